@@ -1,0 +1,3 @@
+#include "OrvikException.h"
+
+OrvikException::~OrvikException() = default;
