@@ -11,10 +11,10 @@ packages=(
     qml-module-qtquick-window2 qml-module-qtgraphicaleffects qml-module-qt-labs-platform
     qml-module-qtquick-shapes qml-module-qtquick-dialogs qml-module-qttest
     libssl-dev openssl libarchive-dev libboost-dev zlib1g-dev
-    libgtest-dev
+    libgtest-dev libbenchmark-dev
     fonts-lato fonts-noto-cjk
     xvfb xauth
-    xorriso libxml2-utils tar gzip coreutils
+    xorriso libxml2-utils grub-common mtools dosfstools tar gzip coreutils
 )
 
 missing=()
