@@ -1,0 +1,3 @@
+#include "KelmoraCryptoException.h"
+
+KelmoraCryptoException::~KelmoraCryptoException() = default;
