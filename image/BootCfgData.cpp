@@ -1,0 +1,152 @@
+#include "BootCfgData.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace orvik {
+
+namespace {
+
+const std::string defaultMark = " [DEFAULT]";
+
+std::vector<std::string> split(const std::string &text, char separator)
+{
+    std::vector<std::string> parts;
+    size_t begin = 0;
+    for (size_t end; (end = text.find(separator, begin)) != std::string::npos; begin = end + 1)
+        parts.push_back(text.substr(begin, end - begin));
+    parts.push_back(text.substr(begin));
+    return parts;
+}
+
+void replaceAll(std::string &text, const std::string &pattern, const std::string &replacement)
+{
+    for (size_t at = 0; (at = text.find(pattern, at)) != std::string::npos; at += replacement.size())
+        text.replace(at, pattern.size(), replacement);
+}
+
+std::string trimmed(const std::string &text)
+{
+    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+    const auto begin = std::find_if_not(text.begin(), text.end(), isSpace);
+    const auto end = std::find_if_not(text.rbegin(), std::make_reverse_iterator(begin), isSpace).base();
+    return {begin, end};
+}
+
+// Writes options into a line in their fixed order: the first option word of a line
+// takes all options up to its own kind, later ones only those not yet written.
+class OptionWriter
+{
+public:
+    OptionWriter(const BootOptions &options, std::string &text)
+        : m_options(options)
+        , m_text(text)
+    {
+    }
+
+    void writeUpTo(uint32_t kind)
+    {
+        for (; m_next <= kind; ++m_next) {
+            if (m_text.empty() || m_text.back() != ' ')
+                m_text += ' ';
+            m_text += m_options.render(m_next);
+        }
+    }
+
+private:
+    const BootOptions &m_options;
+    std::string &m_text;
+    uint32_t m_next = 0;
+};
+
+} // namespace
+
+BootingParameters::BootCfgData::BootCfgData(BootingParameters &owner, const std::vector<unsigned char> &text,
+                                            Syntax syntax)
+    : m_owner(owner)
+    , m_syntax(std::move(syntax))
+{
+    std::string content(text.begin(), std::find(text.begin(), text.end(), 0));
+    // The marks are the tool's own output; the selection is rebuilt from the default entry.
+    replaceAll(content, defaultMark, "");
+    for (const std::string &line : split(content, '\n'))
+        m_lines.push_back(Line{split(line, ' '), {}});
+}
+
+void BootingParameters::BootCfgData::addKernelLine(size_t line, size_t keyword, bool custom)
+{
+    Line &kernelLine = m_lines[line];
+    for (size_t word = keyword + 1; word < kernelLine.words.size(); ++word) {
+        if (const auto kind = m_owner.m_options.recognise(kernelLine.words[word], custom, m_syntax.storesOptions))
+            kernelLine.optionKinds[uint32_t(word)] = *kind;
+    }
+    if (custom) {
+        m_customLine = line;
+        m_customOptionsStart = keyword + m_syntax.optionsAfterKeyword;
+    }
+}
+
+std::vector<unsigned char> BootingParameters::BootCfgData::serialize() const
+{
+    const std::optional<uint32_t> selected = m_owner.m_selectedMode;
+    std::string result;
+    for (size_t lineIndex = 0; lineIndex < m_lines.size(); ++lineIndex) {
+        const Line &line = m_lines[lineIndex];
+        std::string text;
+        OptionWriter writer(m_owner.m_options, text);
+        for (size_t wordIndex = 0; wordIndex < line.words.size(); ++wordIndex) {
+            const auto kind = line.optionKinds.find(uint32_t(wordIndex));
+            if (m_defaultPosition && m_defaultPosition->line == lineIndex && m_defaultPosition->word == wordIndex) {
+                if (selected)
+                    text += " " + m_syntax.defaultPrefix + m_owner.m_modes[*selected].name;
+            } else if (kind != line.optionKinds.end()) {
+                writer.writeUpTo(kind->second);
+            } else {
+                if (wordIndex > 0)
+                    text += ' ';
+                text += line.words[wordIndex];
+            }
+        }
+        if (!line.optionKinds.empty())
+            writer.writeUpTo(lineIndex == m_customLine ? BootOptions::lastKind : BootOptions::Memtest);
+        if (lineIndex > 0)
+            result += '\n';
+        result += trimmed(text);
+    }
+
+    // An empty label would match at every position.
+    if (selected && !m_owner.m_modes[*selected].label.empty()) {
+        const std::string &label = m_owner.m_modes[*selected].label;
+        replaceAll(result, label, label + defaultMark);
+    }
+    return {result.begin(), result.end()};
+}
+
+std::string BootingParameters::BootCfgData::customOptions() const
+{
+    if (!m_customLine)
+        return {};
+    const Line &line = m_lines[*m_customLine];
+    std::string text;
+    OptionWriter writer(m_owner.m_options, text);
+    for (size_t wordIndex = m_customOptionsStart; wordIndex < line.words.size(); ++wordIndex) {
+        const auto kind = line.optionKinds.find(uint32_t(wordIndex));
+        if (kind != line.optionKinds.end())
+            writer.writeUpTo(kind->second);
+        else
+            text += ' ' + line.words[wordIndex];
+    }
+    if (!line.optionKinds.empty())
+        writer.writeUpTo(BootOptions::lastKind);
+    return trimmed(text);
+}
+
+void BootingParameters::BootCfgData::setCustomOptions(const std::string &options)
+{
+    if (!m_customLine)
+        return;
+    m_lines[*m_customLine] = Line{split(m_syntax.customKernelLine + " " + options, ' '), {}};
+    addKernelLine(*m_customLine, 0, true);
+}
+
+} // namespace orvik

@@ -1,0 +1,34 @@
+#include "SectionMarkers.h"
+#include "SectionKey.h"
+
+namespace orvik {
+
+const std::map<int, SectionMarkers> &sectionMarkers()
+{
+    static const std::map<int, SectionMarkers> markers{
+        {BOOTING_PARAMETERS,
+         {"#ISOLINUX CONFIG HEADER - DO NOT REMOVE", "#ISOLINUX CONFIG FOOTER - DO NOT REMOVE"}},
+        {CONFIGURATION,
+         {"###FASDHFOSGHSVASLGHASDLASDFUILEFHLKJDKLFJGKLXCJGHFKLJDGHKLFJ***",
+          "***FASDHFOSGHSVASLGHASDLASDFUILEFHLKJDKLFJGKLXCJGHFKLJDGHKLFJ###"}},
+        {HYBRID_DATABASE,
+         {"# HYBRID DRIVE LIST HEADER - DO NOT REMOVE", "# HYBRID DRIVE LIST FOOTER - DO NOT REMOVE"}},
+        {NETWORK_CERTIFICATE,
+         {"###JGIWOXHVIWNQISPDLFNVHWIHXDBQIDFISCDUWQDZXLSDIEWJFBWDIVSDJA***",
+          "***QWEODJVFNSDHEFNVOQPQDSFKFOZXLPJONVQSOBQITHXOMFEFVDPWOFJSDE###"}},
+        {PREFERENCES,
+         {"<!-- FASDHFOSGHSVASLGHASDLASDFUILEFHLKJDKLFJGKLXCJGHFKLJDGHKLFJ -->",
+          "<!-- JFLKHGDJLKFHGJCXLKGJFLKDJKLHFELIUFDSALDSAHGLSAVSHGSOFHDSAF -->"}},
+        {REPORT_SIGNING_KEY,
+         {"###LUNRXJGNFTNAJMIQYDCZNUKUYRZIWBXQIPQSSAFGDJSQUEBFTQLGYMKNGZ***",
+          "***XJXMFEQMYRNWBVLGFEGHSXYHQWORDQDGSMLJYLSLPYEGKBMBHMUBWQWEVU###"}},
+        {TORITO, {"### GRUB configuration file for 'el torito' UEFI booting ###", std::nullopt}},
+        {UEFI, {"### GRUB configuration file for standard UEFI booting ###", std::nullopt}},
+        {FLEXIBLE_CONTAINER,
+         {"d19a773bbd2f5516c3c39b9b70bb925f8654058e56ad8c00c62381926732ea6e",
+          "1b51a65e84281c09ab90e45fa12e0eeab777d61eae8b9714292c36f41904e85a"}},
+    };
+    return markers;
+}
+
+} // namespace orvik

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "FlexEntryList.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace flexible_container {
+
+// A fixed-size block inside the image that carries named files: a 256-byte text header
+// (start marker, payload size, SHA-256 of the payload, "tar.gz", creator), the payload
+// (a gzip-compressed ustar archive), a filler of spaces, the end marker and a line feed.
+// Its size is fixed by the block it was loaded from, since the image section cannot grow.
+class FlexContainer
+{
+public:
+    FlexContainer();
+
+    // Parses the header, verifies and unpacks the payload. False when the payload is no
+    // readable gzip-compressed tar archive. Throws FlexContainerException.
+    bool load(const std::vector<unsigned char> &bytes);
+
+    // The block, exactly totalSize() bytes long. Throws FlexContainerException when the
+    // entries do not fit.
+    std::vector<unsigned char> save() const;
+
+    // Adds a regular file with permissions 0664, modified now, in place of one of the same name.
+    bool addFile(const std::string &name, const std::vector<unsigned char> &bytes);
+    bool removeFile(const std::string &name);
+    bool contains(const std::string &name) const;
+    std::vector<std::string> fileNames() const;
+    const FlexEntryList &entries() const { return m_entries; }
+    uint64_t totalSize() const { return m_totalSize; }
+
+    // Prints the header and footer fields to standard output.
+    void dump() const;
+
+    // False, with the reason on standard error, when the block cannot be built or written.
+    bool saveToFile(const std::string &path) const;
+    // Throws FlexContainerException, also when the file cannot be read.
+    bool loadFromFile(const std::string &path);
+    // False when the file cannot be read.
+    bool addFileFromDisk(const std::string &diskPath, const std::string &name);
+
+private:
+    void parseHeader(const unsigned char *header, uint64_t payloadRoom);
+    bool loadPayload(const unsigned char *payload, uint64_t capacity);
+
+    std::string m_startMarker;
+    std::string m_endMarker;
+    uint64_t m_payloadSize = 0;
+    std::string m_checksum;
+    std::string m_type;
+    std::string m_createdBy;
+    uint64_t m_totalSize;
+    FlexEntryList m_entries;
+};
+
+} // namespace flexible_container

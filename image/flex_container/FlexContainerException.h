@@ -1,0 +1,14 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace flexible_container {
+
+// Raised by every failure to load or save a flex container; what() is the fixed text.
+class FlexContainerException : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace flexible_container
