@@ -26,29 +26,32 @@ Data AsymmetricEncryption::encrypt(const Data &data) const
     if (m_keySize > 0 && data.size() + paddingOverhead > m_keySize)
         throw KelmoraCryptoException(
             "AsymmetricEncryption::encrypt(Data *data) data too big for asymmetric encryption");
-    ERR_clear_error();
-    Data output(m_keySize);
-    std::size_t written = output.size();
-    const PkeyContextPointer context = prepareContext(EVP_PKEY_encrypt_init);
-    if (!context || output.empty()
-        || EVP_PKEY_encrypt(context.get(), output.bytes(), &written, data.bytes(), data.size()) != 1
-        || !output.resize(written))
+    std::optional<Data> encrypted = transform(EVP_PKEY_encrypt_init, EVP_PKEY_encrypt, data);
+    if (!encrypted)
         throw KelmoraCryptoException("AsymmetricEncryption::encrypt error");
-    return output;
+    return std::move(*encrypted);
 }
 
 Data AsymmetricEncryption::decrypt(const Data &data) const
 {
     if (data.size() != m_keySize)
         throw KelmoraCryptoException("AsymmetricEncryption::decrypt(Data *data) wrong input size");
+    std::optional<Data> decrypted = transform(EVP_PKEY_decrypt_init, EVP_PKEY_decrypt, data);
+    if (!decrypted)
+        throw KelmoraCryptoException("AsymmetricEncryption::decrypt error: " + opensslErrorText());
+    return std::move(*decrypted);
+}
+
+std::optional<Data> AsymmetricEncryption::transform(Initialiser initialise, Operation operate, const Data &data) const
+{
     ERR_clear_error();
     Data output(m_keySize);
     std::size_t written = output.size();
-    const PkeyContextPointer context = prepareContext(EVP_PKEY_decrypt_init);
-    if (!context || output.empty()
-        || EVP_PKEY_decrypt(context.get(), output.bytes(), &written, data.bytes(), data.size()) != 1
+    const PkeyContextPointer context = prepareContext(initialise);
+    // Without an output buffer OpenSSL would only report the length it needs.
+    if (!context || output.empty() || operate(context.get(), output.bytes(), &written, data.bytes(), data.size()) != 1
         || !output.resize(written))
-        throw KelmoraCryptoException("AsymmetricEncryption::decrypt error: " + opensslErrorText());
+        return std::nullopt;
     return output;
 }
 

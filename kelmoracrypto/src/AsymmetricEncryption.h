@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace KelmoraCrypto {
 
@@ -27,6 +28,9 @@ public:
 
 private:
     using Initialiser = int (*)(EVP_PKEY_CTX *);
+    using Operation = int (*)(EVP_PKEY_CTX *, unsigned char *, std::size_t *, const unsigned char *, std::size_t);
+    // Nothing when any OpenSSL step fails; the error stays in OpenSSL's queue.
+    std::optional<Data> transform(Initialiser initialise, Operation operate, const Data &data) const;
     PkeyContextPointer prepareContext(Initialiser initialise) const;
 
     std::shared_ptr<AsymmetricKey> m_key;
