@@ -1,0 +1,26 @@
+#include "ProcessStandardList.h"
+
+#include "XmlLists.h"
+
+namespace orvik::image_preferences {
+
+void ProcessStandardList::read(QXmlStreamReader &reader)
+{
+    readListItems(reader, [this](QXmlStreamReader &itemReader, bool isSelected) {
+        if (isSelected) {
+            if (const auto index = selectionAt(standards.size()))
+                selected.set(index);
+        }
+        standards.emplace_back(itemReader);
+    });
+}
+
+void ProcessStandardList::write(QXmlStreamWriter &writer, const QString &tag, bool present) const
+{
+    std::optional<std::size_t> selection;
+    if (selected.get())
+        selection = *selected.get();
+    writeSectionList(writer, tag, standards, selection, present);
+}
+
+} // namespace orvik::image_preferences

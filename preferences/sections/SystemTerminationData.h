@@ -1,0 +1,46 @@
+#pragma once
+
+#include "VariantBase.h"
+
+namespace orvik::image_preferences {
+
+// When the booted product shuts the machine down or restarts it; one class for
+// both, told apart by element name.
+class SystemTerminationData : public VariantBase<SystemTerminationData>
+{
+public:
+    explicit SystemTerminationData(std::string elementName)
+        : VariantBase<SystemTerminationData>(std::move(elementName), QString())
+    {
+    }
+
+    static std::string defaultTagName() { return {}; }
+
+    void readElement(QXmlStreamReader &reader) override
+    {
+        parseBoolProperty(reader, QStringLiteral("after_erasure"), afterErasure, false);
+        parseBoolProperty(reader, QStringLiteral("after_successful_erasure"), afterSuccessfulErasure, false);
+    }
+    void writeContent(QXmlStreamWriter &writer) const override
+    {
+        writeBoolElement(writer, QStringLiteral("after_erasure"), afterErasure.get(), true);
+        writeBoolElement(writer, QStringLiteral("after_successful_erasure"), afterSuccessfulErasure.get(), true);
+    }
+
+    Property<bool, bool> afterErasure;
+    Property<bool, bool> afterSuccessfulErasure;
+};
+
+class SystemShutdownData : public SystemTerminationData
+{
+public:
+    SystemShutdownData() : SystemTerminationData("system_shutdown") {}
+};
+
+class SystemRestartData : public SystemTerminationData
+{
+public:
+    SystemRestartData() : SystemTerminationData("system_restart") {}
+};
+
+} // namespace orvik::image_preferences
