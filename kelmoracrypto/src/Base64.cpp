@@ -1,7 +1,6 @@
 #include "Base64.h"
 
 #include "KelmoraCryptoException.h"
-#include "OpenSslPointers.h"
 
 #include <openssl/evp.h>
 
@@ -56,28 +55,15 @@ Data base64Decode(const std::string &text)
     const std::size_t padding = checkedPadding(text);
     if (text.empty())
         return {};
+    // EVP_DecodeBlock rather than a Base64 BIO: the BIO keeps decoded bytes in
+    // a buffer of its own that it releases without zeroing. The "=" fill
+    // decodes as zero bytes, which the final resize drops (zeroed).
     Data result;
-    if (!result.resize(text.size() / 4 * 3 - padding))
+    if (!result.resize(text.size() / 4 * 3))
         throw KelmoraCryptoException(decodeError);
-
-    BioPointer source(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())));
-    BIO *decoder = BIO_new(BIO_f_base64());
-    if (!source || !decoder) {
-        BIO_free(decoder);
-        throw KelmoraCryptoException(decodeError);
-    }
-    BIO_set_flags(decoder, BIO_FLAGS_BASE64_NO_NL);
-    BioPointer chain(BIO_push(decoder, source.release()));
-
-    std::size_t decoded = 0;
-    while (decoded < result.size()) {
-        const int read = BIO_read(chain.get(), result.bytes() + decoded,
-                                  static_cast<int>(std::min<std::size_t>(result.size() - decoded, INT_MAX)));
-        if (read <= 0)
-            break;
-        decoded += static_cast<std::size_t>(read);
-    }
-    if (decoded != result.size())
+    const int decoded = EVP_DecodeBlock(result.bytes(), reinterpret_cast<const unsigned char *>(text.data()),
+                                        static_cast<int>(text.size()));
+    if (decoded < 0 || static_cast<std::size_t>(decoded) != result.size() || !result.resize(result.size() - padding))
         throw KelmoraCryptoException(decodeError);
     return result;
 }

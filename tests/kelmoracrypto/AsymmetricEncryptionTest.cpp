@@ -24,9 +24,6 @@ using testsupport::shellQuote;
 
 namespace {
 
-const std::string oaepSha1 =
-    " -pkeyopt rsa_padding_mode:oaep -pkeyopt rsa_oaep_md:sha1 -pkeyopt rsa_mgf1_md:sha1";
-
 AsymmetricEncryption encryptionWith(int bits, int padding = RSA_PKCS1_OAEP_PADDING)
 {
     return AsymmetricEncryption(std::make_shared<PublicKey>("productKey", generatedKey(bits).publicPem), padding);
@@ -78,11 +75,11 @@ TEST(AsymmetricEncryptionTest, oaepInteroperatesWithTheCommandLine)
     const std::string plaintext = cryptotest::randomBytes(32);
 
     const Data ours = encryptionWith(2048).encrypt(dataOf(plaintext));
-    EXPECT_EQ(openssl("pkeyutl -decrypt -inkey " + shellQuote(key.privatePemPath) + oaepSha1, bytesOf(ours)),
+    EXPECT_EQ(openssl("pkeyutl -decrypt -inkey " + shellQuote(key.privatePemPath) + cryptotest::oaepSha1Options, bytesOf(ours)),
               plaintext);
 
     const std::string theirs =
-        openssl("pkeyutl -encrypt -pubin -inkey " + shellQuote(key.publicPemPath) + oaepSha1, plaintext);
+        openssl("pkeyutl -encrypt -pubin -inkey " + shellQuote(key.publicPemPath) + cryptotest::oaepSha1Options, plaintext);
     EXPECT_EQ(bytesOf(decryptionWith(2048).decrypt(dataOf(theirs))), plaintext);
 }
 

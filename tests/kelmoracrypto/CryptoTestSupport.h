@@ -25,6 +25,10 @@ std::string thrownText(Action &&action)
     return "(nothing thrown)";
 }
 
+// `openssl pkeyutl` options for the RSA-OAEP that the product uses.
+inline const char *const oaepSha1Options =
+    " -pkeyopt rsa_padding_mode:oaep -pkeyopt rsa_oaep_md:sha1 -pkeyopt rsa_mgf1_md:sha1";
+
 // Runs the real `openssl` with no terminal to prompt on and a time limit;
 // throws when it fails, so the test reports the command.
 std::string openssl(const std::string &arguments, const std::string &input = {});

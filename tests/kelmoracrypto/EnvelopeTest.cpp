@@ -28,9 +28,6 @@ using testsupport::shellQuote;
 
 namespace {
 
-const std::string oaepSha1 =
-    " -pkeyopt rsa_padding_mode:oaep -pkeyopt rsa_oaep_md:sha1 -pkeyopt rsa_mgf1_md:sha1";
-
 std::string sealText(int bits, const std::string &plaintext)
 {
     const EnvelopeEncryption encryption(std::make_shared<PublicKey>("productKey", generatedKey(bits).publicPem),
@@ -53,7 +50,7 @@ TEST(EnvelopeTest, sealedTextOpensWithTheCommandLineAlone)
     ASSERT_GT(decoded.size(), 16u + 256u);
 
     const std::size_t ciphertextLength = decoded.size() - 16 - 256;
-    const std::string symmetricKey = openssl("pkeyutl -decrypt -inkey " + shellQuote(key.privatePemPath) + oaepSha1,
+    const std::string symmetricKey = openssl("pkeyutl -decrypt -inkey " + shellQuote(key.privatePemPath) + cryptotest::oaepSha1Options,
                                              decoded.substr(ciphertextLength + 16));
     ASSERT_EQ(symmetricKey.size(), 32u);
     EXPECT_EQ(openssl("enc -d -aes-256-cbc -K " + hexOf(symmetricKey) + " -iv "
@@ -73,7 +70,7 @@ TEST(EnvelopeTest, envelopeBuiltWithTheCommandLineOpens)
                            openssl("enc -aes-256-cbc -K " + hexOf(symmetricKey) + " -iv " + hexOf(iv), plaintext));
     testsupport::writeFile(dir.file("iv"), iv);
     testsupport::writeFile(dir.file("key"), openssl("pkeyutl -encrypt -pubin -inkey " + shellQuote(key.publicPemPath)
-                                                        + oaepSha1,
+                                                        + cryptotest::oaepSha1Options,
                                                     symmetricKey));
     const testsupport::CommandResult text = testsupport::runCommand(
         "cat " + shellQuote(dir.file("ciphertext")) + " " + shellQuote(dir.file("iv")) + " "
