@@ -73,6 +73,16 @@ BootingParameters::BootCfgData::BootCfgData(BootingParameters &owner, const std:
         m_lines.push_back(Line{split(line, ' '), {}});
 }
 
+void BootingParameters::BootCfgData::scanWords(const std::function<bool(size_t, size_t)> &visit) const
+{
+    for (size_t line = 0; line < m_lines.size(); ++line) {
+        for (size_t word = 0; word < m_lines[line].words.size(); ++word) {
+            if (visit(line, word))
+                break;
+        }
+    }
+}
+
 void BootingParameters::BootCfgData::addKernelLine(size_t line, size_t keyword, bool custom)
 {
     Line &kernelLine = m_lines[line];

@@ -2,6 +2,7 @@
 
 #include "BootingParameters.h"
 
+#include <functional>
 #include <map>
 
 namespace orvik {
@@ -36,6 +37,9 @@ protected:
 
     BootCfgData(BootingParameters &owner, const std::vector<unsigned char> &text, Syntax syntax);
     ~BootCfgData() = default;
+
+    // Visits every word in order; a visitor that returns true skips the rest of its line.
+    void scanWords(const std::function<bool(size_t line, size_t word)> &visit) const;
 
     // Records a kernel line found at `keyword` in `line`, and its option words.
     void addKernelLine(size_t line, size_t keyword, bool custom);

@@ -22,53 +22,50 @@ BootingParameters::LegacyBootData::LegacyBootData(BootingParameters &owner, cons
     std::string defaultName;
     std::string entryName;
 
-    for (size_t line = 0; line < m_lines.size(); ++line) {
+    scanWords([&](size_t line, size_t word) {
         const std::vector<std::string> &words = m_lines[line].words;
-        for (size_t word = 0; word < words.size(); ++word) {
-            const std::string &current = words[word];
-            switch (expect) {
-            case Expect::Default:
-                if (current == "default")
-                    expect = Expect::DefaultName;
-                break;
-            case Expect::DefaultName:
-                defaultName = current;
-                m_defaultPosition = Position{line, word};
-                expect = Expect::Label;
-                break;
-            case Expect::Label:
-                if (current == "label")
-                    expect = Expect::LabelName;
-                break;
-            case Expect::LabelName:
-                entryName = current;
-                if (current == defaultName)
-                    m_owner.m_selectedMode = uint32_t(m_owner.m_modes.size());
-                m_owner.m_modes.push_back(Mode{current, {}});
-                expect = Expect::Menu;
-                break;
-            case Expect::Menu:
-                if (current == "menu")
-                    expect = Expect::MenuLabel;
-                break;
-            case Expect::MenuLabel:
-                if (current == "label") {
-                    m_owner.m_modes.back().label = joined(words, word + 1);
-                    // The kernel line is looked for from the next line on.
-                    word = words.size();
-                    expect = Expect::Append;
-                }
-                break;
-            case Expect::Append:
-                if (current == "append") {
-                    addKernelLine(line, word, entryName == "custom");
-                    word = words.size();
-                    expect = Expect::Label;
-                }
-                break;
-            }
+        const std::string &current = words[word];
+        switch (expect) {
+        case Expect::Default:
+            if (current == "default")
+                expect = Expect::DefaultName;
+            return false;
+        case Expect::DefaultName:
+            defaultName = current;
+            m_defaultPosition = Position{line, word};
+            expect = Expect::Label;
+            return false;
+        case Expect::Label:
+            if (current == "label")
+                expect = Expect::LabelName;
+            return false;
+        case Expect::LabelName:
+            entryName = current;
+            if (current == defaultName)
+                m_owner.m_selectedMode = uint32_t(m_owner.m_modes.size());
+            m_owner.m_modes.push_back(Mode{current, {}});
+            expect = Expect::Menu;
+            return false;
+        case Expect::Menu:
+            if (current == "menu")
+                expect = Expect::MenuLabel;
+            return false;
+        case Expect::MenuLabel:
+            if (current != "label")
+                return false;
+            m_owner.m_modes.back().label = joined(words, word + 1);
+            // The kernel line is looked for from the next line on.
+            expect = Expect::Append;
+            return true;
+        case Expect::Append:
+            if (current != "append")
+                return false;
+            addKernelLine(line, word, entryName == "custom");
+            expect = Expect::Label;
+            return true;
         }
-    }
+        return false;
+    });
 }
 
 } // namespace orvik

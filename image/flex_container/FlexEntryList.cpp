@@ -74,6 +74,9 @@ std::vector<unsigned char> FlexEntryList::toTarGz() const
     int status = archive_write_add_filter_gzip(writer.get());
     if (status == ARCHIVE_OK)
         status = archive_write_set_format_ustar(writer.get());
+    // Padding the compressed stream to a full 10240-byte block would only waste room.
+    if (status == ARCHIVE_OK)
+        status = archive_write_set_bytes_in_last_block(writer.get(), 1);
     if (status == ARCHIVE_OK)
         status = archive_write_open(writer.get(), &bytes, nullptr, appendToVector, nullptr);
     if (status != ARCHIVE_OK)

@@ -1,0 +1,333 @@
+// Locating, reading and replacing the marker-delimited sections of an image held in memory.
+#include "Image.h"
+#include "ImageException.h"
+#include "ImageTestSupport.h"
+#include "SectionKey.h"
+#include "SectionMarkers.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace orvik;
+using imagetest::bytes;
+using imagetest::markedSection;
+using imagetest::text;
+
+namespace {
+
+const std::string filler = "ISO filler\n";
+const std::string flexStart = sectionMarkers().at(FLEXIBLE_CONTAINER).start;
+const std::string flexEnd = *sectionMarkers().at(FLEXIBLE_CONTAINER).end;
+
+std::string withFiller(const std::string &content)
+{
+    return filler + content + filler;
+}
+
+ino_t inodeOf(const std::string &path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// What a case does to the image after loading it.
+enum class Action {
+    Read,             // only reads
+    Set,              // setSectionData(key, `length` bytes of 'x', onlyIfFound = false)
+    SetIfFound,       // the same with onlyIfFound = true
+    SaveAsThenSet,    // saveAs("other.iso") unchanged, then Set and save()
+};
+
+struct SectionCase
+{
+    const char *name;
+    std::string image;
+    int key;
+    Action action;
+    size_t length;
+    uint64_t expectedSize;
+    std::string expectedData;  // sectionData after the action
+    std::string expectedError; // "%s" stands for the image path; empty when none
+    bool expectWrite;          // whether a save() after the action writes the file
+};
+
+void PrintTo(const SectionCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const std::string hybrid = markedSection(HYBRID_DATABASE, "abcd");
+const std::string toritoTail(4096 + 100, 'T');
+const std::string uefiTail(4096 + 100, 'U');
+
+const SectionCase sectionCases[] = {
+    {"AbsentSectionReadsEmpty", withFiller(hybrid), PREFERENCES, Action::Read, 0, 0, "", "", false},
+    {"AbsentSectionIgnoredWhenOnlyIfFound", withFiller(hybrid), PREFERENCES, Action::SetIfFound, 3, 0, "", "", false},
+    {"AbsentSectionRefusesData", withFiller(hybrid), PREFERENCES, Action::Set, 3, 0, "",
+     "Failed to find data section to set data, path = \"%s\", key = 4, key_name = PREFERENCES\r\n", false},
+    {"DataOfExactSectionSizeFillIt", withFiller(hybrid), HYBRID_DATABASE, Action::Set, 4, 4, "xxxx", "", true},
+    {"ShorterDataAreZeroFilled", withFiller(hybrid), HYBRID_DATABASE, Action::Set, 2, 4, std::string("xx\0\0", 4), "",
+     true},
+    {"OneByteTooManyIsRefused", withFiller(hybrid), HYBRID_DATABASE, Action::Set, 5, 4, "abcd",
+     "Failed to set section data - too large size, path = \"%s\", key = 2, key_name = HYBRID_DATABASE, size = 5, "
+     "section_size = 4\r\n",
+     false},
+    {"ToritoTakes4096BytesWithItsMarker", withFiller(sectionMarkers().at(TORITO).start + toritoTail), TORITO,
+     Action::Read, 0, 4036, toritoTail.substr(0, 4036), "", false},
+    {"UefiTakes4096BytesWithItsMarker", withFiller(sectionMarkers().at(UEFI).start + uefiTail), UEFI, Action::Read, 0,
+     4039, uefiTail.substr(0, 4039), "", false},
+    {"FlexDataIncludeBothMarkers", withFiller(markedSection(FLEXIBLE_CONTAINER, "\nbody ")), FLEXIBLE_CONTAINER,
+     Action::Read, 0, 6, flexStart + "\nbody " + flexEnd, "", false},
+    {"FlexDataSetWithoutMarkers", withFiller(markedSection(FLEXIBLE_CONTAINER, "\nbody ")), FLEXIBLE_CONTAINER,
+     Action::Set, 6, 6, flexStart + "xxxxxx" + flexEnd, "", true},
+    {"KeyNineIsUnknown", withFiller(hybrid), 9, Action::Set, 1, 0, "",
+     "Failed to find data section to set data, path = \"%s\", key = 9, key_name = Unknown\r\n", false},
+    {"SaveAsAlwaysWritesAndLaterSavesGoThere", withFiller(hybrid), HYBRID_DATABASE, Action::SaveAsThenSet, 1, 4,
+     std::string("x\0\0\0", 4), "", true},
+};
+
+class SectionEdgeCases : public ::testing::TestWithParam<SectionCase>
+{
+protected:
+    testsupport::TempDir dir;
+};
+
+std::string formatted(const std::string &format, const std::string &path)
+{
+    std::string text = format;
+    const size_t at = text.find("%s");
+    return at == std::string::npos ? text : text.replace(at, 2, path);
+}
+
+TEST_P(SectionEdgeCases, BehaveAsDocumented)
+{
+    const SectionCase &c = GetParam();
+    const std::string path = dir.file("image.iso");
+    const std::string other = dir.file("other.iso");
+    testsupport::writeFile(path, c.image);
+    auto image = createImage(path, {});
+    ASSERT_TRUE(image);
+
+    const std::vector<unsigned char> data(c.length, 'x');
+    std::string error;
+    try {
+        switch (c.action) {
+        case Action::Read:
+            break;
+        case Action::Set:
+            image->setSectionData(c.key, data, false);
+            break;
+        case Action::SetIfFound:
+            image->setSectionData(c.key, data, true);
+            break;
+        case Action::SaveAsThenSet:
+            image->saveAs(other);
+            EXPECT_EQ(testsupport::readFile(other), c.image);
+            image->setSectionData(c.key, data, false);
+            break;
+        }
+    } catch (const ImageException &e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error, formatted(c.expectedError, path));
+    EXPECT_EQ(image->sectionSize(c.key), c.expectedSize);
+    EXPECT_EQ(text(image->sectionData(c.key)), c.expectedData);
+    const auto available = image->availableSections();
+    EXPECT_EQ(std::find(available.begin(), available.end(), c.key) != available.end(), c.expectedSize > 0);
+
+    const std::string written = c.action == Action::SaveAsThenSet ? other : path;
+    const ino_t before = inodeOf(written);
+    image->save();
+    EXPECT_EQ(inodeOf(written) != before, c.expectWrite);
+    EXPECT_EQ(image->path(), written);
+    const std::string content = testsupport::readFile(written);
+    EXPECT_EQ(content.size(), c.image.size());
+    if (c.expectWrite) {
+        auto reloaded = createImage(written, {});
+        ASSERT_TRUE(reloaded);
+        EXPECT_EQ(text(reloaded->sectionData(c.key)), c.expectedData);
+    }
+    if (c.action == Action::SaveAsThenSet) {
+        EXPECT_EQ(testsupport::readFile(path), c.image);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Image, SectionEdgeCases, ::testing::ValuesIn(sectionCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SectionKeyNames, NameEveryKeyAndUnknownOtherwise)
+{
+    EXPECT_EQ(sectionKeyName(BOOTING_PARAMETERS), "BOOTING_PARAMETERS");
+    EXPECT_EQ(sectionKeyName(FLEXIBLE_CONTAINER), "FLEXIBLE_CONTAINER");
+    EXPECT_EQ(sectionKeyName(9), "Unknown");
+    EXPECT_EQ(sectionKeyName(-1), "Unknown");
+}
+
+// Images whose markers are out of order or cut off must never lead outside the buffer.
+struct MalformedCase
+{
+    const char *name;
+    std::string image;
+    int key;
+};
+
+void PrintTo(const MalformedCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const MalformedCase malformedCases[] = {
+    {"EndMarkerBeforeStartMarker",
+     filler + *sectionMarkers().at(PREFERENCES).end + filler + markedSection(PREFERENCES, "<xml/>"), PREFERENCES},
+    // The end marker begins with the start marker's last three characters.
+    {"EndMarkerOverlappingStartMarker",
+     filler + sectionMarkers().at(CONFIGURATION).start + sectionMarkers().at(CONFIGURATION).end->substr(3) + filler,
+     CONFIGURATION},
+    {"StartMarkerCutShort", filler + sectionMarkers().at(PREFERENCES).start.substr(0, 60), PREFERENCES},
+    {"EndMarkerMissing", filler + sectionMarkers().at(PREFERENCES).start + "<xml/>", PREFERENCES},
+    {"FixedSectionRunsPastTheEnd", filler + sectionMarkers().at(UEFI).start + std::string(4038, 'u'), UEFI},
+    {"FixedSectionAtTheVeryEnd", filler + sectionMarkers().at(TORITO).start, TORITO},
+};
+
+class MalformedImages : public ::testing::TestWithParam<MalformedCase>
+{
+protected:
+    testsupport::TempDir dir;
+};
+
+TEST_P(MalformedImages, HaveNoUsableSection)
+{
+    const MalformedCase &c = GetParam();
+    const std::string path = dir.file("image.iso");
+    testsupport::writeFile(path, c.image);
+    auto image = createImage(path, {c.key});
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->sectionSize(c.key), 0u);
+    EXPECT_TRUE(image->sectionData(c.key).empty());
+    EXPECT_TRUE(image->availableSections().empty());
+    EXPECT_THROW(image->setSectionData(c.key, bytes("x"), false), ImageException);
+}
+
+INSTANTIATE_TEST_SUITE_P(Image, MalformedImages, ::testing::ValuesIn(malformedCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+class SectionLocation : public ::testing::Test
+{
+protected:
+    std::shared_ptr<IImage> load(const std::string &content)
+    {
+        const std::string path = dir.file("image.iso");
+        testsupport::writeFile(path, content);
+        return createImage(path, {});
+    }
+
+    testsupport::TempDir dir;
+};
+
+TEST_F(SectionLocation, UsesTheFirstOccurrenceOfEachMarker)
+{
+    const std::string &end = *sectionMarkers().at(HYBRID_DATABASE).end;
+    auto image = load(markedSection(HYBRID_DATABASE, "first") + filler + markedSection(HYBRID_DATABASE, "second")
+                      + end);
+    EXPECT_EQ(text(image->sectionData(HYBRID_DATABASE)), "first");
+}
+
+TEST_F(SectionLocation, TakesDataUpToTheFirstEndMarkerAnywhere)
+{
+    const std::string &start = sectionMarkers().at(HYBRID_DATABASE).start;
+    const std::string &end = *sectionMarkers().at(HYBRID_DATABASE).end;
+    auto image = load(start + "a" + end + "b" + end);
+    EXPECT_EQ(text(image->sectionData(HYBRID_DATABASE)), "a");
+}
+
+TEST_F(SectionLocation, FindsAdjacentAndOverlappingMarkersOfDifferentSections)
+{
+    // Every section back to back, the first marker at offset 0 and the last ending the file.
+    std::string content;
+    for (const auto &[key, markers] : sectionMarkers())
+        content += key == TORITO || key == UEFI ? markers.start + std::string(4096 - markers.start.size(), char('0' + key))
+                                                : markedSection(key, std::string(size_t(key), char('0' + key)));
+    auto image = load(content);
+    EXPECT_EQ(image->availableSections(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(text(image->sectionData(NETWORK_CERTIFICATE)), "333");
+    EXPECT_EQ(text(image->sectionData(CONFIGURATION)), "1");
+    EXPECT_EQ(image->sectionSize(BOOTING_PARAMETERS), 0u);
+    EXPECT_EQ(text(image->sectionData(FLEXIBLE_CONTAINER)), markedSection(FLEXIBLE_CONTAINER, "88888888"));
+}
+
+TEST_F(SectionLocation, KeepsDataOfOtherSectionsWhenOneIsSet)
+{
+    auto image = load(withFiller(markedSection(HYBRID_DATABASE, "hhhh") + markedSection(REPORT_SIGNING_KEY, "kkkk")));
+    image->setSectionData(HYBRID_DATABASE, bytes("H"), false);
+    EXPECT_EQ(text(image->sectionData(REPORT_SIGNING_KEY)), "kkkk");
+    EXPECT_EQ(text(image->sectionData(HYBRID_DATABASE)), std::string("H\0\0\0", 4));
+}
+
+TEST_F(SectionLocation, RefusedDataLeaveTheSectionAndTheFileUnchanged)
+{
+    const std::string content = withFiller(markedSection(HYBRID_DATABASE, "hhhh"));
+    auto image = load(content);
+    EXPECT_THROW(image->setSectionData(HYBRID_DATABASE, bytes("12345"), false), ImageException);
+    EXPECT_EQ(text(image->sectionData(HYBRID_DATABASE)), "hhhh");
+    const ino_t before = inodeOf(image->path());
+    image->save();
+    EXPECT_EQ(inodeOf(image->path()), before);
+}
+
+struct OpenFailureCase
+{
+    const char *name;
+    std::string path; // relative to the test folder; "/dev/null" as is
+    std::string expectedError;
+};
+
+void PrintTo(const OpenFailureCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class OpenFailures : public ::testing::TestWithParam<OpenFailureCase>
+{
+protected:
+    testsupport::TempDir dir;
+};
+
+TEST_P(OpenFailures, ThrowInTheConstructorAndGiveNoImage)
+{
+    const OpenFailureCase &c = GetParam();
+    const std::string path = c.path.front() == '/' ? c.path : dir.file(c.path);
+    ::mkdir(dir.file("folder").c_str(), 0755);
+    try {
+        Image image(path, {});
+        FAIL() << "no exception";
+    } catch (const ImageException &e) {
+        EXPECT_EQ(std::string(e.what()), formatted(c.expectedError, path));
+    }
+    EXPECT_FALSE(createImage(path, {}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Image, OpenFailures,
+                         ::testing::Values(OpenFailureCase{"Missing", "missing.iso", "Invalid file name %s\r\n"},
+                                           OpenFailureCase{"Folder", "folder", "Regular file expected instead of %s\r\n"},
+                                           OpenFailureCase{"Device", "/dev/null",
+                                                           "Regular file expected instead of %s\r\n"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ImageOpening, UnreadableFileFailsToRead)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads files whatever their permission bits";
+    testsupport::TempDir dir;
+    const std::string path = dir.file("image.iso");
+    testsupport::writeFile(path, "data");
+    ::chmod(path.c_str(), 0);
+    try {
+        Image image(path, {});
+        FAIL() << "no exception";
+    } catch (const ImageException &e) {
+        EXPECT_EQ(std::string(e.what()), "Failed to read file " + path + "\r\n");
+    }
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// Saving never destroys the only copy: failures leave the original file byte for byte.
+#include "Image.h"
+#include "ImageException.h"
+#include "ImageTestSupport.h"
+#include "SectionKey.h"
+#include "TestSupport.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace orvik;
+using imagetest::bytes;
+using imagetest::markedSection;
+using imagetest::text;
+
+namespace {
+
+std::vector<std::string> folderEntries(const std::string &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t permissionsOf(const std::string &path)
+{
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
+
+std::string saveError(const std::string &path)
+{
+    return "Failed to save image file \"" + path + "\"\r\n";
+}
+
+class ImageSaving : public ::testing::Test
+{
+protected:
+    // An image of about `size` bytes with a hybrid database section, written to `folder`.
+    std::shared_ptr<IImage> makeImage(const std::string &folder, size_t size = 4096)
+    {
+        original = markedSection(HYBRID_DATABASE, "list") + std::string(size, 'i');
+        path = folder + "/image.iso";
+        testsupport::writeFile(path, original);
+        return createImage(path, {});
+    }
+
+    void expectSaveFails(const std::function<void()> &save, const std::string &target)
+    {
+        try {
+            save();
+            FAIL() << "saving succeeded";
+        } catch (const ImageException &e) {
+            EXPECT_EQ(std::string(e.what()), saveError(target));
+        }
+    }
+
+    testsupport::TempDir dir;
+    std::string original;
+    std::string path;
+};
+
+TEST_F(ImageSaving, ReplacesTheFileKeepingItsPermissionsAndLeavesNoTemporaryFile)
+{
+    auto image = makeImage(dir.path());
+    ::chmod(path.c_str(), 0640);
+    image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+    image->save();
+
+    EXPECT_EQ(testsupport::readFile(path), markedSection(HYBRID_DATABASE, std::string("new\0", 4)) + original.substr(original.size() - 4096));
+    EXPECT_EQ(permissionsOf(path), 0640u);
+    EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"image.iso"});
+}
+
+TEST_F(ImageSaving, ThroughASymbolicLinkKeepsTheLink)
+{
+    auto image = makeImage(dir.path());
+    const std::string link = dir.file("link.iso");
+    ::symlink(path.c_str(), link.c_str());
+    image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+    image->saveAs(link);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(text(createImage(path, {})->sectionData(HYBRID_DATABASE)), std::string("new\0", 4));
+}
+
+TEST_F(ImageSaving, IntoAFolderThatCannotBeWrittenLeavesEverythingAsItWas)
+{
+    const std::string folder = dir.file("readonly");
+    std::filesystem::create_directory(folder);
+    // Root ignores permission bits; a read-only mount stops it.
+    std::unique_ptr<imagetest::TmpfsMount> mount;
+    if (geteuid() == 0 && !(mount = imagetest::TmpfsMount::mount(folder, "size=1m")))
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    auto image = makeImage(folder);
+    if (mount && !mount->makeReadOnly())
+        GTEST_SKIP() << "cannot remount read-only";
+    if (!mount)
+        ::chmod(folder.c_str(), 0555);
+
+    image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+    expectSaveFails([&] { image->save(); }, path);
+    const std::string newFile = folder + "/new.iso";
+    expectSaveFails([&] { image->saveAs(newFile); }, newFile);
+
+    EXPECT_EQ(testsupport::readFile(path), original);
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"image.iso"});
+    EXPECT_EQ(image->path(), path);
+
+    // The change is still pending and reaches a writable place.
+    const std::string elsewhere = dir.file("elsewhere.iso");
+    image->saveAs(elsewhere);
+    EXPECT_EQ(text(createImage(elsewhere, {})->sectionData(HYBRID_DATABASE)), std::string("new\0", 4));
+    ::chmod(folder.c_str(), 0755);
+}
+
+TEST_F(ImageSaving, OntoAFullFileSystemLeavesTheOriginalAndRemovesTheTemporaryFile)
+{
+    const std::string folder = dir.file("small");
+    std::filesystem::create_directory(folder);
+    auto mount = imagetest::TmpfsMount::mount(folder, "size=1m");
+    if (!mount)
+        GTEST_SKIP() << "needs root to mount a small tmpfs";
+    // Two copies of the image do not fit the file system.
+    auto image = makeImage(folder, 700 * 1024);
+    ASSERT_TRUE(image);
+    image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+
+    expectSaveFails([&] { image->save(); }, path);
+    EXPECT_EQ(testsupport::readFile(path), original);
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"image.iso"});
+
+    // Nothing was marked clean: a retry on a roomier disk writes the change.
+    const std::string elsewhere = dir.file("elsewhere.iso");
+    image->saveAs(elsewhere);
+    EXPECT_EQ(text(createImage(elsewhere, {})->sectionData(HYBRID_DATABASE)), std::string("new\0", 4));
+}
+
+TEST_F(ImageSaving, AsANewFileUsesTheUmaskAndWritesTheWholeImage)
+{
+    auto image = makeImage(dir.path());
+    const mode_t previous = ::umask(027);
+    const std::string target = dir.file("copy.iso");
+    image->saveAs(target);
+    ::umask(previous);
+    EXPECT_EQ(permissionsOf(target), 0640u);
+    EXPECT_EQ(testsupport::readFile(target), original);
+    EXPECT_EQ(image->path(), target);
+}
+
+} // namespace
