@@ -21,6 +21,9 @@ std::vector<std::string> split(const std::string &text, char separator)
 
 void replaceAll(std::string &text, const std::string &pattern, const std::string &replacement)
 {
+    // An empty pattern matches at every position.
+    if (pattern.empty())
+        return;
     for (size_t at = 0; (at = text.find(pattern, at)) != std::string::npos; at += replacement.size())
         text.replace(at, pattern.size(), replacement);
 }
@@ -124,8 +127,7 @@ std::vector<unsigned char> BootingParameters::BootCfgData::serialize() const
         result += trimmed(text);
     }
 
-    // An empty label would match at every position.
-    if (selected && !m_owner.m_modes[*selected].label.empty()) {
+    if (selected) {
         const std::string &label = m_owner.m_modes[*selected].label;
         replaceAll(result, label, label + defaultMark);
     }

@@ -12,17 +12,25 @@ namespace flexible_container {
 // (start marker, payload size, SHA-256 of the payload, "tar.gz", creator), the payload
 // (a gzip-compressed ustar archive), a filler of spaces, the end marker and a line feed.
 // Its size is fixed by the block it was loaded from, since the image section cannot grow.
+//
+// In the image the block's first 64 bytes are the section's start marker: the section's
+// data (Image::sectionData) include both markers and load as a block, and a saved block
+// goes back into the section without its first and last 64 bytes. Its last kept byte is
+// the first byte of its own end marker, right before the image's end marker.
 class FlexContainer
 {
 public:
     FlexContainer();
 
-    // Parses the header, verifies and unpacks the payload. False when the payload is no
-    // readable gzip-compressed tar archive. Throws FlexContainerException.
+    // Parses the header, verifies and unpacks the payload; the block's length becomes the
+    // total size. False when the payload is no gzip-compressed tar archive. Throws
+    // FlexContainerException for a block too small, a damaged header or payload, or
+    // unpacked data larger than the block.
     bool load(const std::vector<unsigned char> &bytes);
 
     // The block, exactly totalSize() bytes long. Throws FlexContainerException when the
-    // entries do not fit.
+    // entries do not fit (packed, or unpacked, since load refuses more unpacked data than
+    // the block holds) or cannot be packed.
     std::vector<unsigned char> save() const;
 
     // Adds a regular file with permissions 0664, modified now, in place of one of the same name.

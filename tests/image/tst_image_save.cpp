@@ -5,7 +5,10 @@
 #include "SectionKey.h"
 #include "TestSupport.h"
 
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,6 +154,51 @@ TEST_F(ImageSaving, AsANewFileUsesTheUmaskAndWritesTheWholeImage)
     EXPECT_EQ(permissionsOf(target), 0640u);
     EXPECT_EQ(testsupport::readFile(target), original);
     EXPECT_EQ(image->path(), target);
+}
+
+// Offsets beyond 32 bits: a sparse file costs no disk until the save writes the copy.
+// About 30 s and 4 GiB each of memory and disk, so it runs only when asked for.
+TEST_F(ImageSaving, ImagesOf4GiBAndMoreLoadAndSaveWhole)
+{
+    if (!std::getenv("KELMORA_LARGE_TESTS"))
+        GTEST_SKIP() << "set KELMORA_LARGE_TESTS=1 to load and save a 4 GiB image";
+    constexpr uint64_t sectionAt = (uint64_t(1) << 32) + 4096;
+    constexpr uint64_t size = sectionAt + 65536;
+    std::ifstream meminfo("/proc/meminfo");
+    std::string label;
+    uint64_t availableKiB = 0;
+    while (meminfo >> label >> availableKiB && label != "MemAvailable:")
+        meminfo.ignore(256, '\n');
+    if (availableKiB < 8 * (uint64_t(1) << 20))
+        GTEST_SKIP() << "needs 8 GiB of free memory";
+    const auto space = std::filesystem::space(dir.path());
+    if (space.available < size + (uint64_t(1) << 30))
+        GTEST_SKIP() << "needs 5 GiB of free disk";
+
+    const std::string big = dir.file("big.iso");
+    const std::string section = markedSection(HYBRID_DATABASE, "list");
+    {
+        const int fd = ::open(big.c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, off_t(size)), 0);
+        ASSERT_EQ(::pwrite(fd, section.data(), section.size(), off_t(sectionAt)), ssize_t(section.size()));
+        ::close(fd);
+    }
+
+    auto image = createImage(big, {HYBRID_DATABASE});
+    ASSERT_TRUE(image);
+    EXPECT_EQ(text(image->sectionData(HYBRID_DATABASE)), "list");
+    image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+    const std::string saved = dir.file("saved.iso");
+    image->saveAs(saved);
+    image.reset();
+
+    EXPECT_EQ(std::filesystem::file_size(saved), size);
+    std::ifstream copy(saved, std::ios::binary);
+    copy.seekg(std::streamoff(sectionAt));
+    std::string written(section.size(), '\0');
+    copy.read(written.data(), std::streamsize(written.size()));
+    EXPECT_EQ(written, markedSection(HYBRID_DATABASE, std::string("new\0", 4)));
 }
 
 } // namespace
