@@ -164,7 +164,9 @@ TEST(DocumentParsing, StandardsListsKeepTheirSelection)
     EXPECT_EQ(document->erasureStandards.standards.size(), 3u);
     EXPECT_EQ(document->erasureStandards.selected.get(), std::optional<unsigned char>(1));
     const std::string xml = toXml(*document);
-    EXPECT_TRUE(contains(xml, "  <standard/>\n      <standard selected=\"true\"/>\n      <standard/>"));
+    const std::string empty = "<standard enabled=\"false\" id=\"\" name=\"\"/>";
+    EXPECT_TRUE(contains(xml, empty + "\n      <standard selected=\"true\" enabled=\"false\" id=\"\" name=\"\"/>\n"
+                                      "      " + empty));
     EXPECT_TRUE(contains(xml, "<verification_standards type=\"array\" key=\"standard\"/>"));
 }
 
