@@ -16,7 +16,7 @@ int StringMultiOptionsModel::rowCount(const QModelIndex &parent) const
 
 QVariant StringMultiOptionsModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || index.model() != this || index.row() >= rowCount())
         return {};
     const auto &[text, selected] = (*m_data)[static_cast<std::size_t>(index.row())];
     switch (role) {

@@ -26,7 +26,8 @@ public:
     {
         watch(&ProbeSection::name, [this] { emit nameChanged(name()); });
         watch(&ProbeSection::level, [this] { emit levelChanged(level()); });
-        watch(&ProbeSection::vlan, [this] { emit vlanChanged(vlan()); });
+        // A selector reaches fields that are no direct member, such as a child's.
+        watch([](ProbeSection &section) -> auto & { return section.vlan; }, [this] { emit vlanChanged(vlan()); });
     }
 
     QString name() const { return QString::fromStdString(m_data->name.get()); }

@@ -96,6 +96,17 @@ TEST(StringMultiOptionsRows, AnswerSelectedAndTextRolesByNameAndNothingElse)
     EXPECT_EQ(model.options(), (QStringList{"A", "B"}));
 }
 
+// The owner rebinds after editing the entries; until then a view may still ask
+// for a row that is gone.
+TEST(StringMultiOptionsRows, ARowRemovedBeforeTheRebindReadsAsNothing)
+{
+    Entries entries{{"a", false}, {"b", true}};
+    StringMultiOptionsModel model(&entries);
+    const QModelIndex last = model.index(1);
+    entries.pop_back();
+    EXPECT_FALSE(model.data(last, StringMultiOptionsModel::TextRole).isValid());
+}
+
 TEST(StringMultiOptionsEmpty, ReadsNothingSelectedAndOnlySelectAllResets)
 {
     Entries entries;
