@@ -56,7 +56,7 @@ void ValidityManager::setTab(Tab tab, bool invalid)
     if (m_tabInvalid[index] == invalid)
         return;
     m_tabInvalid[index] = invalid;
-    emit(this->*tabSignals[index])(invalid);
+    emit (this->*tabSignals[index])(invalid);
     updateCanSave();
 }
 
