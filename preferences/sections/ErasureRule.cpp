@@ -27,6 +27,8 @@ bool ErasureRule::readAttributes(QXmlStreamReader &reader)
         if (ownAttributes.count(key) == 0)
             parameters.emplace(key.toStdString(), attribute.value().toString().toStdString());
     }
+    // A rule is all attributes; the read loop passes over anything inside it up
+    // to the element's end.
     return false;
 }
 
