@@ -12,7 +12,13 @@ public:
 
     static std::string defaultTagName() { return "cd_eject"; }
 
-    void writeContent(QXmlStreamWriter &) const override {}
+    void readElement(QXmlStreamReader &reader) override;
+    void writeContent(QXmlStreamWriter &writer) const override;
+
+    bool afterBoot = false;
+    bool afterErasure = false;
+    bool afterReport = false;
+    bool atShutdown = false;
 };
 
 } // namespace orvik::image_preferences

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Base.h"
+#include "ControllerModeTimeoutData.h"
 
 namespace orvik::image_preferences {
 
-// The dialog that offers to reconfigure a drive controller's mode.
+// The dialog that asks before a drive controller's mode is reconfigured: its
+// time-out and whether "proceed" has the focus.
 class ControllerModeData : public Base<ControllerModeData>
 {
 public:
@@ -12,7 +14,19 @@ public:
 
     static std::string defaultTagName() { return "reconfigure_controller_mode"; }
 
-    void writeContent(QXmlStreamWriter &) const override {}
+    void readElement(QXmlStreamReader &reader) override
+    {
+        timeout.readIfMatches(reader);
+        parseBoolElement(reader, QStringLiteral("default_focus_on_proceed"), defaultFocusOnProceed, false);
+    }
+    void writeContent(QXmlStreamWriter &writer) const override
+    {
+        timeout.write(writer, false);
+        writeBoolElement(writer, QStringLiteral("default_focus_on_proceed"), defaultFocusOnProceed, true);
+    }
+
+    ControllerModeTimeoutData timeout;
+    bool defaultFocusOnProceed = false;
 };
 
 } // namespace orvik::image_preferences

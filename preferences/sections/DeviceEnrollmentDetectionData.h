@@ -12,7 +12,16 @@ public:
 
     static std::string defaultTagName() { return "device_enrollment_detection"; }
 
-    void writeContent(QXmlStreamWriter &) const override {}
+    void readElement(QXmlStreamReader &reader) override
+    {
+        parseBoolElement(reader, QStringLiteral("persistent_software"), persistentSoftware, false);
+    }
+    void writeContent(QXmlStreamWriter &writer) const override
+    {
+        writeBoolElement(writer, QStringLiteral("persistent_software"), persistentSoftware, true);
+    }
+
+    bool persistentSoftware = false;
 };
 
 } // namespace orvik::image_preferences

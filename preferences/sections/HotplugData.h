@@ -2,6 +2,8 @@
 
 #include "EnablableElementData.h"
 
+#include <cstdint>
+
 namespace orvik::image_preferences {
 
 // Drives attached while the product runs.
@@ -11,6 +13,12 @@ public:
     HotplugData() : EnablableElementData<HotplugData>(QString()) {}
 
     static std::string defaultTagName() { return "hotplug"; }
+
+    void readElement(QXmlStreamReader &reader) override;
+    void writeContent(QXmlStreamWriter &writer) const override;
+
+    // Seconds.
+    std::uint32_t timeout = 0;
 };
 
 } // namespace orvik::image_preferences

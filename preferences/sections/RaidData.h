@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base.h"
+#include "Property.h"
 
 namespace orvik::image_preferences {
 
@@ -12,7 +13,15 @@ public:
 
     static std::string defaultTagName() { return "raid"; }
 
-    void writeContent(QXmlStreamWriter &) const override {}
+    // Written for the product, never read: it always follows from the
+    // logical disks being shown.
+    bool killLogicalDisks() const { return !showLogicalDisks.get(); }
+
+    void readElement(QXmlStreamReader &reader) override;
+    void writeContent(QXmlStreamWriter &writer) const override;
+
+    Property<bool, bool> showLogicalDisks;
+    bool enablePassthrough = false;
 };
 
 } // namespace orvik::image_preferences

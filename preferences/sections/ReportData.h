@@ -1,6 +1,11 @@
 #pragma once
 
 #include "Base.h"
+#include "CustomSignatureData.h"
+#include "Property.h"
+#include "StringOptions.h"
+
+#include <cstdint>
 
 namespace orvik::image_preferences {
 
@@ -12,7 +17,20 @@ public:
 
     static std::string defaultTagName() { return "report"; }
 
-    void writeContent(QXmlStreamWriter &) const override {}
+    void setVersion(const QVersionNumber &version) override;
+    void readElement(QXmlStreamReader &reader) override;
+    void writeContent(QXmlStreamWriter &writer) const override;
+
+    Property<bool, bool> perDrive;
+    Property<bool, bool> autoBackup;
+    Property<bool, bool> driveLifeEstimation;
+    // The report formats the document offers, none fixed by the tool, and the
+    // one used by default.
+    StringOptions extensions;
+    // Seconds east of UTC.
+    std::int32_t utcOffset = 0;
+    bool networkInfo = false;
+    CustomSignatureData customSignature;
 };
 
 } // namespace orvik::image_preferences

@@ -64,7 +64,7 @@ TEST_P(DocumentVersionGates, ListsAppearFromTheirVersionOn)
     EXPECT_EQ(contains(xml, "<exclude_verification_ranges"), c.skipRanges) << c.version;
     EXPECT_EQ(contains(xml, "<adapters type=\"array\" key=\"adapter\"/>"), c.adapters) << c.version;
     // A section's minimum version never withholds the section itself.
-    for (const char *section : {"<spin_down_idle_disk>", "<workflow/>", "<nvme_over_fabrics/>", "<network_share>",
+    for (const char *section : {"<spin_down_idle_disk>", "<workflow/>", "<nvme_over_fabrics ", "<network_share>",
                                 "<vnc_remote>", "<erasure_settings/>", "<clear_tpm/>"})
         EXPECT_TRUE(contains(xml, section)) << c.version << " " << section;
 }

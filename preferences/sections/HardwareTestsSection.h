@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Base.h"
+#include "BaseHardwareTestsData.h"
+
+namespace orvik::image_preferences {
+
+// A hardware-test section as an element of the document: its `Base<T>` part
+// runs the shared implementation on the whole object.
+template <typename T>
+class HardwareTestsSection : public BaseHardwareTestsData, public Base<T>
+{
+public:
+    HardwareTestsSection(bool enabledOnly, const QString &minimalVersion)
+        : BaseHardwareTestsData(enabledOnly), Base<T>(minimalVersion)
+    {
+    }
+
+    void fixUp() override { fixUpTests(); }
+    bool readAttributes(QXmlStreamReader &reader) override { return readTestsAttributes(reader); }
+    void readElement(QXmlStreamReader &reader) override { readTest(reader); }
+    void writeContent(QXmlStreamWriter &writer) const override { writeTests(writer); }
+};
+
+} // namespace orvik::image_preferences

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "HardwareTestParams.h"
+
+#include <string>
+
+namespace orvik::image_preferences {
+
+// The keyboard test, with the layout the operator types on.
+class KeyboardTestParams : public HardwareTestParams
+{
+public:
+    explicit KeyboardTestParams(bool enabledOnly) : HardwareTestParams(enabledOnly) {}
+    KeyboardTestParams(const QXmlStreamAttributes &attributes, bool enabledOnly);
+
+    // The layout goes only where all flags go: the Chromebook tests have none.
+    void writeAttributes(QXmlStreamWriter &writer) const override;
+
+    std::string formFactor;
+    std::string language;
+};
+
+} // namespace orvik::image_preferences
