@@ -117,6 +117,11 @@ const Fragment serviceFragments[] = {
     {"ChromebookHardwareTestsData: a discharge under a minute lasts the default ten",
      lifeOf<ExternalDeviceServiceData>(), "4.7.0", withTests("<test duration=\"59\">battery_discharge</test>"),
      service(defaultPorts, chromebookTests({{"battery_discharge", defaultTests[1]}})), {httpsDefault}},
+    {"ChromebookHardwareTestsData: a discharge of exactly a minute is one minute",
+     lifeOf<ExternalDeviceServiceData>(), "4.7.0", withTests("<test duration=\"60\">battery_discharge</test>"),
+     service(defaultPorts, chromebookTests({{"battery_discharge", "    <test enabled=\"false\" threshold=\"50\" "
+                                                                  "duration=\"60\">battery_discharge</test>\n"}})),
+     {httpsDefault}},
     {"ChromebookHardwareTestsData: a discharge of two hours is cut to one", lifeOf<ExternalDeviceServiceData>(),
      "4.7.0", withTests("<test duration=\"7200\">battery_discharge</test>"),
      service(defaultPorts, chromebookTests({{"battery_discharge", "    <test enabled=\"false\" threshold=\"50\" "
@@ -195,6 +200,62 @@ TEST(ChromebookTests, CopyNotifiesTheSameListenersAndMoveHandsThemOver)
     moved.hardwareTests.enabled.set(true);
     moved.hardwareTests.battery.enabled.set(true);
     EXPECT_EQ(calls, 4);
+}
+
+// A hardware-test section with every kind of test, as the top-level section
+// has them: plain tests, tests with sub-tests, and one more test that only
+// the section itself knows.
+class SampleTestsSection : public HardwareTestsSection<SampleTestsSection>
+{
+public:
+    SampleTestsSection() : HardwareTestsSection<SampleTestsSection>(false, QString()) {}
+
+    std::set<std::string> supportedTests() const override { return {"wifi", "cpu"}; }
+    std::set<std::string> supportedExTests() const override { return {"usb_ports", "optical_devices"}; }
+    std::map<std::string, QString> testMinimumVersions() const override { return {}; }
+    void readOtherTest(const std::string &key, const QXmlStreamAttributes &attributes) override
+    {
+        if (key == "extra")
+            extraTargets = attributes.value("targets").toString();
+    }
+    void writeOtherTest(QXmlStreamWriter &writer, const std::string &key) const override
+    {
+        if (key == "extra") {
+            writer.writeStartElement("test");
+            writer.writeAttribute("targets", extraTargets);
+            writer.writeCharacters("extra");
+            writer.writeEndElement();
+        }
+    }
+
+    QString extraTargets;
+};
+
+TEST(HardwareTestsSections, CompleteTheListInTheFixedOrderAfterTheDocumentsOwn)
+{
+    SampleTestsSection section;
+    testxml::ReaderAtRoot root("<hardware_tests enabled=\"true\">"
+                               "<test enabled=\"true\" mandatory=\"true\" tests=\"BW\">usb_ports</test>"
+                               "<test targets=\"10.0.0.1\">extra</test>"
+                               "<test enabled=\"true\" auto=\"true\" formfactor=\"laptop\" language=\"de\">keyboard</test>"
+                               "<test enabled=\"true\">nonsense</test>"
+                               "</hardware_tests>");
+    section.read(root.reader);
+    section.fixUp();
+    EXPECT_EQ(testsections::written(section),
+              "\n<hardware_tests type=\"array\" key=\"test\" enabled=\"true\">\n"
+              "  <test enabled=\"true\" mandatory=\"true\" auto=\"false\" tests=\"WB\">usb_ports</test>\n"
+              "  <test targets=\"10.0.0.1\">extra</test>\n"
+              "  <test enabled=\"true\" mandatory=\"false\" auto=\"true\" formfactor=\"laptop\" language=\"de\">"
+              "keyboard</test>\n"
+              "  <test enabled=\"false\" mandatory=\"false\" auto=\"false\" threshold=\"60\">battery</test>\n"
+              "  <test enabled=\"false\" mandatory=\"false\" auto=\"false\" threshold=\"50\" duration=\"600\">"
+              "battery_discharge</test>\n"
+              "  <test enabled=\"false\" mandatory=\"false\" auto=\"false\" passes=\"0\">memory</test>\n"
+              "  <test enabled=\"false\" mandatory=\"false\" auto=\"false\">cpu</test>\n"
+              "  <test enabled=\"false\" mandatory=\"false\" auto=\"false\">wifi</test>\n"
+              "  <test enabled=\"false\" mandatory=\"false\" auto=\"false\" tests=\"\">optical_devices</test>\n"
+              "</hardware_tests>\n");
 }
 
 struct BatteryAutomaticCase
