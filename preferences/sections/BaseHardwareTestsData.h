@@ -59,7 +59,8 @@ public:
     MemoryTestParams memory;
     bool enabledOnly;
     // Every key in the order written: the document's order, then what the
-    // fix-up added. Unknown keys stay but are not written.
+    // fix-up added. A key no table names stays, and only the section's own
+    // hooks decide whether it is written.
     std::vector<std::string> testKeys;
 
 protected:
