@@ -2,6 +2,10 @@
 
 #include "Base.h"
 #include "EncryptableString.h"
+#include "Restrictions.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace orvik::image_preferences {
 
@@ -9,25 +13,17 @@ namespace orvik::image_preferences {
 class ProxyData : public Base<ProxyData>
 {
 public:
-    ProxyData()
-        : Base<ProxyData>(QString()), proxyUsername("proxy_username", QString()),
-          proxyPassword("proxy_password", QString())
-    {
-    }
+    ProxyData();
 
     static std::string defaultTagName() { return "proxy"; }
+    static const Restrictions<std::uint32_t> &portRestrictions();
 
-    void readElement(QXmlStreamReader &reader) override
-    {
-        proxyUsername.readIfMatches(reader);
-        proxyPassword.readIfMatches(reader);
-    }
-    void writeContent(QXmlStreamWriter &writer) const override
-    {
-        proxyUsername.write(writer, false);
-        proxyPassword.write(writer, false);
-    }
+    void fixUp() override;
+    void readElement(QXmlStreamReader &reader) override;
+    void writeContent(QXmlStreamWriter &writer) const override;
 
+    std::string proxyAddress;
+    std::optional<std::uint32_t> proxyPort;
     EncryptableString proxyUsername;
     EncryptableString proxyPassword;
 };

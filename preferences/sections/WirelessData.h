@@ -2,36 +2,40 @@
 
 #include "EnablableElementData.h"
 #include "EncryptableString.h"
+#include "Restrictions.h"
+#include "WirelessKeyEncryptionType.h"
+
+#include <cstdint>
 
 namespace orvik::image_preferences {
 
-// The wireless network connection of the booted product.
+// The wireless network connection of the booted product. The key has to suit
+// the key management; without key management there is no key.
 class WirelessData : public EnablableElementData<WirelessData>
 {
 public:
-    WirelessData()
-        : EnablableElementData<WirelessData>(QString()), ssid("ssid", QString()),
-          password("password", QString())
-    {
-    }
+    WirelessData();
 
     static std::string defaultTagName() { return "wireless"; }
+    static std::string keyManagementName(WirelessKeyEncryptionType value);
+    static const Restrictions<std::uint32_t> &wpaPskKeyLengthRestrictions();
+    static const Restrictions<std::uint32_t> &wpaEapKeyLengthRestrictions();
 
-    void readElement(QXmlStreamReader &reader) override
-    {
-        EnablableElementData::readElement(reader);
-        ssid.readIfMatches(reader);
-        password.readIfMatches(reader);
-    }
-    void writeContent(QXmlStreamWriter &writer) const override
-    {
-        EnablableElementData::writeContent(writer);
-        ssid.write(writer, false);
-        password.write(writer, false);
-    }
+    void fixUp() override;
+    void registerCallbacks() override;
+    void readElement(QXmlStreamReader &reader) override;
+    void writeContent(QXmlStreamWriter &writer) const override;
 
     EncryptableString ssid;
     EncryptableString password;
+    Property<WirelessKeyEncryptionType> keyMgmt{WKET_NONE};
+    // The network hides its name and has to be probed for.
+    bool scanSsid = false;
+
+private:
+    // A plain key only; an encrypted one cannot be measured.
+    bool keyFitsKeyManagement() const;
+    void dropKeyWithoutKeyManagement();
 };
 
 } // namespace orvik::image_preferences

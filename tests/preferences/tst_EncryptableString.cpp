@@ -141,6 +141,7 @@ TEST(DocumentSecrets, EverySecretOfTheDocumentIsStoredSealed)
 {
     auto document = testdocument::parse(
         "<root><kelmora version=\"4.10\"/><wireless><ssid>lab</ssid><password encrypted=\"true\">KEEP</password>"
+        "<key_mgmt>WPA-PSK</key_mgmt>"
         "</wireless><mc><username/></mc></root>");
     const std::string xml = testdocument::toXml(*document);
     EXPECT_NE(xml.find("<password encrypted=\"true\">KEEP</password>"), std::string::npos);

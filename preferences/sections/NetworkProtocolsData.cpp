@@ -1,0 +1,42 @@
+#include "NetworkProtocolsData.h"
+
+#include <QXmlStreamReader>
+
+#include <cstddef>
+
+namespace orvik::image_preferences {
+
+void NetworkProtocolsData::readProtocols(QXmlStreamReader &reader)
+{
+    if (reader.isStartElement() && reader.name() == QLatin1String("protocols"))
+        readStringOptions(reader, protocols);
+}
+
+void NetworkProtocolsData::writeProtocols(QXmlStreamWriter &writer) const
+{
+    writeStringOptions(writer, QStringLiteral("protocols"), QStringLiteral("protocol"), protocols, true);
+}
+
+void NetworkProtocolsData::fixUpProtocols()
+{
+    auto &items = protocols.items;
+    auto &selected = protocols.selected;
+    std::size_t position = 0;
+    while (position < items.size()) {
+        if (m_available.count(items[position]) != 0) {
+            ++position;
+            continue;
+        }
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(position));
+        if (selected && *selected >= position) {
+            if (*selected == 0)
+                selected.reset();
+            else
+                --*selected;
+        }
+    }
+    if (!selected && !items.empty())
+        selected = 0;
+}
+
+} // namespace orvik::image_preferences

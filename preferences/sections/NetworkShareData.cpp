@@ -1,0 +1,48 @@
+#include "NetworkShareData.h"
+
+namespace orvik::image_preferences {
+
+namespace {
+
+// The same limit for the user name and the password.
+const Restrictions<std::uint32_t> &credentialLength()
+{
+    static const Restrictions<std::uint32_t> restrictions{1, 255, std::nullopt};
+    return restrictions;
+}
+
+} // namespace
+
+NetworkShareData::NetworkShareData()
+    : Base<NetworkShareData>(QStringLiteral("4.6.0")), AuthData(credentialLength(), credentialLength()),
+      NetworkProtocolsData(ProtocolMap{{"smb", "smb"}})
+{
+}
+
+void NetworkShareData::fixUp()
+{
+    fixUpProtocols();
+}
+
+void NetworkShareData::readElement(QXmlStreamReader &reader)
+{
+    readCredentials(reader);
+    readTextElementInto(reader, QStringLiteral("domain"), domain);
+    readTextElementInto(reader, QStringLiteral("hostname"), hostname);
+    readTextElementInto(reader, QStringLiteral("path"), path);
+    readProtocols(reader);
+    // The share's protocols do not depend on the document version, so the list
+    // is cleaned as soon as it has been read.
+    fixUpProtocols();
+}
+
+void NetworkShareData::writeContent(QXmlStreamWriter &writer) const
+{
+    writeCredentials(writer);
+    writeTextElement(writer, QStringLiteral("domain"), domain, true);
+    writeTextElement(writer, QStringLiteral("hostname"), hostname, true);
+    writeTextElement(writer, QStringLiteral("path"), path, true);
+    writeProtocols(writer);
+}
+
+} // namespace orvik::image_preferences
