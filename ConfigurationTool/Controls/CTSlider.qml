@@ -1,0 +1,7 @@
+import QtQuick 2.14
+import Kelmora.Controls 1.0
+
+KM_Slider {
+    live: true
+    stepSize: 1
+}

@@ -1,0 +1,6 @@
+import QtQuick 2.14
+import Kelmora.Style 1.0
+
+CTRangeTextField {
+    width: Theme.defaultControlWidth / 3
+}

@@ -1,0 +1,72 @@
+import QtQuick 2.14
+import QtQuick.Controls 2.14
+import Kelmora.Controls 1.0
+import Kelmora.Style 1.0
+
+Item {
+    id: control
+
+    // Laid out by the user; it scrolls sideways together with the rows.
+    property Item headerContentItem: null
+    property alias model: body.model
+    property Component rowDelegate
+    property int rowHeight: Theme.defaultControlHeight
+    property int columnSpacing: Theme.spacingM
+    property int contentLeftMargin: Theme.spacingL
+    property int contentRightMargin: Theme.spacingL
+    readonly property alias rows: body.rows
+    readonly property real availableWidth: body.width - contentLeftMargin - contentRightMargin
+    readonly property real rowWidth: Math.max(body.width, headerContentItem ? headerContentItem.width : 0)
+
+    onHeaderContentItemChanged: if (headerContentItem) headerContentItem.parent = header.contentItem
+
+    Rectangle {
+        id: headerBackground
+        width: parent.width
+        height: header.height + 1
+        color: Colors.lightGrey
+
+        Flickable {
+            id: header
+            width: parent.width
+            height: control.headerContentItem ? control.headerContentItem.height : 0
+            contentWidth: control.rowWidth
+            contentX: body.contentX
+            interactive: false
+            clip: true
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Theme.defaultBorderColor
+        }
+    }
+
+    TableView {
+        id: body
+        objectName: "tableBody"
+
+        // What the row delegates read their height and margins from.
+        readonly property Item table: control
+
+        anchors.top: headerBackground.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        columnSpacing: control.columnSpacing
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height || contentWidth > width
+        delegate: control.rowDelegate
+        columnWidthProvider: function () { return control.rowWidth }
+        rowHeightProvider: function () { return control.rowHeight }
+
+        onWidthChanged: forceLayout()
+        // A shrinking table would otherwise stay scrolled into the empty space below it.
+        onContentHeightChanged: if (contentHeight < height) contentY = originY
+
+        ScrollBar.horizontal: KM_ScrollBar {}
+        ScrollBar.vertical: KM_ScrollBar {}
+    }
+}

@@ -1,0 +1,4 @@
+import QtQuick 2.14
+import Kelmora.Controls 1.0
+
+KM_Text {}

@@ -1,0 +1,9 @@
+import QtQuick 2.14
+import QtQuick.Controls 2.14
+import Kelmora.Style 1.0
+
+Label {
+    font.pixelSize: Theme.fontSizeM
+    color: Theme.defaultForegroundColor
+    verticalAlignment: Text.AlignVCenter
+}

@@ -1,0 +1,8 @@
+import QtQuick 2.14
+import QtQuick.Controls 2.14
+import Kelmora.Style 1.0
+
+Page {
+    font.pixelSize: Theme.fontSizeM
+    background: Rectangle { color: Theme.defaultBackgroundColor }
+}

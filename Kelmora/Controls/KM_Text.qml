@@ -1,0 +1,7 @@
+import QtQuick 2.14
+import Kelmora.Style 1.0
+
+Text {
+    font.pixelSize: Theme.fontSizeM
+    color: Theme.defaultForegroundColor
+}

@@ -1,0 +1,113 @@
+import QtQuick 2.14
+import QtQuick.Controls 2.14
+import QtQuick.Shapes 1.14
+import Kelmora.Style 1.0
+
+TextField {
+    id: control
+
+    property bool erroneous: false
+    property string errorHint: ""
+
+    implicitWidth: Theme.defaultControlWidth
+    implicitHeight: Theme.defaultControlHeight
+    leftPadding: Theme.spacingS
+    rightPadding: Theme.spacingS
+    topPadding: 0
+    bottomPadding: 0
+    verticalAlignment: TextInput.AlignVCenter
+    font.pixelSize: Theme.fontSizeM
+    color: enabled ? Theme.defaultForegroundColor : Colors.midGrey
+    placeholderTextColor: Colors.midGrey
+    selectByMouse: true
+    selectionColor: Theme.defaultAccentColor
+    selectedTextColor: Theme.invertedForegroundColor
+
+    background: KM_FieldBackground {
+        control: control
+        erroneous: control.erroneous
+    }
+
+    Component.onCompleted: {
+        scrolling.flickable = scrolling.nearestFlickable()
+        scrolling.update()
+    }
+
+    // A field scrolled out of its Flickable must not leave its tooltip hanging over
+    // whatever is shown in its place.
+    QtObject {
+        id: scrolling
+
+        property Flickable flickable: null
+        property bool toolTipInView: true
+
+        function nearestFlickable() {
+            for (var item = control.parent; item; item = item.parent) {
+                if (item instanceof Flickable)
+                    return item
+            }
+            return null
+        }
+
+        function update() {
+            if (!flickable) {
+                toolTipInView = true
+                return
+            }
+            var topLeft = control.mapToItem(flickable, 0, 0)
+            var farCorner = control.mapToItem(flickable, errorToolTip.width, errorToolTip.height)
+            toolTipInView = topLeft.x >= 0 && farCorner.y >= 0
+                && farCorner.x <= flickable.width && farCorner.y <= flickable.height
+        }
+    }
+
+    Connections {
+        target: scrolling.flickable
+        function onContentXChanged() { scrolling.update() }
+        function onContentYChanged() { scrolling.update() }
+    }
+
+    ToolTip {
+        id: errorToolTip
+        objectName: "errorToolTip"
+
+        readonly property int arrowSize: 5
+
+        y: control.height + arrowSize
+        visible: control.visible && control.erroneous && control.errorHint !== "" && scrolling.toolTipInView
+        closePolicy: Popup.NoAutoClose
+        padding: Theme.spacingS
+        font.pixelSize: Theme.fontSizeS
+        text: control.errorHint
+
+        contentItem: Text {
+            text: errorToolTip.text
+            font: errorToolTip.font
+            color: Colors.white
+        }
+
+        background: Item {
+            Shape {
+                x: Theme.spacingM
+                y: -errorToolTip.arrowSize
+                width: 2 * errorToolTip.arrowSize
+                height: errorToolTip.arrowSize
+
+                ShapePath {
+                    fillColor: Colors.kelmoraRed
+                    strokeColor: "transparent"
+                    startX: 0
+                    startY: errorToolTip.arrowSize
+                    PathLine { x: errorToolTip.arrowSize; y: 0 }
+                    PathLine { x: 2 * errorToolTip.arrowSize; y: errorToolTip.arrowSize }
+                }
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 4
+                color: Colors.kelmoraRed
+            }
+        }
+    }
+}
