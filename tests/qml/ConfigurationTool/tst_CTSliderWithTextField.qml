@@ -1,0 +1,90 @@
+import QtQuick 2.14
+import QtTest 1.14
+import ConfigurationTool.Controls 1.0
+
+TestCase {
+    name: "CTSliderWithTextField"
+    when: windowShown
+    width: 400
+    height: 200
+
+    Component {
+        id: sliderComponent
+        CTSliderWithTextField { from: 1; to: 100; min: 10; max: 90; value: 50; width: 300 }
+    }
+
+    function fieldOf(control) {
+        return control.children[1]
+    }
+
+    function test_errorHint_data() {
+        return [
+            { tag: "empty", text: "", optional: false, hint: "This field is required" },
+            { tag: "optional empty", text: "", optional: true, hint: "" },
+            { tag: "12a", text: "12a", optional: false, hint: "Please enter a valid number" },
+            { tag: "007", text: "007", optional: false, hint: "Please enter a valid number" },
+            { tag: "outside the slider", text: "150", optional: false, hint: "Please enter a value between 1 and 100" },
+            { tag: "inside the slider, outside min and max", text: "95", optional: false, hint: "" },
+            { tag: "inside", text: "42", optional: false, hint: "" },
+        ]
+    }
+
+    function test_errorHint(data) {
+        var control = createTemporaryObject(sliderComponent, this, { isOptional: data.optional })
+        fieldOf(control).text = data.text
+        compare(control.currentText, data.text)
+        compare(control.errorHint, data.hint)
+        compare(control.erroneous, data.hint !== "")
+    }
+
+    TextInput {
+        id: elsewhere
+    }
+
+    // Return only finishes acceptable input; what the validator refuses is taken over
+    // when the field loses the focus.
+    function test_finishedInputClampsAndRewrites_data() {
+        return [
+            { tag: "inside, Return", typed: "42", leave: false, value: 42, text: "42" },
+            { tag: "inside, focus lost", typed: "42", leave: true, value: 42, text: "42" },
+            { tag: "leading zeros, Return", typed: "042", leave: false, value: 42, text: "42" },
+            { tag: "below min, focus lost", typed: "5", leave: true, value: 10, text: "10" },
+            { tag: "above max, focus lost", typed: "99", leave: true, value: 90, text: "90" },
+        ]
+    }
+
+    function test_finishedInputClampsAndRewrites(data) {
+        var control = createTemporaryObject(sliderComponent, this)
+        var field = fieldOf(control)
+        field.forceActiveFocus()
+        field.selectAll()
+        for (var i = 0; i < data.typed.length; ++i)
+            keyClick(data.typed[i])
+        if (data.leave)
+            elsewhere.forceActiveFocus()
+        else
+            keyClick(Qt.Key_Return)
+        compare(control.value, data.value)
+        compare(field.text, data.text)
+        compare(control.children[0].value, data.value)
+    }
+
+    function test_returnLeavesUnacceptableInput() {
+        var control = createTemporaryObject(sliderComponent, this)
+        var field = fieldOf(control)
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick("5")
+        keyClick(Qt.Key_Return)
+        compare(field.text, "5")
+        compare(control.value, 50)
+    }
+
+    function test_templateWritesTheValue() {
+        var control = createTemporaryObject(sliderComponent, this, { template: "%1 min" })
+        compare(control.currentText, "50 min")
+        compare(control.currentIntValue, 50)
+        control.value = 60
+        compare(control.currentText, "60 min")
+    }
+}
