@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CertificateFile.h"
+#include "FlexContainer.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace orvik {
+class IImage;
+class ImagePreferences;
+class BootingParameters;
+} // namespace orvik
+
+namespace orvik::image_configuration {
+
+// Everything a load takes from one image, read on the load task into fresh
+// objects so that the controller's own state stays untouched (and in use by
+// the GUI thread) until it adopts the whole set at once.
+struct LoadedImage
+{
+    // `document` is the image's parsed preferences, already accepted.
+    LoadedImage(QString path, std::shared_ptr<IImage> image, std::unique_ptr<ImagePreferences> document);
+    ~LoadedImage();
+
+    QString path;
+    std::shared_ptr<IImage> image;
+    std::unique_ptr<ImagePreferences> document;
+    std::unique_ptr<BootingParameters> bootingParameters;
+    flexible_container::FlexContainer flexContainer;
+    bool flexContainerLoaded = false;
+    std::optional<CertificateFile> userCertificate;
+    std::vector<std::uint8_t> hybridDatabase;
+    // A list that would not fit its section once saved is not kept.
+    std::optional<std::size_t> refusedHybridDatabaseSize;
+    std::uint64_t hybridDatabaseRoom = 0;
+    std::optional<CertificateFile> networkCertificate;
+    std::vector<std::uint8_t> privateKey;
+    bool keyStoredAsRead = false;
+
+private:
+    void readBootingParameters();
+    void loadFlexContainer();
+    void readHybridDatabase();
+    void readReportSigningKey();
+    void syncCustomSignature();
+};
+
+} // namespace orvik::image_configuration

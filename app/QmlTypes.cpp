@@ -1,0 +1,30 @@
+#include "QmlTypes.h"
+
+#include "CTItem.h"
+#include "Model.h"
+#include "XmlVersionModel.h"
+
+#include <QQmlEngine>
+
+namespace {
+
+template <typename T>
+void registerUncreatable(const char *uri, const char *name)
+{
+    qmlRegisterUncreatableType<T>(uri, 1, 0, name, QString::fromLatin1(name) + QStringLiteral(" instance cannot be created!"));
+}
+
+QObject *createCtSingleton(QQmlEngine *engine, QJSEngine *)
+{
+    return new CTItem(engine);
+}
+
+} // namespace
+
+void registerQmlTypes(const char *uri)
+{
+    using namespace orvik::image_configuration;
+    registerUncreatable<Model>(uri, "Model");
+    registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
+    qmlRegisterSingletonType<CTItem>(uri, 1, 0, "CT", createCtSingleton);
+}

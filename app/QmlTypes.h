@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the controller's types and the singleton "CT" known to QML under `uri`.
+void registerQmlTypes(const char *uri);

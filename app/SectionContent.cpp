@@ -1,0 +1,79 @@
+#include "SectionContent.h"
+
+#include "FlexContainer.h"
+
+#include <algorithm>
+#include <string>
+
+namespace orvik::image_configuration {
+
+namespace {
+
+const std::string networkCertificateMarker = "\nFILENAME:\\";
+const std::string userCertificatePrefix = "tls_key_cert_";
+
+bool isBlank(std::uint8_t byte)
+{
+    return byte == ' ' || byte == '\r' || byte == '\n';
+}
+
+} // namespace
+
+std::vector<std::uint8_t> untilFirstZero(const std::vector<unsigned char> &section)
+{
+    return std::vector<std::uint8_t>(section.begin(), std::find(section.begin(), section.end(), 0));
+}
+
+std::vector<std::uint8_t> trimmedHybridDatabase(const std::vector<std::uint8_t> &text)
+{
+    const auto content = untilFirstZero(text);
+    const auto first = std::find_if_not(content.begin(), content.end(), isBlank);
+    const auto last = std::find_if_not(content.rbegin(), std::make_reverse_iterator(first), isBlank).base();
+    return std::vector<std::uint8_t>(first, last);
+}
+
+std::uint64_t hybridDatabaseRoom(std::uint64_t sectionSize)
+{
+    return sectionSize < 2 ? 0 : sectionSize - 2;
+}
+
+std::vector<unsigned char> framedHybridDatabase(const std::vector<std::uint8_t> &list)
+{
+    std::vector<unsigned char> framed{'\n'};
+    framed.insert(framed.end(), list.begin(), list.end());
+    framed.push_back('\n');
+    return framed;
+}
+
+CertificateFile parseNetworkCertificate(const std::vector<std::uint8_t> &section)
+{
+    const std::string text(section.begin(), section.end());
+    const std::size_t marker = text.find(networkCertificateMarker);
+    if (marker == std::string::npos)
+        return CertificateFile(section, {});
+    const std::size_t nameStart = marker + networkCertificateMarker.size();
+    return CertificateFile(section, text.substr(nameStart, text.find('\\', nameStart) - nameStart));
+}
+
+std::optional<CertificateFile> findUserCertificate(const flexible_container::FlexContainer &container)
+{
+    for (const auto &entry : container.entries()) {
+        const std::size_t prefix = entry.name().find(userCertificatePrefix);
+        if (prefix != std::string::npos)
+            return CertificateFile(entry.data(), entry.name().substr(prefix + userCertificatePrefix.size()));
+    }
+    return std::nullopt;
+}
+
+void storeUserCertificate(flexible_container::FlexContainer &container,
+                          const std::optional<CertificateFile> &certificate)
+{
+    for (const std::string &name : container.fileNames()) {
+        if (name.find(userCertificatePrefix) != std::string::npos)
+            container.removeFile(name);
+    }
+    if (certificate)
+        container.addFile(userCertificatePrefix + certificate->fileName.toStdString(), certificate->data);
+}
+
+} // namespace orvik::image_configuration

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CertificateFile.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace flexible_container {
+class FlexContainer;
+}
+
+namespace orvik::image_configuration {
+
+// Image sections are zero-filled behind their content.
+std::vector<std::uint8_t> untilFirstZero(const std::vector<unsigned char> &section);
+
+// The hybrid drive list without the blank lines and spaces around it.
+std::vector<std::uint8_t> trimmedHybridDatabase(const std::vector<std::uint8_t> &text);
+// The list is saved between two line feeds, which take room in its section.
+std::uint64_t hybridDatabaseRoom(std::uint64_t sectionSize);
+std::vector<unsigned char> framedHybridDatabase(const std::vector<std::uint8_t> &list);
+
+// The network-certificate section: the certificate file followed by
+// "\nFILENAME:\<name>\". Its bytes are kept whole, trailer included, since the
+// save writes them back as they are.
+CertificateFile parseNetworkCertificate(const std::vector<std::uint8_t> &section);
+
+// The user certificate travels as the container entry "tls_key_cert_<name>".
+std::optional<CertificateFile> findUserCertificate(const flexible_container::FlexContainer &container);
+void storeUserCertificate(flexible_container::FlexContainer &container,
+                          const std::optional<CertificateFile> &certificate);
+
+} // namespace orvik::image_configuration
