@@ -7,6 +7,7 @@ CTItem::CTItem(QQmlEngine *engine, QObject *parent)
     , m_translator(engine, QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral(":/i18n/language_%1"))
     , m_model(new orvik::image_configuration::Model(this))
 {
+    connect(this, &CTItem::localeChanged, m_model, &orvik::image_configuration::Model::localize);
 }
 
 void CTItem::setLocale(const QString &name)

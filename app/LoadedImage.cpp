@@ -22,7 +22,7 @@ LoadedImage::LoadedImage(QString imagePath, std::shared_ptr<IImage> openImage,
 {
     readBootingParameters();
     loadFlexContainer();
-    readHybridDatabase();
+    hybridDatabase = trimmedHybridDatabase(image->sectionData(HYBRID_DATABASE));
     networkCertificate = parseNetworkCertificate(untilFirstZero(image->sectionData(NETWORK_CERTIFICATE)));
     readReportSigningKey();
     syncCustomSignature();
@@ -55,16 +55,6 @@ void LoadedImage::loadFlexContainer()
         userCertificate = findUserCertificate(flexContainer);
     else
         flexContainer = flexible_container::FlexContainer();
-}
-
-void LoadedImage::readHybridDatabase()
-{
-    auto list = trimmedHybridDatabase(image->sectionData(HYBRID_DATABASE));
-    hybridDatabaseRoom = image_configuration::hybridDatabaseRoom(image->sectionSize(HYBRID_DATABASE));
-    if (list.size() > hybridDatabaseRoom)
-        refusedHybridDatabaseSize = list.size();
-    else
-        hybridDatabase = std::move(list);
 }
 
 void LoadedImage::readReportSigningKey()

@@ -35,9 +35,6 @@ struct LoadedImage
     bool flexContainerLoaded = false;
     std::optional<CertificateFile> userCertificate;
     std::vector<std::uint8_t> hybridDatabase;
-    // A list that would not fit its section once saved is not kept.
-    std::optional<std::size_t> refusedHybridDatabaseSize;
-    std::uint64_t hybridDatabaseRoom = 0;
     std::optional<CertificateFile> networkCertificate;
     std::vector<std::uint8_t> privateKey;
     bool keyStoredAsRead = false;
@@ -45,7 +42,6 @@ struct LoadedImage
 private:
     void readBootingParameters();
     void loadFlexContainer();
-    void readHybridDatabase();
     void readReportSigningKey();
     void syncCustomSignature();
 };

@@ -18,6 +18,7 @@ Model::Model(QObject *parent)
     connect(&m_watcher, &QFutureWatcher<void>::started, this, &Model::onTaskStarted);
     connect(&m_watcher, &QFutureWatcher<void>::finished, this, &Model::onTaskFinished);
     connect(&m_versionModel, &preferences::XmlVersionModel::versionChanged, this, &Model::versionChanged);
+    watchProcessType();
 }
 
 // A running task works on this object; it never waits for the GUI thread, so
@@ -75,6 +76,11 @@ void Model::bindModels()
 
 void Model::refreshModels()
 {
+    emit descriptionChanged(description());
+    emit productVersionChanged(productVersion());
+    announceProcessType();
+    emit localeChanged(locale());
+    emit kbdLayoutChanged(kbdLayout());
     m_versionModel.notifyAll();
     m_layouts.notifyAll();
     m_locales.notifyAll();
@@ -84,6 +90,7 @@ void Model::initModels()
 {
     bindModels();
     refreshModels();
+    watchProcessType();
 }
 
 } // namespace orvik::image_configuration

@@ -11,6 +11,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,16 @@ class Model : public QObject
     Q_PROPERTY(QString userCertificateFileName READ userCertificateFileName NOTIFY userCertificateFileNameChanged)
     Q_PROPERTY(orvik::image_configuration::ValidityManager *validity READ validity CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::XmlVersionModel *version READ version NOTIFY versionChanged)
+    Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY descriptionChanged)
+    Q_PROPERTY(QString productVersion READ productVersion NOTIFY productVersionChanged)
+    Q_PROPERTY(QStringList processes READ processes NOTIFY processesChanged)
+    Q_PROPERTY(int selectedProcessId READ selectedProcessId NOTIFY selectedProcessTypeIdChanged)
+    Q_PROPERTY(int selectedProcessIdx READ selectedProcessIdx WRITE setSelectedProcessIdx NOTIFY selectedProcessTypeIdxChanged)
+    Q_PROPERTY(QStringList locales READ locales CONSTANT)
+    Q_PROPERTY(QString locale READ locale WRITE setLocale NOTIFY localeChanged)
+    Q_PROPERTY(QStringList keyboardLayouts READ keyboardLayouts NOTIFY keyboardLayoutsChanged)
+    Q_PROPERTY(QString kbdLayout READ kbdLayout WRITE setKbdLayout NOTIFY kbdLayoutChanged)
+    Q_PROPERTY(bool verifierMode READ verifierMode NOTIFY verifierModeChanged)
 
 public:
     explicit Model(QObject *parent = nullptr);
@@ -63,18 +74,55 @@ public:
     ValidityManager *validity() { return &m_validity; }
     preferences::XmlVersionModel *version() { return &m_versionModel; }
 
+    // What the open document says of the image and the product it boots.
+    QString description() const;
+    void setDescription(const QString &description);
+    QString productVersion() const;
+    bool verifierMode() const;
+    // The process types the document allows, in type order, translated; the
+    // index counts among those only.
+    QStringList processes() const;
+    int selectedProcessId() const;
+    int selectedProcessIdx() const;
+    void setSelectedProcessIdx(int index);
+    // The product's language and keyboard layout. Reading a choice the tables do
+    // not know selects the default ("en_US", "us") in the document.
+    QStringList locales() const;
+    QString locale();
+    void setLocale(const QString &languageName);
+    QStringList keyboardLayouts() const;
+    QString kbdLayout();
+    void setKbdLayout(const QString &name);
+
     Q_INVOKABLE void load(const QUrl &imageUrl);
     Q_INVOKABLE void save();
     Q_INVOKABLE void saveAs(const QUrl &imageUrl);
+    // Whole numbers typed as text: only the canonical decimal form of an
+    // unsigned 64-bit value counts.
+    Q_INVOKABLE bool isQuint64(const QString &text) const;
+    Q_INVOKABLE qulonglong toQuint64(const QString &text) const;
+
+public slots:
+    // The translated lists follow the window's language.
+    void localize();
 
 signals:
     void imageLoaded();
     void pendingImageChanged(bool hasPendingImage);
+    void keyboardLayoutsChanged(const QStringList &layouts);
+    void processesChanged(const QStringList &names);
     void reportSignatureKeyChanged(bool reportSignatureKey);
     void versionChanged();
+    void descriptionChanged(const QString &description);
+    void productVersionChanged(const QString &productVersion);
     void networkSecurityCertificateFileNameChanged(const QString &fileName);
     void userCertificateChanged(bool hasCertificate);
     void userCertificateFileNameChanged(const QString &fileName);
+    void selectedProcessTypeIdChanged(int typeId);
+    void selectedProcessTypeIdxChanged(int typeIdx);
+    void localeChanged(const QString &locale);
+    void kbdLayoutChanged(const QString &kbdLayout);
+    void verifierModeChanged(bool verifierMode);
     void errorMessageRequested(const QString &message);
     void infoMessageRequested(const QString &message);
     void successMessageRequested(const QString &message);
@@ -89,6 +137,9 @@ private:
     void bindModels();
     void refreshModels();
     void initModels();
+    void watchProcessType();
+    void announceProcessType();
+    std::vector<int> allowedProcessTypes() const;
 
     // Load road: the task reads everything into a LoadedImage, which the GUI
     // thread then adopts in one step.

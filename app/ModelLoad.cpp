@@ -121,13 +121,6 @@ void Model::finishLoad()
     emit busyMessageDismissed(loadingMessageId, true);
     emit successMessageRequested(
         notification(QT_TRANSLATE_NOOP("Notifications", "Successfully loaded a Kelmora Skorvane image from %1")).arg(loaded->path));
-    if (loaded->refusedHybridDatabaseSize) {
-        emit errorMessageRequested(
-            notification(QT_TRANSLATE_NOOP("Notifications",
-                                           "Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected."))
-                .arg(*loaded->refusedHybridDatabaseSize)
-                .arg(loaded->hybridDatabaseRoom));
-    }
 }
 
 // The previous image's objects move into `loaded` and are freed with it, after
@@ -155,6 +148,7 @@ void Model::announceAdoptedState()
     emit networkSecurityCertificateFileNameChanged(networkSecurityCertificateFileName());
     emit userCertificateChanged(hasUserCertificate());
     emit userCertificateFileNameChanged(userCertificateFileName());
+    emit verifierModeChanged(verifierMode());
 }
 
 } // namespace orvik::image_configuration

@@ -140,7 +140,8 @@ void Model::writeSections()
 
 void Model::writeHybridDatabase()
 {
-    m_image->setSectionData(HYBRID_DATABASE, framedHybridDatabase(m_hybridDatabase), false);
+    m_image->setSectionData(HYBRID_DATABASE, framedHybridDatabase(m_hybridDatabase, m_image->sectionSize(HYBRID_DATABASE)),
+                            false);
 }
 
 void Model::writeImageFile(const std::optional<std::string> &path)

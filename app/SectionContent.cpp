@@ -32,13 +32,10 @@ std::vector<std::uint8_t> trimmedHybridDatabase(const std::vector<std::uint8_t> 
     return std::vector<std::uint8_t>(first, last);
 }
 
-std::uint64_t hybridDatabaseRoom(std::uint64_t sectionSize)
+std::vector<unsigned char> framedHybridDatabase(const std::vector<std::uint8_t> &list, std::uint64_t sectionSize)
 {
-    return sectionSize < 2 ? 0 : sectionSize - 2;
-}
-
-std::vector<unsigned char> framedHybridDatabase(const std::vector<std::uint8_t> &list)
-{
+    if (list.size() + 2 > sectionSize)
+        return list;
     std::vector<unsigned char> framed{'\n'};
     framed.insert(framed.end(), list.begin(), list.end());
     framed.push_back('\n');

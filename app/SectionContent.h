@@ -17,9 +17,9 @@ std::vector<std::uint8_t> untilFirstZero(const std::vector<unsigned char> &secti
 
 // The hybrid drive list without the blank lines and spaces around it.
 std::vector<std::uint8_t> trimmedHybridDatabase(const std::vector<std::uint8_t> &text);
-// The list is saved between two line feeds, which take room in its section.
-std::uint64_t hybridDatabaseRoom(std::uint64_t sectionSize);
-std::vector<unsigned char> framedHybridDatabase(const std::vector<std::uint8_t> &list);
+// The list is saved between two line feeds where its section has room for them:
+// a list read from a full section goes back as it came.
+std::vector<unsigned char> framedHybridDatabase(const std::vector<std::uint8_t> &list, std::uint64_t sectionSize);
 
 // The network-certificate section: the certificate file followed by
 // "\nFILENAME:\<name>\". Its bytes are kept whole, trailer included, since the

@@ -3,6 +3,9 @@
 # boot image) whose files hold all nine marked data sections. The GRUB configuration
 # for El Torito booting lies inside the FAT image of the EFI boot entry.
 # Usage: make-boot-iso.sh OUTPUT_DIR
+# The environment may replace some contents (files, unless said otherwise):
+#   PREFERENCES_XML with PREFERENCES_ROOM (its section's data bytes, default 4096),
+#   NETWORK_CERTIFICATE and SIGNING_KEY.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -55,8 +58,8 @@ text() {
 } > "$out/torito-grub.cfg"
 
 enclosed "<!-- FASDHFOSGHSVASLGHASDLASDFUILEFHLKJDKLFJGKLXCJGHFKLJDGHKLFJ -->" \
-    "<!-- JFLKHGDJLKFHGJCXLKGJFLKDJKLHFELIUFDSALDSAHGLSAVSHGSOFHDSAF -->" 4096 \
-    "$(text '<?xml version="1.0"?><kelmora type="orvik-preferences" version="4.5.0"/>')" \
+    "<!-- JFLKHGDJLKFHGJCXLKGJFLKDJKLHFELIUFDSALDSAHGLSAVSHGSOFHDSAF -->" "${PREFERENCES_ROOM:-4096}" \
+    "${PREFERENCES_XML:-$(text '<?xml version="1.0"?><kelmora type="orvik-preferences" version="4.5.0"/>')}" \
     > "$tree/kelmora/preferences.xml"
 enclosed "# HYBRID DRIVE LIST HEADER - DO NOT REMOVE" "# HYBRID DRIVE LIST FOOTER - DO NOT REMOVE" 1024 \
     "$(text $'\nST1000LM014\nST500LM000\n')" > "$tree/kelmora/hybrid.txt"
@@ -65,11 +68,11 @@ enclosed "###FASDHFOSGHSVASLGHASDLASDFUILEFHLKJDKLFJGKLXCJGHFKLJDGHKLFJ***" \
     "$(text 'configuration')" > "$tree/kelmora/config.dat"
 enclosed "###JGIWOXHVIWNQISPDLFNVHWIHXDBQIDFISCDUWQDZXLSDIEWJFBWDIVSDJA***" \
     "***QWEODJVFNSDHEFNVOQPQDSFKFOZXLPJONVQSOBQITHXOMFEFVDPWOFJSDE###" 2048 \
-    "$(text $'-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n\nFILENAME:\\ca.pem\\')" \
+    "${NETWORK_CERTIFICATE:-$(text $'-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n\nFILENAME:\\ca.pem\\')}" \
     > "$tree/kelmora/network.pem"
 enclosed "###LUNRXJGNFTNAJMIQYDCZNUKUYRZIWBXQIPQSSAFGDJSQUEBFTQLGYMKNGZ***" \
     "***XJXMFEQMYRNWBVLGFEGHSXYHQWORDQDGSMLJYLSLPYEGKBMBHMUBWQWEVU###" 2048 \
-    "$(text 'signing key')" > "$tree/kelmora/signing.key"
+    "${SIGNING_KEY:-$(text 'signing key')}" > "$tree/kelmora/signing.key"
 
 mkdir -p "$out/flex/workflows"
 printf '{"name": "wipe"}\n' > "$out/flex/workflows/wipe.vexlor"

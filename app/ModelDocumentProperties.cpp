@@ -1,0 +1,183 @@
+#include "Model.h"
+
+#include "ImagePreferences.h"
+#include "ProductTables.h"
+
+#include <QCoreApplication>
+
+#include <boost/format.hpp>
+
+#include <algorithm>
+
+namespace orvik::image_configuration {
+
+namespace {
+
+const QString defaultLanguageCode = QStringLiteral("en_US");
+const QString defaultLayoutCode = QStringLiteral("us");
+
+QString layoutName(const char *englishName)
+{
+    return QCoreApplication::translate("KeyboardLayouts", englishName);
+}
+
+// The first code, in code order, whose shown name is `name`.
+template <typename Table, typename ShownName>
+std::optional<QString> codeNamed(const Table &table, const QString &name, ShownName shownName)
+{
+    const auto row = std::find_if(table.begin(), table.end(),
+                                  [&](const auto &entry) { return shownName(entry.second) == name; });
+    if (row == table.end())
+        return std::nullopt;
+    return row->first;
+}
+
+} // namespace
+
+QString Model::description() const
+{
+    return QString::fromStdString(m_document->image.description);
+}
+
+void Model::setDescription(const QString &description)
+{
+    const std::string text = description.toStdString();
+    if (text == m_document->image.description)
+        return;
+    m_document->image.description = text;
+    emit descriptionChanged(this->description());
+}
+
+QString Model::productVersion() const
+{
+    const auto &version = m_document->productVersion;
+    return QString::fromStdString(
+        (boost::format("%d.%s.%s") % version.generation % version.major % version.minor).str());
+}
+
+bool Model::verifierMode() const
+{
+    return m_document->isVerifierVariant();
+}
+
+std::vector<int> Model::allowedProcessTypes() const
+{
+    const auto &restricted = m_document->processTypeRestrictions.restrictedValues.get();
+    std::vector<int> allowed;
+    for (const auto &[type, name] : processTypeNames()) {
+        if (restricted.count(static_cast<image_preferences::ProcessType>(type)) == 0)
+            allowed.push_back(type);
+    }
+    return allowed;
+}
+
+QStringList Model::processes() const
+{
+    QStringList names;
+    for (const int type : allowedProcessTypes())
+        names.append(QCoreApplication::translate("ProcessTypes", processTypeNames().at(type)));
+    return names;
+}
+
+int Model::selectedProcessId() const
+{
+    return m_document->processType.get();
+}
+
+int Model::selectedProcessIdx() const
+{
+    const std::vector<int> allowed = allowedProcessTypes();
+    const auto found = std::find(allowed.begin(), allowed.end(), selectedProcessId());
+    return found == allowed.end() ? -1 : static_cast<int>(found - allowed.begin());
+}
+
+// The document's process-type listeners, the controller's among them, announce
+// the change.
+void Model::setSelectedProcessIdx(int index)
+{
+    const std::vector<int> allowed = allowedProcessTypes();
+    if (index < 0 || index >= static_cast<int>(allowed.size()))
+        return;
+    m_document->processType.set(static_cast<image_preferences::ProcessType>(allowed[index]));
+}
+
+void Model::watchProcessType()
+{
+    m_document->processType.addListener([this] { announceProcessType(); });
+}
+
+void Model::announceProcessType()
+{
+    emit processesChanged(processes());
+    emit selectedProcessTypeIdChanged(selectedProcessId());
+    emit selectedProcessTypeIdxChanged(selectedProcessIdx());
+}
+
+QStringList Model::locales() const
+{
+    QStringList names;
+    for (const auto &[code, name] : productLanguages())
+        names.append(name);
+    return names;
+}
+
+QString Model::locale()
+{
+    const auto &languages = productLanguages();
+    const auto language = languages.find(m_locales.selectedEntry());
+    if (language != languages.end())
+        return language->second;
+    m_locales.setSelectedEntry(defaultLanguageCode);
+    return languages.at(defaultLanguageCode);
+}
+
+void Model::setLocale(const QString &languageName)
+{
+    if (const auto code = codeNamed(productLanguages(), languageName, [](const QString &name) { return name; }))
+        m_locales.setSelectedEntry(*code);
+}
+
+QStringList Model::keyboardLayouts() const
+{
+    QStringList names;
+    for (const auto &[code, name] : keyboardLayoutNames())
+        names.append(layoutName(name));
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+QString Model::kbdLayout()
+{
+    const auto &layouts = keyboardLayoutNames();
+    const auto layout = layouts.find(m_layouts.selectedEntry());
+    if (layout != layouts.end())
+        return layoutName(layout->second);
+    m_layouts.setSelectedEntry(defaultLayoutCode);
+    return layoutName(layouts.at(defaultLayoutCode));
+}
+
+void Model::setKbdLayout(const QString &name)
+{
+    if (const auto code = codeNamed(keyboardLayoutNames(), name, layoutName))
+        m_layouts.setSelectedEntry(*code);
+}
+
+void Model::localize()
+{
+    emit keyboardLayoutsChanged(keyboardLayouts());
+    emit processesChanged(processes());
+}
+
+bool Model::isQuint64(const QString &text) const
+{
+    bool ok = false;
+    const qulonglong number = text.toULongLong(&ok, 10);
+    return ok && QString::number(number) == text;
+}
+
+qulonglong Model::toQuint64(const QString &text) const
+{
+    return text.toULongLong(nullptr, 10);
+}
+
+} // namespace orvik::image_configuration

@@ -1,0 +1,78 @@
+#include "ControllerTestSupport.h"
+
+#include "Model.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+namespace controllertest {
+
+using testsupport::runCommand;
+using testsupport::shellQuote;
+
+std::string preferencesXml(const std::string &version, const std::string &configuration)
+{
+    return "<root>\n"
+           "  <kelmora type=\"orvik-preferences\" version=\"" + version + "\"/>\n"
+           "  <version><generation>6</generation><major>10</major><minor>2</minor></version>\n"
+           "  <configuration skct=\"3.10.0\" imported=\"false\">" + configuration + "</configuration>\n"
+           "</root>\n";
+}
+
+std::string makeImage(const std::string &folder, const ImageContent &content)
+{
+    std::string environment = "PREFERENCES_ROOM=65536 PREFERENCES_XML=" + shellQuote(folder + "/preferences.xml");
+    testsupport::writeFile(folder + "/preferences.xml", content.preferences);
+    if (content.networkCertificate) {
+        testsupport::writeFile(folder + "/network.pem", *content.networkCertificate);
+        environment += " NETWORK_CERTIFICATE=" + shellQuote(folder + "/network.pem");
+    }
+    if (content.signingKey) {
+        testsupport::writeFile(folder + "/signing.key", *content.signingKey);
+        environment += " SIGNING_KEY=" + shellQuote(folder + "/signing.key");
+    }
+    const auto made = runCommand(environment + " " + shellQuote(std::string(KELMORA_TEST_SOURCE_DIR) + "/image/make-boot-iso.sh")
+                                 + " " + shellQuote(folder));
+    EXPECT_EQ(made.exitCode, 0) << "the test ISO could not be built";
+    return folder + "/boot.iso";
+}
+
+void patchFile(const std::string &path, const std::string &from, const std::string &to)
+{
+    ASSERT_EQ(from.size(), to.size());
+    std::string bytes = testsupport::readFile(path);
+    const std::size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    bytes.replace(at, from.size(), to);
+    testsupport::writeFile(path, bytes);
+}
+
+void finishImageTask(orvik::image_configuration::Model &model)
+{
+    QThreadPool::globalInstance()->waitForDone();
+    // The watcher's notes and the task's queued signals arrive as posted events.
+    for (int turn = 0; turn < 20 && (model.hasPendingImage() || turn < 3); ++turn)
+        QCoreApplication::processEvents();
+}
+
+QStringList messages(const QStringList &signalLog)
+{
+    static const QRegularExpression message(QStringLiteral("^(error|info|success|warning|busy)Message"));
+    return signalLog.filter(message);
+}
+
+std::vector<std::size_t> differingOffsets(const std::string &a, const std::string &b)
+{
+    EXPECT_EQ(a.size(), b.size());
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (a[i] != b[i])
+            offsets.push_back(i);
+    }
+    return offsets;
+}
+
+} // namespace controllertest
