@@ -67,9 +67,12 @@ const std::string &imagePath(uint64_t size)
     return it->second;
 }
 
-// Starts a new peak resident memory measurement (Linux: writing 5 to clear_refs).
-void resetPeakMemory()
+// Starts a measurement: the dirty pages of earlier runs (and of making the image) are
+// flushed first, or their write-back would slow this run down; then the peak resident
+// memory is reset (Linux: writing 5 to clear_refs).
+void startMeasurement()
 {
+    ::sync();
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
@@ -125,7 +128,7 @@ void plainWrite(const std::string &path, const std::vector<unsigned char> &bytes
 void PlainRead(benchmark::State &state, uint64_t size)
 {
     const std::string &path = imagePath(size);
-    resetPeakMemory();
+    startMeasurement();
     for (auto _ : state)
         benchmark::DoNotOptimize(plainRead(path));
     reportMemory(state, size);
@@ -134,7 +137,7 @@ void PlainRead(benchmark::State &state, uint64_t size)
 void Load(benchmark::State &state, uint64_t size)
 {
     const std::string &path = imagePath(size);
-    resetPeakMemory();
+    startMeasurement();
     for (auto _ : state) {
         auto image = orvik::createImage(path, {});
         for (int key = orvik::BOOTING_PARAMETERS; key <= orvik::FLEXIBLE_CONTAINER; ++key) {
@@ -151,7 +154,7 @@ void PlainWrite(benchmark::State &state, uint64_t size, bool sync)
 {
     const std::vector<unsigned char> bytes = plainRead(imagePath(size));
     const std::string target = (benchFolder() / "plain.iso").string();
-    resetPeakMemory();
+    startMeasurement();
     for (auto _ : state)
         plainWrite(target, bytes, sync);
     reportMemory(state, size);
@@ -163,7 +166,7 @@ void SaveAs(benchmark::State &state, uint64_t size)
     auto image = orvik::createImage(imagePath(size), {});
     const std::string target = (benchFolder() / "saved.iso").string();
     const std::vector<unsigned char> preferences(1000, 'p');
-    resetPeakMemory();
+    startMeasurement();
     for (auto _ : state) {
         image->setSectionData(orvik::PREFERENCES, preferences, false);
         image->saveAs(target);

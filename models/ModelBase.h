@@ -24,7 +24,6 @@ public:
     explicit ModelBase(T *data) : m_data(data) {}
     ModelBase(const ModelBase &) = delete;
     ModelBase &operator=(const ModelBase &) = delete;
-    virtual ~ModelBase() = default;
 
     // Re-emits every property's change signal with the bound data's values and
     // refreshes the sub-models, so that QML re-reads everything after a bind.
@@ -39,6 +38,8 @@ public:
         for (const auto &attach : m_watches)
             attach();
     }
+
+    virtual ~ModelBase() = default;
 
 protected:
     // Runs `onChange` whenever the observable field that `select` names changes

@@ -36,7 +36,7 @@ bool FlexContainer::load(const std::vector<unsigned char> &bytes)
 {
     if (bytes.size() < emptyContainerSize)
         throw FlexContainerException("Content too small");
-    parseHeader(bytes.data(), bytes.size() - emptyContainerSize);
+    parseHeader(bytes.data(), bytes.size() - headerSize);
     if (!loadPayload(bytes.data() + headerSize, bytes.size()))
         return false;
     m_totalSize = bytes.size();
@@ -56,7 +56,9 @@ void FlexContainer::parseHeader(const unsigned char *header, uint64_t payloadRoo
 
     m_startMarker = nextLine();
     const std::optional<uint64_t> payloadSize = orvik::leadingNumber(nextLine());
-    // The payload must leave room for the end marker within the block.
+    // The payload must lie within the block, yet it may reach into the end marker's place:
+    // a block written whole into an image reads back without its final line feed (the
+    // section ends at the end marker), so a payload that filled it ends one byte into it.
     if (!payloadSize || *payloadSize > std::numeric_limits<uint32_t>::max() || *payloadSize > payloadRoom)
         throw FlexContainerException("Flex Container: Corrupted header");
     m_payloadSize = *payloadSize;

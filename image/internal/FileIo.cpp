@@ -57,19 +57,24 @@ public:
     TemporaryFile(const TemporaryFile &) = delete;
     TemporaryFile &operator=(const TemporaryFile &) = delete;
 
+    // Writes piece by piece, sending each piece on to the disk at once and dropping it from
+    // the page cache once it is there: saving a large image then reuses a few cache pages
+    // instead of taking a second image's worth of them, and the final fsync finds little
+    // left to write.
     void write(const unsigned char *data, uint64_t size)
     {
-        // Linux transfers at most about 2 GiB per call.
-        constexpr uint64_t maxChunk = uint64_t(1) << 30;
-        while (size > 0) {
-            const ssize_t written = ::write(m_fd->get(), data, std::min(size, maxChunk));
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                throwErrno("write");
+        constexpr uint64_t piece = uint64_t(32) << 20;
+        const int fd = m_fd->get();
+        for (uint64_t done = 0; done < size; done += piece) {
+            const uint64_t length = std::min(size - done, piece);
+            writeAll(data + done, length);
+            // Failures here cost only speed: fsync still reports every write-back error.
+            ::sync_file_range(fd, off_t(done), off_t(length), SYNC_FILE_RANGE_WRITE);
+            if (done >= piece) {
+                ::sync_file_range(fd, off_t(done - piece), off_t(piece),
+                                  SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+                ::posix_fadvise(fd, off_t(done - piece), off_t(piece), POSIX_FADV_DONTNEED);
             }
-            data += written;
-            size -= uint64_t(written);
         }
     }
 
@@ -90,6 +95,20 @@ public:
     }
 
 private:
+    void writeAll(const unsigned char *data, uint64_t size)
+    {
+        while (size > 0) {
+            const ssize_t written = ::write(m_fd->get(), data, size);
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                throwErrno("write");
+            }
+            data += written;
+            size -= uint64_t(written);
+        }
+    }
+
     std::filesystem::path m_path;
     std::unique_ptr<FileDescriptor> m_fd;
     bool m_committed = false;

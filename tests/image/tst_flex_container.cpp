@@ -98,7 +98,7 @@ const FailureCase loadFailures[] = {
     {"InputOf320Bytes", [](auto &) { return block("", 321).substr(1); }, "Content too small"},
     {"SizeLineOfLetters", [](auto &) { return block("", 1000, "abc"); }, "Flex Container: Corrupted header"},
     {"SizeLineWithSign", [](auto &) { return block("", 1000, "-1"); }, "Flex Container: Corrupted header"},
-    {"SizeBeyondTheBlock", [](auto &) { return block("", 1000, "680"); }, "Flex Container: Corrupted header"},
+    {"SizeBeyondTheBlock", [](auto &) { return block("", 1000, "745"); }, "Flex Container: Corrupted header"},
     {"SizeBeyond32Bits", [](auto &) { return block("", 1000, "4294967296"); }, "Flex Container: Corrupted header"},
     {"ChecksumMismatch", [](auto &) { return block("payload", 1000, std::nullopt, emptySha256); },
      "Flex Container: Payload checksum mismatch"},
@@ -384,6 +384,24 @@ TEST_F(FlexContainerTest, RoundTripsThroughTheImageSection)
     ASSERT_TRUE(again.load(reloaded->sectionData(orvik::FLEXIBLE_CONTAINER)));
     EXPECT_EQ(again.fileNames(), std::vector<std::string>{"workflows/w.vexlor"});
     EXPECT_EQ(again.entries()[0].contentsAsString(), "workflow");
+}
+
+// A block written whole into an image, its payload filling it, reads back through the
+// section without its final line feed: the payload then ends one byte into the place of
+// the end marker, and the block must still load.
+TEST_F(FlexContainerTest, BlockWithoutFillerLoadsFromItsImageSection)
+{
+    shell("mkdir src && printf workflow > src/w.vexlor");
+    const std::string payload = shell("tar --format=ustar -czf - -C src w.vexlor");
+    const std::string path = dir.file("image.iso");
+    testsupport::writeFile(path, "iso" + block(payload, 321 + payload.size()) + "iso");
+    auto image = orvik::createImage(path, {});
+    ASSERT_TRUE(image);
+
+    FlexContainer container;
+    ASSERT_TRUE(container.load(image->sectionData(orvik::FLEXIBLE_CONTAINER)));
+    EXPECT_EQ(container.fileNames(), std::vector<std::string>{"w.vexlor"});
+    EXPECT_EQ(container.entries()[0].contentsAsString(), "workflow");
 }
 
 } // namespace

@@ -7,7 +7,11 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace orvik;
 using imagetest::bytes;
@@ -314,14 +318,49 @@ INSTANTIATE_TEST_SUITE_P(Image, OpenFailures,
                                                            "Regular file expected instead of %s\r\n"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Root reads files whatever their permission bits through two capabilities; without
+// them the bits hold for root too. Capabilities belong to the thread, so the rest of the
+// test run keeps them.
+class PermissionBitsEnforced
+{
+public:
+    PermissionBitsEnforced()
+    {
+        m_active = ::syscall(SYS_capget, &m_header, m_saved) == 0;
+        if (!m_active)
+            return;
+        __user_cap_data_struct reduced[_LINUX_CAPABILITY_U32S_3];
+        std::copy(std::begin(m_saved), std::end(m_saved), std::begin(reduced));
+        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        m_active = ::syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+
+    ~PermissionBitsEnforced()
+    {
+        if (m_active)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+
+    PermissionBitsEnforced(const PermissionBitsEnforced &) = delete;
+    PermissionBitsEnforced &operator=(const PermissionBitsEnforced &) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[_LINUX_CAPABILITY_U32S_3]{};
+    bool m_active = false;
+};
+
 TEST(ImageOpening, UnreadableFileFailsToRead)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads files whatever their permission bits";
     testsupport::TempDir dir;
     const std::string path = dir.file("image.iso");
     testsupport::writeFile(path, "data");
     ::chmod(path.c_str(), 0);
+    PermissionBitsEnforced enforced;
+    if (!enforced.active())
+        GTEST_SKIP() << "cannot drop the capabilities that override permission bits";
     try {
         Image image(path, {});
         FAIL() << "no exception";
