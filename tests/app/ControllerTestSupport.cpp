@@ -26,13 +26,17 @@ std::string makeImage(const std::string &folder, const ImageContent &content)
 {
     std::string environment = "PREFERENCES_ROOM=65536 PREFERENCES_XML=" + shellQuote(folder + "/preferences.xml");
     testsupport::writeFile(folder + "/preferences.xml", content.preferences);
-    if (content.networkCertificate) {
-        testsupport::writeFile(folder + "/network.pem", *content.networkCertificate);
-        environment += " NETWORK_CERTIFICATE=" + shellQuote(folder + "/network.pem");
-    }
-    if (content.signingKey) {
-        testsupport::writeFile(folder + "/signing.key", *content.signingKey);
-        environment += " SIGNING_KEY=" + shellQuote(folder + "/signing.key");
+    const std::pair<const std::optional<std::string> &, const char *> optionalParts[] = {
+        {content.networkCertificate, "NETWORK_CERTIFICATE"},
+        {content.signingKey, "SIGNING_KEY"},
+        {content.hybridList, "HYBRID_LIST"},
+    };
+    for (const auto &[part, variable] : optionalParts) {
+        if (!part)
+            continue;
+        const std::string file = folder + "/" + variable + ".part";
+        testsupport::writeFile(file, *part);
+        environment += std::string(" ") + variable + "=" + shellQuote(file);
     }
     const auto made = runCommand(environment + " " + shellQuote(std::string(KELMORA_TEST_SOURCE_DIR) + "/image/make-boot-iso.sh")
                                  + " " + shellQuote(folder));

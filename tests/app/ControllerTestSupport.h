@@ -29,14 +29,19 @@ std::string preferencesXml(const std::string &version, const std::string &config
 struct ImageContent
 {
     ImageContent(std::string preferencesXml = {}, std::optional<std::string> certificate = std::nullopt,
-                 std::optional<std::string> key = std::nullopt)
-        : preferences(std::move(preferencesXml)), networkCertificate(std::move(certificate)), signingKey(std::move(key))
+                 std::optional<std::string> key = std::nullopt, std::optional<std::string> hybrid = std::nullopt)
+        : preferences(std::move(preferencesXml))
+        , networkCertificate(std::move(certificate))
+        , signingKey(std::move(key))
+        , hybridList(std::move(hybrid))
     {
     }
 
     std::string preferences;
     std::optional<std::string> networkCertificate;
     std::optional<std::string> signingKey;
+    // The section holds 1024 bytes.
+    std::optional<std::string> hybridList;
 };
 
 // Builds a bootable ISO image with xorriso in `folder` and returns its path.

@@ -213,15 +213,43 @@ TEST_F(ModelSave, ImageWithoutHybridListSectionFailsAndStaysUntouched)
     EXPECT_EQ(testsupport::readFile(original), bytes);
 }
 
-// A list that fills its section could never be saved with its two line feeds;
-// the image's own list must still survive a save.
 TEST_F(ModelSave, HybridListIsSavedBetweenLineFeeds)
 {
-    makeLoadedImage("4.5");
+    makeLoadedImage("4.5", {{}, std::nullopt, std::nullopt, "\r\n  ST1000LM014\nST500LM000 \n"});
     const std::string copy = dir.file("copy.iso");
     ASSERT_EQ(saveAs(copy), savedAs(copy));
     const auto list = orvik::createImage(copy, {})->sectionData(orvik::HYBRID_DATABASE);
     EXPECT_EQ(std::string(list.begin(), list.begin() + 25), std::string("\nST1000LM014\nST500LM000\n\0", 25));
+}
+
+// A list that fills its section has no room for the two line feeds; the image's
+// own list must still survive a save.
+TEST_F(ModelSave, HybridListFillingItsSectionIsSavedAsItCame)
+{
+    const std::string full(1024, 'D');
+    makeLoadedImage("4.5", {{}, std::nullopt, std::nullopt, full});
+    const std::string copy = dir.file("copy.iso");
+    ASSERT_EQ(saveAs(copy), savedAs(copy));
+    const auto list = orvik::createImage(copy, {})->sectionData(orvik::HYBRID_DATABASE);
+    EXPECT_EQ(std::string(list.begin(), list.end()), full);
+}
+
+// Only a container read whole may be written back: the save must not replace a
+// damaged one with an empty container.
+TEST_F(ModelSave, UnreadableContainerSectionIsLeftAsItWas)
+{
+    const std::string original = makeLoadedImage("4.5");
+    patchFile(original, "\n\x1f\x8b\x08", "\n\x1f\x8b\x09");
+    model.load(url(original));
+    finishImageTask(model);
+    log.take();
+
+    const std::string copy = dir.file("copy.iso");
+    ASSERT_EQ(saveAs(copy), savedAs(copy));
+    const auto container = [](const std::string &path) {
+        return orvik::createImage(path, {})->sectionData(orvik::FLEXIBLE_CONTAINER);
+    };
+    EXPECT_EQ(container(copy), container(original));
 }
 
 } // namespace

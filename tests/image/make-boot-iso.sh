@@ -5,7 +5,7 @@
 # Usage: make-boot-iso.sh OUTPUT_DIR
 # The environment may replace some contents (files, unless said otherwise):
 #   PREFERENCES_XML with PREFERENCES_ROOM (its section's data bytes, default 4096),
-#   NETWORK_CERTIFICATE and SIGNING_KEY.
+#   NETWORK_CERTIFICATE, SIGNING_KEY and HYBRID_LIST.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -62,7 +62,7 @@ enclosed "<!-- FASDHFOSGHSVASLGHASDLASDFUILEFHLKJDKLFJGKLXCJGHFKLJDGHKLFJ -->" \
     "${PREFERENCES_XML:-$(text '<?xml version="1.0"?><kelmora type="orvik-preferences" version="4.5.0"/>')}" \
     > "$tree/kelmora/preferences.xml"
 enclosed "# HYBRID DRIVE LIST HEADER - DO NOT REMOVE" "# HYBRID DRIVE LIST FOOTER - DO NOT REMOVE" 1024 \
-    "$(text $'\nST1000LM014\nST500LM000\n')" > "$tree/kelmora/hybrid.txt"
+    "${HYBRID_LIST:-$(text $'\nST1000LM014\nST500LM000\n')}" > "$tree/kelmora/hybrid.txt"
 enclosed "###FASDHFOSGHSVASLGHASDLASDFUILEFHLKJDKLFJGKLXCJGHFKLJDGHKLFJ***" \
     "***FASDHFOSGHSVASLGHASDLASDFUILEFHLKJDKLFJGKLXCJGHFKLJDGHKLFJ###" 512 \
     "$(text 'configuration')" > "$tree/kelmora/config.dat"
