@@ -1,11 +1,14 @@
 #include "ImagePreferences.h"
 
+#include "CrossSettingRules.h"
 #include "XmlDocumentGuard.h"
 #include "XmlLists.h"
 
 #include <QCryptographicHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <map>
 
 namespace orvik {
 
@@ -156,12 +159,33 @@ void ImagePreferences::applyRestrictions()
     vncRemote.fixUp();
     remoteUi.fixUp();
     nvmeOverFabrics.fixUp();
+    CrossSettingRules(*this).applyAll();
 }
 
 void ImagePreferences::registerCallbacks()
 {
     mc.registerCallbacks();
     wireless.registerCallbacks();
+    CrossSettingRules(*this).registerListeners();
+}
+
+std::uint32_t ImagePreferences::minimumVerificationPercentage() const
+{
+    static const std::map<std::string, std::uint32_t> minimumById{
+        {"km_ssd", 100}, {"bsi_vs", 5}, {"nist_clear", 10}, {"nist_purge", 10}};
+    const ProcessStandardData *standard = erasureStandards.selectedStandard();
+    if (!standard)
+        return 1;
+    const auto minimum = minimumById.find(standard->id);
+    return minimum == minimumById.end() ? 1 : minimum->second;
+}
+
+std::uint32_t ImagePreferences::defaultVerificationPercentage() const
+{
+    const ProcessStandardData *standard = erasureStandards.selectedStandard();
+    if (standard && standard->verificationPercentage != 0)
+        return standard->verificationPercentage;
+    return minimumVerificationPercentage();
 }
 
 std::vector<std::uint8_t> ImagePreferences::toXml(const QString &toolVersion)

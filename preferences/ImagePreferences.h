@@ -33,7 +33,8 @@
 #include "Settings.h"
 #include "SkipSector.h"
 #include "SpinDownIdleDiskData.h"
-#include "SystemTerminationData.h"
+#include "SystemRestartData.h"
+#include "SystemShutdownData.h"
 #include "VNCRemoteData.h"
 #include "WirelessData.h"
 #include "WorkflowData.h"
@@ -80,6 +81,13 @@ public:
     // Whether the document configures the verification product. Only that
     // product knows verification standards, so their presence tells.
     bool isVerifierVariant() const;
+
+    // The least share of a drive, in percent, that the chosen erasure
+    // standard reads back, and the share it reads back unless told otherwise.
+    // Without a chosen standard (or with a choice beyond the list) both are
+    // the general minimum, 1.
+    std::uint32_t minimumVerificationPercentage() const;
+    std::uint32_t defaultVerificationPercentage() const;
 
     EnumRestrictionsHolder<image_preferences::ProcessType> processTypeRestrictions;
     image_preferences::XmlVersion header;

@@ -15,6 +15,14 @@ void ProcessStandardList::read(QXmlStreamReader &reader)
     });
 }
 
+const ProcessStandardData *ProcessStandardList::selectedStandard() const
+{
+    const std::optional<unsigned char> index = selected.get();
+    if (!index || *index >= standards.size())
+        return nullptr;
+    return &standards[*index];
+}
+
 void ProcessStandardList::write(QXmlStreamWriter &writer, const QString &tag, bool present) const
 {
     std::optional<std::size_t> selection;

@@ -18,6 +18,10 @@ struct ProcessStandardList
     std::vector<ProcessStandardData> standards;
     Property<std::optional<unsigned char>> selected;
 
+    // The chosen standard; none when nothing is chosen or the choice lies
+    // beyond the list, so that no caller can read past its end.
+    const ProcessStandardData *selectedStandard() const;
+
     // Appends the standards of the list the reader stands on; a standard marked
     // selected becomes the choice.
     void read(QXmlStreamReader &reader);

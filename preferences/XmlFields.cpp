@@ -23,12 +23,23 @@ void readUnsignedElementInto(QXmlStreamReader &reader, const QString &tag, std::
         target = parseUnsigned(*text);
 }
 
+void readSignedElementInto(QXmlStreamReader &reader, const QString &tag, std::int32_t &target)
+{
+    if (const auto text = readOptionalTextElement(reader, tag))
+        target = QString::fromStdString(*text).toInt(nullptr, 10);
+}
+
 void writeBoolText(QXmlStreamWriter &writer, bool value)
 {
     writer.writeCharacters(value ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 void writeUnsignedElement(QXmlStreamWriter &writer, const QString &tag, std::uint32_t value, bool present)
+{
+    writeTextElement(writer, tag, std::to_string(value), present);
+}
+
+void writeSignedElement(QXmlStreamWriter &writer, const QString &tag, std::int32_t value, bool present)
 {
     writeTextElement(writer, tag, std::to_string(value), present);
 }

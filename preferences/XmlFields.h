@@ -21,9 +21,12 @@ bool readBoolText(QXmlStreamReader &reader);
 
 // The element's text as a number of the document, when the element is `tag`.
 void readUnsignedElementInto(QXmlStreamReader &reader, const QString &tag, std::uint32_t &target);
+// The same for a signed decimal; text that is no number reads as 0.
+void readSignedElementInto(QXmlStreamReader &reader, const QString &tag, std::int32_t &target);
 
 void writeBoolText(QXmlStreamWriter &writer, bool value);
 void writeUnsignedElement(QXmlStreamWriter &writer, const QString &tag, std::uint32_t value, bool present);
+void writeSignedElement(QXmlStreamWriter &writer, const QString &tag, std::int32_t value, bool present);
 void writeUnsignedAttribute(QXmlStreamWriter &writer, const QString &name, std::uint32_t value);
 
 } // namespace orvik::image_preferences

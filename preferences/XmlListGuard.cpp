@@ -9,8 +9,20 @@ namespace orvik::image_preferences {
 XmlListGuard::XmlListGuard(QXmlStreamWriter &writer, const QString &tag, const QString &itemTag)
     : m_container(writer, tag)
 {
+    writeListAttributes(writer, itemTag);
+}
+
+void writeListAttributes(QXmlStreamWriter &writer, const QString &itemTag)
+{
     writer.writeAttribute(QStringLiteral("type"), QStringLiteral("array"));
     writeStringAttribute(writer, QStringLiteral("key"), itemTag.toStdString(), true);
+}
+
+void writeTextItem(QXmlStreamWriter &writer, const QString &itemTag, const std::string &text, bool selected)
+{
+    XmlElementGuard item(writer, itemTag);
+    writeBoolAttribute(writer, QStringLiteral("selected"), true, selected);
+    writer.writeCharacters(QString::fromStdString(text));
 }
 
 void writeTextList(QXmlStreamWriter &writer, const QString &tag, const QString &itemTag,
@@ -20,11 +32,8 @@ void writeTextList(QXmlStreamWriter &writer, const QString &tag, const QString &
     if (!present)
         return;
     XmlListGuard list(writer, tag, itemTag);
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        XmlElementGuard item(writer, itemTag);
-        writeBoolAttribute(writer, QStringLiteral("selected"), true, selected == index);
-        writer.writeCharacters(QString::fromStdString(items[index]));
-    }
+    for (std::size_t index = 0; index < items.size(); ++index)
+        writeTextItem(writer, itemTag, items[index], selected == index);
 }
 
 } // namespace orvik::image_preferences

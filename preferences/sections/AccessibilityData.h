@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Base.h"
+#include "XmlFields.h"
+
+#include <cstdint>
 
 namespace orvik::image_preferences {
 
@@ -12,7 +15,26 @@ public:
 
     static std::string defaultTagName() { return "accessibility"; }
 
-    void writeContent(QXmlStreamWriter &) const override {}
+    void readElement(QXmlStreamReader &reader) override
+    {
+        parseBoolElement(reader, QStringLiteral("available"), available, false);
+        parseBoolElement(reader, QStringLiteral("enabled"), enabled, false);
+        parseBoolElement(reader, QStringLiteral("key_echo"), keyEcho, false);
+        readSignedElementInto(reader, QStringLiteral("speaking_rate"), speakingRate);
+    }
+    void writeContent(QXmlStreamWriter &writer) const override
+    {
+        writeBoolElement(writer, QStringLiteral("available"), available, true);
+        writeBoolElement(writer, QStringLiteral("enabled"), enabled, true);
+        writeBoolElement(writer, QStringLiteral("key_echo"), keyEcho, true);
+        writeSignedElement(writer, QStringLiteral("speaking_rate"), speakingRate, true);
+    }
+
+    bool available = false;
+    // The screen reader.
+    bool enabled = false;
+    bool keyEcho = false;
+    std::int32_t speakingRate = 0;
 };
 
 } // namespace orvik::image_preferences

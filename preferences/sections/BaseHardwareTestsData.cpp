@@ -44,8 +44,8 @@ void BaseHardwareTestsData::addMissingTests()
 {
     for (const char *key : {batteryTest, batteryDischargeTest, keyboardTest, memoryTest})
         appendIfMissing(key);
-    addMissingTestsOf(supportedTests(), tests);
-    addMissingTestsOf(supportedExTests(), exTests);
+    addMissingTestsOf(simpleTests(), tests);
+    addMissingTestsOf(extendedTests(), exTests);
 }
 
 template <typename Test>
@@ -60,12 +60,12 @@ void BaseHardwareTestsData::addMissingTestsOf(const std::set<std::string> &keys,
     }
 }
 
-void BaseHardwareTestsData::applyTestVersions() {}
+void BaseHardwareTestsData::applyVersions() {}
 
 void BaseHardwareTestsData::fixUpTests()
 {
     addMissingTests();
-    applyTestVersions();
+    applyVersions();
     memory.passes = memory.enabled.get() ? memoryPassesRestrictions().resetIfOutside(memory.passes) : 0;
 }
 
@@ -84,9 +84,9 @@ void BaseHardwareTestsData::readTest(QXmlStreamReader &reader)
     const QXmlStreamAttributes attributes = reader.attributes();
     const std::string key = readOptionalTextElement(reader, QStringLiteral("test")).value_or(std::string());
     testKeys.push_back(key);
-    if (supportedTests().count(key))
+    if (simpleTests().count(key))
         tests.emplace(key, HardwareTestParams(attributes, enabledOnly));
-    else if (supportedExTests().count(key))
+    else if (extendedTests().count(key))
         exTests.emplace(key, HardwareTestParamsEx(attributes, enabledOnly));
     else if (key == batteryTest)
         battery = BatteryTestParams(attributes, enabledOnly, batteryDefaultThreshold, batteryThresholdRestrictions());
@@ -105,13 +105,13 @@ void BaseHardwareTestsData::writeTests(QXmlStreamWriter &writer) const
     writer.writeAttribute(QStringLiteral("type"), QStringLiteral("array"));
     writer.writeAttribute(QStringLiteral("key"), QStringLiteral("test"));
     writeBoolAttribute(writer, QStringLiteral("enabled"), enabled.get(), true);
-    const std::set<std::string> plain = supportedTests();
-    const std::set<std::string> withSubTests = supportedExTests();
+    const std::set<std::string> plain = simpleTests();
+    const std::set<std::string> withSubTests = extendedTests();
     for (const std::string &key : testKeys) {
         if (plain.count(key))
-            writeTest(writer, key, tests.at(key));
+            writeEntry(writer, key, tests);
         else if (withSubTests.count(key))
-            writeTest(writer, key, exTests.at(key));
+            writeEntry(writer, key, exTests);
         else if (key == batteryTest)
             writeTest(writer, key, battery);
         else if (key == batteryDischargeTest)
@@ -133,6 +133,17 @@ void BaseHardwareTestsData::writeTest(QXmlStreamWriter &writer, const std::strin
     XmlElementGuard element(writer, QStringLiteral("test"));
     test.writeAttributes(writer);
     writer.writeCharacters(QString::fromStdString(key));
+}
+
+template <typename Test>
+void BaseHardwareTestsData::writeEntry(QXmlStreamWriter &writer, const std::string &key,
+                                       const std::map<std::string, Test> &entries)
+{
+    // A key whose record has gone (the list was edited from outside) keeps its
+    // place, but there is nothing to write for it; the save goes on.
+    const auto entry = entries.find(key);
+    if (entry != entries.end())
+        writeTest(writer, key, entry->second);
 }
 
 void BaseHardwareTestsData::forEachTest(const std::function<void(HardwareTestParams &)> &visit)

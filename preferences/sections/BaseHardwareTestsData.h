@@ -38,8 +38,8 @@ public:
     virtual void disableAllTests();
     // The section's plain tests, its tests with sub-tests, and the product
     // versions from which some of them exist.
-    virtual std::set<std::string> supportedTests() const = 0;
-    virtual std::set<std::string> supportedExTests() const = 0;
+    virtual std::set<std::string> simpleTests() const = 0;
+    virtual std::set<std::string> extendedTests() const = 0;
     virtual std::map<std::string, QString> testMinimumVersions() const = 0;
     // A "test" child whose key the section does not know.
     virtual void readOtherTest(const std::string &key, const QXmlStreamAttributes &attributes);
@@ -48,7 +48,7 @@ public:
     // Completes the test list, so that every test the section knows is offered.
     virtual void addMissingTests();
     // Gives the tests the bounds that decide whether a document receives them.
-    virtual void applyTestVersions();
+    virtual void applyVersions();
 
     Property<bool, bool> enabled;
     std::map<std::string, HardwareTestParams> tests;
@@ -78,6 +78,9 @@ protected:
 
     // Writes one test of the list, if the document knows it.
     static void writeTest(QXmlStreamWriter &writer, const std::string &key, const HardwareTestParams &test);
+    template <typename Test>
+    static void writeEntry(QXmlStreamWriter &writer, const std::string &key,
+                           const std::map<std::string, Test> &entries);
     void forEachTest(const std::function<void(HardwareTestParams &)> &visit);
     void appendIfMissing(const std::string &key);
     template <typename Test>

@@ -2,7 +2,7 @@
 
 namespace orvik::image_preferences {
 
-std::set<std::string> ChromebookHardwareTestsData::supportedTests() const
+std::set<std::string> ChromebookHardwareTestsData::simpleTests() const
 {
     static const std::set<std::string> tests{"cpu", "display", "pointing_devices", "webcam"};
     return tests;

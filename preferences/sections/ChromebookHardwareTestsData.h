@@ -11,8 +11,8 @@ class ChromebookHardwareTestsData : public HardwareTestsSection<ChromebookHardwa
 public:
     ChromebookHardwareTestsData() : HardwareTestsSection<ChromebookHardwareTestsData>(true, QStringLiteral("4.3.0")) {}
 
-    std::set<std::string> supportedTests() const override;
-    std::set<std::string> supportedExTests() const override { return {}; }
+    std::set<std::string> simpleTests() const override;
+    std::set<std::string> extendedTests() const override { return {}; }
     // Kept as data only: the Chromebook tests are not bounded by version, so
     // every one is written whatever the document's version.
     std::map<std::string, QString> testMinimumVersions() const override;

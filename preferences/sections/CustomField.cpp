@@ -4,7 +4,6 @@
 #include "XmlLists.h"
 
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 namespace orvik::image_preferences {
 
@@ -137,11 +136,8 @@ void CustomField::writeValues(QXmlStreamWriter &writer) const
         return;
     }
     XmlListGuard list(writer, QStringLiteral("values"), QStringLiteral("value"));
-    for (const auto &[text, selected] : values) {
-        XmlElementGuard item(writer, QStringLiteral("value"));
-        writeBoolAttribute(writer, QStringLiteral("selected"), true, selected);
-        writer.writeCharacters(QString::fromStdString(text));
-    }
+    for (const auto &[text, selected] : values)
+        writeTextItem(writer, QStringLiteral("value"), text, selected);
 }
 
 } // namespace orvik::image_preferences

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base.h"
+#include "EnumNameTable.h"
 #include "EnumRestrictionsHolder.h"
 #include "ErasureControlType.h"
 
@@ -14,9 +15,15 @@ public:
     ErasureConsoleData() : Base<ErasureConsoleData>(QString()) {}
 
     static std::string defaultTagName() { return "erasure_console"; }
+    static const EnumNameTable<ErasureControlType> &controlTypeNames();
 
-    void writeContent(QXmlStreamWriter &) const override {}
+    // The control type is the element's text; the whole element is read here.
+    bool readAttributes(QXmlStreamReader &reader) override;
+    // Only a job specification connects by itself, so only its console
+    // carries "autoconnect".
+    void writeContent(QXmlStreamWriter &writer) const override;
 
+    bool autoconnect = false;
     Property<ErasureControlType> controlType{ECT_LOCAL};
 };
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Base.h"
+#include "Property.h"
+#include "XmlFields.h"
 
 namespace orvik::image_preferences {
 
-// Which erasure settings the operator may change in the product.
+// Whether the operator may change the erasure (or verification) settings on
+// the product's screen.
 class ErasureSettingsData : public Base<ErasureSettingsData>
 {
 public:
@@ -12,7 +15,17 @@ public:
 
     static std::string defaultTagName() { return "erasure_settings"; }
 
-    void writeContent(QXmlStreamWriter &) const override {}
+    bool readAttributes(QXmlStreamReader &reader) override
+    {
+        locked.set(readBoolAttribute(reader, QStringLiteral("locked")));
+        return true;
+    }
+    void writeContent(QXmlStreamWriter &writer) const override
+    {
+        writeBoolAttribute(writer, QStringLiteral("locked"), locked.get(), true);
+    }
+
+    Property<bool, bool> locked;
 };
 
 } // namespace orvik::image_preferences

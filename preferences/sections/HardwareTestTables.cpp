@@ -2,7 +2,7 @@
 
 namespace orvik::image_preferences::hardware_test_tables {
 
-const std::set<std::string> &supportedTests()
+const std::set<std::string> &simpleTests()
 {
     static const std::set<std::string> tests{"bios_logo",    "cpu",         "display", "microphone",
                                              "motherboard",  "pointing_devices", "sim_presence", "sound",
@@ -10,7 +10,7 @@ const std::set<std::string> &supportedTests()
     return tests;
 }
 
-const std::set<std::string> &supportedExTests()
+const std::set<std::string> &extendedTests()
 {
     static const std::set<std::string> tests{"optical_devices", "usb_ports"};
     return tests;

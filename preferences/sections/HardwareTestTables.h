@@ -29,8 +29,8 @@ inline constexpr std::uint32_t batteryDischargeDefaultMinutes = 10;
 
 // The top-level section's plain tests, its tests with write, read and blank
 // sub-tests, and the product versions from which some of its tests exist.
-const std::set<std::string> &supportedTests();
-const std::set<std::string> &supportedExTests();
+const std::set<std::string> &simpleTests();
+const std::set<std::string> &extendedTests();
 const std::map<std::string, QString> &testMinimumVersions();
 
 // Percent of charge.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base.h"
+#include "XmlFields.h"
 
 namespace orvik::image_preferences {
 
@@ -12,7 +13,16 @@ public:
 
     static std::string defaultTagName() { return "hexviewer"; }
 
-    void writeContent(QXmlStreamWriter &) const override {}
+    void readElement(QXmlStreamReader &reader) override
+    {
+        parseBoolElement(reader, QStringLiteral("autostart"), autostart, false);
+    }
+    void writeContent(QXmlStreamWriter &writer) const override
+    {
+        writeBoolElement(writer, QStringLiteral("autostart"), autostart, true);
+    }
+
+    bool autostart = false;
 };
 
 } // namespace orvik::image_preferences

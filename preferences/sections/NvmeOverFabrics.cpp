@@ -28,8 +28,7 @@ bool NvmeOverFabrics::readAttributes(QXmlStreamReader &reader)
 void NvmeOverFabrics::writeContent(QXmlStreamWriter &writer) const
 {
     writeBoolAttribute(writer, QStringLiteral("enabled"), enabled.get(), true);
-    writer.writeAttribute(QStringLiteral("type"), QStringLiteral("array"));
-    writeStringAttribute(writer, QStringLiteral("key"), NvmeOverFabricConnection::defaultTagName(), true);
+    writeListAttributes(writer, QString::fromStdString(NvmeOverFabricConnection::defaultTagName()));
     for (const NvmeOverFabricConnection &connection : *this)
         connection.write(writer, false);
 }

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "Base.h"
+#include "ProceedDialogData.h"
+#include "SidBlockDialogTimeoutData.h"
 
 namespace orvik::image_preferences {
 
-// The dialog that offers to lift a drive's SID block.
-class SidBlockDialogData : public Base<SidBlockDialogData>
+// The dialog that offers to disable SID-block authentication of
+// self-encrypting drives.
+class SidBlockDialogData : public ProceedDialogData<SidBlockDialogData, SidBlockDialogTimeoutData>
 {
 public:
-    SidBlockDialogData() : Base<SidBlockDialogData>(QStringLiteral("4.5.0")) {}
+    SidBlockDialogData() : ProceedDialogData<SidBlockDialogData, SidBlockDialogTimeoutData>(QStringLiteral("4.5.0")) {}
 
     static std::string defaultTagName() { return "disable_sid_block_authentication"; }
-
-    void writeContent(QXmlStreamWriter &) const override {}
 };
 
 } // namespace orvik::image_preferences

@@ -31,16 +31,4 @@ public:
     Property<bool, bool> afterSuccessfulErasure;
 };
 
-class SystemShutdownData : public SystemTerminationData
-{
-public:
-    SystemShutdownData() : SystemTerminationData("system_shutdown") {}
-};
-
-class SystemRestartData : public SystemTerminationData
-{
-public:
-    SystemRestartData() : SystemTerminationData("system_restart") {}
-};
-
 } // namespace orvik::image_preferences

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "Base.h"
+#include "ProceedDialogData.h"
+#include "TpmClearDialogTimeoutData.h"
 
 namespace orvik::image_preferences {
 
 // The dialog that offers to clear the TPM.
-class TpmClearDialogData : public Base<TpmClearDialogData>
+class TpmClearDialogData : public ProceedDialogData<TpmClearDialogData, TpmClearDialogTimeoutData>
 {
 public:
-    TpmClearDialogData() : Base<TpmClearDialogData>(QStringLiteral("4.6.0")) {}
+    TpmClearDialogData() : ProceedDialogData<TpmClearDialogData, TpmClearDialogTimeoutData>(QStringLiteral("4.6.0")) {}
 
     static std::string defaultTagName() { return "clear_tpm"; }
-
-    void writeContent(QXmlStreamWriter &) const override {}
 };
 
 } // namespace orvik::image_preferences

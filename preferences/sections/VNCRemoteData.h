@@ -2,28 +2,38 @@
 
 #include "EnablableElementData.h"
 #include "EncryptableString.h"
+#include "EnumNameTable.h"
+#include "Property.h"
+#include "Restrictions.h"
+#include "VNCRemoteType.h"
+
+#include <cstdint>
+#include <string>
 
 namespace orvik::image_preferences {
 
-// Remote access to the booted product's screen over VNC.
+// Remote control of the booted product over VNC: a viewer connects to the
+// product, or the product connects out to a repeater.
 class VNCRemoteData : public EnablableElementData<VNCRemoteData>
 {
 public:
-    VNCRemoteData() : EnablableElementData<VNCRemoteData>(QStringLiteral("4.7.0")), password("password", QString()) {}
+    VNCRemoteData();
 
     static std::string defaultTagName() { return "vnc_remote"; }
+    static const EnumNameTable<VNCRemoteType> &modeNames();
+    static const Restrictions<std::uint32_t> &portRestrictions();
+    // The port a mode listens on or connects to unless told otherwise.
+    static std::uint32_t defaultPort(VNCRemoteType mode);
 
-    void readElement(QXmlStreamReader &reader) override
-    {
-        EnablableElementData::readElement(reader);
-        password.readIfMatches(reader);
-    }
-    void writeContent(QXmlStreamWriter &writer) const override
-    {
-        EnablableElementData::writeContent(writer);
-        password.write(writer, false);
-    }
+    // A port out of range goes back to the mode's default, and only the
+    // repeater mode keeps a host name.
+    void fixUp() override;
+    void readElement(QXmlStreamReader &reader) override;
+    void writeContent(QXmlStreamWriter &writer) const override;
 
+    Property<VNCRemoteType> mode{VNCRT_VIEWER};
+    Property<std::string> repeaterHostname;
+    std::uint32_t port;
     EncryptableString password;
 };
 

@@ -53,6 +53,21 @@ TEST_F(ModelProperties, EveryProcessTypeIsOfferedWhenNoneIsRestricted)
     EXPECT_EQ(log.take(), QStringList());
 }
 
+// Before 3.5.0 the product has no workflow processes, so the index counts
+// from the automatic type.
+TEST_F(ModelProperties, IndexCountsOnlyTheAllowedProcessTypes)
+{
+    loadDocument("3.4", R"(<processes type="array" key="process"><process>auto</process>)"
+                        R"(<process selected="true">semi</process></processes>)");
+    EXPECT_EQ(model.processes(), (QStringList{"Automatic", "Semi-automatic", "Manual"}));
+    EXPECT_EQ(model.selectedProcessId(), 2);
+    EXPECT_EQ(model.selectedProcessIdx(), 1);
+
+    model.setSelectedProcessIdx(2);
+    EXPECT_EQ(model.selectedProcessId(), 3);
+    EXPECT_EQ(model.selectedProcessIdx(), 2);
+}
+
 TEST_F(ModelProperties, LanguageIsShownByItsOwnNameAndChosenByIt)
 {
     loadDocument("4.5", R"(<locales type="array" key="locale"><locale selected="true">de_DE</locale>)"

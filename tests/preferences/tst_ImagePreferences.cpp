@@ -1,5 +1,6 @@
 #include "DocumentTestUtils.h"
 #include "TestSupport.h"
+#include "XmlTestUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,26 @@ bool contains(const std::string &text, const std::string &part)
     return text.find(part) != std::string::npos;
 }
 
+// Whether an element with this tag is written, whatever its attributes and content.
+bool hasElement(const std::string &xml, const std::string &tag)
+{
+    const std::string open = "<" + tag;
+    for (auto at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+        const char next = at + open.size() < xml.size() ? xml[at + open.size()] : '\0';
+        if (next == ' ' || next == '>' || next == '/')
+            return true;
+    }
+    return false;
+}
+
 TEST(DocumentRoundTrip, HandWrittenFixtureIsWrittenBackByteForByte)
 {
     const std::string fixture = testsupport::readFile(testdocument::fixturePath("preferences-4.10.xml"));
     auto document = parse(fixture);
     ASSERT_FALSE(document->isMalformed());
-    EXPECT_EQ(toXml(*document), fixture);
+    const std::string written = toXml(*document);
+    EXPECT_EQ(written, fixture);
+    EXPECT_TRUE(testxml::xmllintAccepts(QByteArray::fromStdString(written)));
 }
 
 TEST(DocumentRoundTrip, OutputIsWellFormedForXmllint)
@@ -60,13 +75,16 @@ TEST_P(DocumentVersionGates, ListsAppearFromTheirVersionOn)
     const VersionGateCase &c = GetParam();
     auto document = testdocument::documentOfVersion(c.version);
     const std::string xml = toXml(*document);
-    EXPECT_EQ(contains(xml, "<verification_standards"), c.verificationStandards) << c.version;
-    EXPECT_EQ(contains(xml, "<exclude_verification_ranges"), c.skipRanges) << c.version;
-    EXPECT_EQ(contains(xml, "<adapters type=\"array\" key=\"adapter\"/>"), c.adapters) << c.version;
+    EXPECT_EQ(hasElement(xml, "verification_standards"), c.verificationStandards) << c.version;
+    EXPECT_EQ(hasElement(xml, "exclude_verification_ranges"), c.skipRanges) << c.version;
+    EXPECT_EQ(hasElement(xml, "adapters"), c.adapters) << c.version;
+    if (c.adapters) {
+        EXPECT_TRUE(contains(xml, "<adapters type=\"array\" key=\"adapter\"/>")) << c.version;
+    }
     // A section's minimum version never withholds the section itself.
-    for (const char *section : {"<spin_down_idle_disk>", "<workflow/>", "<nvme_over_fabrics ", "<network_share>",
-                                "<vnc_remote>", "<erasure_settings/>", "<clear_tpm/>"})
-        EXPECT_TRUE(contains(xml, section)) << c.version << " " << section;
+    for (const char *section : {"spin_down_idle_disk", "workflow", "nvme_over_fabrics", "network_share",
+                                "vnc_remote", "erasure_settings", "clear_tpm"})
+        EXPECT_TRUE(hasElement(xml, section)) << c.version << " " << section;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DocumentVersionGates,
@@ -110,9 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"invalid UTF-8 byte", "<root><image><description>a\xff</description></image></root>", true},
                       MalformedCase{"zero byte inside", std::string("<root>\0</root>", 14), true},
                       MalformedCase{"mismatched tags", "<root><a></b></root>", true},
+                      MalformedCase{"white space before the declaration", "\n<?xml version=\"1.0\"?><root/>", true},
                       MalformedCase{"well-formed", "<root><kelmora version=\"4.4\"/></root>", false},
                       MalformedCase{"trailing zero bytes", std::string("<root/>\0\0\0\0", 11), false},
                       MalformedCase{"surrounding white space", "\n  <root/>\n", false}));
+
+// Only zero bytes at the very end are padding; xmllint stops reading at the
+// first zero byte and cannot judge this case.
+TEST(DocumentWellFormedness, ContentAfterAZeroByteIsMalformed)
+{
+    EXPECT_TRUE(parse(std::string("<root/>\0<root/>", 15))->isMalformed());
+}
 
 TEST(DocumentWellFormedness, MalformedDocumentKeepsTheDefaults)
 {
@@ -125,7 +151,9 @@ TEST(DocumentWellFormedness, MalformedDocumentKeepsTheDefaults)
 TEST(DocumentParsing, ProcessesListSelectsTheProcessType)
 {
     const auto processes = [](const std::string &items) {
-        return parse("<root><processes type=\"array\" key=\"process\">" + items + "</processes></root>")
+        // A recent version, so that no process type is restricted.
+        return parse("<root><kelmora version=\"4.10\"/><processes type=\"array\" key=\"process\">" + items +
+                     "</processes></root>")
             ->processType.get();
     };
     EXPECT_EQ(processes("<process>workflow</process><process selected=\"true\">auto</process>"), PRT_AUTO);
@@ -147,14 +175,33 @@ TEST(DocumentParsing, StringListsAppendAcrossListsAndKeepTheSelection)
     EXPECT_EQ(parse(xml)->keyboardLayouts, document->keyboardLayouts);
 }
 
+// A list of 300 items whose item 260 is marked selected; in eight bits that
+// position would wrap to item 4.
+std::string listWithFarSelection(const std::string &tag, const std::string &key, const std::string &item,
+                                 const std::string &wrapTarget, const std::string &selected)
+{
+    std::string list = "<" + tag + " type=\"array\" key=\"" + key + "\">";
+    for (int i = 0; i < 300; ++i)
+        list += i == 260 ? selected : i == 4 ? wrapTarget : item;
+    return list + "</" + tag + ">";
+}
+
 TEST(DocumentParsing, SelectionBeyondWhatEightBitsHoldIsIgnored)
 {
-    std::string items;
-    for (int i = 0; i < 300; ++i)
-        items += i == 260 ? "<locale selected=\"true\">x</locale>" : "<locale>l</locale>";
-    auto document = parse("<root><locales type=\"array\" key=\"locale\">" + items + "</locales></root>");
+    auto document = parse(
+        "<root>" +
+        listWithFarSelection("locales", "locale", "<locale>l</locale>", "<locale>l</locale>",
+                             "<locale selected=\"true\">x</locale>") +
+        listWithFarSelection("processes", "process", "<process>workflow</process>", "<process>semi</process>",
+                             "<process selected=\"true\">auto</process>") +
+        listWithFarSelection("erasure_standards", "standard", "<standard/>", "<standard/>",
+                             "<standard selected=\"true\"/>") +
+        "</root>");
     EXPECT_EQ(document->locales.items.size(), 300u);
     EXPECT_FALSE(document->locales.selected.has_value());
+    EXPECT_EQ(document->processType.get(), PRT_MANUAL);
+    EXPECT_EQ(document->erasureStandards.standards.size(), 300u);
+    EXPECT_FALSE(document->erasureStandards.selected.get().has_value());
 }
 
 TEST(DocumentParsing, StandardsListsKeepTheirSelection)
@@ -178,7 +225,9 @@ TEST(DocumentParsing, SectionsInsideUnknownElementsAreStillFound)
 
 TEST(DocumentParsing, ShutdownAndRestartAreToldApartByName)
 {
-    auto document = parse("<root><system_restart><after_erasure>true</after_erasure></system_restart></root>");
+    // A semi-automatic process, which may end with a restart.
+    auto document = parse("<root><processes type=\"array\" key=\"process\"><process selected=\"true\">semi</process>"
+                          "</processes><system_restart><after_erasure>true</after_erasure></system_restart></root>");
     EXPECT_TRUE(document->systemRestart.afterErasure.get());
     EXPECT_FALSE(document->systemShutdown.afterErasure.get());
 }

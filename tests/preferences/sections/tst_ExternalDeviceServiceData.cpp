@@ -210,8 +210,8 @@ class SampleTestsSection : public HardwareTestsSection<SampleTestsSection>
 public:
     SampleTestsSection() : HardwareTestsSection<SampleTestsSection>(false, QString()) {}
 
-    std::set<std::string> supportedTests() const override { return {"wifi", "cpu"}; }
-    std::set<std::string> supportedExTests() const override { return {"usb_ports", "optical_devices"}; }
+    std::set<std::string> simpleTests() const override { return {"wifi", "cpu"}; }
+    std::set<std::string> extendedTests() const override { return {"usb_ports", "optical_devices"}; }
     std::map<std::string, QString> testMinimumVersions() const override { return {}; }
     void readOtherTest(const std::string &key, const QXmlStreamAttributes &attributes) override
     {

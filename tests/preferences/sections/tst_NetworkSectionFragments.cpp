@@ -2,45 +2,21 @@
 #include "NetworkData.h"
 #include "NetworkSecurityData.h"
 #include "NetworkShareData.h"
-#include "NetworkTestXml.h"
 #include "ProxyData.h"
+#include "SectionXml.h"
 #include "WirelessData.h"
 
 #include <gtest/gtest.h>
 
 using namespace orvik::image_preferences;
-using testnetwork::child;
-using testnetwork::element;
-using testnetwork::inDocumentOrder;
-using testnetwork::secret;
+using testsections::child;
+using testsections::element;
+using testsections::inDocumentOrder;
+using testsections::secret;
+using testsections::VersionedFragment;
+using testsections::VersionedFragments;
 
 namespace {
-
-struct NetworkFragment
-{
-    std::string label;
-    testsections::FragmentRun run;
-    std::string version;
-    std::string input;
-    std::string expected;
-};
-
-void PrintTo(const NetworkFragment &fragment, std::ostream *out)
-{
-    *out << fragment.label;
-}
-
-class NetworkFragments : public ::testing::TestWithParam<NetworkFragment>
-{
-};
-
-TEST_P(NetworkFragments, AreReadFixedUpAndWrittenForTheirVersion)
-{
-    const NetworkFragment &fragment = GetParam();
-    const std::string xml = fragment.run(fragment.version, fragment.input);
-    EXPECT_EQ(xml, fragment.expected) << fragment.label;
-    EXPECT_TRUE(testxml::xmllintAccepts(QByteArray::fromStdString(xml))) << fragment.label;
-}
 
 std::string protocolList(std::initializer_list<std::string> items)
 {
@@ -73,7 +49,7 @@ std::string networkWith(const std::string &looping, std::initializer_list<std::s
 
 const std::string loopingOff = "  <looping>false</looping>\n";
 
-const NetworkFragment networkFragments[] = {
+const VersionedFragment networkFragments[] = {
     {"NetworkData: every child set; the static address stays with DHCP on", inDocumentOrder<NetworkData>(), "4.10",
      fullNetwork,
      element("network", {child("enabled", "true"), child("dhcp", "true"), child("sshd", "true"),
@@ -106,9 +82,9 @@ const NetworkFragment networkFragments[] = {
      networkWith("", {"<vlan></vlan>"})},
 };
 
-INSTANTIATE_TEST_SUITE_P(Network, NetworkFragments, ::testing::ValuesIn(networkFragments));
+INSTANTIATE_TEST_SUITE_P(Network, VersionedFragments, ::testing::ValuesIn(networkFragments));
 
-const NetworkFragment networkSecurityFragments[] = {
+const VersionedFragment networkSecurityFragments[] = {
     {"NetworkSecurityData: children written in their fixed order", inDocumentOrder<NetworkSecurityData>(), "4.10",
      "<network_security><password encrypted=\"true\">" + sealedPassword + "</password><identity encrypted=\"true\">" +
          sealedUser +
@@ -130,11 +106,11 @@ const NetworkFragment networkSecurityFragments[] = {
                                   secret("identity", sealedUser), secret("password", "")})},
 };
 
-INSTANTIATE_TEST_SUITE_P(NetworkSecurity, NetworkFragments, ::testing::ValuesIn(networkSecurityFragments));
+INSTANTIATE_TEST_SUITE_P(NetworkSecurity, VersionedFragments, ::testing::ValuesIn(networkSecurityFragments));
 
 const std::string smbSelected = protocolList({"<protocol selected=\"true\">smb</protocol>"});
 
-const NetworkFragment networkShareFragments[] = {
+const VersionedFragment networkShareFragments[] = {
     {"NetworkShareData: every child set; a lone smb is selected on reading", inDocumentOrder<NetworkShareData>(),
      "4.10",
      "<network_share><protocols type=\"array\" key=\"protocol\"><protocol>smb</protocol></protocols>"
@@ -154,7 +130,7 @@ const NetworkFragment networkShareFragments[] = {
                                "<hostname></hostname>", "<path></path>", protocolList({})})},
 };
 
-INSTANTIATE_TEST_SUITE_P(NetworkShare, NetworkFragments, ::testing::ValuesIn(networkShareFragments));
+INSTANTIATE_TEST_SUITE_P(NetworkShare, VersionedFragments, ::testing::ValuesIn(networkShareFragments));
 
 std::string proxyWithPort(const std::string &port)
 {
@@ -162,7 +138,7 @@ std::string proxyWithPort(const std::string &port)
                              secret("proxy_password", "")});
 }
 
-const NetworkFragment proxyFragments[] = {
+const VersionedFragment proxyFragments[] = {
     {"ProxyData: every child set", inDocumentOrder<ProxyData>(), "4.10",
      "<proxy><proxy_password encrypted=\"true\">" + sealedPassword + "</proxy_password><proxy_username "
          "encrypted=\"true\">" + sealedUser +
@@ -183,9 +159,9 @@ const NetworkFragment proxyFragments[] = {
      "<proxy><proxy_port></proxy_port></proxy>", proxyWithPort("<proxy_port></proxy_port>")},
 };
 
-INSTANTIATE_TEST_SUITE_P(Proxy, NetworkFragments, ::testing::ValuesIn(proxyFragments));
+INSTANTIATE_TEST_SUITE_P(Proxy, VersionedFragments, ::testing::ValuesIn(proxyFragments));
 
-const NetworkFragment wirelessFragments[] = {
+const VersionedFragment wirelessFragments[] = {
     {"WirelessData: every child set; scan_ssid is numeric", inDocumentOrder<WirelessData>(), "4.10",
      "<wireless><scan_ssid>1</scan_ssid><key_mgmt>WPA-EAP</key_mgmt><password encrypted=\"true\">" + sealedPassword +
          "</password><ssid encrypted=\"true\">" + sealedUser + "</ssid><enabled>true</enabled></wireless>",
@@ -202,7 +178,7 @@ const NetworkFragment wirelessFragments[] = {
                           child("key_mgmt", "NONE"), child("scan_ssid", "0")})},
 };
 
-INSTANTIATE_TEST_SUITE_P(Wireless, NetworkFragments, ::testing::ValuesIn(wirelessFragments));
+INSTANTIATE_TEST_SUITE_P(Wireless, VersionedFragments, ::testing::ValuesIn(wirelessFragments));
 
 const std::string fullMc = "<mc><validate_remote_certificate>true</validate_remote_certificate><local>false</local>"
                            "<timeout>120</timeout><address>10.0.0.9</address><port>8443</port>"
@@ -215,7 +191,7 @@ std::string mcWithPort(const std::string &port)
                           child("timeout", "0"), child("validate_remote_certificate", "false")});
 }
 
-const NetworkFragment mcFragments[] = {
+const VersionedFragment mcFragments[] = {
     {"MCData: 3.2.0 gets the old address and the embedded flag", inDocumentOrder<MCData>(), "3.2.0", fullMc,
      element("mc", {secret("username", sealedUser), secret("password", sealedPassword), child("hostname", "mc.lab"),
                     child("port", "8443"), child("address", "10.0.0.9"), child("timeout", "120"),
@@ -244,6 +220,6 @@ const NetworkFragment mcFragments[] = {
      "<mc><timeout>x</timeout><port>1</port></mc>", mcWithPort(child("port", "1"))},
 };
 
-INSTANTIATE_TEST_SUITE_P(ManagementConsole, NetworkFragments, ::testing::ValuesIn(mcFragments));
+INSTANTIATE_TEST_SUITE_P(ManagementConsole, VersionedFragments, ::testing::ValuesIn(mcFragments));
 
 } // namespace

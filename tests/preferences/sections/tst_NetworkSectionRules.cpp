@@ -1,13 +1,13 @@
 #include "MCData.h"
 #include "NetworkSecurityData.h"
 #include "NetworkShareData.h"
-#include "NetworkTestXml.h"
+#include "SectionXml.h"
 #include "WirelessData.h"
 
 #include <gtest/gtest.h>
 
 using namespace orvik::image_preferences;
-using testnetwork::readInto;
+using testsections::readInto;
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "CustomField.h"
 #include "ErasureData.h"
+#include "ExternalDeviceServiceData.h"
+#include "NvmeOverFabricConnection.h"
 #include "ProcessStandardList.h"
+#include "XmlTestUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -81,24 +84,89 @@ TEST(SectionDestruction, CallsNoListener)
     EXPECT_TRUE(log.empty());
 }
 
-TEST(ListGrowth, AppendingAtCapacityKeepsEachListenerOnItsField)
+// Destroying a section through its element base releases all of it; a
+// hardware-test section keeps that base second, behind its test table.
+TEST(SectionDestruction, ThroughItsElementBaseReleasesTheWholeSection)
 {
     Log log;
-    std::vector<CustomField> fields;
-    fields.emplace_back(CFT_INPUT, "first", CustomField::Values{});
-    fields.shrink_to_fit();
-    fields[0].title = "one";
-    // The listener finds its field through the list, which stays put.
-    fields[0].perDrive.addListener([&log, &fields] { log.push_back(fields[0].title); });
+    auto service = std::make_unique<ExternalDeviceServiceData>();
+    testxml::ReaderAtRoot root("<external_device_service><hardware_tests type=\"array\" key=\"test\">"
+                               "<test enabled=\"true\">webcam</test><test enabled=\"true\">unknown</test>"
+                               "</hardware_tests></external_device_service>");
+    service->read(root.reader);
+    service->fixUp();
+    service->hardwareTests.enabled.addListener([&log] { log.push_back("tests"); });
+    service->hardwareTests.tests.at("webcam").enabled.addListener([&log] { log.push_back("webcam"); });
+
+    std::unique_ptr<Base<ChromebookHardwareTestsData>> tests =
+        std::make_unique<ChromebookHardwareTestsData>(service->hardwareTests);
+    std::unique_ptr<Base<ExternalDeviceServiceData>> section = std::move(service);
+    tests.reset();
+    section.reset();
+    EXPECT_TRUE(log.empty());
+}
+
+// The element classes of the document's lists, each with one observable field
+// to listen to and a way to tell the elements apart.
+template <typename Element>
+struct Observed;
+
+template <>
+struct Observed<CustomField>
+{
+    static CustomField make(const std::string &name) { return CustomField(CFT_INPUT, name, {}); }
+    static const std::string &nameOf(const CustomField &element) { return element.fieldName; }
+    static orvik::Property<bool, bool> &field(CustomField &element) { return element.perDrive; }
+    static void change(CustomField &element) { element.perDrive.set(true); }
+};
+
+template <>
+struct Observed<ProcessStandardData>
+{
+    static ProcessStandardData make(const std::string &name) { return standardNamed(name); }
+    static const std::string &nameOf(const ProcessStandardData &element) { return element.displayName; }
+    static orvik::Property<bool, bool> &field(ProcessStandardData &element) { return element.enabled; }
+    static void change(ProcessStandardData &element) { element.enabled.set(true); }
+};
+
+template <>
+struct Observed<NvmeOverFabricConnection>
+{
+    static NvmeOverFabricConnection make(const std::string &name) { return {name, 4420, NOFP_RDMA}; }
+    static const std::string &nameOf(const NvmeOverFabricConnection &element) { return element.address; }
+    static orvik::Property<NvmeOverFabricsProtocolType> &field(NvmeOverFabricConnection &element)
+    {
+        return element.protocol;
+    }
+    static void change(NvmeOverFabricConnection &element) { element.protocol.set(NOFP_TCP); }
+};
+
+template <typename Element>
+class ListGrowth : public ::testing::Test
+{
+};
+
+using ListElements = ::testing::Types<CustomField, ProcessStandardData, NvmeOverFabricConnection>;
+TYPED_TEST_SUITE(ListGrowth, ListElements);
+
+TYPED_TEST(ListGrowth, AppendingAtCapacityKeepsEachListenerOnItsElement)
+{
+    using Element = Observed<TypeParam>;
+    Log log;
+    std::vector<TypeParam> list;
+    list.push_back(Element::make("first"));
+    list.shrink_to_fit();
+    // The listener finds its element through the list, which stays put.
+    Element::field(list[0]).addListener([&log, &list] { log.push_back(Element::nameOf(list[0])); });
 
     for (int i = 0; i < 40; ++i) {
-        ASSERT_EQ(fields.size(), fields.capacity()) << "only growth past capacity moves the elements";
-        fields.emplace_back(CFT_DROPDOWN, "more", CustomField::Values{{"v", true}});
-        fields.shrink_to_fit();
+        ASSERT_EQ(list.size(), list.capacity()) << "only growth past capacity moves the elements";
+        list.push_back(Element::make("more"));
+        list.shrink_to_fit();
     }
-    fields[0].perDrive.set(true);
-    fields[1].perDrive.set(true);
-    EXPECT_EQ(log, Log{"one"});
+    Element::change(list[0]);
+    Element::change(list[1]);
+    EXPECT_EQ(log, Log{"first"});
 }
 
 TEST(ListSort, ListenersFollowTheirStandardNotItsPosition)

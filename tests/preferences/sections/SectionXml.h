@@ -2,11 +2,15 @@
 
 #include "SectionFragments.h"
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
-// Expected forms of the networking sections, as the writer lays them out.
-namespace testnetwork {
+// Expected forms of written sections, and a section's life in the document
+// for sections whose fix-up depends on the document version.
+namespace testsections {
 
 inline std::string child(const std::string &tag, const std::string &text)
 {
@@ -30,7 +34,7 @@ inline std::string element(const std::string &tag, std::initializer_list<std::st
 // A section's life in the document: read, given the document version, fixed
 // up, written. Unlike the plain fragment run, the fix-up sees the version.
 template <typename Section>
-testsections::FragmentRun inDocumentOrder()
+FragmentRun inDocumentOrder()
 {
     return [](const std::string &version, const std::string &input) {
         Section section;
@@ -38,7 +42,7 @@ testsections::FragmentRun inDocumentOrder()
         section.readIfMatches(root.reader);
         section.setVersion(orvik::image_preferences::parseXmlVersion(QString::fromStdString(version)));
         section.fixUp();
-        return testsections::written(section);
+        return written(section);
     };
 }
 
@@ -50,4 +54,23 @@ void readInto(Section &section, const std::string &xml)
     section.readIfMatches(root.reader);
 }
 
-} // namespace testnetwork
+// A fragment whose written form is given for one document version only.
+struct VersionedFragment
+{
+    std::string label;
+    FragmentRun run;
+    std::string version;
+    std::string input;
+    std::string expected;
+};
+
+inline void PrintTo(const VersionedFragment &fragment, std::ostream *out)
+{
+    *out << fragment.label;
+}
+
+class VersionedFragments : public ::testing::TestWithParam<VersionedFragment>
+{
+};
+
+} // namespace testsections
