@@ -1,6 +1,7 @@
 #include "QmlTypes.h"
 
 #include "CTItem.h"
+#include "ImagePreferencesEnums.h"
 #include "Model.h"
 #include "XmlVersionModel.h"
 
@@ -26,5 +27,7 @@ void registerQmlTypes(const char *uri)
     using namespace orvik::image_configuration;
     registerUncreatable<Model>(uri, "Model");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
+    qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",
+                                     QStringLiteral("An enum instance cannot be created!"));
     qmlRegisterSingletonType<CTItem>(uri, 1, 0, "CT", createCtSingleton);
 }

@@ -1,18 +1,10 @@
 #pragma once
 
 #include "EnumNameTable.h"
+#include "ImagePreferencesEnums.h"
 #include "StringOptions.h"
 
 namespace orvik::image_preferences {
-
-// The kinds of erasure process the booted product runs.
-enum ProcessType {
-    PRT_WORKFLOW = 0,
-    PRT_AUTO = 1,
-    PRT_SEMI = 2,
-    PRT_MANUAL = 3,
-    PRT_TOTAL
-};
 
 const EnumNameTable<ProcessType> &processTypeNames();
 

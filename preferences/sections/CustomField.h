@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base.h"
-#include "CustomFieldType.h"
+#include "ImagePreferencesEnums.h"
 #include "EnumNameTable.h"
 #include "Property.h"
 

@@ -3,7 +3,7 @@
 #include "Base.h"
 #include "EnumNameTable.h"
 #include "EnumRestrictionsHolder.h"
-#include "ErasureControlType.h"
+#include "ImagePreferencesEnums.h"
 
 namespace orvik::image_preferences {
 

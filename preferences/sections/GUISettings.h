@@ -6,7 +6,7 @@
 #include "EnumNameTable.h"
 #include "ErasureConsoleData.h"
 #include "ErasureSettingsData.h"
-#include "ErasureViewStyle.h"
+#include "ImagePreferencesEnums.h"
 #include "HexviewerData.h"
 #include "Property.h"
 #include "ReportViewData.h"

@@ -2,7 +2,7 @@
 
 #include "Base.h"
 #include "EnumNameTable.h"
-#include "NvmeOverFabricsProtocolType.h"
+#include "ImagePreferencesEnums.h"
 #include "Property.h"
 #include "Restrictions.h"
 

@@ -3,7 +3,7 @@
 #include "Base.h"
 #include "EnumNameTable.h"
 #include "Property.h"
-#include "ReportViewType.h"
+#include "ImagePreferencesEnums.h"
 
 namespace orvik::image_preferences {
 

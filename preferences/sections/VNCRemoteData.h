@@ -5,7 +5,7 @@
 #include "EnumNameTable.h"
 #include "Property.h"
 #include "Restrictions.h"
-#include "VNCRemoteType.h"
+#include "ImagePreferencesEnums.h"
 
 #include <cstdint>
 #include <string>

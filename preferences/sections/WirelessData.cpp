@@ -56,6 +56,8 @@ bool WirelessData::keyFitsKeyManagement() const
         return key.empty() || lengthWithin(key, wpaPskKeyLengthRestrictions());
     case WKET_WPAEAP:
         return key.empty() || lengthWithin(key, wpaEapKeyLengthRestrictions());
+    case WKET_TOTAL:
+        break;
     }
     // A key management without a name reads back as none.
     return false;

@@ -3,7 +3,7 @@
 #include "EnablableElementData.h"
 #include "EncryptableString.h"
 #include "Restrictions.h"
-#include "WirelessKeyEncryptionType.h"
+#include "ImagePreferencesEnums.h"
 
 #include <cstdint>
 
