@@ -1,12 +1,77 @@
 import QtQuick 2.14
 import QtQuick.Controls 2.14
+import QtQuick.Layouts 1.14
+import Kelmora.Controls 1.0
+import ConfigurationTool.Controls 1.0
+import ConfigurationTool.Panels 1.0
 import Orvik 1.0
 
-ApplicationWindow {
+KM_ApplicationWindow {
+    id: window
+
     width: 1600
     height: 900
     minimumWidth: 1024
     minimumHeight: 768
     visible: true
-    title: qsTr("Kelmora Skorvane Configuration Tool")
+    locale: Qt.locale(CT.locale)
+    title: CT.model.verifierMode ? qsTr("Kelmora Quenlow Configuration Tool") : qsTr("Kelmora Skorvane Configuration Tool")
+
+    header: HeaderPanel { verifier: CT.model.verifierMode }
+    footer: FooterPanel {}
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ScrollView {
+            Layout.fillHeight: true
+            Layout.topMargin: 1
+            clip: true
+            ScrollBar.vertical: KM_ScrollBar {}
+
+            ButtonsPanel { id: navigation }
+        }
+
+        PagesPanel {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: navigation.currentIndex
+            enabled: !CT.model.hasPendingImage
+        }
+    }
+
+    // Above header and footer as well: notes may cover any part of the window.
+    CTNotifications {
+        id: notifications
+        objectName: "notifications"
+        parent: window.contentItem.parent
+        anchors.fill: parent
+        z: 1
+    }
+
+    Connections {
+        target: CT.model
+        function onBusyMessageRequested(message, messageId) {
+            notifications.createNotification({ message: message, type: CTNotificationPopup.BUSY, messageId: messageId })
+        }
+        function onBusyMessageDismissed(messageId, immediate) {
+            notifications.dismissNotification({ messageId: messageId, immediate: immediate })
+        }
+        function onErrorMessageRequested(message) {
+            notifications.createNotification({ message: message, type: CTNotificationPopup.ERROR })
+        }
+        function onInfoMessageRequested(message) {
+            notifications.createNotification({ message: message, type: CTNotificationPopup.INFO })
+        }
+        function onSuccessMessageRequested(message) {
+            notifications.createNotification({ message: message, type: CTNotificationPopup.SUCCESS })
+        }
+        function onWarningMessageRequested(message) {
+            notifications.createNotification({ message: message, type: CTNotificationPopup.WARNING })
+        }
+        function onImageLoaded() {
+            notifications.clearNotifications()
+        }
+    }
 }

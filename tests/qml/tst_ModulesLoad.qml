@@ -1,11 +1,16 @@
 import QtQuick 2.14
 import QtTest 1.14
+import Orvik 1.0
 
 // Every public control of the modules is created from the resources: a QML error in
 // any file, a missing qmldir entry or a missing resource fails here.
 TestCase {
     name: "ModulesLoad"
     when: windowShown
+
+    // Some modules reach the singleton CT: created here, it installs its first
+    // translation before any test runs.
+    readonly property var controller: CT.model
 
     readonly property var kelmoraControls: [
         "KM_AccessibilityFrame", "KM_BusyIndicator", "KM_BusyIndicatorDots", "KM_Button", "KM_CheckBox",
@@ -18,17 +23,32 @@ TestCase {
     readonly property var toolControls: [
         "CTButton", "CTCheckBox", "CTComboBox", "CTEncryptedTextField", "CTGroupBox", "CTHelpButton",
         "CTHostnameTextField", "CTIPAddressTextField", "CTImportExportButton", "CTIndentedLabel",
-        "CTLabel", "CTLabelOptional", "CTLoadSaveButton", "CTPageButton", "CTPasswordField",
+        "CTLabel", "CTLabelOptional", "CTLoadSaveButton", "CTLocaleSwitch", "CTLocaleSwitchDelegate",
+        "CTNotificationPopup", "CTNotifications", "CTPageButton", "CTPasswordField",
         "CTRangeTextField", "CTRoundIconButton", "CTSlider", "CTSliderTextField",
         "CTSliderWithTextField", "CTTableHeaderButton", "CTTableHeaderSortButton", "CTTableView",
         "CTTableViewRowDelegate", "CTText", "CTTextField"
     ]
 
+    readonly property var windowModules: ({
+        "ConfigurationTool.Dialogs": ["CTBasePopup", "CTCustomKeyLabelInputPopup", "CTDuplicateFilePopup",
+                                      "CTLoadFileDialog", "CTSaveFileDialog"],
+        "ConfigurationTool.Panels": ["ButtonsPanel", "FooterPanel", "HeaderPanel", "PagesPanel"],
+        "ConfigurationTool.Pages": ["GeneralPage", "ScrollablePage"],
+        "ConfigurationTool.Widgets": ["ImageInformationWidget", "LocalizationWidget"]
+    })
+
     function test_create_data() {
         var controls = "import QtQuick 2.14; import Kelmora.Controls 1.0;"
         var tool = controls + " import ConfigurationTool.Controls 1.0;"
-        return kelmoraControls.map(function (type) { return { tag: type, imports: controls, type: type } })
+        var rows = kelmoraControls.map(function (type) { return { tag: type, imports: controls, type: type } })
             .concat(toolControls.map(function (type) { return { tag: type, imports: tool, type: type } }))
+        for (var module in windowModules) {
+            windowModules[module].forEach(function (type) {
+                rows.push({ tag: type, imports: "import QtQuick 2.14; import " + module + " 1.0;", type: type })
+            })
+        }
+        return rows
     }
 
     function test_create(data) {
@@ -55,10 +75,14 @@ TestCase {
     }
 
     function test_icons_data() {
-        return ["ArrowDownBlue", "ArrowDownGrey", "CheckMarkBlue", "CheckMarkWhite", "Close",
-                "ErrorRound", "HideEye", "HorizontalLine", "ShowEye"].map(function (name) {
-            return { tag: name, source: "qrc:/Kelmora/Controls/Assets/" + name + ".svg" }
-        })
+        function icons(folder, names) {
+            return names.map(function (name) { return { tag: folder + name, source: "qrc:/" + folder + name + ".svg" } })
+        }
+        return icons("Kelmora/Controls/Assets/", ["ArrowDownBlue", "ArrowDownGrey", "CheckMarkBlue", "CheckMarkWhite",
+                                                  "Close", "ErrorRound", "HideEye", "HorizontalLine", "ShowEye"])
+            .concat(icons("Assets/Icons/", ["AddPlus", "Close", "DeleteBin", "Edit", "Error", "Eye", "EyeLarge",
+                                            "Failed", "Info", "Success", "Warning", "fromEnd", "fromStart"]))
+            .concat(icons("Assets/Images/", ["KelmoraLogo", "KelmoraLogoColour", "KelmoraLogoDotsColour"]))
     }
 
     function test_icons(data) {

@@ -1,13 +1,21 @@
+#include "QmlTypes.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QtQuickTest>
 
-// Makes the tests import the modules from the resources, as the application does.
+// Makes the tests import the modules from the resources and know the "Orvik"
+// types, as the application does.
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
 
 public slots:
+    void applicationAvailable()
+    {
+        registerQmlTypes("Orvik");
+    }
+
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));

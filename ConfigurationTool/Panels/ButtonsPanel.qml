@@ -1,0 +1,115 @@
+import QtQuick 2.14
+import QtQuick.Controls 2.14
+import ConfigurationTool.Controls 1.0
+import Orvik 1.0
+
+// The navigation: one entry per page, each enabled only where the open image's
+// version and settings give its page a meaning.
+Column {
+    id: panel
+
+    // The controller and the debug switch the entries follow.
+    property var model: CT.model
+    property bool debug: CT.debug
+    readonly property int currentIndex: pages.checkedButton ? pages.checkedButton.index : -1
+    readonly property bool workflowProcess: model.selectedProcessId === ImagePreferences.PRT_WORKFLOW
+
+    enabled: !model.hasPendingImage
+
+    ButtonGroup {
+        id: pages
+        exclusive: true
+    }
+
+    Connections {
+        target: panel.model
+        function onImageLoaded() { general.checked = true }
+    }
+
+    CTPageButton {
+        id: general
+        index: 1
+        text: qsTr("General")
+        checked: true
+        ButtonGroup.group: pages
+    }
+
+    CTPageButton {
+        index: 2
+        text: qsTr("Process")
+        erroneous: enabled && panel.model.validity.processTabInvalid
+        ButtonGroup.group: pages
+    }
+
+    CTPageButton {
+        index: 3
+        text: qsTr("Workflow")
+        enabled: !panel.model.hasImage || panel.workflowProcess
+        erroneous: enabled && panel.model.validity.workflowTabInvalid
+        ButtonGroup.group: pages
+    }
+
+    CTPageButton {
+        index: 4
+        text: qsTr("Security")
+        erroneous: panel.model.validity.securityTabInvalid
+        ButtonGroup.group: pages
+    }
+
+    CTPageButton {
+        index: 5
+        text: qsTr("Verification")
+        visible: panel.model.verifierMode
+        erroneous: enabled && panel.model.validity.verificationTabInvalid
+        ButtonGroup.group: pages
+    }
+
+    CTPageButton {
+        index: 6
+        text: qsTr("Hardware tests")
+        erroneous: enabled && panel.model.validity.hardwareTestTabInvalid
+        ButtonGroup.group: pages
+    }
+
+    CTPageButton {
+        index: 7
+        text: qsTr("Report")
+        ButtonGroup.group: pages
+    }
+
+    CTPageButton {
+        index: 8
+        text: qsTr("Custom fields")
+        enabled: !panel.model.hasImage || panel.model.version.lessThan("3.8.0")
+                 || panel.model.version.greaterThanOrEqual("4.1.0") || !panel.workflowProcess
+        erroneous: enabled && panel.model.validity.customFieldTabInvalid
+        ButtonGroup.group: pages
+    }
+
+    CTPageButton {
+        index: 9
+        text: qsTr("Communication")
+        erroneous: enabled && panel.model.validity.communicationTabInvalid
+        ButtonGroup.group: pages
+    }
+
+    CTPageButton {
+        index: 10
+        text: qsTr("Networking")
+        erroneous: enabled && panel.model.validity.networkingTabInvalid
+        ButtonGroup.group: pages
+    }
+
+    CTPageButton {
+        index: 11
+        text: qsTr("OS")
+        ButtonGroup.group: pages
+    }
+
+    CTPageButton {
+        index: 12
+        text: qsTr("Debug")
+        visible: panel.debug
+        ButtonGroup.group: pages
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick 2.14
+import Kelmora.Style 1.0
+import ConfigurationTool.Pages 1.0
+import Orvik 1.0
+
+// Shows the page the navigation points at. Every page keeps its state while
+// hidden; a new image sends each back to its top.
+Item {
+    id: panel
+
+    property int currentIndex: 1
+    readonly property int debugPageIndex: 12
+
+    function reset() {
+        for (var i = 0; i < pages.count; ++i)
+            pages.itemAt(i).item.reset()
+    }
+
+    Connections {
+        target: CT.model
+        function onImageLoaded() { panel.reset() }
+    }
+
+    Repeater {
+        id: pages
+
+        // In navigation order: the page at position i shows for index i + 1.
+        model: [generalPage, processPage, workflowPage, securityPage, verificationPage, hardwareTestsPage,
+                reportPage, customFieldsPage, communicationPage, networkingPage, osPage, debugPage]
+
+        delegate: Loader {
+            readonly property int pageIndex: index + 1
+
+            anchors.fill: parent
+            anchors.margins: Theme.spacingXXL
+            visible: pageIndex === panel.currentIndex && (pageIndex !== panel.debugPageIndex || CT.debug)
+            focus: visible
+            sourceComponent: modelData
+        }
+    }
+
+    Component { id: generalPage; GeneralPage {} }
+    Component { id: processPage; ScrollablePage {} }
+    // The workflow page stays usable without an image.
+    Component { id: workflowPage; ScrollablePage { needsImage: false } }
+    Component { id: securityPage; ScrollablePage {} }
+    Component { id: verificationPage; ScrollablePage {} }
+    Component { id: hardwareTestsPage; ScrollablePage {} }
+    Component { id: reportPage; ScrollablePage {} }
+    // The custom-field table scrolls by itself, so its page does not.
+    Component { id: customFieldsPage; Item { function reset() {} } }
+    Component { id: communicationPage; ScrollablePage {} }
+    Component { id: networkingPage; ScrollablePage {} }
+    Component { id: osPage; ScrollablePage {} }
+    Component { id: debugPage; ScrollablePage {} }
+}

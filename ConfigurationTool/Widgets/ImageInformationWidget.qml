@@ -1,0 +1,48 @@
+import QtQuick 2.14
+import Kelmora.Style 1.0
+import ConfigurationTool.Controls 1.0
+import Orvik 1.0
+
+CTGroupBox {
+    id: widget
+
+    title: qsTr("Image information")
+    enabled: CT.model.hasImage
+
+    Column {
+        spacing: Theme.spacingM
+
+        Row {
+            spacing: Theme.spacingL
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Product version")
+            }
+
+            CTText {
+                objectName: "productVersion"
+                anchors.verticalCenter: parent.verticalCenter
+                text: CT.model.productVersion
+                font.bold: true
+            }
+        }
+
+        Row {
+            spacing: Theme.spacingL
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Usage description")
+            }
+
+            CTTextField {
+                objectName: "description"
+                ancestorFlickable: widget.parentFlickable
+                maximumLength: 30
+                text: CT.model.description
+                onEditingFinished: CT.model.description = text
+            }
+        }
+    }
+}

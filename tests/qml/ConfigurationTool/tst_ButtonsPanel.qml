@@ -1,0 +1,151 @@
+import QtQuick 2.14
+import QtTest 1.14
+import ConfigurationTool.Panels 1.0
+import Orvik 1.0
+
+TestCase {
+    id: testCase
+    name: "ButtonsPanel"
+    when: windowShown
+    // Children of an invisible test case take no clicks and report themselves hidden.
+    visible: true
+    width: 400
+    height: 800
+
+    // Stands in for the controller: the navigation reads only these.
+    Component {
+        id: controllerComponent
+
+        QtObject {
+            id: controller
+
+            property bool hasImage: true
+            property bool hasPendingImage: false
+            property int selectedProcessId: ImagePreferences.PRT_WORKFLOW
+            property bool verifierMode: false
+            property string documentVersion: "4.6.0"
+
+            property QtObject validity: QtObject {
+                property bool processTabInvalid: false
+                property bool workflowTabInvalid: false
+                property bool securityTabInvalid: false
+                property bool verificationTabInvalid: false
+                property bool hardwareTestTabInvalid: false
+                property bool customFieldTabInvalid: false
+                property bool communicationTabInvalid: false
+                property bool networkingTabInvalid: false
+            }
+
+            property QtObject version: QtObject {
+                function compareWith(text) {
+                    var mine = controller.documentVersion.split(".").map(Number)
+                    var theirs = text.split(".").map(Number)
+                    for (var i = 0; i < Math.max(mine.length, theirs.length); ++i) {
+                        var difference = (mine[i] || 0) - (theirs[i] || 0)
+                        if (difference !== 0)
+                            return difference
+                    }
+                    return 0
+                }
+                function lessThan(text) { return compareWith(text) < 0 }
+                function greaterThanOrEqual(text) { return compareWith(text) >= 0 }
+            }
+
+            signal imageLoaded()
+        }
+    }
+
+    Component {
+        id: panelComponent
+        ButtonsPanel {}
+    }
+
+    // The stand-in outlives the test's panel, which reads it to the end.
+    function makePanel(controllerProperties, debug) {
+        var controller = controllerComponent.createObject(testCase, controllerProperties)
+        return createTemporaryObject(panelComponent, testCase, { model: controller, debug: debug || false })
+    }
+
+    function entry(panel, index) {
+        for (var i = 0; i < panel.children.length; ++i) {
+            if (panel.children[i].index === index)
+                return panel.children[i]
+        }
+        return null
+    }
+
+    function indicesWhere(panel, condition) {
+        var result = []
+        for (var index = 1; index <= 12; ++index) {
+            if (condition(entry(panel, index)))
+                result.push(index)
+        }
+        return result
+    }
+
+    // 3 Workflow, 5 Verification, 8 Custom fields, 12 Debug.
+    function test_gates_data() {
+        return [
+            { tag: "no image",
+              controller: { hasImage: false, documentVersion: "3.9.0", selectedProcessId: ImagePreferences.PRT_AUTO },
+              disabled: [], hidden: [5, 12] },
+            { tag: "workflow process at 3.7.0", controller: { documentVersion: "3.7.0" }, disabled: [], hidden: [5, 12] },
+            { tag: "workflow process at 3.8.0", controller: { documentVersion: "3.8.0" }, disabled: [8], hidden: [5, 12] },
+            { tag: "workflow process at 3.9.0", controller: { documentVersion: "3.9.0" }, disabled: [8], hidden: [5, 12] },
+            { tag: "workflow process at 4.0.9", controller: { documentVersion: "4.0.9" }, disabled: [8], hidden: [5, 12] },
+            { tag: "workflow process at 4.1.0", controller: { documentVersion: "4.1.0" }, disabled: [], hidden: [5, 12] },
+            { tag: "workflow process at 4.10.0", controller: { documentVersion: "4.10.0" }, disabled: [], hidden: [5, 12] },
+            { tag: "automatic process at 3.9.0",
+              controller: { documentVersion: "3.9.0", selectedProcessId: ImagePreferences.PRT_AUTO },
+              disabled: [3], hidden: [5, 12] },
+            { tag: "verification product", controller: { verifierMode: true }, disabled: [], hidden: [12] },
+            { tag: "debug", controller: {}, debug: true, disabled: [], hidden: [5] },
+        ]
+    }
+
+    function test_gates(data) {
+        var panel = makePanel(data.controller, data.debug)
+        compare(indicesWhere(panel, function (button) { return !button.enabled }), data.disabled)
+        compare(indicesWhere(panel, function (button) { return !button.visible }), data.hidden)
+    }
+
+    function test_invalidTabMarksOnlyAnEnabledEntry_data() {
+        return [
+            { tag: "custom fields usable", version: "4.1.0", erroneous: true },
+            { tag: "custom fields disabled", version: "3.9.0", erroneous: false },
+        ]
+    }
+
+    function test_invalidTabMarksOnlyAnEnabledEntry(data) {
+        var panel = makePanel({ documentVersion: data.version })
+        panel.model.validity.customFieldTabInvalid = true
+        compare(entry(panel, 8).erroneous, data.erroneous)
+    }
+
+    function test_checkedEntryHidesItsError() {
+        var panel = makePanel({})
+        panel.model.validity.processTabInvalid = true
+        var process = entry(panel, 2)
+        verify(process.showsError)
+        mouseClick(process)
+        compare(panel.currentIndex, 2)
+        verify(process.erroneous)
+        verify(!process.showsError)
+    }
+
+    function test_pendingImageDisablesTheNavigation() {
+        var panel = makePanel({ hasPendingImage: true })
+        verify(!panel.enabled)
+        panel.model.hasPendingImage = false
+        verify(panel.enabled)
+    }
+
+    function test_loadReturnsToTheFirstPage() {
+        var panel = makePanel({})
+        compare(panel.currentIndex, 1)
+        mouseClick(entry(panel, 7))
+        compare(panel.currentIndex, 7)
+        panel.model.imageLoaded()
+        compare(panel.currentIndex, 1)
+    }
+}
