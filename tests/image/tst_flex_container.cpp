@@ -314,9 +314,12 @@ TEST_F(FlexContainerTest, ArchiveWarningDoesNotEndReadingEarly)
     shell("mkdir src && printf first > src/a.txt && printf second > src/b.txt"
           " && tar --format=pax -cf archive.tar -C src a.txt b.txt");
     // A pax record that claims more bytes than its header holds draws a warning for a.txt.
+    // The record's length depends on the digits of the file's time, so it is read, not assumed.
     std::string archive = testsupport::readFile(dir.file("archive.tar"));
-    const size_t record = archive.find("30 mtime=");
-    ASSERT_NE(record, std::string::npos);
+    const size_t keyword = archive.find(" mtime=");
+    ASSERT_NE(keyword, std::string::npos);
+    const size_t record = archive.find_last_not_of("0123456789", keyword - 1) + 1;
+    ASSERT_EQ(keyword - record, 2u);
     archive.replace(record, 2, "99");
 
     FlexContainer container;
