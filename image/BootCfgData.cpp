@@ -47,9 +47,20 @@ public:
     {
     }
 
+    // At an option word: the options it writes take the word's place, its separator
+    // included, so that the spacing before the word survives a rebuild.
+    void writeAt(uint32_t kind)
+    {
+        if (m_next <= kind)
+            m_text += ' ';
+        writeUpTo(kind);
+    }
+
     void writeUpTo(uint32_t kind)
     {
         for (; m_next <= kind; ++m_next) {
+            // A space only where none precedes, so that an option that renders empty
+            // leaves no extra space.
             if (m_text.empty() || m_text.back() != ' ')
                 m_text += ' ';
             m_text += m_options.render(m_next);
@@ -71,9 +82,14 @@ BootingParameters::BootCfgData::BootCfgData(BootingParameters &owner, const std:
 {
     std::string content(text.begin(), std::find(text.begin(), text.end(), 0));
     // The marks are the tool's own output; the selection is rebuilt from the default entry.
-    replaceAll(content, defaultMark, "");
+    // Removing a mark can join the text around it into another one, which goes too: left
+    // in, the next read would remove it.
+    while (content.find(defaultMark) != std::string::npos)
+        replaceAll(content, defaultMark, "");
+    // Lines are written back trimmed, so they are read trimmed too: otherwise a keyword
+    // behind a tab, or an option before a carriage return, would be found only after a save.
     for (const std::string &line : split(content, '\n'))
-        m_lines.push_back(Line{split(line, ' '), {}});
+        m_lines.push_back(Line{split(trimmed(line), ' '), {}});
 }
 
 void BootingParameters::BootCfgData::scanWords(const std::function<bool(size_t, size_t)> &visit) const
@@ -90,7 +106,11 @@ void BootingParameters::BootCfgData::addKernelLine(size_t line, size_t keyword, 
 {
     Line &kernelLine = m_lines[line];
     for (size_t word = keyword + 1; word < kernelLine.words.size(); ++word) {
-        if (const auto kind = m_owner.m_options.recognise(kernelLine.words[word], custom, m_syntax.storesOptions))
+        // The kernel splits its command line at any white space, so a tab or carriage return
+        // around an option word is no part of the option; a rebuild trims them anyway when
+        // the word ends up last on its line, behind dropped option words.
+        const std::string bare = trimmed(kernelLine.words[word]);
+        if (const auto kind = m_owner.m_options.recognise(bare, custom, m_syntax.storesOptions))
             kernelLine.optionKinds[uint32_t(word)] = *kind;
     }
     if (custom) {
@@ -109,11 +129,15 @@ std::vector<unsigned char> BootingParameters::BootCfgData::serialize() const
         OptionWriter writer(m_owner.m_options, text);
         for (size_t wordIndex = 0; wordIndex < line.words.size(); ++wordIndex) {
             const auto kind = line.optionKinds.find(uint32_t(wordIndex));
-            if (m_defaultPosition && m_defaultPosition->line == lineIndex && m_defaultPosition->word == wordIndex) {
-                if (selected)
-                    text += " " + m_syntax.defaultPrefix + m_owner.m_modes[*selected].name;
+            // With nothing selected the default word stays as read: dropping it would lose the
+            // place a later selection is written to, and the next read would take the word
+            // after it for the default entry's name.
+            const bool atDefault =
+                m_defaultPosition && m_defaultPosition->line == lineIndex && m_defaultPosition->word == wordIndex;
+            if (atDefault && selected) {
+                text += " " + m_syntax.defaultPrefix + m_owner.m_modes[*selected].name;
             } else if (kind != line.optionKinds.end()) {
-                writer.writeUpTo(kind->second);
+                writer.writeAt(kind->second);
             } else {
                 if (wordIndex > 0)
                     text += ' ';
@@ -144,7 +168,7 @@ std::string BootingParameters::BootCfgData::customOptions() const
     for (size_t wordIndex = m_customOptionsStart; wordIndex < line.words.size(); ++wordIndex) {
         const auto kind = line.optionKinds.find(uint32_t(wordIndex));
         if (kind != line.optionKinds.end())
-            writer.writeUpTo(kind->second);
+            writer.writeAt(kind->second);
         else
             text += ' ' + line.words[wordIndex];
     }

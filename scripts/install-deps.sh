@@ -4,14 +4,14 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtdeclarative5-dev-tools
     qttools5-dev qttools5-dev-tools libqt5svg5-dev
     qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-layouts
     qml-module-qtquick-window2 qml-module-qtgraphicaleffects qml-module-qt-labs-platform
     qml-module-qtquick-shapes qml-module-qtquick-dialogs qml-module-qttest
     libssl-dev openssl libarchive-dev libboost-dev zlib1g-dev
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
     fonts-lato fonts-noto-cjk
     xvfb xauth
     xorriso libxml2-utils grub-common mtools dosfstools tar gzip coreutils

@@ -8,8 +8,10 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -18,11 +20,18 @@ using Bytes = std::vector<unsigned char>;
 
 namespace {
 
-// One name per process, since parallel fuzzing jobs share the temporary folder.
+// The keys tried: every key, and a number on either side that is none.
+constexpr int firstKey = -1;
+constexpr int lastKey = 9;
+
+// In memory where there is such a folder: a save syncs the file and its folder, which on
+// a disk costs most of the run's time. One name per process, since fuzzing jobs running
+// side by side share the folder.
 std::filesystem::path scratchPath(const char *role)
 {
-    return std::filesystem::temp_directory_path()
-           / ("fuzz_image_sections." + std::to_string(getpid()) + "." + role);
+    static const std::filesystem::path folder =
+        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    return folder / ("fuzz_image_sections." + std::to_string(getpid()) + "." + role);
 }
 
 void writeFile(const std::filesystem::path &path, const Bytes &bytes)
@@ -44,6 +53,57 @@ Bytes sectionBody(int key, const Bytes &data)
     return Bytes(data.begin() + std::ptrdiff_t(markers.start.size()), data.end() - std::ptrdiff_t(markers.end->size()));
 }
 
+struct Span
+{
+    size_t offset;
+    size_t size;
+};
+
+// The first occurrence of a marker, found the plain way.
+std::optional<size_t> firstOccurrence(const Bytes &image, const std::string &marker)
+{
+    if (image.size() < marker.size())
+        return std::nullopt;
+    const void *at = memmem(image.data(), image.size(), marker.data(), marker.size());
+    if (!at)
+        return std::nullopt;
+    return size_t(static_cast<const unsigned char *>(at) - image.data());
+}
+
+// The section looked up the plain way, against which the image's interleaved marker
+// search is checked.
+std::optional<Span> referenceSection(const Bytes &image, int key)
+{
+    const auto markers = orvik::sectionMarkers().find(key);
+    if (markers == orvik::sectionMarkers().end())
+        return std::nullopt;
+    const std::string &start = markers->second.start;
+    const std::optional<std::string> &end = markers->second.end;
+    const std::optional<size_t> startAt = firstOccurrence(image, start);
+    if (!startAt)
+        return std::nullopt;
+    const size_t offset = *startAt + start.size();
+    if (!end) {
+        const size_t size = 4096 - start.size();
+        if (size > image.size() - offset)
+            return std::nullopt;
+        return Span{offset, size};
+    }
+    const std::optional<size_t> endAt = firstOccurrence(image, *end);
+    if (!endAt || *endAt < offset)
+        return std::nullopt;
+    return Span{offset, *endAt - offset};
+}
+
+Bytes readFile(const std::filesystem::path &path)
+{
+    Bytes bytes(std::filesystem::file_size(path));
+    std::ifstream file(path, std::ios::binary);
+    file.read(reinterpret_cast<char *>(bytes.data()), std::streamsize(bytes.size()));
+    FUZZ_CHECK(file.good());
+    return bytes;
+}
+
 } // namespace
 
 // The image is the front of the input; the section to set, the length of the new data
@@ -51,7 +111,7 @@ Bytes sectionBody(int key, const Bytes &data)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider input(data, size);
-    const int key = input.ConsumeIntegralInRange(-1, 9);
+    const int key = input.ConsumeIntegralInRange(firstKey, lastKey);
     const bool onlyIfFound = input.ConsumeBool();
     const size_t newLength = input.ConsumeIntegralInRange<size_t>(0, 4100);
     const Bytes imageBytes = input.ConsumeRemainingBytes<unsigned char>();
@@ -61,18 +121,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::shared_ptr<orvik::IImage> image = orvik::createImage(imagePath.string(), {});
     FUZZ_CHECK(image);
 
+    std::optional<Span> reference[lastKey - firstKey + 1];
     const std::vector<int> available = image->availableSections();
-    for (int each = -1; each <= 9; ++each) {
+    for (int each = firstKey; each <= lastKey; ++each) {
+        reference[each - firstKey] = referenceSection(imageBytes, each);
+        const std::optional<Span> &expected = reference[each - firstKey];
         const bool found = std::find(available.begin(), available.end(), each) != available.end();
+        FUZZ_CHECK(found == expected.has_value());
         const Bytes body = sectionBody(each, image->sectionData(each));
         FUZZ_CHECK(body.size() == image->sectionSize(each));
-        FUZZ_CHECK(found || body.empty());
-        if (found && (each == orvik::TORITO || each == orvik::UEFI))
-            FUZZ_CHECK(body.size() == 4096 - orvik::sectionMarkers().at(each).start.size());
+        if (expected) {
+            const auto from = imageBytes.begin() + std::ptrdiff_t(expected->offset);
+            FUZZ_CHECK(std::equal(body.begin(), body.end(), from, from + std::ptrdiff_t(expected->size)));
+        } else {
+            FUZZ_CHECK(body.empty());
+        }
     }
 
-    const bool found = std::find(available.begin(), available.end(), key) != available.end();
-    const uint64_t sectionSize = image->sectionSize(key);
+    const std::optional<Span> &section = reference[key - firstKey];
     // Bytes that differ from a zero fill, so that a short copy shows.
     const Bytes newData(newLength, 0x5a);
     bool refused = false;
@@ -81,17 +147,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const orvik::ImageException &) {
         refused = true;
     }
-    FUZZ_CHECK(refused == ((!found && !onlyIfFound) || (found && newLength > sectionSize)));
-    if (found && !refused) {
-        Bytes expected = newData;
-        expected.resize(sectionSize, 0);
-        FUZZ_CHECK(sectionBody(key, image->sectionData(key)) == expected);
-    }
+    FUZZ_CHECK(refused == ((!section && !onlyIfFound) || (section && newLength > section->size)));
 
-    // The image is written whole, never shorter or longer than it was read.
+    // The image is written whole, with nothing changed but the section's bytes.
+    Bytes expectedImage = imageBytes;
+    if (section && !refused) {
+        const auto from = expectedImage.begin() + std::ptrdiff_t(section->offset);
+        std::fill(std::copy(newData.begin(), newData.end(), from), from + std::ptrdiff_t(section->size), 0);
+    }
     const std::filesystem::path savedPath = scratchPath("saved");
     image->saveAs(savedPath.string());
-    FUZZ_CHECK(std::filesystem::file_size(savedPath) == imageBytes.size());
+    FUZZ_CHECK(readFile(savedPath) == expectedImage);
     std::filesystem::remove(imagePath);
     std::filesystem::remove(savedPath);
     return 0;

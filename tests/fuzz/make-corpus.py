@@ -76,6 +76,7 @@ def main():
     write_corpus("fuzz_preferences_document", {
         "fixture-4.10": preferences,
         "version-4.3": preferences.replace(b'version="4.10"', b'version="4.3.0"'),
+        "written-at-3.2.0": fixture("preferences", "fixtures", "preferences-written-at-3.2.0.xml"),
         "minimal": b'<root><kelmora type="orvik-preferences" version="4.4.0"/></root>',
     })
     files = [("workflows", None), ("workflows/erase.vexlor", b"<workflow/>\n"),
@@ -92,10 +93,21 @@ def main():
     write_corpus("fuzz_boot_configuration", {
         "both": isolinux + b"\xff" + grub,
         "legacy-only": isolinux,
+        "crlf-tabs": isolinux.replace(b"\n", b"\r\n").replace(b"  ", b"\t") + b"\xff" + grub.replace(b"    ", b"\t"),
     })
-    # Trailing parameter bytes: new data length (two bytes), only-if-found, key.
+    # Every section once; trailing parameter bytes: new data length (two bytes),
+    # only-if-found, key.
     image = (b"\x00" * 512 + b"#ISOLINUX CONFIG HEADER - DO NOT REMOVE" + isolinux
              + b"#ISOLINUX CONFIG FOOTER - DO NOT REMOVE" + b"\x00" * 64
+             + b"###FASDHFOSGHSVASLGHASDLASDFUILEFHLKJDKLFJGKLXCJGHFKLJDGHKLFJ***" + b"\x00" * 32
+             + b"***FASDHFOSGHSVASLGHASDLASDFUILEFHLKJDKLFJGKLXCJGHFKLJDGHKLFJ###"
+             + b"# HYBRID DRIVE LIST HEADER - DO NOT REMOVE" + b"\n" * 16
+             + b"# HYBRID DRIVE LIST FOOTER - DO NOT REMOVE"
+             + b"###JGIWOXHVIWNQISPDLFNVHWIHXDBQIDFISCDUWQDZXLSDIEWJFBWDIVSDJA***" + b"client.pem\n"
+             + b"***QWEODJVFNSDHEFNVOQPQDSFKFOZXLPJONVQSOBQITHXOMFEFVDPWOFJSDE###"
+             + b"###LUNRXJGNFTNAJMIQYDCZNUKUYRZIWBXQIPQSSAFGDJSQUEBFTQLGYMKNGZ***" + b"\x00" * 32
+             + b"***XJXMFEQMYRNWBVLGFEGHSXYHQWORDQDGSMLJYLSLPYEGKBMBHMUBWQWEVU###"
+             + b"### GRUB configuration file for 'el torito' UEFI booting ###" + grub.ljust(4036, b"\x00")
              + b"### GRUB configuration file for standard UEFI booting ###" + grub.ljust(4039, b"\x00")
              + b"<!-- FASDHFOSGHSVASLGHASDLASDFUILEFHLKJDKLFJGKLXCJGHFKLJDGHKLFJ -->" + preferences[:512]
              + b"<!-- JFLKHGDJLKFHGJCXLKGJFLKDJKLHFELIUFDSALDSAHGLSAVSHGSOFHDSAF -->"
@@ -104,6 +116,8 @@ def main():
         "image-set-preferences": image + b"\x01\x00\x01\x05",
         "image-set-flex": image + b"\x02\x00\x00\x09",
         "image-set-uefi": image + b"\xc7\x0f\x01\x08",
+        # The first occurrence of a marker counts, wherever the search finds it first.
+        "image-twice-set-legacy": image + image + b"\x10\x00\x00\x01",
     })
 
 

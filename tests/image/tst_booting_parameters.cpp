@@ -61,10 +61,19 @@ const BootCase bootCases[] = {
      "set default=abc\nmenuentry 'Auto' --id=auto {\n  linuxefi /k quiet\n}", [](auto &p) { p.setSelectedMode(1); },
      "default custom\nlabel auto\nmenu label Auto\nappend quiet\nlabel custom\nmenu label Custom [DEFAULT]\nappend quiet",
      "set default=custom\nmenuentry 'Auto' --id=auto {\nlinuxefi /k quiet\n}", "quiet"},
-    {"NoSelectionDropsTheDefaultName", legacyTwoModes, "set default=custom",
+    {"NoSelectionKeepsTheDefaultWord", legacyTwoModes, "set default=custom",
      [](auto &p) { p.setSelectedMode(std::nullopt); },
-     "default\nlabel auto\nmenu label Auto\nappend quiet\nlabel custom\nmenu label Custom\nappend quiet", "set",
-     "quiet"},
+     "default custom\nlabel auto\nmenu label Auto\nappend quiet\nlabel custom\nmenu label Custom\nappend quiet",
+     "set default=custom", "quiet"},
+    {"KernelLineIndentedWithTabIsFound", legacyCustom("\tappend quiet noapic"),
+     "set default=custom\nmenuentry 'C' --id=custom {\n\tlinuxefi /k quiet noapic\n}", noChange,
+     legacyCustomWritten("append quiet memtest=00 noapic"),
+     "set default=custom\nmenuentry 'C' --id=custom {\nlinuxefi /k quiet memtest=00 noapic\n}",
+     "quiet memtest=00 noapic"},
+    {"SpacingBeforeAnOptionWordSurvives", legacyCustom("append quiet   noapic"), "", noChange,
+     legacyCustomWritten("append quiet   memtest=00 noapic"), "", "quiet   memtest=00 noapic"},
+    {"CrlfLinesReadLikeLfLines", "default custom\r\nlabel custom\r\nmenu label Custom\r\nappend quiet noapic\r", "",
+     noChange, legacyCustomWritten("append quiet memtest=00 noapic"), "", "quiet memtest=00 noapic"},
     {"OptionsMoveToTheFirstOptionWordInFixedOrder", legacyCustom("append quiet noapic memtest=5"), "", noChange,
      legacyCustomWritten("append quiet memtest=05 noapic"), "", "quiet memtest=05 noapic"},
     {"EveryKernelOption", legacyCustom("append intremap=nosid quiet flr=disabled nomodeset noapic memtest=7"), "",
@@ -173,6 +182,55 @@ TEST(BootingParameters, OptionWordsOfOtherEntriesAreKeptAsText)
     EXPECT_FALSE(parameters.options().flr);
     EXPECT_NE(text(parameters.serializeLegacyBoot()).find("append noapic flr=10"), std::string::npos);
 }
+
+// Configurations whose rebuild, read and rebuilt again, came out different: each fault
+// made a later save change the image further.
+struct RebuildCase
+{
+    const char *name;
+    std::string legacy;
+    std::string uefi;
+};
+
+void PrintTo(const RebuildCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const RebuildCase rebuildCases[] = {
+    // Dropped without a selection, the name let the next read take "prompt" for it.
+    {"DefaultNamingNoEntry", "default missing\nprompt 0\nlabel auto\nmenu label A\nappend quiet memtest=5",
+     "set default=missing\nmenuentry 'A' --id=auto {\nlinuxefi /k quiet memtest=5\n}"},
+    // Found only once the rebuild had trimmed the line.
+    {"KernelKeywordBehindFormFeed", legacyCustom("\fappend noapic flr=30"), ""},
+    // Each rebuild took one of the spaces before an option word.
+    {"SpacesBeforeOptionWords", legacyCustom("append quiet    noapic   nomodeset"),
+     "set default=custom\nmenuentry 'C' --id=custom {\nlinuxefi /k    nomodeset  noapic\n}"},
+    // The rebuild dropped the memtest word behind "flr=30\r" and trimmed the carriage
+    // return with the line, so the next read found an option the first had not.
+    {"OptionWordBeforeCarriageReturn", legacyCustom("append quiet noapic flr=30\r\r memtest=5"),
+     "set default=custom\nmenuentry 'C' --id=custom {\nlinuxefi /k noapic flr=30\r memtest=17\n}"},
+    // Removing the inner mark joined the text around it into a mark the next read removed.
+    {"MarkJoinedByRemovingAMark", "default auto\nmenu title A [DEF [DEFAULT]AULT]\nlabel auto\nappend quiet", ""},
+};
+
+class RebuildOfARebuild : public ::testing::TestWithParam<RebuildCase>
+{
+};
+
+TEST_P(RebuildOfARebuild, ChangesNothing)
+{
+    const RebuildCase &c = GetParam();
+    const BootingParameters first(bytes(c.legacy), bytes(c.uefi));
+    const BootingParameters second(first.serializeLegacyBoot(), first.serializeUefi());
+    EXPECT_EQ(second.selectedMode(), first.selectedMode());
+    EXPECT_EQ(second.customCommandLine(), first.customCommandLine());
+    EXPECT_EQ(text(second.serializeLegacyBoot()), text(first.serializeLegacyBoot()));
+    EXPECT_EQ(text(second.serializeUefi()), text(first.serializeUefi()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BootingParameters, RebuildOfARebuild, ::testing::ValuesIn(rebuildCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 class RealConfigurations : public ::testing::Test
 {
