@@ -41,6 +41,8 @@ public:
 
     virtual ~ModelBase() = default;
 
+    T *boundData() const { return m_data; }
+
 protected:
     // Runs `onChange` whenever the observable field that `select` names changes
     // in the bound data, now and after every later bind. `select` is a pointer

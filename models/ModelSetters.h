@@ -86,20 +86,46 @@ void emitWith(Model *model, void (Model::*signal)(Arg), const Value &value)
     (model->*signal)(convert<std::decay_t<Arg>>(value));
 }
 
-// "" means unset; other text is a decimal number, text that is none reads 0 and
-// a number too long for any integer saturates so that it clamps to the maximum.
-inline unsigned long long parseNumberText(const QString &text)
+// Decimal text with an optional sign and white space around it. A number too
+// long for 64 bits saturates, so that it clamps to the nearer limit; text that
+// is no number gives nothing.
+struct NumberText
 {
-    bool ok = false;
-    const unsigned long long number = text.toULongLong(&ok);
-    if (ok)
-        return number;
-    const QString digits = text.trimmed();
-    for (const QChar c : digits) {
-        if (!c.isDigit())
-            return 0;
+    bool negative = false;
+    unsigned long long magnitude = 0;
+};
+
+inline std::optional<NumberText> parseNumberText(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    NumberText number;
+    int at = 0;
+    if (at < trimmed.size() && (trimmed[at] == QLatin1Char('-') || trimmed[at] == QLatin1Char('+')))
+        number.negative = trimmed[at++] == QLatin1Char('-');
+    if (at == trimmed.size())
+        return std::nullopt;
+    constexpr auto most = std::numeric_limits<unsigned long long>::max();
+    for (; at < trimmed.size(); ++at) {
+        const QChar c = trimmed[at];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        const unsigned digit = static_cast<unsigned>(c.unicode() - '0');
+        number.magnitude = number.magnitude > (most - digit) / 10 ? most : number.magnitude * 10 + digit;
     }
-    return std::numeric_limits<unsigned long long>::max();
+    return number;
+}
+
+// The number clamped into the range's type and limits.
+template <typename To, typename R>
+To clampNumberText(const NumberText &number, const Restrictions<R> &range)
+{
+    if (number.negative && number.magnitude > 0) {
+        constexpr auto lowest = static_cast<unsigned long long>(std::numeric_limits<long long>::max()) + 1;
+        const long long value = number.magnitude >= lowest ? std::numeric_limits<long long>::min()
+                                                           : -static_cast<long long>(number.magnitude);
+        return clamp<To>(value, range);
+    }
+    return clamp<To>(number.magnitude, range);
 }
 
 } // namespace detail
@@ -140,19 +166,67 @@ QString optionalNumberText(const F &field)
     return number ? QString::number(*number) : QString();
 }
 
-// An optional number edited as text: "" unsets it, any other text is read as a
-// number and clamped. The signal always carries the resulting text.
+// An optional number edited as text: "" unsets it, a number is clamped, and
+// text that is no number leaves the stored value as it is. The signal always
+// carries the resulting text, so the field shows what is stored.
 template <typename F, typename R, typename Model, typename Arg>
 void setOptionalNumber(F &field, const QString &text, const Restrictions<R> &range, Model *model,
                        void (Model::*signal)(Arg))
 {
     using Traits = detail::FieldTraits<F>;
     using Optional = typename Traits::Value;
-    const Optional number = text.trimmed().isEmpty()
-        ? Optional()
-        : Optional(detail::clamp<typename Optional::value_type>(detail::parseNumberText(text), range));
+    Optional number;
+    if (!text.trimmed().isEmpty()) {
+        const auto parsed = detail::parseNumberText(text);
+        if (!parsed) {
+            (model->*signal)(optionalNumberText(field));
+            return;
+        }
+        number = detail::clampNumberText<typename Optional::value_type>(*parsed, range);
+    }
     if (!(Traits::store(field, number) && Traits::notifies))
         (model->*signal)(optionalNumberText(field));
+}
+
+// A number that is always set, edited as text (a signed 64-bit sector, a port
+// typed into a text field): a number is clamped and stored; "" or text that is
+// no number leaves the stored value. The signal carries the resulting text.
+template <typename F, typename R, typename Model, typename Arg>
+void setNumberText(F &field, const QString &text, const Restrictions<R> &range, Model *model,
+                   void (Model::*signal)(Arg))
+{
+    using Traits = detail::FieldTraits<F>;
+    const auto parsed = detail::parseNumberText(text);
+    if (parsed && Traits::store(field, detail::clampNumberText<typename Traits::Value>(*parsed, range))
+        && Traits::notifies)
+        return;
+    (model->*signal)(QString::number(Traits::get(field)));
+}
+
+// Back to the range's default; the signal carries the value in every case, so
+// a field that showed something else is corrected.
+template <typename F, typename R, typename Model, typename Arg>
+void resetToDefault(F &field, const Restrictions<R> &range, Model *model, void (Model::*signal)(Arg))
+{
+    using Traits = detail::FieldTraits<F>;
+    const auto value = static_cast<typename Traits::Value>(range.defaultValue.value_or(range.minimum));
+    if (!(Traits::store(field, value) && Traits::notifies))
+        detail::emitWith(model, signal, Traits::get(field));
+}
+
+// An enumeration chosen by its index in QML: an index that names no value of
+// the `count` the enumeration has is refused, and the stored choice is
+// re-emitted so that a selector snaps back to it.
+template <typename F, typename Model, typename Arg>
+void setEnumeration(F &field, int index, int count, Model *model, void (Model::*signal)(Arg))
+{
+    using Traits = detail::FieldTraits<F>;
+    if (index < 0 || index >= count) {
+        (model->*signal)(static_cast<std::decay_t<Arg>>(Traits::get(field)));
+        return;
+    }
+    if (Traits::store(field, static_cast<typename Traits::Value>(index)) && !Traits::notifies)
+        (model->*signal)(static_cast<std::decay_t<Arg>>(Traits::get(field)));
 }
 
 } // namespace orvik::image_configuration

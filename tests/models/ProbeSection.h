@@ -27,4 +27,6 @@ public:
     std::string label;
     std::int64_t offset = 0;
     std::optional<std::uint32_t> port;
+    enum class Kind { First, Second, Third };
+    Kind kind = Kind::First;
 };

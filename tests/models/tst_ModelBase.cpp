@@ -219,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
     PortRange, OptionalNumberSetter,
     ::testing::Values(OptionalCase{"", std::nullopt, ""}, OptionalCase{"  ", std::nullopt, ""},
                       OptionalCase{"8080", 8080u, "8080"}, OptionalCase{"443", 443u, "443"},
-                      OptionalCase{" 42 ", 42u, "42"}, OptionalCase{"0", 1u, "1"}, OptionalCase{"abc", 1u, "1"},
+                      OptionalCase{" 42 ", 42u, "42"}, OptionalCase{"0", 1u, "1"}, OptionalCase{"abc", 8080u, "8080"},
+                      OptionalCase{"4x", 8080u, "8080"}, OptionalCase{"-", 8080u, "8080"},
                       OptionalCase{"-3", 1u, "1"}, OptionalCase{"70000", 65535u, "65535"},
                       OptionalCase{"99999999999999999999999", 65535u, "65535"}));
 

@@ -1,0 +1,71 @@
+#include "FileExchange.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
+#include <QUrl>
+
+namespace orvik::image_configuration {
+
+FileBytes readFileBytes(const QString &path, std::uint64_t maxSize)
+{
+    FileBytes result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || QFileInfo(path).isDir())
+        return result;
+    const qint64 size = file.size();
+    if (size < 0)
+        return result;
+    result.size = static_cast<std::uint64_t>(size);
+    if (result.size > maxSize) {
+        result.status = FileBytes::Status::TooLarge;
+        return result;
+    }
+    // Read to the end rather than trusting the size: a file that changes under
+    // us is read as it is now, still within the limit.
+    std::vector<std::uint8_t> data;
+    data.reserve(static_cast<std::size_t>(size));
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 got = file.read(chunk, sizeof chunk);
+        if (got < 0)
+            return result;
+        if (got == 0)
+            break;
+        if (data.size() + static_cast<std::uint64_t>(got) > maxSize) {
+            result.status = FileBytes::Status::TooLarge;
+            return result;
+        }
+        data.insert(data.end(), chunk, chunk + got);
+    }
+    result.status = FileBytes::Status::Read;
+    result.data = std::move(data);
+    return result;
+}
+
+bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes)
+{
+    const QStorageInfo volume(QFileInfo(path).absolutePath());
+    if (!volume.isValid() || volume.bytesAvailable() < static_cast<qint64>(bytes.size()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const auto size = static_cast<qint64>(bytes.size());
+    if (size > 0 && file.write(reinterpret_cast<const char *>(bytes.data()), size) != size) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+std::optional<CertificateFile> readLocalFile(const QUrl &url, std::uint64_t maxSize)
+{
+    FileBytes file = readFileBytes(url.toLocalFile(), maxSize);
+    if (!file)
+        return std::nullopt;
+    return CertificateFile(std::move(file.data), url.fileName(QUrl::FullyDecoded).toStdString());
+}
+
+} // namespace orvik::image_configuration

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CertificateFile.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QUrl;
+
+namespace orvik::image_configuration {
+
+// Reading and writing the single files that imports and exports exchange with
+// the user. Every exchange class goes through these, so that no import reads a
+// file it then has no room for, and no export destroys the file it replaces.
+
+// A whole file read, or why it was not.
+struct FileBytes
+{
+    enum class Status { Read, Unreadable, TooLarge };
+
+    Status status = Status::Unreadable;
+    std::vector<std::uint8_t> data;
+    // The file's size as the file system gave it before reading; 0 when unknown.
+    std::uint64_t size = 0;
+
+    explicit operator bool() const { return status == Status::Read; }
+};
+
+// Reads the file whole when it holds at most `maxSize` bytes. The size is
+// checked before anything is read, so a huge file costs nothing; a file that
+// cannot be opened or read through to its end is Unreadable, never an empty
+// success.
+FileBytes readFileBytes(const QString &path, std::uint64_t maxSize);
+
+// Writes `bytes` through a temporary file that replaces `path` only once it is
+// complete, so a failed export leaves the previous file as it was. False when
+// the volume has too little room or any step fails.
+bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes);
+
+// The file a URL names, with its last path component as the name.
+std::optional<CertificateFile> readLocalFile(const QUrl &url, std::uint64_t maxSize);
+
+} // namespace orvik::image_configuration
