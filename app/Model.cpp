@@ -1,77 +1,97 @@
 #include "Model.h"
 
-#include "BootingParameters.h"
-#include "IImage.h"
 #include "ImagePreferences.h"
-#include "LoadedImage.h"
+#include "ImageSession.h"
 
 namespace orvik::image_configuration {
 
 Model::Model(QObject *parent)
     : QObject(parent)
-    , m_document(std::make_unique<ImagePreferences>())
-    , m_bootingParameters(std::make_unique<BootingParameters>(std::vector<unsigned char>(), std::vector<unsigned char>()))
-    , m_versionModel(&m_document->header)
-    , m_layouts(&m_document->keyboardLayouts)
-    , m_locales(&m_document->locales)
+    , m_session(std::make_unique<ImageSession>())
+    , m_models(m_session->document())
+    , m_tasks(m_notifier, [this](std::unique_ptr<ImageSession> session) { adopt(std::move(session)); })
 {
-    connect(&m_watcher, &QFutureWatcher<void>::started, this, &Model::onTaskStarted);
-    connect(&m_watcher, &QFutureWatcher<void>::finished, this, &Model::onTaskFinished);
-    connect(&m_versionModel, &preferences::XmlVersionModel::versionChanged, this, &Model::versionChanged);
+    connect(&m_notifier, &Notifier::errorMessageRequested, this, &Model::errorMessageRequested);
+    connect(&m_notifier, &Notifier::infoMessageRequested, this, &Model::infoMessageRequested);
+    connect(&m_notifier, &Notifier::successMessageRequested, this, &Model::successMessageRequested);
+    connect(&m_notifier, &Notifier::warningMessageRequested, this, &Model::warningMessageRequested);
+    connect(&m_notifier, &Notifier::busyMessageRequested, this, &Model::busyMessageRequested);
+    connect(&m_notifier, &Notifier::busyMessageDismissed, this, &Model::busyMessageDismissed);
+    connect(&m_tasks, &ImageTasks::pendingChanged, this, &Model::pendingImageChanged);
+    connect(&m_models.version, &preferences::XmlVersionModel::versionChanged, this, &Model::versionChanged);
     watchProcessType();
 }
 
-// A running task works on this object; it never waits for the GUI thread, so
-// waiting for it here cannot deadlock.
-Model::~Model()
-{
-    m_watcher.waitForFinished();
-}
+Model::~Model() = default;
 
 QString Model::toolVersionText()
 {
     return QStringLiteral("3.10.0");
 }
 
+ImagePreferences &Model::document() const
+{
+    return m_session->document();
+}
+
+bool Model::hasImage() const
+{
+    return m_session->hasImage();
+}
+
+bool Model::hasReportSignatureKey() const
+{
+    return !m_session->privateKey().empty();
+}
+
 QString Model::networkSecurityCertificateFileName() const
 {
-    return m_networkCertificate ? m_networkCertificate->fileName : QString();
+    const auto &certificate = m_session->networkCertificate();
+    return certificate ? certificate->fileName : QString();
 }
 
 bool Model::hasUserCertificate() const
 {
-    return m_userCertificate && !m_userCertificate->data.empty();
+    const auto &certificate = m_session->userCertificate();
+    return certificate && !certificate->data.empty();
 }
 
 QString Model::userCertificateFileName() const
 {
-    return m_userCertificate ? m_userCertificate->fileName : QString();
+    const auto &certificate = m_session->userCertificate();
+    return certificate ? certificate->fileName : QString();
 }
 
-void Model::onTaskStarted()
+void Model::load(const QUrl &imageUrl)
 {
-    if (m_pending)
-        return;
-    m_pending = true;
-    emit pendingImageChanged(true);
+    m_tasks.load(imageUrl);
 }
 
-// A load hands its result over here, so the image counts as pending until the
-// models show the new document.
-void Model::onTaskFinished()
+void Model::save()
 {
-    finishLoad();
-    if (!m_pending)
-        return;
-    m_pending = false;
-    emit pendingImageChanged(false);
+    m_tasks.save(*m_session);
 }
 
-void Model::bindModels()
+void Model::saveAs(const QUrl &imageUrl)
 {
-    m_versionModel.bind(&m_document->header);
-    m_layouts.bind(&m_document->keyboardLayouts);
-    m_locales.bind(&m_document->locales);
+    m_tasks.saveAs(*m_session, imageUrl);
+}
+
+// The previous session is freed only after every model points at the new
+// document, so no model ever reads a freed section.
+void Model::adopt(std::unique_ptr<ImageSession> session)
+{
+    m_session.swap(session);
+    initModels();
+    emit imageLoaded();
+    announceSessionState();
+}
+
+void Model::initModels()
+{
+    m_models.bind(document());
+    refreshAll();
+    watchProcessType();
 }
 
 void Model::refreshModels()
@@ -81,16 +101,21 @@ void Model::refreshModels()
     announceProcessType();
     emit localeChanged(locale());
     emit kbdLayoutChanged(kbdLayout());
-    m_versionModel.notifyAll();
-    m_layouts.notifyAll();
-    m_locales.notifyAll();
+    m_models.notifyAll();
 }
 
-void Model::initModels()
+void Model::refreshAll()
 {
-    bindModels();
     refreshModels();
-    watchProcessType();
+}
+
+void Model::announceSessionState()
+{
+    emit reportSignatureKeyChanged(hasReportSignatureKey());
+    emit networkSecurityCertificateFileNameChanged(networkSecurityCertificateFileName());
+    emit userCertificateChanged(hasUserCertificate());
+    emit userCertificateFileNameChanged(userCertificateFileName());
+    emit verifierModeChanged(verifierMode());
 }
 
 } // namespace orvik::image_configuration

@@ -1,41 +1,28 @@
 #pragma once
 
-#include "CertificateFile.h"
-#include "FlexContainer.h"
-#include "StringOptionsModel.h"
+#include "ImageTasks.h"
+#include "Notifier.h"
+#include "SectionModels.h"
 #include "ValidityManager.h"
-#include "XmlVersion.h"
-#include "XmlVersionModel.h"
 
-#include <QFuture>
-#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 class QUrl;
 
-namespace orvik {
-class IImage;
-class ImagePreferences;
-class BootingParameters;
-} // namespace orvik
-
 namespace orvik::image_configuration {
 
-struct LoadedImage;
+class ImageSession;
 
-// The controller behind "CT.model": owns the open image, the preferences
-// document being edited, what travels with it in the image, and one editing
-// model per document section. Image load and save run on a pool thread; the
-// models, the document and every member are only touched by the GUI thread
-// outside those tasks.
+// The controller behind "CT.model", as QML sees it: properties, signals and
+// the operations QML calls. The open image with everything it carries is one
+// ImageSession; the editing models live in SectionModels; the image tasks and
+// each kind of file exchange are classes of their own, which this class only
+// forwards to. Everything here runs on the GUI thread.
 class Model : public QObject
 {
     Q_OBJECT
@@ -65,14 +52,14 @@ public:
 
     static QString toolVersionText();
 
-    bool hasImage() const { return m_image != nullptr; }
-    bool hasPendingImage() const { return m_pending; }
-    bool hasReportSignatureKey() const { return !m_privateKey.empty(); }
+    bool hasImage() const;
+    bool hasPendingImage() const { return m_tasks.pending(); }
+    bool hasReportSignatureKey() const;
     QString networkSecurityCertificateFileName() const;
     bool hasUserCertificate() const;
     QString userCertificateFileName() const;
     ValidityManager *validity() { return &m_validity; }
-    preferences::XmlVersionModel *version() { return &m_versionModel; }
+    preferences::XmlVersionModel *version() { return &m_models.version; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;
@@ -129,64 +116,28 @@ signals:
     void warningMessageRequested(const QString &message);
     void busyMessageRequested(const QString &message, const QString &messageId);
     void busyMessageDismissed(const QString &messageId, bool immediate);
+    void duplicateWorkflowPopupRequested(const QString &filepath, const QString &workflowName);
 
 private:
-    void onTaskStarted();
-    void onTaskFinished();
-
-    void bindModels();
-    void refreshModels();
+    ImagePreferences &document() const;
+    void adopt(std::unique_ptr<ImageSession> session);
+    // After a load or a document import: bind every model to the session's
+    // document, then let QML read everything again.
     void initModels();
+    void refreshModels();
+    void refreshAll();
     void watchProcessType();
     void announceProcessType();
+    void announceSessionState();
     std::vector<int> allowedProcessTypes() const;
 
-    // Load road: the task reads everything into a LoadedImage, which the GUI
-    // thread then adopts in one step.
-    std::shared_ptr<LoadedImage> loadImage(const QUrl &url, const QString &messageId);
-    std::shared_ptr<LoadedImage> openImage(const QString &path, const QString &messageId);
-    bool isFileReadable(const QString &path, const char *errorFormat);
-    bool isSupportedVersion(const ImagePreferences &document);
-    void finishLoad();
-    void adopt(LoadedImage &loaded);
-    void announceAdoptedState();
-
-    // Save road.
-    bool isFileWritable(const QString &path, const char *errorFormat);
-    void doSave(const std::optional<std::string> &path);
-    void saveTask(const std::optional<std::string> &path);
-    bool saveFlexContainer();
-    void writeSections();
-    void writeHybridDatabase();
-    void writeImageFile(const std::optional<std::string> &path);
-    void reportSaveFailure(const char *reason);
-    std::string imagePathUtf8() const;
-
-    std::vector<std::uint8_t> reportSigningKeyBytes() const;
-    std::vector<std::uint8_t> networkCertificateBytes() const;
-
-    std::shared_ptr<IImage> m_image;
-    bool m_pending = false;
+    Notifier m_notifier;
+    std::unique_ptr<ImageSession> m_session;
     ValidityManager m_validity;
-    flexible_container::FlexContainer m_flexContainer;
-    // Only a container read whole from the image may be written back over it.
-    bool m_flexContainerLoaded = false;
-    std::unique_ptr<ImagePreferences> m_document;
-    image_preferences::XmlVersion m_xmlVersion;
-    std::unique_ptr<BootingParameters> m_bootingParameters;
-    std::vector<std::uint8_t> m_hybridDatabase;
-    std::vector<std::uint8_t> m_privateKey;
-    bool m_keyStoredAsRead = false;
-    std::optional<CertificateFile> m_networkCertificate;
-    std::optional<CertificateFile> m_userCertificate;
-
-    // The section models, in the order they are bound and refreshed.
-    preferences::XmlVersionModel m_versionModel;
-    preferences::StringOptionsModel m_layouts;
-    preferences::StringOptionsModel m_locales;
-
-    QFutureWatcher<void> m_watcher;
-    QFuture<std::shared_ptr<LoadedImage>> m_loadTask;
+    SectionModels m_models;
+    // Declared last: destroyed first, it waits for a running task, which uses
+    // the members above.
+    ImageTasks m_tasks;
 };
 
 } // namespace orvik::image_configuration

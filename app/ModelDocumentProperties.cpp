@@ -36,33 +36,33 @@ std::optional<QString> codeNamed(const Table &table, const QString &name, ShownN
 
 QString Model::description() const
 {
-    return QString::fromStdString(m_document->image.description);
+    return QString::fromStdString(document().image.description);
 }
 
 void Model::setDescription(const QString &description)
 {
     const std::string text = description.toStdString();
-    if (text == m_document->image.description)
+    if (text == document().image.description)
         return;
-    m_document->image.description = text;
+    document().image.description = text;
     emit descriptionChanged(this->description());
 }
 
 QString Model::productVersion() const
 {
-    const auto &version = m_document->productVersion;
+    const auto &version = document().productVersion;
     return QString::fromStdString(
         (boost::format("%d.%s.%s") % version.generation % version.major % version.minor).str());
 }
 
 bool Model::verifierMode() const
 {
-    return m_document->isVerifierVariant();
+    return document().isVerifierVariant();
 }
 
 std::vector<int> Model::allowedProcessTypes() const
 {
-    const auto &restricted = m_document->processTypeRestrictions.restrictedValues.get();
+    const auto &restricted = document().processTypeRestrictions.restrictedValues.get();
     std::vector<int> allowed;
     for (const auto &[type, name] : processTypeNames()) {
         if (restricted.count(static_cast<image_preferences::ProcessType>(type)) == 0)
@@ -81,7 +81,7 @@ QStringList Model::processes() const
 
 int Model::selectedProcessId() const
 {
-    return m_document->processType.get();
+    return document().processType.get();
 }
 
 int Model::selectedProcessIdx() const
@@ -98,12 +98,12 @@ void Model::setSelectedProcessIdx(int index)
     const std::vector<int> allowed = allowedProcessTypes();
     if (index < 0 || index >= static_cast<int>(allowed.size()))
         return;
-    m_document->processType.set(static_cast<image_preferences::ProcessType>(allowed[index]));
+    document().processType.set(static_cast<image_preferences::ProcessType>(allowed[index]));
 }
 
 void Model::watchProcessType()
 {
-    m_document->processType.addListener([this] { announceProcessType(); });
+    document().processType.addListener([this] { announceProcessType(); });
 }
 
 void Model::announceProcessType()
@@ -124,17 +124,17 @@ QStringList Model::locales() const
 QString Model::locale()
 {
     const auto &languages = productLanguages();
-    const auto language = languages.find(m_locales.selectedEntry());
+    const auto language = languages.find(m_models.locales.selectedEntry());
     if (language != languages.end())
         return language->second;
-    m_locales.setSelectedEntry(defaultLanguageCode);
+    m_models.locales.setSelectedEntry(defaultLanguageCode);
     return languages.at(defaultLanguageCode);
 }
 
 void Model::setLocale(const QString &languageName)
 {
     if (const auto code = codeNamed(productLanguages(), languageName, [](const QString &name) { return name; }))
-        m_locales.setSelectedEntry(*code);
+        m_models.locales.setSelectedEntry(*code);
 }
 
 QStringList Model::keyboardLayouts() const
@@ -149,17 +149,17 @@ QStringList Model::keyboardLayouts() const
 QString Model::kbdLayout()
 {
     const auto &layouts = keyboardLayoutNames();
-    const auto layout = layouts.find(m_layouts.selectedEntry());
+    const auto layout = layouts.find(m_models.layouts.selectedEntry());
     if (layout != layouts.end())
         return layoutName(layout->second);
-    m_layouts.setSelectedEntry(defaultLayoutCode);
+    m_models.layouts.setSelectedEntry(defaultLayoutCode);
     return layoutName(layouts.at(defaultLayoutCode));
 }
 
 void Model::setKbdLayout(const QString &name)
 {
     if (const auto code = codeNamed(keyboardLayoutNames(), name, layoutName))
-        m_layouts.setSelectedEntry(*code);
+        m_models.layouts.setSelectedEntry(*code);
 }
 
 void Model::localize()

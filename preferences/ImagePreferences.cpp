@@ -270,7 +270,7 @@ void ImagePreferences::updateIntegrity()
 
 bool ImagePreferences::isVerifierVariant() const
 {
-    return !verificationStandards.standards.empty();
+    return erasureStandards.standards.empty() && !verificationStandards.standards.empty();
 }
 
 } // namespace orvik

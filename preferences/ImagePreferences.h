@@ -78,8 +78,9 @@ public:
     std::vector<std::uint8_t> toXml(const QString &toolVersion);
     void propagateVersion();
 
-    // Whether the document configures the verification product. Only that
-    // product knows verification standards, so their presence tells.
+    // Whether the document configures the verification product: it verifies
+    // with its own standards and erases with none. An erasure product's
+    // document may list verification standards too.
     bool isVerifierVariant() const;
 
     // The least share of a drive, in percent, that the chosen erasure

@@ -1,0 +1,284 @@
+#include "ImageTasks.h"
+
+#include "BootingParameters.h"
+#include "IImage.h"
+#include "ImagePreferences.h"
+#include "ImageSession.h"
+#include "LocalFile.h"
+#include "Model.h"
+#include "Notifications.h"
+#include "Notifier.h"
+#include "SectionContent.h"
+#include "SectionKey.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QThreadPool>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <iostream>
+
+namespace orvik::image_configuration {
+
+namespace {
+
+const QString loadingMessageId = QStringLiteral("loading");
+const QString minimumSupportedVersion = QStringLiteral("3.2.0");
+const QString imageSuffix = QStringLiteral(".iso");
+const QString reportSigningKeyVersion = QStringLiteral("3.4.0");
+const QString networkCertificateVersion = QStringLiteral("3.5.0");
+// The image section holds the container without its own start and end markers.
+constexpr std::size_t flexContainerMarkerLength = 64;
+
+const char *const loadFailureFormat =
+    QT_TRANSLATE_NOOP("Notifications", "Failed loading a valid Kelmora Skorvane image from %1 (%2)");
+const char *const saveFailureFormat =
+    QT_TRANSLATE_NOOP("Notifications", "Failed to save Kelmora Skorvane image to %1 (%2)");
+
+bool canOpenForReading(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly) && file.isReadable();
+}
+
+// The image is written to a temporary file beside the target and renamed over
+// it, so the folder must take new files as well.
+bool canWrite(const QString &path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    return folder.isDir() && folder.isWritable() && (!file.exists() || (file.isFile() && file.isWritable()));
+}
+
+QString permissionFailure(const char *errorFormat, const QString &path)
+{
+    return notification(errorFormat).arg(path, notification(QT_TRANSLATE_NOOP("Notifications", "insufficient file permissions")));
+}
+
+QString loadFailure(const QString &path)
+{
+    return notification(QT_TRANSLATE_NOOP("Notifications", "Failed loading a valid Kelmora Skorvane image from %1")).arg(path);
+}
+
+std::string imagePathUtf8(const ImageSession &session)
+{
+    return session.image()->path().u8string();
+}
+
+} // namespace
+
+ImageTasks::ImageTasks(Notifier &notifier, Adopt adopt) : m_notifier(notifier), m_adopt(std::move(adopt))
+{
+    connect(&m_watcher, &QFutureWatcher<void>::started, this, &ImageTasks::onStarted);
+    connect(&m_watcher, &QFutureWatcher<void>::finished, this, &ImageTasks::onFinished);
+}
+
+ImageTasks::~ImageTasks()
+{
+    m_watcher.waitForFinished();
+}
+
+void ImageTasks::onStarted()
+{
+    if (m_pending)
+        return;
+    m_pending = true;
+    emit pendingChanged(true);
+}
+
+// A load hands its result over here, so the image counts as pending until the
+// models show the new document.
+void ImageTasks::onFinished()
+{
+    finishLoad();
+    if (!m_pending)
+        return;
+    m_pending = false;
+    emit pendingChanged(false);
+}
+
+bool ImageTasks::isFileReadable(const QString &path, const char *errorFormat)
+{
+    if (canOpenForReading(path))
+        return true;
+    emit m_notifier.errorMessageRequested(permissionFailure(errorFormat, path));
+    return false;
+}
+
+bool ImageTasks::isFileWritable(const QString &path, const char *errorFormat)
+{
+    if (canWrite(path))
+        return true;
+    emit m_notifier.errorMessageRequested(permissionFailure(errorFormat, path));
+    return false;
+}
+
+bool ImageTasks::isSupportedVersion(const ImagePreferences &document)
+{
+    if (!document.header.lessThan(minimumSupportedVersion))
+        return true;
+    emit m_notifier.errorMessageRequested(
+        notification(QT_TRANSLATE_NOOP("Notifications", "Kelmora Skorvane images prior to 6.10.0 are no longer supported")));
+    return false;
+}
+
+void ImageTasks::load(const QUrl &imageUrl)
+{
+    emit m_notifier.busyMessageRequested(notification(QT_TRANSLATE_NOOP("Notifications", "Loading image...")),
+                                         loadingMessageId);
+    const QString path = imageUrl.toLocalFile();
+    m_watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, path] { m_loaded = loadSession(path); }));
+}
+
+// Pool thread. Reads only the image file into fresh objects, never the
+// controller's session, which the GUI thread keeps showing meanwhile.
+std::unique_ptr<ImageSession> ImageTasks::loadSession(const QString &path)
+{
+    try {
+        return openSession(path);
+    } catch (const std::exception &error) {
+        qDebug() << "Caught an exception:" << error.what();
+    } catch (...) {
+        qDebug() << "Caught an exception of unknown type";
+    }
+    emit m_notifier.busyMessageDismissed(loadingMessageId, true);
+    emit m_notifier.errorMessageRequested(loadFailure(path));
+    return nullptr;
+}
+
+std::unique_ptr<ImageSession> ImageTasks::openSession(const QString &path)
+{
+    if (!isFileReadable(path, loadFailureFormat)) {
+        emit m_notifier.busyMessageDismissed(loadingMessageId, true);
+        return nullptr;
+    }
+    std::shared_ptr<IImage> image = createImage(path.toStdString(), {});
+    if (!image) {
+        emit m_notifier.busyMessageDismissed(loadingMessageId, true);
+        emit m_notifier.errorMessageRequested(canOpenForReading(path) ? loadFailure(path)
+                                                                      : permissionFailure(loadFailureFormat, path));
+        return nullptr;
+    }
+    auto document = std::make_unique<ImagePreferences>(image->sectionData(PREFERENCES), true, false);
+    if (document->isMalformed()) {
+        emit m_notifier.busyMessageDismissed(loadingMessageId, true);
+        emit m_notifier.errorMessageRequested(loadFailure(path));
+        return nullptr;
+    }
+    if (!isSupportedVersion(*document)) {
+        emit m_notifier.busyMessageDismissed(loadingMessageId, true);
+        return nullptr;
+    }
+    return std::make_unique<ImageSession>(path, std::move(image), std::move(document));
+}
+
+// GUI thread, once the load task has ended.
+void ImageTasks::finishLoad()
+{
+    std::unique_ptr<ImageSession> loaded = std::move(m_loaded);
+    if (!loaded)
+        return;
+    const QString path = loaded->path();
+    m_adopt(std::move(loaded));
+    emit m_notifier.busyMessageDismissed(loadingMessageId, true);
+    emit m_notifier.successMessageRequested(
+        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully loaded a Kelmora Skorvane image from %1")).arg(path));
+}
+
+void ImageTasks::save(ImageSession &session)
+{
+    if (!session.hasImage())
+        return;
+    if (!isFileWritable(QString::fromStdString(imagePathUtf8(session)), saveFailureFormat))
+        return;
+    startSave(session, std::nullopt);
+}
+
+void ImageTasks::saveAs(ImageSession &session, const QUrl &imageUrl)
+{
+    if (!session.hasImage())
+        return;
+    const QString path = localFileWithSuffix(imageUrl, imageSuffix);
+    if (!isFileWritable(path, saveFailureFormat))
+        return;
+    startSave(session, path.toStdString());
+}
+
+void ImageTasks::startSave(ImageSession &session, const std::optional<std::string> &path)
+{
+    emit m_notifier.infoMessageRequested(notification(QT_TRANSLATE_NOOP("Notifications", "Saving image...")));
+    m_watcher.setFuture(
+        QtConcurrent::run(QThreadPool::globalInstance(), [this, &session, path] { saveSession(session, path); }));
+}
+
+// Pool thread; the user interface stays disabled meanwhile, so nothing else
+// touches the session.
+void ImageTasks::saveSession(ImageSession &session, const std::optional<std::string> &path)
+{
+    try {
+        if (!saveFlexContainer(session))
+            return;
+        writeSections(session);
+        if (path)
+            session.image()->saveAs(*path);
+        else
+            session.image()->save();
+        emit m_notifier.successMessageRequested(
+            notification(QT_TRANSLATE_NOOP("Notifications", "The image has been successfully saved as %1"))
+                .arg(QString::fromStdString(imagePathUtf8(session))));
+    } catch (const std::exception &error) {
+        reportSaveFailure(error.what());
+    } catch (...) {
+        reportSaveFailure("an exception of unknown type");
+    }
+}
+
+void ImageTasks::reportSaveFailure(const char *reason)
+{
+    qDebug() << "Caught an exception:" << reason;
+    emit m_notifier.errorMessageRequested(notification(QT_TRANSLATE_NOOP("Notifications", "Failed saving the image!")));
+}
+
+// Only a container read whole from an image of 4.5.0 or later is written back;
+// any other image keeps its container section as it is.
+bool ImageTasks::saveFlexContainer(ImageSession &session)
+{
+    if (!session.flexContainerLoaded())
+        return true;
+    try {
+        storeUserCertificate(session.flexContainer(), session.userCertificate());
+        const std::vector<unsigned char> block = session.flexContainer().save();
+        session.image()->setSectionData(FLEXIBLE_CONTAINER,
+                                        std::vector<unsigned char>(block.begin() + flexContainerMarkerLength,
+                                                                   block.end() - flexContainerMarkerLength),
+                                        false);
+    } catch (const std::exception &error) {
+        std::cerr << error.what() << "\n";
+        emit m_notifier.errorMessageRequested(notification(
+            QT_TRANSLATE_NOOP("Notifications", "Failed saving the image! Imported data have exceeded the maximum size limit.")));
+        return false;
+    }
+    return true;
+}
+
+void ImageTasks::writeSections(ImageSession &session)
+{
+    IImage &image = *session.image();
+    image.setSectionData(PREFERENCES, session.document().toXml(Model::toolVersionText()), false);
+    image.setSectionData(BOOTING_PARAMETERS, session.bootingParameters().serializeLegacyBoot(), true);
+    const std::vector<unsigned char> uefi = session.bootingParameters().serializeUefi();
+    image.setSectionData(UEFI, uefi, true);
+    image.setSectionData(TORITO, uefi, true);
+    image.setSectionData(HYBRID_DATABASE,
+                         framedHybridDatabase(session.hybridDatabase(), image.sectionSize(HYBRID_DATABASE)), false);
+    if (session.xmlVersion().lessThan(reportSigningKeyVersion))
+        return;
+    image.setSectionData(REPORT_SIGNING_KEY, session.reportSigningKeyBytes(), false);
+    if (session.xmlVersion().lessThan(networkCertificateVersion))
+        return;
+    image.setSectionData(NETWORK_CERTIFICATE, session.networkCertificateBytes(), false);
+}
+
+} // namespace orvik::image_configuration

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QUrl;
+
+namespace orvik {
+class ImagePreferences;
+}
+
+namespace orvik::image_configuration {
+
+class ImageSession;
+class Notifier;
+
+// The image load and save roads: one task at a time on the global pool,
+// watched so that the window stays disabled from the task's start until its
+// result is in place. A load reads a whole new session on the pool thread and
+// hands it to `adopt` on the GUI thread; a save writes the session it is given,
+// which nothing else touches meanwhile.
+class ImageTasks : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Adopt = std::function<void(std::unique_ptr<ImageSession>)>;
+
+    ImageTasks(Notifier &notifier, Adopt adopt);
+    // A running task uses the session and the notifier; it never waits for the
+    // GUI thread, so waiting for it here cannot deadlock.
+    ~ImageTasks() override;
+
+    bool pending() const { return m_pending; }
+
+    void load(const QUrl &imageUrl);
+    void save(ImageSession &session);
+    void saveAs(ImageSession &session, const QUrl &imageUrl);
+
+    // Opens the file read-only and tells the user when it cannot be read.
+    bool isFileReadable(const QString &path, const char *errorFormat);
+    // Whether the file can be written (or created) and replaced, without
+    // touching an existing file: it may be all the user has if a save fails.
+    bool isFileWritable(const QString &path, const char *errorFormat);
+    // The refusal of documents older than the tool supports, with its message.
+    bool isSupportedVersion(const ImagePreferences &document);
+
+signals:
+    void pendingChanged(bool pending);
+
+private:
+    void onStarted();
+    void onFinished();
+
+    std::unique_ptr<ImageSession> loadSession(const QString &path);
+    std::unique_ptr<ImageSession> openSession(const QString &path);
+    void finishLoad();
+
+    void startSave(ImageSession &session, const std::optional<std::string> &path);
+    void saveSession(ImageSession &session, const std::optional<std::string> &path);
+    bool saveFlexContainer(ImageSession &session);
+    void writeSections(ImageSession &session);
+    void reportSaveFailure(const char *reason);
+
+    Notifier &m_notifier;
+    Adopt m_adopt;
+    bool m_pending = false;
+    QFutureWatcher<void> m_watcher;
+    // Written by the load task, taken by the GUI thread once the task has
+    // finished.
+    std::unique_ptr<ImageSession> m_loaded;
+};
+
+} // namespace orvik::image_configuration

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "StringOptionsModel.h"
+#include "XmlVersionModel.h"
+
+namespace orvik {
+class ImagePreferences;
+}
+
+namespace orvik::image_configuration {
+
+// Every editing model of the document's sections, held by value for the whole
+// run and bound to one document at a time. Members are declared, bound and
+// refreshed in one order, the order the pages rely on: a model bound later may
+// read what an earlier one shows. A new model is added here once, as a member
+// and in `bind` and `notifyAll`; the controller publishes it to QML.
+class SectionModels
+{
+public:
+    explicit SectionModels(ImagePreferences &document);
+    SectionModels(const SectionModels &) = delete;
+    SectionModels &operator=(const SectionModels &) = delete;
+
+    // Points every model at `document`'s sections. Changes nothing in the
+    // document: only a user's edit does.
+    void bind(ImagePreferences &document);
+    // Every model re-emits its properties, in member order.
+    void notifyAll();
+
+    preferences::XmlVersionModel version;
+    preferences::StringOptionsModel layouts;
+    preferences::StringOptionsModel locales;
+};
+
+} // namespace orvik::image_configuration
