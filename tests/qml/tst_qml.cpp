@@ -1,6 +1,8 @@
 #include "QmlTypes.h"
+#include "TestImages.h"
 
 #include <QObject>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
 
@@ -19,7 +21,11 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->rootContext()->setContextProperty(QStringLiteral("TestImages"), &m_images);
     }
+
+private:
+    TestImages m_images;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(qml, QmlTestSetup)

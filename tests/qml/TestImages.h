@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <memory>
+
+// What the Qt Quick Tests need to drive widgets against the real controller:
+// bootable images made with xorriso at test time, loaded and saved
+// synchronously, and files to import or export. Reached from QML as the
+// context property "TestImages".
+class TestImages : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestImages(QObject *parent = nullptr);
+
+    // A preferences document of XML version `version` (e.g. "4.10") whose
+    // "configuration" element holds `configuration`; any other section may be
+    // given as XML too.
+    Q_INVOKABLE QString preferencesXml(const QString &version, const QString &configuration = {},
+                                       const QString &sections = {}) const;
+    // An image holding `preferences`; `parts` may give "networkCertificate",
+    // "signingKey" and "hybridList" texts. Images are made once per content.
+    Q_INVOKABLE QUrl image(const QString &preferences, const QVariantMap &parts = {});
+    // Loads `url` into the controller (CT.model) and waits until the window
+    // would show it. False when the load was refused.
+    Q_INVOKABLE bool load(QObject *model, const QUrl &url);
+    // A minimal document of `version`, made and loaded in one call.
+    Q_INVOKABLE bool loadVersion(QObject *model, const QString &version, const QString &sections = {});
+    // Waits until the controller's running image task (a save) has ended.
+    Q_INVOKABLE void finishTask(QObject *model);
+
+    // A fresh, empty folder for one test's files.
+    Q_INVOKABLE QString folder();
+    Q_INVOKABLE QUrl fileUrl(const QString &path) const { return QUrl::fromLocalFile(path); }
+    Q_INVOKABLE QString readText(const QString &path) const;
+    Q_INVOKABLE bool writeText(const QString &path, const QString &text) const;
+    Q_INVOKABLE bool exists(const QString &path) const;
+
+private:
+    QTemporaryDir m_root;
+    int m_folders = 0;
+    QHash<QString, QUrl> m_images;
+};
