@@ -34,6 +34,7 @@ void LoadedImage::readBootingParameters()
 {
     bootingParameters =
         std::make_unique<BootingParameters>(image->sectionData(BOOTING_PARAMETERS), image->sectionData(UEFI));
+    bootConfigurationReadWhole = bootingParameters->readWhole();
 }
 
 // A container that cannot be read leaves the load going on with an empty one,

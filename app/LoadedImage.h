@@ -31,6 +31,8 @@ struct LoadedImage
     std::shared_ptr<IImage> image;
     std::unique_ptr<ImagePreferences> document;
     std::unique_ptr<BootingParameters> bootingParameters;
+    // Without it the save leaves the boot sections as they are.
+    bool bootConfigurationReadWhole = false;
     flexible_container::FlexContainer flexContainer;
     bool flexContainerLoaded = false;
     std::optional<CertificateFile> userCertificate;

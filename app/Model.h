@@ -158,6 +158,7 @@ private:
     bool saveFlexContainer();
     void writeSections();
     void writeHybridDatabase();
+    void writeSectionContent(int key, const std::vector<unsigned char> &content);
     void writeImageFile(const std::optional<std::string> &path);
     void reportSaveFailure(const char *reason);
     std::string imagePathUtf8() const;
@@ -174,6 +175,7 @@ private:
     std::unique_ptr<ImagePreferences> m_document;
     image_preferences::XmlVersion m_xmlVersion;
     std::unique_ptr<BootingParameters> m_bootingParameters;
+    bool m_bootConfigurationReadWhole = false;
     std::vector<std::uint8_t> m_hybridDatabase;
     std::vector<std::uint8_t> m_privateKey;
     bool m_keyStoredAsRead = false;

@@ -130,6 +130,7 @@ void Model::adopt(LoadedImage &loaded)
     m_image.swap(loaded.image);
     m_document.swap(loaded.document);
     m_bootingParameters.swap(loaded.bootingParameters);
+    m_bootConfigurationReadWhole = loaded.bootConfigurationReadWhole;
     std::swap(m_flexContainer, loaded.flexContainer);
     m_flexContainerLoaded = loaded.flexContainerLoaded;
     m_xmlVersion = m_document->header;

@@ -2,6 +2,7 @@
 
 #include "BootingParameters.h"
 #include "Encryptor.h"
+#include "FlexContainerException.h"
 #include "IImage.h"
 #include "ImagePreferences.h"
 #include "LocalFile.h"
@@ -113,10 +114,14 @@ bool Model::saveFlexContainer()
                                 std::vector<unsigned char>(block.begin() + flexContainerMarkerLength,
                                                            block.end() - flexContainerMarkerLength),
                                 false);
-    } catch (const std::exception &error) {
+    } catch (const flexible_container::FlexContainerFullException &error) {
         std::cerr << error.what() << "\n";
         emit errorMessageRequested(notification(
             QT_TRANSLATE_NOOP("Notifications", "Failed saving the image! Imported data have exceeded the maximum size limit.")));
+        return false;
+    } catch (const std::exception &error) {
+        // Not a matter of size: the log gets the container's own reason.
+        reportSaveFailure(error.what());
         return false;
     }
     return true;
@@ -125,23 +130,34 @@ bool Model::saveFlexContainer()
 void Model::writeSections()
 {
     m_image->setSectionData(PREFERENCES, m_document->toXml(toolVersionText()), false);
-    m_image->setSectionData(BOOTING_PARAMETERS, m_bootingParameters->serializeLegacyBoot(), true);
-    const std::vector<unsigned char> uefi = m_bootingParameters->serializeUefi();
-    m_image->setSectionData(UEFI, uefi, true);
-    m_image->setSectionData(TORITO, uefi, true);
+    // A boot configuration the tool did not read whole would lose options in a rebuild.
+    if (m_bootConfigurationReadWhole) {
+        m_image->setSectionData(BOOTING_PARAMETERS, m_bootingParameters->serializeLegacyBoot(), true);
+        const std::vector<unsigned char> uefi = m_bootingParameters->serializeUefi();
+        m_image->setSectionData(UEFI, uefi, true);
+        m_image->setSectionData(TORITO, uefi, true);
+    }
     writeHybridDatabase();
     if (m_xmlVersion.lessThan(reportSigningKeyVersion))
         return;
-    m_image->setSectionData(REPORT_SIGNING_KEY, reportSigningKeyBytes(), false);
+    writeSectionContent(REPORT_SIGNING_KEY, reportSigningKeyBytes());
     if (m_xmlVersion.lessThan(networkCertificateVersion))
         return;
-    m_image->setSectionData(NETWORK_CERTIFICATE, networkCertificateBytes(), false);
+    writeSectionContent(NETWORK_CERTIFICATE, networkCertificateBytes());
 }
 
 void Model::writeHybridDatabase()
 {
+    // An empty list needs no section; a found one still gets its frame.
     m_image->setSectionData(HYBRID_DATABASE, framedHybridDatabase(m_hybridDatabase, m_image->sectionSize(HYBRID_DATABASE)),
-                            false);
+                            m_hybridDatabase.empty());
+}
+
+// A section the image lacks is no failure while there is nothing to put into it; only
+// content for it fails the save.
+void Model::writeSectionContent(int key, const std::vector<unsigned char> &content)
+{
+    m_image->setSectionData(key, content, content.empty());
 }
 
 void Model::writeImageFile(const std::optional<std::string> &path)
