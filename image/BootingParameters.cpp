@@ -6,6 +6,7 @@
 #include <boost/format.hpp>
 #include <cctype>
 #include <set>
+#include <utility>
 
 namespace orvik {
 

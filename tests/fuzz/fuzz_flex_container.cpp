@@ -73,7 +73,8 @@ bool sameEntries(const FlexContainer &a, const FlexContainer &b)
     for (size_t i = 0; i < left.size(); ++i) {
         if (savedName(left[i]) != right[i].name() || left[i].permissions() != right[i].permissions()
             || left[i].mtime() != right[i].mtime() || left[i].fileType() != right[i].fileType()
-            || left[i].data() != right[i].data())
+            || left[i].data() != right[i].data() || left[i].linkTarget() != right[i].linkTarget()
+            || left[i].isHardLink() != right[i].isHardLink())
             return false;
     }
     return true;
@@ -81,9 +82,8 @@ bool sameEntries(const FlexContainer &a, const FlexContainer &b)
 
 } // namespace
 
-// A block that loads saves to a block of its own length, which loads to the same
-// entries. The saved bytes themselves are not compared with a second save: the gzip
-// header records the time of packing, and with it the checksum line changes.
+// A block that loads saves, unchanged, to a block of its own length, which loads to the
+// same entries and saves to the same bytes again.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
@@ -111,18 +111,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FUZZ_CHECK(container.totalSize() == block.size());
 
-    Bytes saved;
-    try {
-        saved = container.save();
-    } catch (const FlexContainerException &) {
-        // Packed anew, the entries may need more room than the archive they came from,
-        // or hold what ustar cannot (a name too long for it): save refuses them.
-        return 0;
-    }
+    // Unchanged entries keep the payload they came in, so the save cannot fail.
+    const Bytes saved = container.save();
     FUZZ_CHECK(saved.size() == block.size());
 
     FlexContainer reloaded;
     FUZZ_CHECK(reloaded.load(saved));
     FUZZ_CHECK(sameEntries(container, reloaded));
+    FUZZ_CHECK(reloaded.save() == saved);
+
+    // Packed anew, the entries may need more room than the archive they came from, or hold
+    // what ustar cannot (a name too long for it): only then may the save fail.
+    container.addFile("fuzz-added", Bytes{'x'});
+    Bytes repacked;
+    try {
+        repacked = container.save();
+    } catch (const FlexContainerException &) {
+        return 0;
+    }
+    FlexContainer again;
+    FUZZ_CHECK(again.load(repacked));
+    FUZZ_CHECK(sameEntries(container, again));
     return 0;
 }
