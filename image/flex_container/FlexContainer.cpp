@@ -69,6 +69,10 @@ void FlexContainer::parseHeader(const unsigned char *header, uint64_t payloadRoo
     m_checksum = nextLine();
     m_type = nextLine();
     m_createdBy = nextLine();
+    // A start line too long for the header that save writes would make the container
+    // load, yet never save.
+    if (headerText(m_payloadSize, std::string(64, '0')).size() > headerSize)
+        throw FlexContainerException("Flex Container: Corrupted header");
 }
 
 bool FlexContainer::loadPayload(const unsigned char *payload)
@@ -89,6 +93,12 @@ bool FlexContainer::loadPayload(const unsigned char *payload)
     }
 }
 
+std::string FlexContainer::headerText(uint64_t payloadSize, const std::string &checksum) const
+{
+    return m_startMarker + "\n" + std::to_string(payloadSize) + "\n" + checksum + "\n" + payloadType + "\n" + creator
+           + "\n";
+}
+
 std::vector<unsigned char> FlexContainer::save() const
 {
     const uint64_t room = m_totalSize - emptyContainerSize;
@@ -101,8 +111,7 @@ std::vector<unsigned char> FlexContainer::save() const
     if (payload.size() > room)
         throw FlexContainerFullException("Flex Container: No room in the container to save");
 
-    std::string header = m_startMarker + "\n" + std::to_string(payload.size()) + "\n"
-                         + sha256Hex(payload.data(), payload.size()) + "\n" + payloadType + "\n" + creator + "\n";
+    std::string header = headerText(payload.size(), sha256Hex(payload.data(), payload.size()));
     if (header.size() > headerSize)
         throw FlexContainerException("Flex Container: Oversized header");
     header.resize(headerSize, '\n');

@@ -55,6 +55,7 @@ public:
 private:
     void parseHeader(const unsigned char *header, uint64_t payloadRoom);
     bool loadPayload(const unsigned char *payload);
+    std::string headerText(uint64_t payloadSize, const std::string &checksum) const;
 
     std::string m_startMarker;
     std::string m_endMarker;

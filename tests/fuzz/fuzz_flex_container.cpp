@@ -6,7 +6,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -111,13 +113,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FUZZ_CHECK(container.totalSize() == block.size());
 
-    // Unchanged entries keep the payload they came in, so the save cannot fail.
-    const Bytes saved = container.save();
+    // Unchanged entries keep the payload they came in, so the save cannot fail, unless
+    // that payload reaches into the end marker's place (as a block read back from an image
+    // section, without its final line feed, may): then it has no room to be written back.
+    Bytes saved;
+    try {
+        saved = container.save();
+    } catch (const flexible_container::FlexContainerFullException &) {
+        const auto sizeLine = std::find(block.begin(), block.end(), '\n') + 1;
+        const unsigned long long payload = std::strtoull(std::string(sizeLine, block.begin() + 256).c_str(), nullptr, 10);
+        FUZZ_CHECK(payload > block.size() - 321);
+        return 0;
+    }
     FUZZ_CHECK(saved.size() == block.size());
 
     FlexContainer reloaded;
     FUZZ_CHECK(reloaded.load(saved));
-    FUZZ_CHECK(sameEntries(container, reloaded));
+    FUZZ_CHECK(reloaded.entries() == container.entries());
     FUZZ_CHECK(reloaded.save() == saved);
 
     // Packed anew, the entries may need more room than the archive they came from, or hold

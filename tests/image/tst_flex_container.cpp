@@ -117,6 +117,10 @@ const FailureCase loadFailures[] = {
          return block(t.shell("tar --format=ustar -cf - -C src zeros | gzip -9n"), 1 << 20);
      },
      "Flex Container: Corrupted payload"},
+    // Save could never write such a header back.
+    {"StartLineTooLongToBeWrittenBack",
+     [](FlexContainerTest &) { return block("", 1000, std::nullopt, std::nullopt, std::string(200, 's')); },
+     "Flex Container: Corrupted header"},
 };
 
 TEST_P(FlexLoadFailures, ThrowTheirText)
@@ -247,8 +251,6 @@ class FlexSaveFailures : public FlexContainerTest, public ::testing::WithParamIn
 
 const SaveFailureCase saveFailures[] = {
     {"PayloadLargerThanTheRoom", block("", 1000), "random", 2000, "Flex Container: No room in the container to save"},
-    {"StartLineThatOverflowsTheHeader", block("", 1000, std::nullopt, std::nullopt, std::string(200, 's')), "a", 1,
-     "Flex Container: Oversized header"},
     {"NameTooLongForUstar", block("", 100000), std::string(300, 'n'), 1, "Flex Container: Failed to pack item"},
 };
 
