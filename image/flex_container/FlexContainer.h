@@ -3,6 +3,7 @@
 #include "FlexEntryList.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ private:
     std::string m_createdBy;
     uint64_t m_totalSize;
     FlexEntryList m_entries;
+    // What the header's checksum line records of the payload.
+    std::function<std::string(const std::vector<unsigned char> &)> m_checksumFunction;
 };
 
 } // namespace flexible_container
