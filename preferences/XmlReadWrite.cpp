@@ -23,7 +23,12 @@ QString boolText(bool value)
 
 std::string readAttributeString(const QXmlStreamReader &reader, const QString &name)
 {
-    return reader.attributes().value(name).toString().toStdString();
+    return readAttributeString(reader.attributes(), name);
+}
+
+std::string readAttributeString(const QXmlStreamAttributes &attributes, const QString &name)
+{
+    return attributes.value(name).toString().toStdString();
 }
 
 std::optional<std::string> readOptionalTextElement(QXmlStreamReader &reader, const QString &tag)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
@@ -22,6 +23,7 @@ namespace orvik::image_preferences {
 
 // The attribute's value as UTF-8; an absent attribute reads as empty.
 std::string readAttributeString(const QXmlStreamReader &reader, const QString &name);
+std::string readAttributeString(const QXmlStreamAttributes &attributes, const QString &name);
 
 // The element's whole text (character data and CDATA joined, comments skipped),
 // leaving the reader on the element's end; disengaged when the name differs.

@@ -17,16 +17,16 @@ public:
     void readElement(QXmlStreamReader &reader) override
     {
         timeout.readIfMatches(reader);
-        parseBoolElement(reader, QStringLiteral("default_focus_on_proceed"), defaultFocusOnProceed, false);
+        parseBoolElement(reader, QStringLiteral("default_focus_on_proceed"), default_focus_on_proceed, false);
     }
     void writeContent(QXmlStreamWriter &writer) const override
     {
         timeout.write(writer, false);
-        writeBoolElement(writer, QStringLiteral("default_focus_on_proceed"), defaultFocusOnProceed, true);
+        writeBoolElement(writer, QStringLiteral("default_focus_on_proceed"), default_focus_on_proceed, true);
     }
 
     ControllerModeTimeoutData timeout;
-    bool defaultFocusOnProceed = false;
+    bool default_focus_on_proceed = false;
 };
 
 } // namespace orvik::image_preferences

@@ -18,16 +18,16 @@ public:
     void readElement(QXmlStreamReader &reader) override
     {
         timeout.readIfMatches(reader);
-        parseBoolProperty(reader, QStringLiteral("default_focus_on_proceed"), defaultFocusOnProceed, false);
+        parseBoolProperty(reader, QStringLiteral("default_focus_on_proceed"), default_focus_on_proceed, false);
     }
     void writeContent(QXmlStreamWriter &writer) const override
     {
         timeout.write(writer, false);
-        writeBoolElement(writer, QStringLiteral("default_focus_on_proceed"), defaultFocusOnProceed.get(), true);
+        writeBoolElement(writer, QStringLiteral("default_focus_on_proceed"), default_focus_on_proceed.get(), true);
     }
 
     Timeout timeout;
-    Property<bool, bool> defaultFocusOnProceed;
+    Property<bool, bool> default_focus_on_proceed;
 };
 
 } // namespace orvik::image_preferences
