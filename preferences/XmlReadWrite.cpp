@@ -50,8 +50,6 @@ void readTextElementInto(QXmlStreamReader &reader, const QString &tag, std::stri
         target = std::move(*text);
 }
 
-namespace {
-
 std::optional<bool> readBoolElement(QXmlStreamReader &reader, const QString &tag, bool numeric)
 {
     const auto text = readOptionalTextElement(reader, tag);
@@ -59,8 +57,6 @@ std::optional<bool> readBoolElement(QXmlStreamReader &reader, const QString &tag
         return std::nullopt;
     return *text == (numeric ? "1" : "true");
 }
-
-} // namespace
 
 void parseBoolElement(QXmlStreamReader &reader, const QString &tag, bool &target, bool numeric)
 {

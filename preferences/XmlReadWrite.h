@@ -33,6 +33,8 @@ void readTextElementInto(QXmlStreamReader &reader, const QString &tag, std::stri
 
 // Only "true" (or "1" in numeric mode) is true; a present element always sets
 // the target, an absent one leaves it alone.
+// The same as a value: disengaged when the element is not `tag`.
+std::optional<bool> readBoolElement(QXmlStreamReader &reader, const QString &tag, bool numeric);
 void parseBoolElement(QXmlStreamReader &reader, const QString &tag, bool &target, bool numeric);
 void parseBoolProperty(QXmlStreamReader &reader, const QString &tag, Property<bool, bool> &target,
                        bool numeric);

@@ -2,6 +2,7 @@
 
 #include "HardwareTestTables.h"
 #include "XmlElementGuard.h"
+#include "XmlListGuard.h"
 #include "XmlFields.h"
 #include "XmlReadWrite.h"
 
@@ -102,8 +103,7 @@ void BaseHardwareTestsData::readElement(QXmlStreamReader &reader)
 
 void BaseHardwareTestsData::writeContent(QXmlStreamWriter &writer) const
 {
-    writer.writeAttribute(QStringLiteral("type"), QStringLiteral("array"));
-    writer.writeAttribute(QStringLiteral("key"), QStringLiteral("test"));
+    writeListAttributes(writer, QStringLiteral("test"));
     writeBoolAttribute(writer, QStringLiteral("enabled"), enabled.get(), true);
     const std::set<std::string> plain = simpleTests();
     const std::set<std::string> withSubTests = extendedTests();
