@@ -45,6 +45,7 @@ class Model : public QObject
     Q_PROPERTY(QStringList keyboardLayouts READ keyboardLayouts NOTIFY keyboardLayoutsChanged)
     Q_PROPERTY(QString kbdLayout READ kbdLayout WRITE setKbdLayout NOTIFY kbdLayoutChanged)
     Q_PROPERTY(bool verifierMode READ verifierMode NOTIFY verifierModeChanged)
+    Q_PROPERTY(orvik::image_configuration::preferences::CustomFieldsModel *customFields READ customFields CONSTANT)
 
 public:
     explicit Model(QObject *parent = nullptr);
@@ -60,6 +61,7 @@ public:
     QString userCertificateFileName() const;
     ValidityManager *validity() { return &m_validity; }
     preferences::XmlVersionModel *version() { return &m_models.version; }
+    preferences::CustomFieldsModel *customFields() { return &m_models.customFields; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;
@@ -92,6 +94,9 @@ public:
 public slots:
     // The translated lists follow the window's language.
     void localize();
+    // Invalid custom fields block the save, except where the page that shows
+    // them is closed: workflow processes of 3.8.0 up to 4.1.0.
+    void updateCanSaveCustomFieldsState();
 
 signals:
     void imageLoaded();
@@ -127,7 +132,10 @@ private:
     void refreshModels();
     void refreshAll();
     void watchProcessType();
+    void onProcessTypeChanged();
     void announceProcessType();
+    // Before a save: custom fields without a title and repeated titles go.
+    void removeInvalidItems();
     void announceSessionState();
     std::vector<int> allowedProcessTypes() const;
 

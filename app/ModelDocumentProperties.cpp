@@ -103,7 +103,14 @@ void Model::setSelectedProcessIdx(int index)
 
 void Model::watchProcessType()
 {
-    document().processType.addListener([this] { announceProcessType(); });
+    document().processType.addListener([this] { onProcessTypeChanged(); });
+}
+
+void Model::onProcessTypeChanged()
+{
+    m_models.customFields.setShowInEditorOnly(selectedProcessId() == image_preferences::PRT_WORKFLOW);
+    updateCanSaveCustomFieldsState();
+    announceProcessType();
 }
 
 void Model::announceProcessType()

@@ -1,8 +1,11 @@
 #include "QmlTypes.h"
 
 #include "CTItem.h"
+#include "CustomFieldsModel.h"
+#include "CustomFieldsProxyModel.h"
 #include "ImagePreferencesEnums.h"
 #include "Model.h"
+#include "MultiselectComboBoxListModel.h"
 #include "XmlVersionModel.h"
 
 #include <QQmlEngine>
@@ -26,8 +29,11 @@ void registerQmlTypes(const char *uri)
 {
     using namespace orvik::image_configuration;
     registerUncreatable<Model>(uri, "Model");
+    registerUncreatable<preferences::CustomFieldsModel>(uri, "CustomFieldsModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",
                                      QStringLiteral("An enum instance cannot be created!"));
+    qmlRegisterType<preferences::CustomFieldsProxyModel>(uri, 1, 0, "CustomFieldsProxyModel");
+    qmlRegisterType<preferences::MultiselectComboBoxListModel>(uri, 1, 0, "MultiselectComboBoxListModel");
     qmlRegisterSingletonType<CTItem>(uri, 1, 0, "CT", createCtSingleton);
 }

@@ -8,6 +8,7 @@ SectionModels::SectionModels(ImagePreferences &document)
     : version(&document.header)
     , layouts(&document.keyboardLayouts)
     , locales(&document.locales)
+    , customFields(&document.customFields)
 {
 }
 
@@ -16,6 +17,7 @@ void SectionModels::bind(ImagePreferences &document)
     version.bind(&document.header);
     layouts.bind(&document.keyboardLayouts);
     locales.bind(&document.locales);
+    customFields.bind(&document.customFields);
 }
 
 void SectionModels::notifyAll()
@@ -23,6 +25,7 @@ void SectionModels::notifyAll()
     version.notifyAll();
     layouts.notifyAll();
     locales.notifyAll();
+    customFields.notifyAll();
 }
 
 } // namespace orvik::image_configuration

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CustomFieldsModel.h"
 #include "StringOptionsModel.h"
 #include "XmlVersionModel.h"
 
@@ -30,6 +31,7 @@ public:
     preferences::XmlVersionModel version;
     preferences::StringOptionsModel layouts;
     preferences::StringOptionsModel locales;
+    preferences::CustomFieldsModel customFields;
 };
 
 } // namespace orvik::image_configuration

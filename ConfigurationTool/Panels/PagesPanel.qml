@@ -47,8 +47,7 @@ Item {
     Component { id: verificationPage; ScrollablePage {} }
     Component { id: hardwareTestsPage; ScrollablePage {} }
     Component { id: reportPage; ScrollablePage {} }
-    // The custom-field table scrolls by itself, so its page does not.
-    Component { id: customFieldsPage; Item { function reset() {} } }
+    Component { id: customFieldsPage; CustomFieldsPage {} }
     Component { id: communicationPage; ScrollablePage {} }
     Component { id: networkingPage; ScrollablePage {} }
     Component { id: osPage; ScrollablePage {} }
