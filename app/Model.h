@@ -45,6 +45,9 @@ class Model : public QObject
     Q_PROPERTY(QStringList keyboardLayouts READ keyboardLayouts NOTIFY keyboardLayoutsChanged)
     Q_PROPERTY(QString kbdLayout READ kbdLayout WRITE setKbdLayout NOTIFY kbdLayoutChanged)
     Q_PROPERTY(bool verifierMode READ verifierMode NOTIFY verifierModeChanged)
+    Q_PROPERTY(orvik::image_configuration::preferences::SystemTerminationModel *systemShutdown READ systemShutdown CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::SystemTerminationModel *systemRestart READ systemRestart CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::GuiSettingsModel *guiSettings READ guiSettings CONSTANT)
 
 public:
     explicit Model(QObject *parent = nullptr);
@@ -60,6 +63,9 @@ public:
     QString userCertificateFileName() const;
     ValidityManager *validity() { return &m_validity; }
     preferences::XmlVersionModel *version() { return &m_models.version; }
+    preferences::SystemTerminationModel *systemShutdown() { return &m_models.systemShutdown; }
+    preferences::SystemTerminationModel *systemRestart() { return &m_models.systemRestart; }
+    preferences::GuiSettingsModel *guiSettings() { return &m_models.guiSettings; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "GuiSettingsModel.h"
 #include "StringOptionsModel.h"
+#include "SystemTerminationModel.h"
 #include "XmlVersionModel.h"
 
 namespace orvik {
@@ -28,6 +30,9 @@ public:
     void notifyAll();
 
     preferences::XmlVersionModel version;
+    preferences::SystemTerminationModel systemShutdown;
+    preferences::SystemTerminationModel systemRestart;
+    preferences::GuiSettingsModel guiSettings;
     preferences::StringOptionsModel layouts;
     preferences::StringOptionsModel locales;
 };
