@@ -36,7 +36,8 @@ TestCase {
     }
 
     function test_widgetsByVersion(data) {
-        verify(TestImages.loadVersion(CT.model, data.version, data.available ? Support.availableAccessibility : ""))
+        verify(TestImages.load(CT.model, TestImages.image(TestImages.preferencesXml(
+            data.version, data.available ? Support.availableAccessibility : ""))))
         var page = createTemporaryObject(pageComponent, testCase)
         compare(shown(page, "Screensaver settings"), true)
         compare(shown(page, "User interface settings"), data.ui)
