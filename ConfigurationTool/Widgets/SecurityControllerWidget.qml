@@ -3,8 +3,8 @@ import Kelmora.Style 1.0
 import ConfigurationTool.Controls 1.0
 import Orvik 1.0
 
-// Storage controllers: whether RAID logical disks are shown, and the dialog
-// that offers to reconfigure a controller's mode.
+// Storage controllers: the dialog that offers to reconfigure a controller's
+// mode.
 CTGroupBox {
     id: widget
 
@@ -15,24 +15,6 @@ CTGroupBox {
 
     Column {
         spacing: Theme.spacingM
-
-        Row {
-            spacing: Theme.spacingL
-            enabled: CT.model.raid.enablePassthrough && !CT.model.report.perDrive
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Logical disk (RAID)")
-            }
-
-            CTComboBox {
-                id: logicalDisks
-                objectName: "logicalDisks"
-                model: [qsTr("Show"), qsTr("Remove")]
-                currentIndex: CT.model.raid.showLogicalDisks ? 0 : 1
-                onActivated: CT.model.raid.showLogicalDisks = index === 0
-            }
-        }
 
         Row {
             spacing: Theme.spacingL
@@ -85,7 +67,6 @@ CTGroupBox {
     Connections {
         target: CT
         function onLocaleChanged() {
-            logicalDisks.currentIndex = Qt.binding(function () { return CT.model.raid.showLogicalDisks ? 0 : 1 })
             reconfigure.currentIndex = Qt.binding(function () {
                 return widget.controllerMode.defaultFocusOnProceed ? 0 : 1
             })

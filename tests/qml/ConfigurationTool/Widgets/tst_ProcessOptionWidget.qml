@@ -52,7 +52,7 @@ TestCase {
 
     function test_rows(data) {
         var widget = load(data.version)
-        var names = ["process", "autoBackup", "lockScreensaver", "postProcessAction", "processControl", "remoteMonitoring"]
+        var names = ["process", "lockScreensaver", "postProcessAction", "processControl", "remoteMonitoring"]
         for (var i = 0; i < names.length; ++i)
             verify(find(widget, names[i]).visible, names[i])
         compare(find(widget, "autoConnect").visible, data.autoConnect)

@@ -38,7 +38,6 @@ TestCase {
         var widget = load(data.version, "<settings><gui><reconfigure_controller_mode><timeout enabled=\"true\">120</timeout>"
                                         + "<default_focus_on_proceed>true</default_focus_on_proceed>"
                                         + "</reconfigure_controller_mode></gui></settings>")
-        verify(find(widget, "logicalDisks").visible)
         compare(find(widget, "reconfigureControllerMode").visible, data.mode)
         compare(find(widget, "timeout").visible, data.mode)
         compare(find(widget, "reconfigureControllerMode").currentIndex, 0)
