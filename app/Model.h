@@ -46,6 +46,9 @@ class Model : public QObject
     Q_PROPERTY(QString kbdLayout READ kbdLayout WRITE setKbdLayout NOTIFY kbdLayoutChanged)
     Q_PROPERTY(bool verifierMode READ verifierMode NOTIFY verifierModeChanged)
     Q_PROPERTY(orvik::image_configuration::preferences::CustomFieldsModel *customFields READ customFields CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::SystemTerminationModel *systemShutdown READ systemShutdown CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::SystemTerminationModel *systemRestart READ systemRestart CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::GuiSettingsModel *guiSettings READ guiSettings CONSTANT)
 
 public:
     explicit Model(QObject *parent = nullptr);
@@ -62,6 +65,9 @@ public:
     ValidityManager *validity() { return &m_validity; }
     preferences::XmlVersionModel *version() { return &m_models.version; }
     preferences::CustomFieldsModel *customFields() { return &m_models.customFields; }
+    preferences::SystemTerminationModel *systemShutdown() { return &m_models.systemShutdown; }
+    preferences::SystemTerminationModel *systemRestart() { return &m_models.systemRestart; }
+    preferences::GuiSettingsModel *guiSettings() { return &m_models.guiSettings; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;

@@ -30,6 +30,8 @@ void registerQmlTypes(const char *uri)
     using namespace orvik::image_configuration;
     registerUncreatable<Model>(uri, "Model");
     registerUncreatable<preferences::CustomFieldsModel>(uri, "CustomFieldsModel");
+    registerUncreatable<preferences::GuiSettingsModel>(uri, "GuiSettingsModel");
+    registerUncreatable<preferences::SystemTerminationModel>(uri, "SystemTerminationModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",
                                      QStringLiteral("An enum instance cannot be created!"));

@@ -6,6 +6,9 @@ namespace orvik::image_configuration {
 
 SectionModels::SectionModels(ImagePreferences &document)
     : version(&document.header)
+    , systemShutdown(&document.systemShutdown)
+    , systemRestart(&document.systemRestart)
+    , guiSettings(&document.settings.gui)
     , layouts(&document.keyboardLayouts)
     , locales(&document.locales)
     , customFields(&document.customFields)
@@ -15,6 +18,9 @@ SectionModels::SectionModels(ImagePreferences &document)
 void SectionModels::bind(ImagePreferences &document)
 {
     version.bind(&document.header);
+    systemShutdown.bind(&document.systemShutdown);
+    systemRestart.bind(&document.systemRestart);
+    guiSettings.bind(&document.settings.gui);
     layouts.bind(&document.keyboardLayouts);
     locales.bind(&document.locales);
     customFields.bind(&document.customFields);
@@ -23,6 +29,9 @@ void SectionModels::bind(ImagePreferences &document)
 void SectionModels::notifyAll()
 {
     version.notifyAll();
+    systemShutdown.notifyAll();
+    systemRestart.notifyAll();
+    guiSettings.notifyAll();
     layouts.notifyAll();
     locales.notifyAll();
     customFields.notifyAll();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CustomFieldsModel.h"
+#include "GuiSettingsModel.h"
 #include "StringOptionsModel.h"
+#include "SystemTerminationModel.h"
 #include "XmlVersionModel.h"
 
 namespace orvik {
@@ -29,6 +31,9 @@ public:
     void notifyAll();
 
     preferences::XmlVersionModel version;
+    preferences::SystemTerminationModel systemShutdown;
+    preferences::SystemTerminationModel systemRestart;
+    preferences::GuiSettingsModel guiSettings;
     preferences::StringOptionsModel layouts;
     preferences::StringOptionsModel locales;
     preferences::CustomFieldsModel customFields;

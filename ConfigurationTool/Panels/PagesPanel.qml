@@ -40,10 +40,10 @@ Item {
     }
 
     Component { id: generalPage; GeneralPage {} }
-    Component { id: processPage; ScrollablePage {} }
+    Component { id: processPage; ProcessPage {} }
     // The workflow page stays usable without an image.
     Component { id: workflowPage; ScrollablePage { needsImage: false } }
-    Component { id: securityPage; ScrollablePage {} }
+    Component { id: securityPage; SecurityPage {} }
     Component { id: verificationPage; ScrollablePage {} }
     Component { id: hardwareTestsPage; ScrollablePage {} }
     Component { id: reportPage; ScrollablePage {} }
