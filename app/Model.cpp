@@ -19,6 +19,10 @@ Model::Model(QObject *parent)
     connect(&m_notifier, &Notifier::busyMessageDismissed, this, &Model::busyMessageDismissed);
     connect(&m_tasks, &ImageTasks::pendingChanged, this, &Model::pendingImageChanged);
     connect(&m_models.version, &preferences::XmlVersionModel::versionChanged, this, &Model::versionChanged);
+    connect(&m_models.skipSectorsSource, &preferences::SkipSectorsModel::hasInvalidFieldsChanged, &m_validity,
+            &ValidityManager::setVerificationTabInvalid);
+    connect(&m_models.skipSectorsSource, &preferences::SkipSectorsModel::hasInvalidFieldsChanged, &m_models.skipSectors,
+            &preferences::SkipSectorsSortFilterProxyModel::hasInvalidFieldsChanged);
     watchProcessType();
 }
 

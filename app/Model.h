@@ -45,6 +45,10 @@ class Model : public QObject
     Q_PROPERTY(QStringList keyboardLayouts READ keyboardLayouts NOTIFY keyboardLayoutsChanged)
     Q_PROPERTY(QString kbdLayout READ kbdLayout WRITE setKbdLayout NOTIFY kbdLayoutChanged)
     Q_PROPERTY(bool verifierMode READ verifierMode NOTIFY verifierModeChanged)
+    Q_PROPERTY(orvik::image_configuration::preferences::ErasureModel *erasure READ erasure CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardsModel *erasureStandards READ erasureStandards CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardsModel *verificationStandards READ verificationStandards CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::SkipSectorsSortFilterProxyModel *skipSectors READ skipSectors CONSTANT)
 
 public:
     explicit Model(QObject *parent = nullptr);
@@ -60,6 +64,10 @@ public:
     QString userCertificateFileName() const;
     ValidityManager *validity() { return &m_validity; }
     preferences::XmlVersionModel *version() { return &m_models.version; }
+    preferences::ErasureModel *erasure() { return &m_models.erasure; }
+    preferences::ProcessStandardsModel *erasureStandards() { return &m_models.erasureStandards; }
+    preferences::ProcessStandardsModel *verificationStandards() { return &m_models.verificationStandards; }
+    preferences::SkipSectorsSortFilterProxyModel *skipSectors() { return &m_models.skipSectors; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;
@@ -88,6 +96,9 @@ public:
     // unsigned 64-bit value counts.
     Q_INVOKABLE bool isQuint64(const QString &text) const;
     Q_INVOKABLE qulonglong toQuint64(const QString &text) const;
+    // After the erasure standard changed: the verification share becomes the
+    // new standard's, with a warning when it differs from `oldVerification`.
+    Q_INVOKABLE void resetErasureVerification(uint oldVerification);
 
 public slots:
     // The translated lists follow the window's language.

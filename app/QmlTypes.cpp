@@ -1,8 +1,11 @@
 #include "QmlTypes.h"
 
 #include "CTItem.h"
+#include "ErasureModel.h"
 #include "ImagePreferencesEnums.h"
 #include "Model.h"
+#include "ProcessStandardsModel.h"
+#include "SkipSectorsSortFilterProxyModel.h"
 #include "XmlVersionModel.h"
 
 #include <QQmlEngine>
@@ -26,6 +29,10 @@ void registerQmlTypes(const char *uri)
 {
     using namespace orvik::image_configuration;
     registerUncreatable<Model>(uri, "Model");
+    registerUncreatable<preferences::ErasureModel>(uri, "ErasureModel");
+    registerUncreatable<preferences::ProcessStandardModel>(uri, "ProcessStandardModel");
+    registerUncreatable<preferences::ProcessStandardsModel>(uri, "ProcessStandardsModel");
+    registerUncreatable<preferences::SkipSectorsSortFilterProxyModel>(uri, "SkipSectorsSortFilterProxyModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",
                                      QStringLiteral("An enum instance cannot be created!"));

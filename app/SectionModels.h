@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ErasureModel.h"
+#include "ProcessStandardsModel.h"
+#include "SkipSectorsModel.h"
+#include "SkipSectorsSortFilterProxyModel.h"
 #include "StringOptionsModel.h"
 #include "XmlVersionModel.h"
 
@@ -28,8 +32,14 @@ public:
     void notifyAll();
 
     preferences::XmlVersionModel version;
+    preferences::ErasureModel erasure;
     preferences::StringOptionsModel layouts;
     preferences::StringOptionsModel locales;
+    preferences::ProcessStandardsModel erasureStandards;
+    preferences::ProcessStandardsModel verificationStandards;
+    preferences::SkipSectorsModel skipSectorsSource;
+    // QML's view of the skipped sectors; bound through its source.
+    preferences::SkipSectorsSortFilterProxyModel skipSectors;
 };
 
 } // namespace orvik::image_configuration
