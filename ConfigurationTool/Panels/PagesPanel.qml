@@ -43,8 +43,8 @@ Item {
     Component { id: processPage; ScrollablePage {} }
     // The workflow page stays usable without an image.
     Component { id: workflowPage; ScrollablePage { needsImage: false } }
-    Component { id: securityPage; ScrollablePage {} }
-    Component { id: verificationPage; ScrollablePage {} }
+    Component { id: securityPage; SecurityPage {} }
+    Component { id: verificationPage; VerificationPage {} }
     Component { id: hardwareTestsPage; ScrollablePage {} }
     Component { id: reportPage; ScrollablePage {} }
     // The custom-field table scrolls by itself, so its page does not.
