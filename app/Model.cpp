@@ -23,6 +23,10 @@ Model::Model(QObject *parent)
     connect(&m_models.version, &preferences::XmlVersionModel::versionChanged, this, &Model::versionChanged);
     connect(&m_models.customFields, &preferences::CustomFieldsModel::invalidFieldsFlagChanged, this,
             &Model::updateCanSaveCustomFieldsState);
+    connect(&m_models.skipSectorsSource, &preferences::SkipSectorsModel::hasInvalidFieldsChanged, this,
+            &Model::updateVerificationTabState);
+    connect(&m_models.skipSectorsSource, &preferences::SkipSectorsModel::hasInvalidFieldsChanged, &m_models.skipSectors,
+            &preferences::SkipSectorsSortFilterProxyModel::hasInvalidFieldsChanged);
     watchProcessType();
 }
 
@@ -98,6 +102,15 @@ void Model::initModels()
     refreshAll();
     watchProcessType();
     updateCanSaveCustomFieldsState();
+    updateVerificationTabState();
+}
+
+// Skipped sectors are edited on the Verification page, which only the
+// verification product shows: elsewhere they cannot be fixed, so they must
+// not keep the image from being saved.
+void Model::updateVerificationTabState()
+{
+    m_validity.setVerificationTabInvalid(m_models.skipSectorsSource.hasInvalidFields() && verifierMode());
 }
 
 void Model::updateCanSaveCustomFieldsState()

@@ -49,6 +49,10 @@ class Model : public QObject
     Q_PROPERTY(orvik::image_configuration::preferences::SystemTerminationModel *systemShutdown READ systemShutdown CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::SystemTerminationModel *systemRestart READ systemRestart CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::GuiSettingsModel *guiSettings READ guiSettings CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ErasureModel *erasure READ erasure CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardsModel *erasureStandards READ erasureStandards CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardsModel *verificationStandards READ verificationStandards CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::SkipSectorsSortFilterProxyModel *skipSectors READ skipSectors CONSTANT)
 
 public:
     explicit Model(QObject *parent = nullptr);
@@ -68,6 +72,10 @@ public:
     preferences::SystemTerminationModel *systemShutdown() { return &m_models.systemShutdown; }
     preferences::SystemTerminationModel *systemRestart() { return &m_models.systemRestart; }
     preferences::GuiSettingsModel *guiSettings() { return &m_models.guiSettings; }
+    preferences::ErasureModel *erasure() { return &m_models.erasure; }
+    preferences::ProcessStandardsModel *erasureStandards() { return &m_models.erasureStandards; }
+    preferences::ProcessStandardsModel *verificationStandards() { return &m_models.verificationStandards; }
+    preferences::SkipSectorsSortFilterProxyModel *skipSectors() { return &m_models.skipSectors; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;
@@ -96,6 +104,9 @@ public:
     // unsigned 64-bit value counts.
     Q_INVOKABLE bool isQuint64(const QString &text) const;
     Q_INVOKABLE qulonglong toQuint64(const QString &text) const;
+    // After the erasure standard changed: the verification share becomes the
+    // new standard's, with a warning when it differs from `oldVerification`.
+    Q_INVOKABLE void resetErasureVerification(uint oldVerification);
 
 public slots:
     // The translated lists follow the window's language.
@@ -103,6 +114,7 @@ public slots:
     // Invalid custom fields block the save, except where the page that shows
     // them is closed: workflow processes of 3.8.0 up to 4.1.0.
     void updateCanSaveCustomFieldsState();
+    void updateVerificationTabState();
 
 signals:
     void imageLoaded();

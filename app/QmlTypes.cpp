@@ -6,6 +6,9 @@
 #include "ImagePreferencesEnums.h"
 #include "Model.h"
 #include "MultiselectComboBoxListModel.h"
+#include "ErasureModel.h"
+#include "ProcessStandardsModel.h"
+#include "SkipSectorsSortFilterProxyModel.h"
 #include "XmlVersionModel.h"
 
 #include <QQmlEngine>
@@ -32,6 +35,10 @@ void registerQmlTypes(const char *uri)
     registerUncreatable<preferences::CustomFieldsModel>(uri, "CustomFieldsModel");
     registerUncreatable<preferences::GuiSettingsModel>(uri, "GuiSettingsModel");
     registerUncreatable<preferences::SystemTerminationModel>(uri, "SystemTerminationModel");
+    registerUncreatable<preferences::ErasureModel>(uri, "ErasureModel");
+    registerUncreatable<preferences::ProcessStandardModel>(uri, "ProcessStandardModel");
+    registerUncreatable<preferences::ProcessStandardsModel>(uri, "ProcessStandardsModel");
+    registerUncreatable<preferences::SkipSectorsSortFilterProxyModel>(uri, "SkipSectorsSortFilterProxyModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",
                                      QStringLiteral("An enum instance cannot be created!"));

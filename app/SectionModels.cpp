@@ -9,10 +9,15 @@ SectionModels::SectionModels(ImagePreferences &document)
     , systemShutdown(&document.systemShutdown)
     , systemRestart(&document.systemRestart)
     , guiSettings(&document.settings.gui)
+    , erasure(&document.erasure)
     , layouts(&document.keyboardLayouts)
     , locales(&document.locales)
+    , erasureStandards(&document.erasureStandards)
+    , verificationStandards(&document.verificationStandards)
     , customFields(&document.customFields)
+    , skipSectorsSource(&document.skipSectors)
 {
+    skipSectors.setSourceModel(&skipSectorsSource);
 }
 
 void SectionModels::bind(ImagePreferences &document)
@@ -21,9 +26,13 @@ void SectionModels::bind(ImagePreferences &document)
     systemShutdown.bind(&document.systemShutdown);
     systemRestart.bind(&document.systemRestart);
     guiSettings.bind(&document.settings.gui);
+    erasure.bind(&document.erasure);
     layouts.bind(&document.keyboardLayouts);
     locales.bind(&document.locales);
+    erasureStandards.bind(&document.erasureStandards);
+    verificationStandards.bind(&document.verificationStandards);
     customFields.bind(&document.customFields);
+    skipSectorsSource.bind(&document.skipSectors);
 }
 
 void SectionModels::notifyAll()
@@ -32,9 +41,13 @@ void SectionModels::notifyAll()
     systemShutdown.notifyAll();
     systemRestart.notifyAll();
     guiSettings.notifyAll();
+    erasure.notifyAll();
     layouts.notifyAll();
     locales.notifyAll();
+    erasureStandards.notifyAll();
+    verificationStandards.notifyAll();
     customFields.notifyAll();
+    skipSectorsSource.notifyAll();
 }
 
 } // namespace orvik::image_configuration

@@ -2,6 +2,10 @@
 
 #include "CustomFieldsModel.h"
 #include "GuiSettingsModel.h"
+#include "ErasureModel.h"
+#include "ProcessStandardsModel.h"
+#include "SkipSectorsModel.h"
+#include "SkipSectorsSortFilterProxyModel.h"
 #include "StringOptionsModel.h"
 #include "SystemTerminationModel.h"
 #include "XmlVersionModel.h"
@@ -34,9 +38,15 @@ public:
     preferences::SystemTerminationModel systemShutdown;
     preferences::SystemTerminationModel systemRestart;
     preferences::GuiSettingsModel guiSettings;
+    preferences::ErasureModel erasure;
     preferences::StringOptionsModel layouts;
     preferences::StringOptionsModel locales;
+    preferences::ProcessStandardsModel erasureStandards;
+    preferences::ProcessStandardsModel verificationStandards;
     preferences::CustomFieldsModel customFields;
+    preferences::SkipSectorsModel skipSectorsSource;
+    // QML's view of the skipped sectors; bound through its source.
+    preferences::SkipSectorsSortFilterProxyModel skipSectors;
 };
 
 } // namespace orvik::image_configuration

@@ -5,6 +5,7 @@ import Orvik 1.0
 ScrollablePage {
     id: page
 
+    SecurityOptionWidget { parentFlickable: page }
     SecurityTpmWidget {
         parentFlickable: page
         visible: !CT.model.verifierMode && CT.model.version.greaterThanOrEqual("4.6.0")

@@ -44,7 +44,7 @@ Item {
     // The workflow page stays usable without an image.
     Component { id: workflowPage; ScrollablePage { needsImage: false } }
     Component { id: securityPage; SecurityPage {} }
-    Component { id: verificationPage; ScrollablePage {} }
+    Component { id: verificationPage; VerificationPage {} }
     Component { id: hardwareTestsPage; ScrollablePage {} }
     Component { id: reportPage; ScrollablePage {} }
     Component { id: customFieldsPage; CustomFieldsPage {} }
