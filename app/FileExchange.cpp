@@ -1,5 +1,8 @@
 #include "FileExchange.h"
 
+#include "Notifications.h"
+#include "Notifier.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -58,6 +61,24 @@ bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes)
         return false;
     }
     return file.commit();
+}
+
+void reportExport(Notifier &notifier, bool written, const QString &success, const QString &failure)
+{
+    if (written)
+        emit notifier.successMessageRequested(success);
+    else
+        emit notifier.errorMessageRequested(failure);
+}
+
+QString unreadableFileReason()
+{
+    return notification(QT_TRANSLATE_NOOP("Notifications", "the file cannot be read"));
+}
+
+QString sectionMarkerReason()
+{
+    return notification(QT_TRANSLATE_NOOP("Notifications", "it contains a section marker of the image"));
 }
 
 std::optional<CertificateFile> readLocalFile(const QUrl &url, std::uint64_t maxSize)

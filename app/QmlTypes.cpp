@@ -1,5 +1,6 @@
 #include "QmlTypes.h"
 
+#include "BootingParamsModel.h"
 #include "CTItem.h"
 #include "ImagePreferencesEnums.h"
 #include "Model.h"
@@ -26,6 +27,7 @@ void registerQmlTypes(const char *uri)
 {
     using namespace orvik::image_configuration;
     registerUncreatable<Model>(uri, "Model");
+    registerUncreatable<BootingParamsModel>(uri, "BootingParamsModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",
                                      QStringLiteral("An enum instance cannot be created!"));
