@@ -53,7 +53,10 @@ bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes)
     if (!volume.isValid() || volume.bytesAvailable() < static_cast<qint64>(bytes.size()))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that every failed write is seen before the commit: the
+    // commit does not check the final flush of a buffer, and would put a
+    // short file in place of the previous one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const auto size = static_cast<qint64>(bytes.size());
     if (size > 0 && file.write(reinterpret_cast<const char *>(bytes.data()), size) != size) {
