@@ -6,4 +6,5 @@ ScrollablePage {
 
     ImageInformationWidget { parentFlickable: page }
     LocalizationWidget { parentFlickable: page }
+    PreferencesSerializationWidget { parentFlickable: page }
 }

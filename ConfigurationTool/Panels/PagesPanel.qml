@@ -51,6 +51,6 @@ Item {
     Component { id: customFieldsPage; Item { function reset() {} } }
     Component { id: communicationPage; ScrollablePage {} }
     Component { id: networkingPage; ScrollablePage {} }
-    Component { id: osPage; ScrollablePage {} }
-    Component { id: debugPage; ScrollablePage {} }
+    Component { id: osPage; OSPage {} }
+    Component { id: debugPage; DebugPage {} }
 }
