@@ -93,6 +93,7 @@ void ImageSession::replaceDocument(std::unique_ptr<ImagePreferences> document)
 void ImageSession::replaceBootingParameters(std::unique_ptr<BootingParameters> parameters)
 {
     m_bootingParameters = std::move(parameters);
+    m_bootConfigurationReadWhole = m_bootingParameters->readWhole();
 }
 
 void ImageSession::setHybridDatabase(std::vector<std::uint8_t> list)

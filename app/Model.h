@@ -1,7 +1,11 @@
 #pragma once
 
+#include "BootParametersExchange.h"
+#include "BootingParamsModel.h"
+#include "HybridDatabaseExchange.h"
 #include "ImageTasks.h"
 #include "Notifier.h"
+#include "PreferencesExchange.h"
 #include "SectionModels.h"
 #include "ValidityManager.h"
 
@@ -53,6 +57,7 @@ class Model : public QObject
     Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardsModel *erasureStandards READ erasureStandards CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardsModel *verificationStandards READ verificationStandards CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::SkipSectorsSortFilterProxyModel *skipSectors READ skipSectors CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::BootingParamsModel *bootingParams READ bootingParams CONSTANT)
 
 public:
     explicit Model(QObject *parent = nullptr);
@@ -76,6 +81,7 @@ public:
     preferences::ProcessStandardsModel *erasureStandards() { return &m_models.erasureStandards; }
     preferences::ProcessStandardsModel *verificationStandards() { return &m_models.verificationStandards; }
     preferences::SkipSectorsSortFilterProxyModel *skipSectors() { return &m_models.skipSectors; }
+    BootingParamsModel *bootingParams() { return &m_bootingParams; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;
@@ -100,6 +106,12 @@ public:
     Q_INVOKABLE void load(const QUrl &imageUrl);
     Q_INVOKABLE void save();
     Q_INVOKABLE void saveAs(const QUrl &imageUrl);
+    Q_INVOKABLE void importPreferences(const QUrl &url) { m_preferencesExchange.importPreferences(*m_session, url); }
+    Q_INVOKABLE void exportPreferences(const QUrl &url) { m_preferencesExchange.exportPreferences(*m_session, url); }
+    Q_INVOKABLE void importHybridDb(const QUrl &url) { m_hybridDatabaseExchange.importHybridDb(*m_session, url); }
+    Q_INVOKABLE void exportHybridDb(const QUrl &url) { m_hybridDatabaseExchange.exportHybridDb(*m_session, url); }
+    Q_INVOKABLE void importBootingParams(const QUrl &url) { m_bootParametersExchange.importBootingParams(*m_session, url); }
+    Q_INVOKABLE void exportBootingParams(const QUrl &url) { m_bootParametersExchange.exportBootingParams(*m_session, url); }
     // Whole numbers typed as text: only the canonical decimal form of an
     // unsigned 64-bit value counts.
     Q_INVOKABLE bool isQuint64(const QString &text) const;
@@ -147,6 +159,9 @@ private:
     // After a load or a document import: bind every model to the session's
     // document, then let QML read everything again.
     void initModels();
+    void bindBootingParams();
+    // After a document import: as after a load, without a new image.
+    void documentReplaced();
     void refreshModels();
     void refreshAll();
     void watchProcessType();
@@ -161,6 +176,10 @@ private:
     std::unique_ptr<ImageSession> m_session;
     ValidityManager m_validity;
     SectionModels m_models;
+    BootingParamsModel m_bootingParams;
+    PreferencesExchange m_preferencesExchange;
+    HybridDatabaseExchange m_hybridDatabaseExchange;
+    BootParametersExchange m_bootParametersExchange;
     // Declared last: destroyed first, it waits for a running task, which uses
     // the members above.
     ImageTasks m_tasks;

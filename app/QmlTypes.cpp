@@ -1,5 +1,6 @@
 #include "QmlTypes.h"
 
+#include "BootingParamsModel.h"
 #include "CTItem.h"
 #include "CustomFieldsModel.h"
 #include "CustomFieldsProxyModel.h"
@@ -39,6 +40,7 @@ void registerQmlTypes(const char *uri)
     registerUncreatable<preferences::ProcessStandardModel>(uri, "ProcessStandardModel");
     registerUncreatable<preferences::ProcessStandardsModel>(uri, "ProcessStandardsModel");
     registerUncreatable<preferences::SkipSectorsSortFilterProxyModel>(uri, "SkipSectorsSortFilterProxyModel");
+    registerUncreatable<BootingParamsModel>(uri, "BootingParamsModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",
                                      QStringLiteral("An enum instance cannot be created!"));

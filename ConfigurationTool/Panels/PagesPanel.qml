@@ -50,6 +50,6 @@ Item {
     Component { id: customFieldsPage; CustomFieldsPage {} }
     Component { id: communicationPage; ScrollablePage {} }
     Component { id: networkingPage; ScrollablePage {} }
-    Component { id: osPage; ScrollablePage {} }
-    Component { id: debugPage; ScrollablePage {} }
+    Component { id: osPage; OSPage {} }
+    Component { id: debugPage; DebugPage {} }
 }
