@@ -9,6 +9,10 @@ Model::Model(QObject *parent)
     : QObject(parent)
     , m_session(std::make_unique<ImageSession>())
     , m_models(m_session->document())
+    , m_workflows(m_notifier, m_tasks, m_models.workflow,
+                  [this](const QString &filepath, const QString &workflowName) {
+                      emit duplicateWorkflowPopupRequested(filepath, workflowName);
+                  })
     , m_tasks(m_notifier, [this](std::unique_ptr<ImageSession> session) { adopt(std::move(session)); })
 {
     connect(&m_notifier, &Notifier::errorMessageRequested, this, &Model::errorMessageRequested);
@@ -90,6 +94,7 @@ void Model::adopt(std::unique_ptr<ImageSession> session)
 void Model::initModels()
 {
     m_models.bind(document());
+    m_workflows.readWorkflowList(*m_session);
     refreshAll();
     watchProcessType();
 }

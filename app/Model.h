@@ -4,6 +4,7 @@
 #include "Notifier.h"
 #include "SectionModels.h"
 #include "ValidityManager.h"
+#include "WorkflowExchange.h"
 
 #include <QObject>
 #include <QString>
@@ -35,6 +36,7 @@ class Model : public QObject
     Q_PROPERTY(QString userCertificateFileName READ userCertificateFileName NOTIFY userCertificateFileNameChanged)
     Q_PROPERTY(orvik::image_configuration::ValidityManager *validity READ validity CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::XmlVersionModel *version READ version NOTIFY versionChanged)
+    Q_PROPERTY(orvik::image_configuration::preferences::WorkflowModel *workflow READ workflow CONSTANT)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY descriptionChanged)
     Q_PROPERTY(QString productVersion READ productVersion NOTIFY productVersionChanged)
     Q_PROPERTY(QStringList processes READ processes NOTIFY processesChanged)
@@ -60,6 +62,7 @@ public:
     QString userCertificateFileName() const;
     ValidityManager *validity() { return &m_validity; }
     preferences::XmlVersionModel *version() { return &m_models.version; }
+    preferences::WorkflowModel *workflow() { return &m_models.workflow; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;
@@ -88,6 +91,14 @@ public:
     // unsigned 64-bit value counts.
     Q_INVOKABLE bool isQuint64(const QString &text) const;
     Q_INVOKABLE qulonglong toQuint64(const QString &text) const;
+    // A Workflow page that its navigation entry closes may not keep the save
+    // blocked: it falls back to the console's default workflow.
+    Q_INVOKABLE void resetWorkflowTabIfInvalid();
+
+    Q_INVOKABLE void importWorkflow(const QUrl &url) { m_workflows.importWorkflow(*m_session, url); }
+    Q_INVOKABLE void saveWorkflow(const QString &filepath, const QString &workflowName) { m_workflows.saveWorkflow(*m_session, filepath, workflowName); }
+    Q_INVOKABLE void exportWorkflow(const QUrl &url) { m_workflows.exportWorkflow(*m_session, url); }
+    Q_INVOKABLE void removeSelectedWorkflows() { m_workflows.removeSelectedWorkflows(*m_session); }
 
 public slots:
     // The translated lists follow the window's language.
@@ -135,6 +146,7 @@ private:
     std::unique_ptr<ImageSession> m_session;
     ValidityManager m_validity;
     SectionModels m_models;
+    WorkflowExchange m_workflows;
     // Declared last: destroyed first, it waits for a running task, which uses
     // the members above.
     ImageTasks m_tasks;

@@ -3,6 +3,7 @@
 #include "CTItem.h"
 #include "ImagePreferencesEnums.h"
 #include "Model.h"
+#include "WorkflowModel.h"
 #include "XmlVersionModel.h"
 
 #include <QQmlEngine>
@@ -27,6 +28,7 @@ void registerQmlTypes(const char *uri)
     using namespace orvik::image_configuration;
     registerUncreatable<Model>(uri, "Model");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
+    registerUncreatable<preferences::WorkflowModel>(uri, "WorkflowModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",
                                      QStringLiteral("An enum instance cannot be created!"));
     qmlRegisterSingletonType<CTItem>(uri, 1, 0, "CT", createCtSingleton);

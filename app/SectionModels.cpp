@@ -6,6 +6,7 @@ namespace orvik::image_configuration {
 
 SectionModels::SectionModels(ImagePreferences &document)
     : version(&document.header)
+    , workflow(&document.workflow)
     , layouts(&document.keyboardLayouts)
     , locales(&document.locales)
 {
@@ -14,6 +15,7 @@ SectionModels::SectionModels(ImagePreferences &document)
 void SectionModels::bind(ImagePreferences &document)
 {
     version.bind(&document.header);
+    workflow.bind(&document.workflow);
     layouts.bind(&document.keyboardLayouts);
     locales.bind(&document.locales);
 }
@@ -21,6 +23,7 @@ void SectionModels::bind(ImagePreferences &document)
 void SectionModels::notifyAll()
 {
     version.notifyAll();
+    workflow.notifyAll();
     layouts.notifyAll();
     locales.notifyAll();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StringOptionsModel.h"
+#include "WorkflowModel.h"
 #include "XmlVersionModel.h"
 
 namespace orvik {
@@ -28,6 +29,7 @@ public:
     void notifyAll();
 
     preferences::XmlVersionModel version;
+    preferences::WorkflowModel workflow;
     preferences::StringOptionsModel layouts;
     preferences::StringOptionsModel locales;
 };

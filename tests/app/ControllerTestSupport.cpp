@@ -31,6 +31,8 @@ std::string makeImage(const std::string &folder, const ImageContent &content)
         {content.signingKey, "SIGNING_KEY"},
         {content.hybridList, "HYBRID_LIST"},
     };
+    if (content.flexDir)
+        environment += " FLEX_DIR=" + shellQuote(*content.flexDir);
     for (const auto &[part, variable] : optionalParts) {
         if (!part)
             continue;

@@ -42,6 +42,9 @@ struct ImageContent
     std::optional<std::string> signingKey;
     // The section holds 1024 bytes.
     std::optional<std::string> hybridList;
+    // A folder whose files the flex container (8192 bytes) carries instead of
+    // the scripts' workflow and user certificate.
+    std::optional<std::string> flexDir;
 };
 
 // Builds a bootable ISO image with xorriso in `folder` and returns its path.
