@@ -15,6 +15,16 @@ inline void PrintTo(const QString &text, std::ostream *out)
     *out << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(const QStringList &texts, std::ostream *out)
+{
+    *out << '{';
+    for (const QString &text : texts) {
+        PrintTo(text, out);
+        *out << (&text == &texts.last() ? "" : ", ");
+    }
+    *out << '}';
+}
+
 namespace orvik::image_configuration {
 class Model;
 }
