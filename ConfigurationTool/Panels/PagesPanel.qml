@@ -41,8 +41,7 @@ Item {
 
     Component { id: generalPage; GeneralPage {} }
     Component { id: processPage; ScrollablePage {} }
-    // The workflow page stays usable without an image.
-    Component { id: workflowPage; ScrollablePage { needsImage: false } }
+    Component { id: workflowPage; WorkflowPage {} }
     Component { id: securityPage; ScrollablePage {} }
     Component { id: verificationPage; ScrollablePage {} }
     Component { id: hardwareTestsPage; ScrollablePage {} }
