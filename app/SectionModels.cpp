@@ -6,6 +6,7 @@ namespace orvik::image_configuration {
 
 SectionModels::SectionModels(ImagePreferences &document)
     : version(&document.header)
+    , workflow(&document.workflow)
     , systemShutdown(&document.systemShutdown)
     , systemRestart(&document.systemRestart)
     , guiSettings(&document.settings.gui)
@@ -23,6 +24,7 @@ SectionModels::SectionModels(ImagePreferences &document)
 void SectionModels::bind(ImagePreferences &document)
 {
     version.bind(&document.header);
+    workflow.bind(&document.workflow);
     systemShutdown.bind(&document.systemShutdown);
     systemRestart.bind(&document.systemRestart);
     guiSettings.bind(&document.settings.gui);
@@ -38,6 +40,7 @@ void SectionModels::bind(ImagePreferences &document)
 void SectionModels::notifyAll()
 {
     version.notifyAll();
+    workflow.notifyAll();
     systemShutdown.notifyAll();
     systemRestart.notifyAll();
     guiSettings.notifyAll();

@@ -8,6 +8,7 @@
 #include "SkipSectorsSortFilterProxyModel.h"
 #include "StringOptionsModel.h"
 #include "SystemTerminationModel.h"
+#include "WorkflowModel.h"
 #include "XmlVersionModel.h"
 
 namespace orvik {
@@ -35,6 +36,7 @@ public:
     void notifyAll();
 
     preferences::XmlVersionModel version;
+    preferences::WorkflowModel workflow;
     preferences::SystemTerminationModel systemShutdown;
     preferences::SystemTerminationModel systemRestart;
     preferences::GuiSettingsModel guiSettings;
