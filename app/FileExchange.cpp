@@ -44,13 +44,16 @@ FileBytes readFileBytes(const QString &path, std::uint64_t maxSize)
     return result;
 }
 
-bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes)
+namespace {
+
+bool saveFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes,
+                   std::optional<QFileDevice::Permissions> permissions)
 {
     const QStorageInfo volume(QFileInfo(path).absolutePath());
     if (!volume.isValid() || volume.bytesAvailable() < static_cast<qint64>(bytes.size()))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || (permissions && !file.setPermissions(*permissions)))
         return false;
     const auto size = static_cast<qint64>(bytes.size());
     if (size > 0 && file.write(reinterpret_cast<const char *>(bytes.data()), size) != size) {
@@ -58,6 +61,18 @@ bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes)
         return false;
     }
     return file.commit();
+}
+
+} // namespace
+
+bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes)
+{
+    return saveFileBytes(path, bytes, std::nullopt);
+}
+
+bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes, QFileDevice::Permissions permissions)
+{
+    return saveFileBytes(path, bytes, permissions);
 }
 
 std::optional<CertificateFile> readLocalFile(const QUrl &url, std::uint64_t maxSize)

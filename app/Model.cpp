@@ -9,6 +9,8 @@ Model::Model(QObject *parent)
     : QObject(parent)
     , m_session(std::make_unique<ImageSession>())
     , m_models(m_session->document())
+    , m_reportSignatureKeys(m_notifier, *m_models.report.customSignature(),
+                            [this] { emit reportSignatureKeyChanged(hasReportSignatureKey()); })
     , m_tasks(m_notifier, [this](std::unique_ptr<ImageSession> session) { adopt(std::move(session)); })
 {
     connect(&m_notifier, &Notifier::errorMessageRequested, this, &Model::errorMessageRequested);

@@ -2,6 +2,7 @@
 
 #include "ImageTasks.h"
 #include "Notifier.h"
+#include "ReportSignatureKeys.h"
 #include "SectionModels.h"
 #include "ValidityManager.h"
 
@@ -45,6 +46,11 @@ class Model : public QObject
     Q_PROPERTY(QStringList keyboardLayouts READ keyboardLayouts NOTIFY keyboardLayoutsChanged)
     Q_PROPERTY(QString kbdLayout READ kbdLayout WRITE setKbdLayout NOTIFY kbdLayoutChanged)
     Q_PROPERTY(bool verifierMode READ verifierMode NOTIFY verifierModeChanged)
+    Q_PROPERTY(orvik::image_configuration::preferences::CustomerModel *customer READ customer CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ToggleModel *bootableReport READ bootableReport CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ToggleModel *spinDownIdleDisk READ spinDownIdleDisk CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ReportModel *report READ report CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::TimezonesModel *timezones READ timezones CONSTANT)
 
 public:
     explicit Model(QObject *parent = nullptr);
@@ -60,6 +66,11 @@ public:
     QString userCertificateFileName() const;
     ValidityManager *validity() { return &m_validity; }
     preferences::XmlVersionModel *version() { return &m_models.version; }
+    preferences::CustomerModel *customer() { return &m_models.customer; }
+    preferences::ToggleModel *bootableReport() { return &m_models.bootableReport; }
+    preferences::ToggleModel *spinDownIdleDisk() { return &m_models.spinDownIdleDisk; }
+    preferences::ReportModel *report() { return &m_models.report; }
+    preferences::TimezonesModel *timezones() { return &m_models.timezones; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;
@@ -88,6 +99,12 @@ public:
     // unsigned 64-bit value counts.
     Q_INVOKABLE bool isQuint64(const QString &text) const;
     Q_INVOKABLE qulonglong toQuint64(const QString &text) const;
+
+    Q_INVOKABLE void generateReportSignatureKey(const QString &label) { m_reportSignatureKeys.generateReportSignatureKey(*m_session, label); }
+    Q_INVOKABLE void uploadReportSignatureKey(const QUrl &url) { m_reportSignatureKeys.uploadReportSignatureKey(*m_session, url); }
+    Q_INVOKABLE void exportReportSignatureKeys(const QUrl &folder) { m_reportSignatureKeys.exportReportSignatureKeys(*m_session, folder); }
+    Q_INVOKABLE void exportReportSignatureKey(const QUrl &url) { m_reportSignatureKeys.exportReportSignatureKey(*m_session, url); }
+    Q_INVOKABLE void removeReportSignatureKey() { m_reportSignatureKeys.removeReportSignatureKey(*m_session); }
 
 public slots:
     // The translated lists follow the window's language.
@@ -135,6 +152,7 @@ private:
     std::unique_ptr<ImageSession> m_session;
     ValidityManager m_validity;
     SectionModels m_models;
+    ReportSignatureKeys m_reportSignatureKeys;
     // Declared last: destroyed first, it waits for a running task, which uses
     // the members above.
     ImageTasks m_tasks;

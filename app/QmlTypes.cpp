@@ -26,6 +26,10 @@ void registerQmlTypes(const char *uri)
 {
     using namespace orvik::image_configuration;
     registerUncreatable<Model>(uri, "Model");
+    registerUncreatable<preferences::CustomerModel>(uri, "CustomerModel");
+    registerUncreatable<preferences::ReportModel>(uri, "ReportModel");
+    registerUncreatable<preferences::TimezonesModel>(uri, "TimezonesModel");
+    registerUncreatable<preferences::ToggleModel>(uri, "ToggleModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",
                                      QStringLiteral("An enum instance cannot be created!"));

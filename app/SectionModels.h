@@ -1,6 +1,10 @@
 #pragma once
 
+#include "CustomerModel.h"
+#include "ReportModel.h"
 #include "StringOptionsModel.h"
+#include "TimezonesModel.h"
+#include "ToggleModel.h"
 #include "XmlVersionModel.h"
 
 namespace orvik {
@@ -28,8 +32,13 @@ public:
     void notifyAll();
 
     preferences::XmlVersionModel version;
+    preferences::CustomerModel customer;
+    preferences::ToggleModel bootableReport;
+    preferences::ToggleModel spinDownIdleDisk;
+    preferences::ReportModel report;
     preferences::StringOptionsModel layouts;
     preferences::StringOptionsModel locales;
+    preferences::TimezonesModel timezones;
 };
 
 } // namespace orvik::image_configuration
