@@ -52,8 +52,8 @@ std::optional<int> rsaKeySize(const std::vector<std::uint8_t> &pem)
 } // namespace
 
 ReportSignatureKeys::ReportSignatureKeys(Notifier &notifier, preferences::CustomSignatureModel &signature,
-                                         std::function<void()> keyChanged)
-    : m_notifier(notifier), m_signature(signature), m_keyChanged(std::move(keyChanged))
+                                         std::function<void()> keyChanged, KeyGenerator generate)
+    : m_notifier(notifier), m_signature(signature), m_keyChanged(std::move(keyChanged)), m_generate(std::move(generate))
 {
 }
 
@@ -72,7 +72,7 @@ ReportSignatureKeys::KeyPair ReportSignatureKeys::generateRsaKeyPair()
 // would make every later export and save carry nothing.
 void ReportSignatureKeys::generateReportSignatureKey(ImageSession &session, const QString &label)
 {
-    KeyPair pair = generateRsaKeyPair();
+    KeyPair pair = m_generate();
     if (pair.privatePem.empty() || pair.publicPem.empty()) {
         emit m_notifier.errorMessageRequested(
             notification(QT_TRANSLATE_NOOP("Notifications", "Report signature key generation failed")));

@@ -34,11 +34,13 @@ public:
     static constexpr int minimumKeySize = 256;
     static constexpr int maximumKeySize = 512;
 
-    // `keyChanged` tells the controller to announce whether a key is held.
-    ReportSignatureKeys(Notifier &notifier, preferences::CustomSignatureModel &signature,
-                        std::function<void()> keyChanged);
+    using KeyGenerator = std::function<KeyPair()>;
 
     static KeyPair generateRsaKeyPair();
+
+    // `keyChanged` tells the controller to announce whether a key is held.
+    ReportSignatureKeys(Notifier &notifier, preferences::CustomSignatureModel &signature,
+                        std::function<void()> keyChanged, KeyGenerator generate = generateRsaKeyPair);
 
     void generateReportSignatureKey(ImageSession &session, const QString &label);
     void uploadReportSignatureKey(ImageSession &session, const QUrl &url);
@@ -55,6 +57,7 @@ private:
     Notifier &m_notifier;
     preferences::CustomSignatureModel &m_signature;
     std::function<void()> m_keyChanged;
+    KeyGenerator m_generate;
 };
 
 } // namespace orvik::image_configuration

@@ -31,6 +31,8 @@ std::string makeImage(const std::string &folder, const ImageContent &content)
         {content.signingKey, "SIGNING_KEY"},
         {content.hybridList, "HYBRID_LIST"},
     };
+    if (content.signingKeyRoom > 0)
+        environment += " SIGNING_KEY_ROOM=" + std::to_string(content.signingKeyRoom);
     for (const auto &[part, variable] : optionalParts) {
         if (!part)
             continue;
