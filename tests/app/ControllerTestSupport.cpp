@@ -55,7 +55,7 @@ std::string contentKey(const ImageContent &content)
     std::string key = content.preferences;
     for (const auto *part : {&content.networkCertificate, &content.signingKey, &content.hybridList})
         key += part->has_value() ? std::string(1, '\1') + **part : std::string(1, '\2');
-    return key;
+    return key + '\3' + std::to_string(content.signingKeyRoom);
 }
 
 } // namespace
