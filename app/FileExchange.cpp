@@ -47,7 +47,10 @@ FileBytes readFileBytes(const QString &path, std::uint64_t maxSize)
     return result;
 }
 
-bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes)
+namespace {
+
+bool saveFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes,
+                   std::optional<QFileDevice::Permissions> permissions)
 {
     const QStorageInfo volume(QFileInfo(path).absolutePath());
     if (!volume.isValid() || volume.bytesAvailable() < static_cast<qint64>(bytes.size()))
@@ -56,7 +59,8 @@ bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes)
     // Unbuffered, so that every failed write is seen before the commit: the
     // commit does not check the final flush of a buffer, and would put a
     // short file in place of the previous one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || (permissions && !file.setPermissions(*permissions)))
         return false;
     const auto size = static_cast<qint64>(bytes.size());
     if (size > 0 && file.write(reinterpret_cast<const char *>(bytes.data()), size) != size) {
@@ -64,6 +68,18 @@ bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes)
         return false;
     }
     return file.commit();
+}
+
+} // namespace
+
+bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes)
+{
+    return saveFileBytes(path, bytes, std::nullopt);
+}
+
+bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes, QFileDevice::Permissions permissions)
+{
+    return saveFileBytes(path, bytes, permissions);
 }
 
 void reportExport(Notifier &notifier, bool written, const QString &success, const QString &failure)

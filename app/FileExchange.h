@@ -2,6 +2,7 @@
 
 #include "CertificateFile.h"
 
+#include <QFileDevice>
 #include <QString>
 
 #include <cstdint>
@@ -39,6 +40,9 @@ FileBytes readFileBytes(const QString &path, std::uint64_t maxSize);
 // complete, so a failed export leaves the previous file as it was. False when
 // the volume has too little room or any step fails.
 bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes);
+// The same, for a file that only the given users may read: the permissions
+// are set before the first byte is written.
+bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes, QFileDevice::Permissions permissions);
 
 class Notifier;
 

@@ -68,6 +68,7 @@ public:
     void replaceBootingParameters(std::unique_ptr<BootingParameters> parameters);
     void setHybridDatabase(std::vector<std::uint8_t> list);
     void setReportSigningKey(std::vector<std::uint8_t> privateKey, std::vector<std::uint8_t> publicKey);
+    void clearReportSigningKey() { setReportSigningKey({}, {}); }
     void setNetworkCertificate(std::optional<CertificateFile> certificate);
     void setUserCertificate(std::optional<CertificateFile> certificate);
     // Files kept in the flex container. An entry is stored only while the

@@ -21,6 +21,8 @@ Model::Model(QObject *parent)
                   [this](const QString &filepath, const QString &workflowName) {
                       emit duplicateWorkflowPopupRequested(filepath, workflowName);
                   })
+    , m_reportSignatureKeys(m_notifier, *m_models.report.customSignature(),
+                            [this] { emit reportSignatureKeyChanged(hasReportSignatureKey()); })
     , m_tasks(
           m_notifier, [this](std::unique_ptr<ImageSession> session) { adopt(std::move(session)); },
           [this] { removeInvalidItems(); })

@@ -6,6 +6,7 @@
 #include "ImageTasks.h"
 #include "Notifier.h"
 #include "PreferencesExchange.h"
+#include "ReportSignatureKeys.h"
 #include "SectionModels.h"
 #include "ValidityManager.h"
 #include "WorkflowExchange.h"
@@ -60,6 +61,11 @@ class Model : public QObject
     Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardsModel *verificationStandards READ verificationStandards CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::SkipSectorsSortFilterProxyModel *skipSectors READ skipSectors CONSTANT)
     Q_PROPERTY(orvik::image_configuration::BootingParamsModel *bootingParams READ bootingParams CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::CustomerModel *customer READ customer CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ToggleModel *bootableReport READ bootableReport CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ToggleModel *spinDownIdleDisk READ spinDownIdleDisk CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ReportModel *report READ report CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::TimezonesModel *timezones READ timezones CONSTANT)
 
 public:
     explicit Model(QObject *parent = nullptr);
@@ -85,6 +91,11 @@ public:
     preferences::SkipSectorsSortFilterProxyModel *skipSectors() { return &m_models.skipSectors; }
     BootingParamsModel *bootingParams() { return &m_bootingParams; }
     preferences::WorkflowModel *workflow() { return &m_models.workflow; }
+    preferences::CustomerModel *customer() { return &m_models.customer; }
+    preferences::ToggleModel *bootableReport() { return &m_models.bootableReport; }
+    preferences::ToggleModel *spinDownIdleDisk() { return &m_models.spinDownIdleDisk; }
+    preferences::ReportModel *report() { return &m_models.report; }
+    preferences::TimezonesModel *timezones() { return &m_models.timezones; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;
@@ -130,6 +141,12 @@ public:
     Q_INVOKABLE void saveWorkflow(const QString &filepath, const QString &workflowName) { m_workflows.saveWorkflow(*m_session, filepath, workflowName); }
     Q_INVOKABLE void exportWorkflow(const QUrl &url) { m_workflows.exportWorkflow(*m_session, url); }
     Q_INVOKABLE void removeSelectedWorkflows() { m_workflows.removeSelectedWorkflows(*m_session); }
+
+    Q_INVOKABLE void generateReportSignatureKey(const QString &label) { m_reportSignatureKeys.generateReportSignatureKey(*m_session, label); }
+    Q_INVOKABLE void uploadReportSignatureKey(const QUrl &url) { m_reportSignatureKeys.uploadReportSignatureKey(*m_session, url); }
+    Q_INVOKABLE void exportReportSignatureKeys(const QUrl &folder) { m_reportSignatureKeys.exportReportSignatureKeys(*m_session, folder); }
+    Q_INVOKABLE void exportReportSignatureKey(const QUrl &url) { m_reportSignatureKeys.exportReportSignatureKey(*m_session, url); }
+    Q_INVOKABLE void removeReportSignatureKey() { m_reportSignatureKeys.removeReportSignatureKey(*m_session); }
 
 public slots:
     // The translated lists follow the window's language.
@@ -192,6 +209,7 @@ private:
     HybridDatabaseExchange m_hybridDatabaseExchange;
     BootParametersExchange m_bootParametersExchange;
     WorkflowExchange m_workflows;
+    ReportSignatureKeys m_reportSignatureKeys;
     // Declared last: destroyed first, it waits for a running task, which uses
     // the members above.
     ImageTasks m_tasks;

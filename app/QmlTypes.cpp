@@ -42,6 +42,10 @@ void registerQmlTypes(const char *uri)
     registerUncreatable<preferences::ProcessStandardsModel>(uri, "ProcessStandardsModel");
     registerUncreatable<preferences::SkipSectorsSortFilterProxyModel>(uri, "SkipSectorsSortFilterProxyModel");
     registerUncreatable<BootingParamsModel>(uri, "BootingParamsModel");
+    registerUncreatable<preferences::CustomerModel>(uri, "CustomerModel");
+    registerUncreatable<preferences::ReportModel>(uri, "ReportModel");
+    registerUncreatable<preferences::TimezonesModel>(uri, "TimezonesModel");
+    registerUncreatable<preferences::ToggleModel>(uri, "ToggleModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
     registerUncreatable<preferences::WorkflowModel>(uri, "WorkflowModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",

@@ -7,12 +7,17 @@ namespace orvik::image_configuration {
 SectionModels::SectionModels(ImagePreferences &document)
     : version(&document.header)
     , workflow(&document.workflow)
+    , customer(&document.customerData)
+    , bootableReport(&document.bootableReport.enabled)
     , systemShutdown(&document.systemShutdown)
     , systemRestart(&document.systemRestart)
+    , spinDownIdleDisk(&document.spinDownIdleDisk.enabled)
+    , report(&document.report)
     , guiSettings(&document.settings.gui)
     , erasure(&document.erasure)
     , layouts(&document.keyboardLayouts)
     , locales(&document.locales)
+    , timezones(&document.report.utcOffset)
     , erasureStandards(&document.erasureStandards)
     , verificationStandards(&document.verificationStandards)
     , customFields(&document.customFields)
@@ -25,12 +30,17 @@ void SectionModels::bind(ImagePreferences &document)
 {
     version.bind(&document.header);
     workflow.bind(&document.workflow);
+    customer.bind(&document.customerData);
+    bootableReport.bind(&document.bootableReport.enabled);
     systemShutdown.bind(&document.systemShutdown);
     systemRestart.bind(&document.systemRestart);
+    spinDownIdleDisk.bind(&document.spinDownIdleDisk.enabled);
+    report.bind(&document.report);
     guiSettings.bind(&document.settings.gui);
     erasure.bind(&document.erasure);
     layouts.bind(&document.keyboardLayouts);
     locales.bind(&document.locales);
+    timezones.bind(&document.report.utcOffset);
     erasureStandards.bind(&document.erasureStandards);
     verificationStandards.bind(&document.verificationStandards);
     customFields.bind(&document.customFields);
@@ -41,12 +51,17 @@ void SectionModels::notifyAll()
 {
     version.notifyAll();
     workflow.notifyAll();
+    customer.notifyAll();
+    bootableReport.notifyAll();
     systemShutdown.notifyAll();
     systemRestart.notifyAll();
+    spinDownIdleDisk.notifyAll();
+    report.notifyAll();
     guiSettings.notifyAll();
     erasure.notifyAll();
     layouts.notifyAll();
     locales.notifyAll();
+    timezones.notifyAll();
     erasureStandards.notifyAll();
     verificationStandards.notifyAll();
     customFields.notifyAll();

@@ -9,6 +9,10 @@
 #include "StringOptionsModel.h"
 #include "SystemTerminationModel.h"
 #include "WorkflowModel.h"
+#include "CustomerModel.h"
+#include "ReportModel.h"
+#include "TimezonesModel.h"
+#include "ToggleModel.h"
 #include "XmlVersionModel.h"
 
 namespace orvik {
@@ -37,12 +41,17 @@ public:
 
     preferences::XmlVersionModel version;
     preferences::WorkflowModel workflow;
+    preferences::CustomerModel customer;
+    preferences::ToggleModel bootableReport;
     preferences::SystemTerminationModel systemShutdown;
     preferences::SystemTerminationModel systemRestart;
+    preferences::ToggleModel spinDownIdleDisk;
+    preferences::ReportModel report;
     preferences::GuiSettingsModel guiSettings;
     preferences::ErasureModel erasure;
     preferences::StringOptionsModel layouts;
     preferences::StringOptionsModel locales;
+    preferences::TimezonesModel timezones;
     preferences::ProcessStandardsModel erasureStandards;
     preferences::ProcessStandardsModel verificationStandards;
     preferences::CustomFieldsModel customFields;

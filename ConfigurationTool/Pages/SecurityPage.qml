@@ -14,4 +14,8 @@ ScrollablePage {
         parentFlickable: page
         visible: !CT.model.verifierMode
     }
+    SecurityPowerWidget {
+        parentFlickable: page
+        visible: CT.model.version.greaterThanOrEqual("3.3.0")
+    }
 }

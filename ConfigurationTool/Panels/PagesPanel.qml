@@ -45,7 +45,7 @@ Item {
     Component { id: securityPage; SecurityPage {} }
     Component { id: verificationPage; VerificationPage {} }
     Component { id: hardwareTestsPage; ScrollablePage {} }
-    Component { id: reportPage; ScrollablePage {} }
+    Component { id: reportPage; ReportPage {} }
     Component { id: customFieldsPage; CustomFieldsPage {} }
     Component { id: communicationPage; ScrollablePage {} }
     Component { id: networkingPage; ScrollablePage {} }

@@ -33,6 +33,22 @@ CTGroupBox {
 
             CTLabel {
                 anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Licensed to")
+            }
+
+            CTTextField {
+                objectName: "licensedTo"
+                ancestorFlickable: widget.parentFlickable
+                text: CT.model.customer.customerLicense
+                onEditingFinished: CT.model.customer.customerLicense = text
+            }
+        }
+
+        Row {
+            spacing: Theme.spacingL
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Usage description")
             }
 

@@ -45,6 +45,22 @@ CTGroupBox {
                 onActivated: CT.model.kbdLayout = textAt(index)
             }
         }
+
+        Row {
+            spacing: Theme.spacingL
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("UTC offset")
+            }
+
+            CTComboBox {
+                objectName: "utcOffset"
+                model: CT.model.timezones.displayTexts
+                currentIndex: CT.model.timezones.selectedId
+                onActivated: CT.model.timezones.selectedId = index
+            }
+        }
     }
 
     // The names are translated and the layouts re-sorted in the new language, so

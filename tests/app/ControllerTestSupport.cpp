@@ -39,6 +39,8 @@ std::string buildImage(const std::string &folder, const ImageContent &content)
     };
     if (content.flexDir)
         environment += " FLEX_DIR=" + shellQuote(*content.flexDir);
+    if (content.signingKeyRoom > 0)
+        environment += " SIGNING_KEY_ROOM=" + std::to_string(content.signingKeyRoom);
     for (const auto &[part, variable] : optionalParts) {
         if (!part)
             continue;
@@ -57,7 +59,7 @@ std::string contentKey(const ImageContent &content)
     std::string key = content.preferences;
     for (const auto *part : {&content.networkCertificate, &content.signingKey, &content.hybridList})
         key += part->has_value() ? std::string(1, '\1') + **part : std::string(1, '\2');
-    return key;
+    return key + '\3' + std::to_string(content.signingKeyRoom);
 }
 
 } // namespace

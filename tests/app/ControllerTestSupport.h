@@ -58,6 +58,8 @@ struct ImageContent
     std::string preferences;
     std::optional<std::string> networkCertificate;
     std::optional<std::string> signingKey;
+    // The signing key section's size; 0 keeps the script's default.
+    std::size_t signingKeyRoom = 0;
     // The section holds 1024 bytes.
     std::optional<std::string> hybridList;
     // A folder whose files the flex container (8192 bytes) carries instead of

@@ -2,6 +2,7 @@
 // target's name, the messages, and images on disk left alone when a save fails.
 #include "ControllerTestSupport.h"
 #include "IImage.h"
+#include "ImagePreferences.h"
 #include "Model.h"
 #include "SectionKey.h"
 #include "SectionMarkers.h"
@@ -240,6 +241,43 @@ TEST_F(ModelSave, UnreadableContainerSectionIsLeftAsItWas)
         return orvik::createImage(path, {})->sectionData(orvik::FLEXIBLE_CONTAINER);
     };
     EXPECT_EQ(container(copy), container(original));
+}
+
+// The report, customer, asset-report and spin-down models are bound on load;
+// binding and refreshing them must leave every value as the image had it, an
+// offset of no listed time zone included.
+TEST_F(ModelSave, ReportAndCustomerSectionsSurviveASaveWithoutEdits)
+{
+    const std::string sections =
+        "<customer_data><business_location>Oslo</business_location><customer_license>ACME Lab</customer_license>"
+        "<erasure_person>Kari</erasure_person><erasure_provider>Wipe AS</erasure_provider>"
+        "<business_name>Shop</business_name></customer_data>"
+        "<bootable_report><enabled>true</enabled></bootable_report>"
+        "<spin_down_idle_disk><enabled>true</enabled></spin_down_idle_disk>"
+        "<report><per_drive>true</per_drive><auto_backup>true</auto_backup>"
+        "<extensions type=\"array\" key=\"extension\"><extension>pdf</extension><extension selected=\"true\">xml</extension></extensions>"
+        "<utc_offset>3601</utc_offset><network_info>true</network_info>"
+        "<custom_signature><enabled>true</enabled><label>Lab key</label></custom_signature>"
+        "<drive_life_estimation>true</drive_life_estimation></report>";
+    const std::string original =
+        makeImage(dir.path(), {preferencesXml("4.6", sections), std::nullopt, std::string("stored key")});
+    model.load(url(original));
+    finishImageTask(model);
+    ASSERT_TRUE(model.hasImage());
+    EXPECT_EQ(model.timezones()->selectedId(), -1);
+    log.take();
+    const std::string copy = dir.file("copy.iso");
+    ASSERT_EQ(saveAs(copy), savedAs(copy));
+
+    const auto document = [](const std::string &path) {
+        orvik::ImagePreferences preferences(orvik::createImage(path, {})->sectionData(orvik::PREFERENCES), true, false);
+        const auto xml = preferences.toXml(Model::toolVersionText());
+        return std::string(xml.begin(), xml.end());
+    };
+    const auto saved = document(copy);
+    EXPECT_EQ(saved, document(original));
+    for (const char *kept : {"<utc_offset>3601</utc_offset>", "<label>Lab key</label>", "<customer_license>ACME Lab</customer_license>"})
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept;
 }
 
 } // namespace

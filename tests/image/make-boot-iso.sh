@@ -5,8 +5,8 @@
 # Usage: make-boot-iso.sh OUTPUT_DIR
 # The environment may replace some contents (files, unless said otherwise):
 #   PREFERENCES_XML with PREFERENCES_ROOM (its section's data bytes, default 4096),
-#   NETWORK_CERTIFICATE, SIGNING_KEY and HYBRID_LIST; FLEX_DIR, a folder whose files
-#   the flex container carries in place of the default ones.
+#   NETWORK_CERTIFICATE, SIGNING_KEY (with SIGNING_KEY_ROOM, default 2048) and HYBRID_LIST;
+#   FLEX_DIR, a folder whose files the flex container carries in place of the default ones.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -72,7 +72,7 @@ enclosed "###JGIWOXHVIWNQISPDLFNVHWIHXDBQIDFISCDUWQDZXLSDIEWJFBWDIVSDJA***" \
     "${NETWORK_CERTIFICATE:-$(text $'-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n\nFILENAME:\\ca.pem\\')}" \
     > "$tree/kelmora/network.pem"
 enclosed "###LUNRXJGNFTNAJMIQYDCZNUKUYRZIWBXQIPQSSAFGDJSQUEBFTQLGYMKNGZ***" \
-    "***XJXMFEQMYRNWBVLGFEGHSXYHQWORDQDGSMLJYLSLPYEGKBMBHMUBWQWEVU###" 2048 \
+    "***XJXMFEQMYRNWBVLGFEGHSXYHQWORDQDGSMLJYLSLPYEGKBMBHMUBWQWEVU###" "${SIGNING_KEY_ROOM:-2048}" \
     "${SIGNING_KEY:-$(text 'signing key')}" > "$tree/kelmora/signing.key"
 
 mkdir -p "$out/flex/workflows"

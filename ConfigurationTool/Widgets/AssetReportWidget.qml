@@ -1,0 +1,25 @@
+import QtQuick 2.14
+import Kelmora.Style 1.0
+import ConfigurationTool.Controls 1.0
+import Orvik 1.0
+
+CTGroupBox {
+    id: widget
+
+    title: qsTr("Asset report settings")
+
+    Row {
+        spacing: Theme.spacingL
+
+        CTLabel {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Write asset report")
+        }
+
+        CTCheckBox {
+            objectName: "writeAssetReport"
+            checked: CT.model.bootableReport.enabled
+            onToggled: CT.model.bootableReport.enabled = checked
+        }
+    }
+}

@@ -1,0 +1,75 @@
+import QtQuick 2.14
+import Kelmora.Style 1.0
+import ConfigurationTool.Controls 1.0
+import Orvik 1.0
+
+CTGroupBox {
+    id: widget
+
+    readonly property QtObject reportView: CT.model.guiSettings ? CT.model.guiSettings.reportView : null
+
+    title: qsTr("Report settings")
+
+    Column {
+        spacing: Theme.spacingM
+
+        Row {
+            spacing: Theme.spacingL
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Report format by default")
+            }
+
+            CTComboBox {
+                id: reportFormat
+                objectName: "reportFormat"
+                model: CT.model.report.extensions.options
+                currentIndex: CT.model.report.extensions.selectedId
+                onActivated: CT.model.report.extensions.selectedId = index
+            }
+        }
+
+        Row {
+            spacing: Theme.spacingL
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Report view by default")
+            }
+
+            // A view type the list does not know shows as the standard view.
+            CTComboBox {
+                objectName: "reportView"
+                model: [qsTr("Standard"), qsTr("Advanced")]
+                currentIndex: widget.reportView && widget.reportView.selectedModeId === ImagePreferences.RVT_ADVANCED ? 1 : 0
+                onActivated: widget.reportView.selectedModeId = index === 1 ? ImagePreferences.RVT_ADVANCED
+                                                                             : ImagePreferences.RVT_STANDARD
+            }
+        }
+
+        Row {
+            spacing: Theme.spacingL
+
+            CTIndentedLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Locked")
+            }
+
+            CTCheckBox {
+                objectName: "reportViewLocked"
+                enabled: CT.model.hasImage
+                checked: widget.reportView ? widget.reportView.locked : false
+                onToggled: widget.reportView.locked = checked
+            }
+        }
+    }
+
+    // The combo box rebuilds its texts in a new language and loses its index.
+    Connections {
+        target: CT
+        function onLocaleChanged() {
+            reportFormat.currentIndex = Qt.binding(function () { return CT.model.report.extensions.selectedId })
+        }
+    }
+}

@@ -1,0 +1,108 @@
+import QtQuick 2.14
+import Qt.labs.platform 1.1
+import Kelmora.Controls 1.0
+import Kelmora.Style 1.0
+import ConfigurationTool.Controls 1.0
+import ConfigurationTool.Dialogs 1.0
+import Orvik 1.0
+
+// The image's own report-signing key: a new one is generated and its pair
+// saved at once, since the image keeps only the private half.
+CTGroupBox {
+    id: widget
+
+    title: qsTr("Report digital signature key")
+
+    Column {
+        spacing: Theme.spacingM
+
+        Row {
+            spacing: Theme.spacingL
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Custom key label")
+            }
+
+            CTLabel {
+                objectName: "noKeyLabel"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !CT.model.hasReportSignatureKey
+                text: qsTr("Image contains no custom key")
+                font.bold: true
+            }
+
+            CTTextField {
+                objectName: "keyLabel"
+                ancestorFlickable: widget.parentFlickable
+                visible: CT.model.hasReportSignatureKey
+                maximumLength: 255
+                placeholderText: qsTr("enter label")
+                text: CT.model.report.customSignature.label
+                onEditingFinished: CT.model.report.customSignature.label = text
+            }
+        }
+
+        Row {
+            id: buttons
+
+            // The three buttons share the width of the widest.
+            readonly property real buttonWidth: Math.max(generateButton.implicitWidth, uploadButton.implicitWidth,
+                                                         removeButton.implicitWidth)
+
+            spacing: Theme.spacingL
+
+            CTButton {
+                id: generateButton
+                objectName: "generateButton"
+                width: buttons.buttonWidth
+                text: qsTr("Generate")
+                onClicked: labelPopup.open()
+            }
+
+            CTButton {
+                id: uploadButton
+                objectName: "uploadButton"
+                width: buttons.buttonWidth
+                text: qsTr("Upload")
+                onClicked: uploadDialog.open()
+            }
+
+            CTButton {
+                id: removeButton
+                objectName: "removeButton"
+                width: buttons.buttonWidth
+                visible: CT.model.hasReportSignatureKey
+                text: qsTr("Remove")
+                onClicked: CT.model.removeReportSignatureKey()
+            }
+        }
+    }
+
+    CTCustomKeyLabelInputPopup {
+        id: labelPopup
+        objectName: "labelPopup"
+
+        onAccepted: {
+            CT.model.generateReportSignatureKey(label)
+            exportDialog.open()
+            close()
+        }
+        onRejected: close()
+    }
+
+    FolderDialog {
+        id: exportDialog
+        objectName: "exportDialog"
+        title: qsTr("Select folder")
+        onAccepted: CT.model.exportReportSignatureKeys(folder)
+    }
+
+    FileDialog {
+        id: uploadDialog
+        objectName: "uploadDialog"
+        title: qsTr("Open file")
+        fileMode: FileDialog.OpenFile
+        onAccepted: CT.model.uploadReportSignatureKey(file)
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick 2.14
+import Kelmora.Style 1.0
+import ConfigurationTool.Controls 1.0
+import Orvik 1.0
+
+CTGroupBox {
+    id: widget
+
+    title: qsTr("Power saving settings")
+
+    Row {
+        spacing: Theme.spacingL
+
+        CTLabel {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Spin down idle disks")
+        }
+
+        CTCheckBox {
+            objectName: "spinDownIdleDisks"
+            checked: CT.model.spinDownIdleDisk.enabled
+            onToggled: CT.model.spinDownIdleDisk.enabled = checked
+        }
+    }
+}

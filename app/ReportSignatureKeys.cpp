@@ -1,0 +1,170 @@
+#include "ReportSignatureKeys.h"
+
+#include "CustomSignatureModel.h"
+#include "FileExchange.h"
+#include "ImageSession.h"
+#include "Notifications.h"
+#include "Notifier.h"
+
+#include <PrivateKey.h>
+#include <RsaKeyPair.h>
+
+#include <QDateTime>
+#include <QDebug>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <optional>
+#include <string>
+
+namespace orvik::image_configuration {
+
+namespace {
+
+constexpr unsigned generatedKeyBits = 2048;
+constexpr int labelCharactersInFileName = 38;
+// A PEM private key of the largest accepted size takes about 3.3 KB; the limit
+// leaves room for larger keys to be read and refused by their size.
+constexpr std::uint64_t maxKeyFileSize = 64 * 1024;
+
+std::vector<std::uint8_t> bytesOf(const KelmoraCrypto::Data &data)
+{
+    return std::vector<std::uint8_t>(data.bytes(), data.bytes() + data.size());
+}
+
+// Loads the PEM text as the product would: an RSA private key without pass
+// phrase (an encrypted one is refused at once, never asked for). Its size in
+// bytes, or nothing when the text holds no such key.
+std::optional<int> rsaKeySize(const std::vector<std::uint8_t> &pem)
+{
+    try {
+        const KelmoraCrypto::PrivateKey key("reportSignatureKey", std::string(pem.begin(), pem.end()));
+        const KelmoraCrypto::EvpPkeyPointer loaded = key.getKey();
+        if (loaded && EVP_PKEY_is_a(loaded.get(), "RSA"))
+            return key.getKeySize();
+        qDebug() << "The key is no RSA key";
+    } catch (const std::exception &error) {
+        qDebug() << "Caught an exception:" << error.what();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ReportSignatureKeys::ReportSignatureKeys(Notifier &notifier, preferences::CustomSignatureModel &signature,
+                                         std::function<void()> keyChanged, KeyGenerator generate)
+    : m_notifier(notifier), m_signature(signature), m_keyChanged(std::move(keyChanged)), m_generate(std::move(generate))
+{
+}
+
+ReportSignatureKeys::KeyPair ReportSignatureKeys::generateRsaKeyPair()
+{
+    try {
+        const KelmoraCrypto::RsaKeyPair pair = KelmoraCrypto::RsaKeyPair::generate(generatedKeyBits);
+        return {bytesOf(pair.privatePem), bytesOf(pair.publicPem)};
+    } catch (const std::exception &error) {
+        qDebug() << "Caught an exception:" << error.what();
+        return {};
+    }
+}
+
+// A failed generation changes nothing: a signature switched on without a key
+// would make every later export and save carry nothing.
+void ReportSignatureKeys::generateReportSignatureKey(ImageSession &session, const QString &label)
+{
+    KeyPair pair = m_generate();
+    if (pair.privatePem.empty() || pair.publicPem.empty()) {
+        emit m_notifier.errorMessageRequested(
+            notification(QT_TRANSLATE_NOOP("Notifications", "Report signature key generation failed")));
+        return;
+    }
+    session.setReportSigningKey(std::move(pair.privatePem), std::move(pair.publicPem));
+    m_signature.setEnabled(true);
+    m_signature.setLabel(label);
+    m_keyChanged();
+}
+
+void ReportSignatureKeys::uploadReportSignatureKey(ImageSession &session, const QUrl &url)
+{
+    const QString path = url.toLocalFile();
+    FileBytes file = readFileBytes(path, maxKeyFileSize);
+    const std::optional<int> size = file ? rsaKeySize(file.data) : std::nullopt;
+    if (!size) {
+        emit m_notifier.errorMessageRequested(
+            notification(QT_TRANSLATE_NOOP("Notifications", "The key file is invalid and cannot be uploaded!")));
+        return;
+    }
+    if (*size < minimumKeySize || *size > maximumKeySize) {
+        emit m_notifier.errorMessageRequested(
+            notification(QT_TRANSLATE_NOOP("Notifications",
+                                           "Unsupported key size (%1 bits)! Allowed size is between %2 and %3 bits."))
+                .arg(*size * 8)
+                .arg(minimumKeySize * 8)
+                .arg(maximumKeySize * 8));
+        return;
+    }
+    session.setReportSigningKey(std::move(file.data), {});
+    m_signature.setEnabled(true);
+    m_signature.setLabel(QString());
+    m_keyChanged();
+    emit m_notifier.successMessageRequested(
+        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully loaded a signing key from %1")).arg(path));
+}
+
+QString ReportSignatureKeys::fileNamePart(const QString &label)
+{
+    static const QRegularExpression forbidden(QStringLiteral("[\\\\/:*?\"<>|&]"));
+    QString part = label;
+    part.remove(forbidden);
+    // Removing one ".." may join dots into another.
+    while (part.contains(QLatin1String("..")))
+        part.remove(QLatin1String(".."));
+    part.truncate(labelCharactersInFileName);
+    if (!part.isEmpty() && QChar(part.back()).isHighSurrogate())
+        part.chop(1);
+    return part;
+}
+
+// Without a key there is nothing to export: empty files named like a key pair
+// would pass for one.
+void ReportSignatureKeys::exportReportSignatureKeys(const ImageSession &session, const QUrl &folder)
+{
+    const QString folderPath = folder.toLocalFile();
+    bool exported = false;
+    if (!session.privateKey().empty() && !folderPath.isEmpty()) {
+        const QDateTime now = QDateTime::currentDateTime();
+        const auto fileName = [&](const char *kind) {
+            return QStringLiteral("%1//%2.%3T%4.%5.pem")
+                .arg(folderPath, fileNamePart(m_signature.label()), now.toString(QStringLiteral("yyyyMMdd")),
+                     now.toString(QStringLiteral("HHmmss")), QLatin1String(kind));
+        };
+        const bool privateWritten = writeFileBytes(fileName("private"), session.privateKey(),
+                                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const bool publicWritten = writeFileBytes(fileName("public"), session.publicKey());
+        exported = privateWritten && publicWritten;
+    }
+    if (exported)
+        emit m_notifier.successMessageRequested(
+            notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported report signature")));
+    else
+        emit m_notifier.errorMessageRequested(
+            notification(QT_TRANSLATE_NOOP("Notifications", "Report signature export failed")));
+}
+
+void ReportSignatureKeys::exportReportSignatureKey(const ImageSession &session, const QUrl &url)
+{
+    if (session.privateKey().empty()
+        || !writeFileBytes(url.toLocalFile(), session.privateKey(), QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        emit m_notifier.errorMessageRequested(
+            notification(QT_TRANSLATE_NOOP("Notifications", "Report signature export failed")));
+}
+
+void ReportSignatureKeys::removeReportSignatureKey(ImageSession &session)
+{
+    session.clearReportSigningKey();
+    m_signature.setEnabled(false);
+    m_signature.clearLabel();
+    m_keyChanged();
+}
+
+} // namespace orvik::image_configuration
