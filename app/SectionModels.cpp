@@ -6,6 +6,8 @@ namespace orvik::image_configuration {
 
 SectionModels::SectionModels(ImagePreferences &document)
     : version(&document.header)
+    , hdwTests(&document.hardwareTests)
+    , externalDeviceService(&document.externalDeviceService)
     , layouts(&document.keyboardLayouts)
     , locales(&document.locales)
 {
@@ -14,6 +16,8 @@ SectionModels::SectionModels(ImagePreferences &document)
 void SectionModels::bind(ImagePreferences &document)
 {
     version.bind(&document.header);
+    hdwTests.bind(&document.hardwareTests);
+    externalDeviceService.bind(&document.externalDeviceService);
     layouts.bind(&document.keyboardLayouts);
     locales.bind(&document.locales);
 }
@@ -21,6 +25,8 @@ void SectionModels::bind(ImagePreferences &document)
 void SectionModels::notifyAll()
 {
     version.notifyAll();
+    hdwTests.notifyAll();
+    externalDeviceService.notifyAll();
     layouts.notifyAll();
     locales.notifyAll();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExternalDeviceServiceModel.h"
+#include "HdwTestsModel.h"
 #include "StringOptionsModel.h"
 #include "XmlVersionModel.h"
 
@@ -28,6 +30,8 @@ public:
     void notifyAll();
 
     preferences::XmlVersionModel version;
+    preferences::HdwTestsModel hdwTests;
+    preferences::ExternalDeviceServiceModel externalDeviceService;
     preferences::StringOptionsModel layouts;
     preferences::StringOptionsModel locales;
 };
