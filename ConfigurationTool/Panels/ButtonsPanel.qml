@@ -13,6 +13,9 @@ Column {
     property bool debug: CT.debug
     readonly property int currentIndex: pages.checkedButton ? pages.checkedButton.index : -1
     readonly property bool workflowProcess: model.selectedProcessId === ImagePreferences.PRT_WORKFLOW
+    // The external device service runs only with a report per drive, so its
+    // switch stands for the report's until the controller offers the report.
+    readonly property bool perDriveReport: model.report ? model.report.perDrive : model.externalDeviceService.enabled
 
     enabled: !model.hasPendingImage
 
@@ -67,6 +70,7 @@ Column {
     CTPageButton {
         index: 6
         text: qsTr("Hardware tests")
+        enabled: !panel.model.hasImage || panel.model.externalDeviceService.enabled || !panel.perDriveReport
         erroneous: enabled && panel.model.validity.hardwareTestTabInvalid
         ButtonGroup.group: pages
     }

@@ -45,7 +45,7 @@ Item {
     Component { id: workflowPage; ScrollablePage { needsImage: false } }
     Component { id: securityPage; ScrollablePage {} }
     Component { id: verificationPage; ScrollablePage {} }
-    Component { id: hardwareTestsPage; ScrollablePage {} }
+    Component { id: hardwareTestsPage; HardwareTestsPage {} }
     Component { id: reportPage; ScrollablePage {} }
     // The custom-field table scrolls by itself, so its page does not.
     Component { id: customFieldsPage; Item { function reset() {} } }

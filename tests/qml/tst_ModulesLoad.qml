@@ -21,7 +21,7 @@ TestCase {
         "KM_TextArea", "KM_TextField", "KM_ToolTip"
     ]
     readonly property var toolControls: [
-        "CTButton", "CTCheckBox", "CTComboBox", "CTEncryptedTextField", "CTGroupBox", "CTHelpButton",
+        "CTButton", "CTCheckBox", "CTComboBox", "CTEncryptedTextField", "CTGroupBox", "CTHardwareTestRow", "CTHelpButton",
         "CTHostnameTextField", "CTIPAddressTextField", "CTImportExportButton", "CTIndentedLabel",
         "CTLabel", "CTLabelOptional", "CTLoadSaveButton", "CTLocaleSwitch", "CTLocaleSwitchDelegate",
         "CTNotificationPopup", "CTNotifications", "CTPageButton", "CTPasswordField",
@@ -34,8 +34,9 @@ TestCase {
         "ConfigurationTool.Dialogs": ["CTBasePopup", "CTCustomKeyLabelInputPopup", "CTDuplicateFilePopup",
                                       "CTLoadFileDialog", "CTSaveFileDialog"],
         "ConfigurationTool.Panels": ["ButtonsPanel", "FooterPanel", "HeaderPanel", "PagesPanel"],
-        "ConfigurationTool.Pages": ["GeneralPage", "ScrollablePage"],
-        "ConfigurationTool.Widgets": ["ImageInformationWidget", "LocalizationWidget"]
+        "ConfigurationTool.Pages": ["GeneralPage", "HardwareTestsPage", "ScrollablePage"],
+        "ConfigurationTool.Widgets": ["ChromebookHardwareTestsWidget", "HardwareTestsWidget", "ImageInformationWidget",
+                                        "LocalizationWidget"]
     })
 
     function test_create_data() {
