@@ -1,5 +1,4 @@
 import QtQuick 2.14
-import QtQuick.Controls 2.14
 import Kelmora.Controls 1.0
 import Kelmora.Style 1.0
 import ConfigurationTool.Controls 1.0
@@ -44,31 +43,7 @@ CTGroupBox {
         return erroneous
     }
 
-    // Ctrl+A: checks every test that can be checked, or unchecks them all when
-    // all are checked.
-    function switchAllTests() {
-        var rows = []
-        for (var i = 0; i < table.children.length; ++i) {
-            var row = table.children[i]
-            if (row.enabledBox !== undefined && row.visible && row.enabledBox.enabled)
-                rows.push(row)
-        }
-        var allChecked = rows.every(function (row) { return row.enabledBox.checked })
-        rows.forEach(function (row) {
-            if (allChecked || !row.enabledBox.checked)
-                row.switchTest(!allChecked)
-        })
-    }
-
-    // A moved slider assigns its own value, which ends a plain binding; the
-    // Binding beside each value binding keeps the slider following the model.
     title: qsTr("Hardware test settings")
-
-    Shortcut {
-        sequence: "Ctrl+A"
-        enabled: widget.visible
-        onActivated: widget.switchAllTests()
-    }
 
     Column {
         spacing: Theme.spacingM
@@ -81,31 +56,8 @@ CTGroupBox {
             onToggled: widget.tests.enabled = checked
         }
 
-        Column {
-            id: table
-
-            spacing: Theme.spacingS
+        CTHardwareTestTable {
             enabled: CT.model.hasImage && widget.tests.enabled
-
-            Row {
-                spacing: Theme.spacingM
-
-                Row {
-                    width: Theme.defaultControlWidth
-                    spacing: Theme.spacingS
-
-                    CTText { text: qsTr("Select hardware tests"); font.bold: true }
-                    CTText { text: "(Ctrl+A)"; color: Colors.midGrey }
-                }
-                CTText {
-                    width: Theme.defaultControlWidth / 2
-                    horizontalAlignment: Text.AlignHCenter
-                    text: qsTr("Required")
-                    font.bold: true
-                }
-                CTText { width: Theme.defaultControlWidth; text: qsTr("Pass thresholds"); font.bold: true }
-                CTText { text: qsTr("Duration"); font.bold: true }
-            }
 
             CTHardwareTestRow {
                 objectName: "battery"
@@ -121,8 +73,10 @@ CTGroupBox {
                     to: widget.tests.battery.maxThreshold
                     unit: "%"
                     enabled: widget.tests.battery.params.enabled
-                    onValueChanged: if (value !== widget.tests.battery.threshold) widget.tests.battery.threshold = value
+                    // A moved slider assigns its own value, which ends a plain
+                    // binding; the Binding keeps the slider following the model.
                     value: widget.tests.battery.threshold
+                    onValueChanged: if (value !== widget.tests.battery.threshold) widget.tests.battery.threshold = value
                     Binding { target: batteryThreshold; property: "value"; value: widget.tests.battery.threshold }
                 }
             }
@@ -142,9 +96,9 @@ CTGroupBox {
                     to: widget.tests.batteryDischarge.battery.maxThreshold
                     unit: "p.p."
                     enabled: widget.tests.batteryDischarge.battery.params.enabled
+                    value: widget.tests.batteryDischarge.battery.threshold
                     onValueChanged: if (value !== widget.tests.batteryDischarge.battery.threshold)
                                         widget.tests.batteryDischarge.battery.threshold = value
-                    value: widget.tests.batteryDischarge.battery.threshold
                     Binding {
                         target: dischargeThreshold
                         property: "value"
@@ -160,9 +114,9 @@ CTGroupBox {
                     to: widget.tests.batteryDischarge.maxDuration
                     unit: "min"
                     enabled: widget.tests.batteryDischarge.battery.params.enabled
+                    value: widget.tests.batteryDischarge.duration
                     onValueChanged: if (value !== widget.tests.batteryDischarge.duration)
                                         widget.tests.batteryDischarge.duration = value
-                    value: widget.tests.batteryDischarge.duration
                     Binding { target: dischargeDuration; property: "value"; value: widget.tests.batteryDischarge.duration }
                 }
             }
@@ -253,8 +207,8 @@ CTGroupBox {
                     width: Theme.defaultControlWidth
                     from: widget.bootingParams ? widget.bootingParams.minMemtest : widget.tests.memory.minPasses
                     to: widget.bootingParams ? widget.bootingParams.maxMemtest : widget.tests.memory.maxPasses
-                    onValueChanged: if (value !== widget.memtest) widget.setMemtest(value)
                     value: widget.memtest
+                    onValueChanged: if (value !== widget.memtest) widget.setMemtest(value)
                     Binding { target: memtest; property: "value"; value: widget.memtest }
                 }
             }

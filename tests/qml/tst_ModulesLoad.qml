@@ -21,7 +21,7 @@ TestCase {
         "KM_TextArea", "KM_TextField", "KM_ToolTip"
     ]
     readonly property var toolControls: [
-        "CTButton", "CTCheckBox", "CTComboBox", "CTEncryptedTextField", "CTGroupBox", "CTHardwareTestRow", "CTHelpButton",
+        "CTButton", "CTCheckBox", "CTComboBox", "CTEncryptedTextField", "CTGroupBox", "CTHardwareTestRow", "CTHardwareTestTable", "CTHelpButton",
         "CTHostnameTextField", "CTIPAddressTextField", "CTImportExportButton", "CTIndentedLabel",
         "CTLabel", "CTLabelOptional", "CTLoadSaveButton", "CTLocaleSwitch", "CTLocaleSwitchDelegate",
         "CTNotificationPopup", "CTNotifications", "CTPageButton", "CTPasswordField",
