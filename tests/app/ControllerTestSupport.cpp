@@ -8,21 +8,25 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace controllertest {
 
 using testsupport::runCommand;
 using testsupport::shellQuote;
 
-std::string preferencesXml(const std::string &version, const std::string &configuration)
+std::string preferencesXml(const std::string &version, const std::string &configuration, const std::string &sections)
 {
     return "<root>\n"
            "  <kelmora type=\"orvik-preferences\" version=\"" + version + "\"/>\n"
            "  <version><generation>6</generation><major>10</major><minor>2</minor></version>\n"
            "  <configuration skct=\"3.10.0\" imported=\"false\">" + configuration + "</configuration>\n"
-           "</root>\n";
+           + sections + "</root>\n";
 }
 
-std::string makeImage(const std::string &folder, const ImageContent &content)
+namespace {
+
+std::string buildImage(const std::string &folder, const ImageContent &content)
 {
     std::string environment = "PREFERENCES_ROOM=65536 PREFERENCES_XML=" + shellQuote(folder + "/preferences.xml");
     testsupport::writeFile(folder + "/preferences.xml", content.preferences);
@@ -42,6 +46,34 @@ std::string makeImage(const std::string &folder, const ImageContent &content)
                                  + " " + shellQuote(folder));
     EXPECT_EQ(made.exitCode, 0) << "the test ISO could not be built";
     return folder + "/boot.iso";
+}
+
+std::string contentKey(const ImageContent &content)
+{
+    std::string key = content.preferences;
+    for (const auto *part : {&content.networkCertificate, &content.signingKey, &content.hybridList})
+        key += part->has_value() ? std::string(1, '\1') + **part : std::string(1, '\2');
+    return key;
+}
+
+} // namespace
+
+// xorriso takes most of a controller test's time, and many tests start from
+// the same content: each content is built once per test program and copied.
+std::string makeImage(const std::string &folder, const ImageContent &content)
+{
+    static testsupport::TempDir cache;
+    static std::map<std::string, std::string> built;
+    const std::string key = contentKey(content);
+    auto found = built.find(key);
+    if (found == built.end()) {
+        const std::string source = cache.file(std::to_string(built.size()));
+        testsupport::runCommand("mkdir -p " + shellQuote(source));
+        found = built.emplace(key, buildImage(source, content)).first;
+    }
+    const std::string image = folder + "/boot.iso";
+    testsupport::writeFile(image, testsupport::readFile(found->second));
+    return image;
 }
 
 void patchFile(const std::string &path, const std::string &from, const std::string &to)

@@ -22,8 +22,9 @@ class Model;
 namespace controllertest {
 
 // A preferences document of product version `version` ("4.5") whose
-// "configuration" element holds `configuration`.
-std::string preferencesXml(const std::string &version, const std::string &configuration = {});
+// "configuration" element holds `configuration`, followed by `sections`.
+std::string preferencesXml(const std::string &version, const std::string &configuration = {},
+                           const std::string &sections = {});
 
 // What a test image carries in its sections; the rest is the image scripts' own.
 struct ImageContent

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using namespace controllertest;
@@ -107,12 +108,16 @@ TEST_P(ModelSaveGates, ChangesOnlyTheSectionsItsVersionKnows)
     ASSERT_TRUE(before && after);
     const std::string originalBytes = testsupport::readFile(original);
     const std::string savedBytes = testsupport::readFile(copy);
+    std::map<int, std::pair<std::size_t, std::size_t>> sectionBytes;
+    for (const int key : before->availableSections()) {
+        const std::size_t start = originalBytes.find(sectionMarkers().at(key).start) + sectionMarkers().at(key).start.size();
+        sectionBytes[key] = {start, start + before->sectionSize(key)};
+    }
     std::set<int> changed;
     for (const std::size_t offset : differingOffsets(originalBytes, savedBytes)) {
         bool inside = false;
-        for (const int key : before->availableSections()) {
-            const std::size_t start = originalBytes.find(sectionMarkers().at(key).start) + sectionMarkers().at(key).start.size();
-            if (offset >= start && offset < start + before->sectionSize(key)) {
+        for (const auto &[key, range] : sectionBytes) {
+            if (offset >= range.first && offset < range.second) {
                 changed.insert(key);
                 inside = true;
             }

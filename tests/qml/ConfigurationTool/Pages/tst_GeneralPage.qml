@@ -8,6 +8,7 @@ TestCase {
     id: testCase
     name: "GeneralPage"
     when: windowShown
+    visible: true
     width: 1200
     height: 800
 
