@@ -42,6 +42,8 @@ class Model : public QObject
     Q_PROPERTY(orvik::image_configuration::ValidityManager *validity READ validity CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::XmlVersionModel *version READ version NOTIFY versionChanged)
     Q_PROPERTY(orvik::image_configuration::preferences::WorkflowModel *workflow READ workflow CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::HdwTestsModel *hdwTests READ hdwTests CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ExternalDeviceServiceModel *externalDeviceService READ externalDeviceService CONSTANT)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY descriptionChanged)
     Q_PROPERTY(QString productVersion READ productVersion NOTIFY productVersionChanged)
     Q_PROPERTY(QStringList processes READ processes NOTIFY processesChanged)
@@ -96,6 +98,8 @@ public:
     preferences::ToggleModel *spinDownIdleDisk() { return &m_models.spinDownIdleDisk; }
     preferences::ReportModel *report() { return &m_models.report; }
     preferences::TimezonesModel *timezones() { return &m_models.timezones; }
+    preferences::HdwTestsModel *hdwTests() { return &m_models.hdwTests; }
+    preferences::ExternalDeviceServiceModel *externalDeviceService() { return &m_models.externalDeviceService; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;

@@ -46,6 +46,8 @@ void registerQmlTypes(const char *uri)
     registerUncreatable<preferences::ReportModel>(uri, "ReportModel");
     registerUncreatable<preferences::TimezonesModel>(uri, "TimezonesModel");
     registerUncreatable<preferences::ToggleModel>(uri, "ToggleModel");
+    registerUncreatable<preferences::ExternalDeviceServiceModel>(uri, "ExternalDeviceServiceModel");
+    registerUncreatable<preferences::HdwTestsModel>(uri, "HdwTestsModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
     registerUncreatable<preferences::WorkflowModel>(uri, "WorkflowModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",

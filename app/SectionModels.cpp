@@ -6,12 +6,14 @@ namespace orvik::image_configuration {
 
 SectionModels::SectionModels(ImagePreferences &document)
     : version(&document.header)
+    , hdwTests(&document.hardwareTests)
     , workflow(&document.workflow)
     , customer(&document.customerData)
     , bootableReport(&document.bootableReport.enabled)
     , systemShutdown(&document.systemShutdown)
     , systemRestart(&document.systemRestart)
     , spinDownIdleDisk(&document.spinDownIdleDisk.enabled)
+    , externalDeviceService(&document.externalDeviceService)
     , report(&document.report)
     , guiSettings(&document.settings.gui)
     , erasure(&document.erasure)
@@ -29,12 +31,14 @@ SectionModels::SectionModels(ImagePreferences &document)
 void SectionModels::bind(ImagePreferences &document)
 {
     version.bind(&document.header);
+    hdwTests.bind(&document.hardwareTests);
     workflow.bind(&document.workflow);
     customer.bind(&document.customerData);
     bootableReport.bind(&document.bootableReport.enabled);
     systemShutdown.bind(&document.systemShutdown);
     systemRestart.bind(&document.systemRestart);
     spinDownIdleDisk.bind(&document.spinDownIdleDisk.enabled);
+    externalDeviceService.bind(&document.externalDeviceService);
     report.bind(&document.report);
     guiSettings.bind(&document.settings.gui);
     erasure.bind(&document.erasure);
@@ -50,12 +54,14 @@ void SectionModels::bind(ImagePreferences &document)
 void SectionModels::notifyAll()
 {
     version.notifyAll();
+    hdwTests.notifyAll();
     workflow.notifyAll();
     customer.notifyAll();
     bootableReport.notifyAll();
     systemShutdown.notifyAll();
     systemRestart.notifyAll();
     spinDownIdleDisk.notifyAll();
+    externalDeviceService.notifyAll();
     report.notifyAll();
     guiSettings.notifyAll();
     erasure.notifyAll();

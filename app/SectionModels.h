@@ -6,6 +6,8 @@
 #include "ProcessStandardsModel.h"
 #include "SkipSectorsModel.h"
 #include "SkipSectorsSortFilterProxyModel.h"
+#include "ExternalDeviceServiceModel.h"
+#include "HdwTestsModel.h"
 #include "StringOptionsModel.h"
 #include "SystemTerminationModel.h"
 #include "WorkflowModel.h"
@@ -40,12 +42,14 @@ public:
     void notifyAll();
 
     preferences::XmlVersionModel version;
+    preferences::HdwTestsModel hdwTests;
     preferences::WorkflowModel workflow;
     preferences::CustomerModel customer;
     preferences::ToggleModel bootableReport;
     preferences::SystemTerminationModel systemShutdown;
     preferences::SystemTerminationModel systemRestart;
     preferences::ToggleModel spinDownIdleDisk;
+    preferences::ExternalDeviceServiceModel externalDeviceService;
     preferences::ReportModel report;
     preferences::GuiSettingsModel guiSettings;
     preferences::ErasureModel erasure;

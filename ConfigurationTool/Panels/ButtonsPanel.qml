@@ -16,6 +16,9 @@ Column {
     readonly property bool workflowProcess: model.selectedProcessId === ImagePreferences.PRT_WORKFLOW
     readonly property bool localConsole:
         CTCommon.erasureConsoleTypeId(model, ImagePreferences.ECT_LOCAL) === ImagePreferences.ECT_LOCAL
+    // The external device service runs only with a report per drive, so its
+    // switch stands for the report's until the controller offers the report.
+    readonly property bool perDriveReport: model.report ? model.report.perDrive : model.externalDeviceService.enabled
 
     enabled: !model.hasPendingImage
 
@@ -76,6 +79,7 @@ Column {
     CTPageButton {
         index: 6
         text: qsTr("Hardware tests")
+        enabled: !panel.model.hasImage || panel.model.externalDeviceService.enabled || !panel.perDriveReport
         erroneous: enabled && panel.model.validity.hardwareTestTabInvalid
         ButtonGroup.group: pages
     }

@@ -44,7 +44,7 @@ Item {
     Component { id: workflowPage; WorkflowPage {} }
     Component { id: securityPage; SecurityPage {} }
     Component { id: verificationPage; VerificationPage {} }
-    Component { id: hardwareTestsPage; ScrollablePage {} }
+    Component { id: hardwareTestsPage; HardwareTestsPage {} }
     Component { id: reportPage; ReportPage {} }
     Component { id: customFieldsPage; CustomFieldsPage {} }
     Component { id: communicationPage; ScrollablePage {} }

@@ -280,4 +280,61 @@ TEST_F(ModelSave, ReportAndCustomerSectionsSurviveASaveWithoutEdits)
         EXPECT_NE(saved.find(kept), std::string::npos) << kept;
 }
 
+// A section that is off keeps its tests: a report per drive switches the
+// hardware tests off, and without one the Chromebook tests are off, so every
+// such document is refreshed with its section off after a load.
+struct SectionOffDocument
+{
+    const char *name;
+    std::string configuration;
+    std::vector<std::string> savedTests;
+};
+
+class ModelSaveSectionOff : public ModelSave, public ::testing::WithParamInterface<SectionOffDocument>
+{
+};
+
+TEST_P(ModelSaveSectionOff, SavedWithoutEditsKeepsEveryTestFlag)
+{
+    const std::string original = makeImage(dir.path(), {preferencesXml("4.10", GetParam().configuration)});
+    model.load(url(original));
+    finishImageTask(model);
+    ASSERT_TRUE(model.hasImage());
+    log.take();
+    const std::string copy = dir.file("copy.iso");
+    ASSERT_EQ(saveAs(copy), savedAs(copy));
+
+    const auto bytes = orvik::createImage(copy, {})->sectionData(orvik::PREFERENCES);
+    const std::string saved(bytes.begin(), bytes.end());
+    for (const std::string &test : GetParam().savedTests)
+        EXPECT_NE(saved.find(test), std::string::npos) << test;
+}
+
+const std::string manualProcess = "<processes type=\"array\" key=\"process\"><process>workflow</process>"
+                                  "<process>auto</process><process>semi</process>"
+                                  "<process selected=\"true\">manual</process></processes>";
+const std::string mixedTestFlags = "<hardware_tests enabled=\"false\">"
+                                   "<test enabled=\"true\" mandatory=\"true\" auto=\"false\">cpu</test>"
+                                   "<test enabled=\"true\" mandatory=\"false\" auto=\"false\">webcam</test>"
+                                   "<test enabled=\"false\" mandatory=\"false\" auto=\"false\">display</test>"
+                                   "<test enabled=\"true\" mandatory=\"false\" auto=\"true\">pointing_devices</test>"
+                                   "</hardware_tests>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, ModelSaveSectionOff,
+    ::testing::Values(
+        SectionOffDocument{"PerDriveReport",
+                           manualProcess + "<raid><enable_passthrough>true</enable_passthrough></raid>"
+                                           "<report><per_drive>true</per_drive></report>" + mixedTestFlags,
+                           {"<test enabled=\"true\" mandatory=\"true\" auto=\"false\">cpu</test>",
+                            "<test enabled=\"true\" mandatory=\"false\" auto=\"false\">webcam</test>",
+                            "<test enabled=\"false\" mandatory=\"false\" auto=\"false\">display</test>",
+                            "<test enabled=\"true\" mandatory=\"false\" auto=\"true\">pointing_devices</test>"}},
+        // The Chromebook tests are written with their "enabled" flag alone.
+        SectionOffDocument{"Chromebook",
+                           manualProcess + "<external_device_service>" + mixedTestFlags + "</external_device_service>",
+                           {"<test enabled=\"true\">cpu</test>", "<test enabled=\"true\">webcam</test>",
+                            "<test enabled=\"false\">display</test>", "<test enabled=\"true\">pointing_devices</test>"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

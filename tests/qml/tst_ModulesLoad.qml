@@ -21,23 +21,31 @@ TestCase {
         "KM_TextArea", "KM_TextField", "KM_ToolTip"
     ]
     readonly property var toolControls: [
-        "CTButton", "CTCheckBox", "CTComboBox", "CTEncryptedTextField", "CTGroupBox", "CTHelpButton",
-        "CTHostnameTextField", "CTIPAddressTextField", "CTImportExportButton", "CTIndentedLabel",
-        "CTLabel", "CTLabelOptional", "CTLoadSaveButton", "CTLocaleSwitch", "CTLocaleSwitchDelegate",
-        "CTMultiselectComboBox", "CTNotificationPopup", "CTNotifications", "CTPageButton", "CTPasswordField",
-        "CTRangeTextField", "CTRoundIconButton", "CTSlider", "CTSliderTextField",
-        "CTSliderWithTextField", "CTTableHeaderButton", "CTTableHeaderSortButton", "CTTableView",
-        "CTTableViewRowDelegate", "CTText", "CTTextField"
+        "CTButton", "CTCheckBox", "CTComboBox", "CTEncryptedTextField", "CTGroupBox", "CTHardwareTestRow",
+        "CTHardwareTestTable", "CTHelpButton", "CTHostnameTextField", "CTIPAddressTextField",
+        "CTImportExportButton", "CTIndentedLabel", "CTLabel", "CTLabelOptional", "CTLoadSaveButton",
+        "CTLocaleSwitch", "CTLocaleSwitchDelegate", "CTMultiselectComboBox", "CTNotificationPopup",
+        "CTNotifications", "CTPageButton", "CTPasswordField", "CTRangeTextField", "CTRoundIconButton",
+        "CTSlider", "CTSliderTextField", "CTSliderWithTextField", "CTTableHeaderButton",
+        "CTTableHeaderSortButton", "CTTableView", "CTTableViewRowDelegate", "CTText", "CTTextField"
     ]
 
     readonly property var windowModules: ({
         "ConfigurationTool.Dialogs": ["CTBasePopup", "CTCustomFieldPreviewDialog", "CTCustomKeyLabelInputPopup", "CTDuplicateFilePopup",
-                                      "CTLoadFileDialog", "CTSaveFileDialog"],
+            "CTErasureStandardListPopup", "CTLoadFileDialog", "CTSaveFileDialog"],
         "ConfigurationTool.Panels": ["ButtonsPanel", "FooterPanel", "HeaderPanel", "PagesPanel"],
-        "ConfigurationTool.Pages": ["CustomFieldsPage", "GeneralPage", "ScrollablePage"],
-        "ConfigurationTool.Widgets": ["CustomFieldDelegate", "CustomFieldDelegateDropdown", "CustomFieldDelegateInput",
-                                      "CustomFieldDelegateMultidropdown", "CustomFieldView", "CustomFieldsWidget",
-                                      "ImageInformationWidget", "LocalizationWidget"]
+        "ConfigurationTool.Pages": ["CustomFieldsPage", "DebugPage", "GeneralPage", "HardwareTestsPage", "OSPage", "ProcessPage",
+            "ReportPage", "ScrollablePage", "SecurityPage", "VerificationPage", "WorkflowPage"],
+        "ConfigurationTool.Widgets": ["AccessibilityWidget", "AssetReportWidget", "BootingParamsSerializationWidget",
+            "BootingParamsWidget", "CardView", "ChromebookHardwareTestsWidget", "CustomFieldDelegate",
+            "CustomFieldDelegateDropdown", "CustomFieldDelegateInput", "CustomFieldDelegateMultidropdown",
+            "CustomFieldView", "CustomFieldsWidget", "CustomerWidget", "GeneralDeviceView",
+            "HardwareTestsWidget", "HybridDBSerializationWidget", "ImageInformationWidget",
+            "LocalizationWidget", "OperatorWidget", "PreferencesSerializationWidget", "ProcessOptionWidget",
+            "ProcessShowMoreWidget", "ReportSettingsWidget", "ReportSignatureKeyWidget", "ScreensaverWidget",
+            "SecurityControllerWidget", "SecurityOptionWidget", "SecurityPowerWidget", "SecurityTpmWidget",
+            "SoundWidget", "UserInterfaceWidget", "VerifSkipSectorWidget", "VerificationWidget",
+            "WorkflowEmbeddedWidget", "WorkflowExternalWidget", "WorkflowListWidget", "WorkflowOptionsWidget"]
     })
 
     function test_create_data() {

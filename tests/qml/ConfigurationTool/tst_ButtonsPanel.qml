@@ -29,6 +29,13 @@ TestCase {
             property int workflowResets: 0
 
             function resetWorkflowTabIfInvalid() { ++workflowResets }
+            property bool perDrive: false
+            property bool externalDeviceServiceEnabled: false
+
+            property QtObject report: QtObject { property bool perDrive: controller.perDrive }
+            property QtObject externalDeviceService: QtObject {
+                property bool enabled: controller.externalDeviceServiceEnabled
+            }
 
             property QtObject validity: QtObject {
                 property bool processTabInvalid: false
@@ -88,7 +95,7 @@ TestCase {
         return result
     }
 
-    // 3 Workflow, 5 Verification, 8 Custom fields, 12 Debug.
+    // 3 Workflow, 5 Verification, 6 Hardware tests, 8 Custom fields, 12 Debug.
     function test_gates_data() {
         return [
             { tag: "no image",
@@ -114,6 +121,13 @@ TestCase {
               disabled: [], hidden: [5, 12] },
             { tag: "verification product", controller: { verifierMode: true }, disabled: [], hidden: [12] },
             { tag: "debug", controller: {}, debug: true, disabled: [], hidden: [5] },
+            { tag: "report per drive", controller: { perDrive: true }, disabled: [6], hidden: [5, 12] },
+            { tag: "report per drive, Chromebooks served",
+              controller: { perDrive: true, externalDeviceServiceEnabled: true }, disabled: [], hidden: [5, 12] },
+            { tag: "report per drive, no image", controller: { hasImage: false, perDrive: true }, disabled: [],
+              hidden: [5, 12] },
+            // Until the controller offers the report, no report counts as per drive.
+            { tag: "no report model", controller: { report: null }, disabled: [], hidden: [5, 12] },
         ]
     }
 
@@ -125,15 +139,20 @@ TestCase {
 
     function test_invalidTabMarksOnlyAnEnabledEntry_data() {
         return [
-            { tag: "custom fields usable", version: "4.1.0", erroneous: true },
-            { tag: "custom fields disabled", version: "3.9.0", erroneous: false },
+            { tag: "custom fields usable", controller: { documentVersion: "4.1.0" }, tab: "customFieldTabInvalid",
+              index: 8, erroneous: true },
+            { tag: "custom fields disabled", controller: { documentVersion: "3.9.0" }, tab: "customFieldTabInvalid",
+              index: 8, erroneous: false },
+            { tag: "hardware tests usable", controller: {}, tab: "hardwareTestTabInvalid", index: 6, erroneous: true },
+            { tag: "hardware tests disabled", controller: { perDrive: true }, tab: "hardwareTestTabInvalid", index: 6,
+              erroneous: false },
         ]
     }
 
     function test_invalidTabMarksOnlyAnEnabledEntry(data) {
-        var panel = makePanel({ documentVersion: data.version })
-        panel.model.validity.customFieldTabInvalid = true
-        compare(entry(panel, 8).erroneous, data.erroneous)
+        var panel = makePanel(data.controller)
+        panel.model.validity[data.tab] = true
+        compare(entry(panel, data.index).erroneous, data.erroneous)
     }
 
     function test_checkedEntryHidesItsError() {

@@ -1,0 +1,66 @@
+import QtQuick 2.14
+import QtTest 1.14
+import ConfigurationTool.Pages 1.0
+import Orvik 1.0
+
+// Which table the Hardware tests page shows, against the real controller.
+TestCase {
+    id: testCase
+    name: "HardwareTestsPage"
+    when: windowShown
+    visible: true
+    width: 600
+    height: 300
+
+    // Reading CT here creates it, and installs its first translation, before any test runs.
+    readonly property var controller: CT.model
+
+    Component { id: pageComponent; HardwareTestsPage { anchors.fill: parent } }
+
+    function findByName(item, name) {
+        if (item.objectName === name)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = findByName(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    readonly property string served: '<processes type="array" key="process"><process>workflow</process>'
+        + '<process>auto</process><process>semi</process><process selected="true">manual</process></processes>'
+        + "<raid><enable_passthrough>true</enable_passthrough></raid>"
+        + "<report><per_drive>true</per_drive></report><network><enabled>true</enabled></network>"
+        + "<external_device_service><enabled>true</enabled></external_device_service>"
+
+    // The Chromebook tests exist from 4.3.0, and matter while the service runs.
+    function test_chromebookTestsWhileTheServiceRuns_data() {
+        return [
+            { tag: "4.0, served", version: "4.0", configuration: served, chromebook: false },
+            { tag: "4.3, served", version: "4.3", configuration: served, chromebook: true },
+            { tag: "4.3, not served", version: "4.3", configuration: "", chromebook: false },
+            { tag: "4.10, served", version: "4.10", configuration: served, chromebook: true },
+            { tag: "4.10, not served", version: "4.10", configuration: "", chromebook: false },
+        ]
+    }
+
+    function test_chromebookTestsWhileTheServiceRuns(data) {
+        verify(TestImages.load(CT.model, TestImages.image(TestImages.preferencesXml(data.version, data.configuration))))
+        var page = createTemporaryObject(pageComponent, testCase)
+        compare(findByName(page, "chromebookHardwareTests").visible, data.chromebook)
+        compare(findByName(page, "hardwareTests").visible, !data.chromebook)
+
+        CT.model.externalDeviceService.enabled = false
+        verify(findByName(page, "hardwareTests").visible)
+    }
+
+    function test_resetScrollsBackToTheTop() {
+        verify(TestImages.loadVersion(CT.model, "4.10"))
+        var page = createTemporaryObject(pageComponent, testCase)
+        verify(page.contentHeight > page.height)
+        page.contentY = 200
+        page.reset()
+        compare(page.contentY, 0)
+    }
+}
