@@ -9,6 +9,7 @@ Model::Model(QObject *parent)
     : QObject(parent)
     , m_session(std::make_unique<ImageSession>())
     , m_models(m_session->document())
+    , m_certificates(m_notifier, m_tasks, [this] { announceCertificates(); })
     , m_tasks(m_notifier, [this](std::unique_ptr<ImageSession> session) { adopt(std::move(session)); })
 {
     connect(&m_notifier, &Notifier::errorMessageRequested, this, &Model::errorMessageRequested);
@@ -112,10 +113,15 @@ void Model::refreshAll()
 void Model::announceSessionState()
 {
     emit reportSignatureKeyChanged(hasReportSignatureKey());
+    announceCertificates();
+    emit verifierModeChanged(verifierMode());
+}
+
+void Model::announceCertificates()
+{
     emit networkSecurityCertificateFileNameChanged(networkSecurityCertificateFileName());
     emit userCertificateChanged(hasUserCertificate());
     emit userCertificateFileNameChanged(userCertificateFileName());
-    emit verifierModeChanged(verifierMode());
 }
 
 } // namespace orvik::image_configuration

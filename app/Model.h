@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CertificateExchange.h"
 #include "ImageTasks.h"
 #include "Notifier.h"
 #include "SectionModels.h"
@@ -35,6 +36,10 @@ class Model : public QObject
     Q_PROPERTY(QString userCertificateFileName READ userCertificateFileName NOTIFY userCertificateFileNameChanged)
     Q_PROPERTY(orvik::image_configuration::ValidityManager *validity READ validity CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::XmlVersionModel *version READ version NOTIFY versionChanged)
+    Q_PROPERTY(orvik::image_configuration::preferences::NetworkModel *network READ network CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ProxyModel *proxy READ proxy CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::NetworkSecurityModel *networkSecurity READ networkSecurity CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::WirelessModel *wireless READ wireless CONSTANT)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY descriptionChanged)
     Q_PROPERTY(QString productVersion READ productVersion NOTIFY productVersionChanged)
     Q_PROPERTY(QStringList processes READ processes NOTIFY processesChanged)
@@ -60,6 +65,10 @@ public:
     QString userCertificateFileName() const;
     ValidityManager *validity() { return &m_validity; }
     preferences::XmlVersionModel *version() { return &m_models.version; }
+    preferences::NetworkModel *network() { return &m_models.network; }
+    preferences::ProxyModel *proxy() { return &m_models.proxy; }
+    preferences::NetworkSecurityModel *networkSecurity() { return &m_models.networkSecurity; }
+    preferences::WirelessModel *wireless() { return &m_models.wireless; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;
@@ -88,6 +97,13 @@ public:
     // unsigned 64-bit value counts.
     Q_INVOKABLE bool isQuint64(const QString &text) const;
     Q_INVOKABLE qulonglong toQuint64(const QString &text) const;
+
+    Q_INVOKABLE void uploadNetworkSecurityCertificate(const QUrl &url) { m_certificates.uploadNetworkSecurityCertificate(*m_session, url); }
+    Q_INVOKABLE void exportNetworkSecurityCertificate(const QUrl &url) { m_certificates.exportNetworkSecurityCertificate(*m_session, url); }
+    Q_INVOKABLE void removeNetworkSecurityCertificate() { m_certificates.removeNetworkSecurityCertificate(*m_session); }
+    Q_INVOKABLE void uploadUserCertificate(const QUrl &url) { m_certificates.uploadUserCertificate(*m_session, url); }
+    Q_INVOKABLE void exportUserCertificate(const QUrl &url) { m_certificates.exportUserCertificate(*m_session, url); }
+    Q_INVOKABLE void removeUserCertificate() { m_certificates.removeUserCertificate(*m_session); }
 
 public slots:
     // The translated lists follow the window's language.
@@ -129,12 +145,14 @@ private:
     void watchProcessType();
     void announceProcessType();
     void announceSessionState();
+    void announceCertificates();
     std::vector<int> allowedProcessTypes() const;
 
     Notifier m_notifier;
     std::unique_ptr<ImageSession> m_session;
     ValidityManager m_validity;
     SectionModels m_models;
+    CertificateExchange m_certificates;
     // Declared last: destroyed first, it waits for a running task, which uses
     // the members above.
     ImageTasks m_tasks;

@@ -26,6 +26,10 @@ void registerQmlTypes(const char *uri)
 {
     using namespace orvik::image_configuration;
     registerUncreatable<Model>(uri, "Model");
+    registerUncreatable<preferences::NetworkModel>(uri, "NetworkModel");
+    registerUncreatable<preferences::NetworkSecurityModel>(uri, "NetworkSecurityModel");
+    registerUncreatable<preferences::ProxyModel>(uri, "ProxyModel");
+    registerUncreatable<preferences::WirelessModel>(uri, "WirelessModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",
                                      QStringLiteral("An enum instance cannot be created!"));

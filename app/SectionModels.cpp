@@ -6,6 +6,10 @@ namespace orvik::image_configuration {
 
 SectionModels::SectionModels(ImagePreferences &document)
     : version(&document.header)
+    , network(&document.network)
+    , proxy(&document.proxy)
+    , networkSecurity(&document.networkSecurity)
+    , wireless(&document.wireless)
     , layouts(&document.keyboardLayouts)
     , locales(&document.locales)
 {
@@ -14,6 +18,10 @@ SectionModels::SectionModels(ImagePreferences &document)
 void SectionModels::bind(ImagePreferences &document)
 {
     version.bind(&document.header);
+    network.bind(&document.network);
+    proxy.bind(&document.proxy);
+    networkSecurity.bind(&document.networkSecurity);
+    wireless.bind(&document.wireless);
     layouts.bind(&document.keyboardLayouts);
     locales.bind(&document.locales);
 }
@@ -21,6 +29,10 @@ void SectionModels::bind(ImagePreferences &document)
 void SectionModels::notifyAll()
 {
     version.notifyAll();
+    network.notifyAll();
+    proxy.notifyAll();
+    networkSecurity.notifyAll();
+    wireless.notifyAll();
     layouts.notifyAll();
     locales.notifyAll();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "NetworkModel.h"
+#include "NetworkSecurityModel.h"
+#include "ProxyModel.h"
 #include "StringOptionsModel.h"
+#include "WirelessModel.h"
 #include "XmlVersionModel.h"
 
 namespace orvik {
@@ -28,6 +32,10 @@ public:
     void notifyAll();
 
     preferences::XmlVersionModel version;
+    preferences::NetworkModel network;
+    preferences::ProxyModel proxy;
+    preferences::NetworkSecurityModel networkSecurity;
+    preferences::WirelessModel wireless;
     preferences::StringOptionsModel layouts;
     preferences::StringOptionsModel locales;
 };

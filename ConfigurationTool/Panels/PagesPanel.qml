@@ -50,7 +50,7 @@ Item {
     // The custom-field table scrolls by itself, so its page does not.
     Component { id: customFieldsPage; Item { function reset() {} } }
     Component { id: communicationPage; ScrollablePage {} }
-    Component { id: networkingPage; ScrollablePage {} }
+    Component { id: networkingPage; NetworkingPage {} }
     Component { id: osPage; ScrollablePage {} }
     Component { id: debugPage; ScrollablePage {} }
 }
