@@ -1,6 +1,7 @@
 #include "CertificateExchange.h"
 
 #include "FileExchange.h"
+#include "FlexContainer.h"
 #include "ImageSession.h"
 #include "ImageTasks.h"
 #include "Notifications.h"
@@ -35,6 +36,11 @@ const char *const exportFailureFormat = QT_TRANSLATE_NOOP("Notifications", "Fail
 QString unsupportedFormatReason()
 {
     return notification(QT_TRANSLATE_NOOP("Notifications", "unsupported certificate format"));
+}
+
+QString noRoomReason()
+{
+    return notification(QT_TRANSLATE_NOOP("Notifications", "the image has no room for it"));
 }
 
 KelmoraCrypto::BioPointer memoryBio(const std::vector<std::uint8_t> &bytes)
@@ -112,16 +118,24 @@ bool CertificateExchange::isPkcs12File(const std::vector<std::uint8_t> &bytes)
     return safes != nullptr;
 }
 
+// Certificates, text or DER, pack to little less than their size, so no file
+// larger than the whole block can fit; whether one does is tried before it is
+// taken.
 std::uint64_t CertificateExchange::userCertificateRoom(const ImageSession &session)
 {
-    if (!session.flexContainerLoaded())
-        return 0;
-    const auto &container = session.flexContainer();
-    std::uint64_t others = container.entries().dataSize();
-    if (const auto current = findUserCertificate(container))
-        others -= current->data.size();
-    // The container refuses to save more unpacked data than its block holds.
-    return others >= container.totalSize() ? 0 : container.totalSize() - others;
+    return session.flexContainerLoaded() ? session.flexContainer().totalSize() : 0;
+}
+
+bool CertificateExchange::fitsContainer(const ImageSession &session, const CertificateFile &certificate)
+{
+    flexible_container::FlexContainer trial = session.flexContainer();
+    orvik::image_configuration::storeUserCertificate(trial, certificate);
+    try {
+        trial.save();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
 }
 
 std::vector<std::uint8_t> CertificateExchange::networkCertificateSection(std::vector<std::uint8_t> bytes,
@@ -179,7 +193,7 @@ void CertificateExchange::uploadUserCertificate(ImageSession &session, const QUr
         return;
     FileBytes file = readFileBytes(path, userCertificateRoom(session));
     if (file.status == FileBytes::Status::TooLarge) {
-        reportUploadFailure(path, notification(QT_TRANSLATE_NOOP("Notifications", "the image has no room for it")));
+        reportUploadFailure(path, noRoomReason());
         return;
     }
     if (!file) {
@@ -190,7 +204,12 @@ void CertificateExchange::uploadUserCertificate(ImageSession &session, const QUr
         reportUploadFailure(path, unsupportedFormatReason());
         return;
     }
-    session.setUserCertificate(CertificateFile(std::move(file.data), url.fileName(QUrl::FullyDecoded).toStdString()));
+    CertificateFile certificate(std::move(file.data), url.fileName(QUrl::FullyDecoded).toStdString());
+    if (!fitsContainer(session, certificate)) {
+        reportUploadFailure(path, noRoomReason());
+        return;
+    }
+    session.setUserCertificate(std::move(certificate));
     m_certificatesChanged();
     emit m_notifier.successMessageRequested(
         notification(QT_TRANSLATE_NOOP("Notifications", "Successfully loaded a network certificate from %1")).arg(path));

@@ -50,9 +50,12 @@ public:
     static bool isCertificateFile(const std::vector<std::uint8_t> &bytes, bool withPrivateKey);
     // Whether the bytes are a DER PKCS#12 file, of any cipher it may use.
     static bool isPkcs12File(const std::vector<std::uint8_t> &bytes);
-    // The most bytes a user certificate may have for the session's container
-    // to take it in place of the one it holds; 0 without a container.
+    // The most bytes a user certificate file is read with; 0 without a
+    // container, which alone carries it into the image.
     static std::uint64_t userCertificateRoom(const ImageSession &session);
+    // Whether the session's container still saves with `certificate` in place
+    // of the one it holds.
+    static bool fitsContainer(const ImageSession &session, const CertificateFile &certificate);
     // The network-certificate section's content for a CA file.
     static std::vector<std::uint8_t> networkCertificateSection(std::vector<std::uint8_t> bytes, const QString &fileName);
 

@@ -2,6 +2,7 @@
 
 #include "BootingParameters.h"
 #include "CertificateExchange.h"
+#include "FlexContainerException.h"
 #include "IImage.h"
 #include "ImagePreferences.h"
 #include "ImageSession.h"
@@ -255,31 +256,44 @@ bool ImageTasks::saveFlexContainer(ImageSession &session)
                                         std::vector<unsigned char>(block.begin() + flexContainerMarkerLength,
                                                                    block.end() - flexContainerMarkerLength),
                                         false);
-    } catch (const std::exception &error) {
+    } catch (const flexible_container::FlexContainerFullException &error) {
         std::cerr << error.what() << "\n";
         emit m_notifier.errorMessageRequested(notification(
             QT_TRANSLATE_NOOP("Notifications", "Failed saving the image! Imported data have exceeded the maximum size limit.")));
+        return false;
+    } catch (const std::exception &error) {
+        // Not a matter of size: the log gets the container's own reason.
+        reportSaveFailure(error.what());
         return false;
     }
     return true;
 }
 
+// A section the image lacks is no failure while there is nothing to put into
+// it; only content for it fails the save.
 void ImageTasks::writeSections(ImageSession &session)
 {
     IImage &image = *session.image();
+    const auto writeContent = [&image](int key, const std::vector<unsigned char> &content) {
+        image.setSectionData(key, content, content.empty());
+    };
     image.setSectionData(PREFERENCES, session.document().toXml(Model::toolVersionText()), false);
-    image.setSectionData(BOOTING_PARAMETERS, session.bootingParameters().serializeLegacyBoot(), true);
-    const std::vector<unsigned char> uefi = session.bootingParameters().serializeUefi();
-    image.setSectionData(UEFI, uefi, true);
-    image.setSectionData(TORITO, uefi, true);
+    if (session.bootConfigurationReadWhole()) {
+        image.setSectionData(BOOTING_PARAMETERS, session.bootingParameters().serializeLegacyBoot(), true);
+        const std::vector<unsigned char> uefi = session.bootingParameters().serializeUefi();
+        image.setSectionData(UEFI, uefi, true);
+        image.setSectionData(TORITO, uefi, true);
+    }
+    // An empty list needs no section; a found one still gets its frame.
     image.setSectionData(HYBRID_DATABASE,
-                         framedHybridDatabase(session.hybridDatabase(), image.sectionSize(HYBRID_DATABASE)), false);
+                         framedHybridDatabase(session.hybridDatabase(), image.sectionSize(HYBRID_DATABASE)),
+                         session.hybridDatabase().empty());
     if (session.xmlVersion().lessThan(reportSigningKeyVersion))
         return;
-    image.setSectionData(REPORT_SIGNING_KEY, session.reportSigningKeyBytes(), false);
+    writeContent(REPORT_SIGNING_KEY, session.reportSigningKeyBytes());
     if (session.xmlVersion().lessThan(networkCertificateVersion))
         return;
-    image.setSectionData(NETWORK_CERTIFICATE, session.networkCertificateBytes(), false);
+    writeContent(NETWORK_CERTIFICATE, session.networkCertificateBytes());
 }
 
 } // namespace orvik::image_configuration
