@@ -66,15 +66,33 @@ int notePassPhraseRequest(char *buffer, int size, int, void *requested)
 
 // RC2-40 PKCS#12 files (openssl pkcs12 -export -legacy) need OpenSSL 3's
 // legacy provider. Loading any provider by name keeps the default one from
-// loading by itself, so both are loaded, once for the run.
+// loading by itself, so both are loaded, once for the run, and given back
+// before OpenSSL cleans up at exit.
+class Pkcs12Providers
+{
+public:
+    Pkcs12Providers()
+        : m_default(OSSL_PROVIDER_load(nullptr, "default")), m_legacy(OSSL_PROVIDER_load(nullptr, "legacy"))
+    {
+    }
+    ~Pkcs12Providers()
+    {
+        for (OSSL_PROVIDER *provider : {m_legacy, m_default}) {
+            if (provider)
+                OSSL_PROVIDER_unload(provider);
+        }
+    }
+    Pkcs12Providers(const Pkcs12Providers &) = delete;
+    Pkcs12Providers &operator=(const Pkcs12Providers &) = delete;
+
+private:
+    OSSL_PROVIDER *m_default;
+    OSSL_PROVIDER *m_legacy;
+};
+
 void loadPkcs12Providers()
 {
-    static const bool loaded = [] {
-        OSSL_PROVIDER_load(nullptr, "default");
-        OSSL_PROVIDER_load(nullptr, "legacy");
-        return true;
-    }();
-    (void)loaded;
+    static const Pkcs12Providers providers;
 }
 
 void freeSafes(STACK_OF(PKCS7) * safes)

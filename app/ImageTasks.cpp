@@ -71,7 +71,8 @@ std::string imagePathUtf8(const ImageSession &session)
 
 } // namespace
 
-ImageTasks::ImageTasks(Notifier &notifier, Adopt adopt) : m_notifier(notifier), m_adopt(std::move(adopt))
+ImageTasks::ImageTasks(Notifier &notifier, Adopt adopt, std::function<void()> prepareSave)
+    : m_notifier(notifier), m_adopt(std::move(adopt)), m_prepareSave(std::move(prepareSave))
 {
     connect(&m_watcher, &QFutureWatcher<void>::started, this, &ImageTasks::onStarted);
     connect(&m_watcher, &QFutureWatcher<void>::finished, this, &ImageTasks::onFinished);
@@ -210,6 +211,7 @@ void ImageTasks::saveAs(ImageSession &session, const QUrl &imageUrl)
 
 void ImageTasks::startSave(ImageSession &session, const std::optional<std::string> &path)
 {
+    m_prepareSave();
     emit m_notifier.infoMessageRequested(notification(QT_TRANSLATE_NOOP("Notifications", "Saving image...")));
     m_watcher.setFuture(
         QtConcurrent::run(QThreadPool::globalInstance(), [this, &session, path] { saveSession(session, path); }));

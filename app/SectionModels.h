@@ -1,9 +1,16 @@
 #pragma once
 
+#include "CustomFieldsModel.h"
+#include "GuiSettingsModel.h"
+#include "ErasureModel.h"
+#include "ProcessStandardsModel.h"
+#include "SkipSectorsModel.h"
+#include "SkipSectorsSortFilterProxyModel.h"
+#include "StringOptionsModel.h"
+#include "SystemTerminationModel.h"
 #include "NetworkModel.h"
 #include "NetworkSecurityModel.h"
 #include "ProxyModel.h"
-#include "StringOptionsModel.h"
 #include "WirelessModel.h"
 #include "XmlVersionModel.h"
 
@@ -33,11 +40,21 @@ public:
 
     preferences::XmlVersionModel version;
     preferences::NetworkModel network;
+    preferences::SystemTerminationModel systemShutdown;
+    preferences::SystemTerminationModel systemRestart;
     preferences::ProxyModel proxy;
     preferences::NetworkSecurityModel networkSecurity;
     preferences::WirelessModel wireless;
+    preferences::GuiSettingsModel guiSettings;
+    preferences::ErasureModel erasure;
     preferences::StringOptionsModel layouts;
     preferences::StringOptionsModel locales;
+    preferences::ProcessStandardsModel erasureStandards;
+    preferences::ProcessStandardsModel verificationStandards;
+    preferences::CustomFieldsModel customFields;
+    preferences::SkipSectorsModel skipSectorsSource;
+    // QML's view of the skipped sectors; bound through its source.
+    preferences::SkipSectorsSortFilterProxyModel skipSectors;
 };
 
 } // namespace orvik::image_configuration

@@ -9,17 +9,17 @@ WirelessModel::WirelessModel(WirelessData *data)
     , m_ssid(&data->ssid)
     , m_password(&data->password)
 {
-    watch(&WirelessData::keyMgmt, [this] { emit keyMgmtChanged(keyMgmt()); });
+    watch(&WirelessData::key_mgmt, [this] { emit keyMgmtChanged(keyMgmt()); });
 }
 
 void WirelessModel::setKeyMgmt(int value)
 {
-    setEnumeration(m_data->keyMgmt, value, image_preferences::WKET_TOTAL, this, &WirelessModel::keyMgmtChanged);
+    setEnumeration(m_data->key_mgmt, value, image_preferences::WKET_TOTAL, this, &WirelessModel::keyMgmtChanged);
 }
 
 void WirelessModel::setScanSsid(bool on)
 {
-    setPlain(m_data->scanSsid, on, this, &WirelessModel::scanSsidChanged);
+    setPlain(m_data->scan_ssid, on, this, &WirelessModel::scanSsidChanged);
 }
 
 void WirelessModel::bind(WirelessData *newData)

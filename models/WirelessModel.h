@@ -31,8 +31,8 @@ class WirelessModel : public QObject, public EnablableModelBase<image_preference
 public:
     explicit WirelessModel(image_preferences::WirelessData *data);
 
-    int keyMgmt() const { return m_data->keyMgmt.get(); }
-    bool scanSsid() const { return m_data->scanSsid; }
+    int keyMgmt() const { return m_data->key_mgmt.get(); }
+    bool scanSsid() const { return m_data->scan_ssid; }
     // The longest network name the product takes.
     unsigned int maxSsidLength() const { return 63; }
     // 64-, 128-, 152- and 256-bit WEP keys as ASCII characters.

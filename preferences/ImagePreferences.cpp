@@ -72,7 +72,8 @@ void ImagePreferences::read(const QByteArray &xml)
 
 void ImagePreferences::readElement(QXmlStreamReader &reader)
 {
-    const auto name = reader.name();
+    // A copy: the readers below move the reader on.
+    const QString name = reader.name().toString();
     header.readIfMatches(reader);
     productVersion.readIfMatches(reader);
     integrity.readIfMatches(reader);

@@ -29,6 +29,7 @@ FlexContainer::FlexContainer()
     : m_startMarker("d19a773bbd2f5516c3c39b9b70bb925f8654058e56ad8c00c62381926732ea6e")
     , m_endMarker("1b51a65e84281c09ab90e45fa12e0eeab777d61eae8b9714292c36f41904e85a")
     , m_totalSize(emptyContainerSize)
+    , m_checksumFunction(sha256Hex)
 {
 }
 
@@ -81,7 +82,7 @@ bool FlexContainer::loadPayload(const unsigned char *payload)
         m_entries.clear();
         return true;
     }
-    const std::string computed = sha256Hex(payload, m_payloadSize);
+    const std::string computed = m_checksumFunction(std::vector<unsigned char>(payload, payload + m_payloadSize));
     if (computed != m_checksum) {
         std::cerr << "crc: " << m_checksum << " vs " << computed << std::endl;
         throw FlexContainerException("Flex Container: Payload checksum mismatch");
@@ -111,7 +112,7 @@ std::vector<unsigned char> FlexContainer::save() const
     if (payload.size() > room)
         throw FlexContainerFullException("Flex Container: No room in the container to save");
 
-    std::string header = headerText(payload.size(), sha256Hex(payload.data(), payload.size()));
+    std::string header = headerText(payload.size(), m_checksumFunction(payload));
     if (header.size() > headerSize)
         throw FlexContainerException("Flex Container: Oversized header");
     header.resize(headerSize, '\n');

@@ -3,6 +3,7 @@
 #include "FlexEntryList.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ private:
     // The entries as loaded, and the payload they came in.
     FlexEntryList m_loadedEntries;
     std::vector<unsigned char> m_loadedPayload;
+    // What the header's checksum line records of the payload.
+    std::function<std::string(const std::vector<unsigned char> &)> m_checksumFunction;
 };
 
 } // namespace flexible_container

@@ -45,7 +45,7 @@ Bytes frame(const Bytes &payload, size_t filler)
 {
     std::string header = "d19a773bbd2f5516c3c39b9b70bb925f8654058e56ad8c00c62381926732ea6e\n"
                          + std::to_string(payload.size()) + "\n"
-                         + flexible_container::sha256Hex(payload.data(), payload.size())
+                         + flexible_container::sha256Hex(payload)
                          + "\ntar.gz\ntodo: flex_container\n";
     header.resize(256, '\n');
     Bytes block(header.begin(), header.end());

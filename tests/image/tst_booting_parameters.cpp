@@ -1,16 +1,25 @@
 // Parsing and rebuilding the ISOLINUX and GRUB configurations word by word.
 #include "BootingParameters.h"
 #include "ImageTestSupport.h"
+#include "LegacyBootData.h"
 #include "TestSupport.h"
+#include "UEFIData.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 using namespace orvik;
 using imagetest::bytes;
 using imagetest::text;
 
 namespace {
+
+// Both syntaxes are reached through one interface and destroyed through it.
+static_assert(std::is_abstract_v<BootingParameters::BootCfgData>);
+static_assert(std::has_virtual_destructor_v<BootingParameters::BootCfgData>);
+static_assert(std::is_base_of_v<BootingParameters::BootCfgData, BootingParameters::LegacyBootData>);
+static_assert(std::is_base_of_v<BootingParameters::BootCfgData, BootingParameters::UEFIData>);
 
 const std::string legacyTwoModes = "default custom\n"
                                    "label auto\n"

@@ -23,7 +23,7 @@ const std::string emptySha256 = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934
 
 std::string sha256(const std::string &data)
 {
-    return sha256Hex(reinterpret_cast<const unsigned char *>(data.data()), data.size());
+    return sha256Hex(std::vector<unsigned char>(data.begin(), data.end()));
 }
 
 // A container block as the layout gives it; the size line and checksum may be overridden.

@@ -101,7 +101,7 @@ struct ParsedWireless
 {
     ParsedWireless()
     {
-        section.keyMgmt.set(WKET_WPAPSK);
+        section.key_mgmt.set(WKET_WPAPSK);
         section.password.setPlainValue("secret-key");
         section.registerCallbacks();
     }
@@ -131,7 +131,7 @@ TEST(WirelessKeyManagement, AValueThatNamesNoKeyManagementIsRefusedAndTheStoredO
 
     for (int value : {-1, 4, 99})
         model.setKeyMgmt(value);
-    EXPECT_EQ(wireless.section.keyMgmt.get(), WKET_WPAPSK);
+    EXPECT_EQ(wireless.section.key_mgmt.get(), WKET_WPAPSK);
     EXPECT_EQ(log.take(), (Log{"keyMgmtChanged(2)", "keyMgmtChanged(2)", "keyMgmtChanged(2)"}));
     EXPECT_EQ(wireless.section.password.value.get(), "secret-key");
 }
@@ -159,9 +159,9 @@ TEST(WirelessRebind, SignalsComeFromTheNewSectionOnly)
     model.bind(&second.section);
     SignalLog log(&model);
 
-    first.section.keyMgmt.set(WKET_WEP);
+    first.section.key_mgmt.set(WKET_WEP);
     EXPECT_EQ(log.take(), Log{});
-    second.section.keyMgmt.set(WKET_WEP);
+    second.section.key_mgmt.set(WKET_WEP);
     EXPECT_EQ(log.take(), Log{"keyMgmtChanged(1)"});
 }
 
