@@ -1,6 +1,7 @@
 #include "ImageSession.h"
 
 #include "BootingParameters.h"
+#include "CertificateExchange.h"
 #include "Encryptor.h"
 #include "IImage.h"
 #include "ImagePreferences.h"
@@ -62,10 +63,9 @@ void ImageSession::loadFlexContainer()
         std::cerr << error.what() << "\n";
         m_flexContainer.dump();
     }
-    if (m_flexContainerLoaded)
-        m_userCertificate = findUserCertificate(m_flexContainer);
-    else
+    if (!m_flexContainerLoaded)
         m_flexContainer = flexible_container::FlexContainer();
+    CertificateExchange::readUserCertificate(*this);
 }
 
 void ImageSession::readReportSigningKey()

@@ -1,6 +1,7 @@
 #include "ImageTasks.h"
 
 #include "BootingParameters.h"
+#include "CertificateExchange.h"
 #include "FlexContainerException.h"
 #include "IImage.h"
 #include "ImagePreferences.h"
@@ -251,7 +252,7 @@ bool ImageTasks::saveFlexContainer(ImageSession &session)
     if (!session.flexContainerLoaded())
         return true;
     try {
-        storeUserCertificate(session.flexContainer(), session.userCertificate());
+        CertificateExchange::storeUserCertificate(session);
         const std::vector<unsigned char> block = session.flexContainer().save();
         session.image()->setSectionData(FLEXIBLE_CONTAINER,
                                         std::vector<unsigned char>(block.begin() + flexContainerMarkerLength,

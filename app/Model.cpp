@@ -23,6 +23,7 @@ Model::Model(QObject *parent)
                   })
     , m_reportSignatureKeys(m_notifier, *m_models.report.customSignature(),
                             [this] { emit reportSignatureKeyChanged(hasReportSignatureKey()); })
+    , m_certificates(m_notifier, m_tasks, [this] { announceCertificates(); })
     , m_tasks(
           m_notifier, [this](std::unique_ptr<ImageSession> session) { adopt(std::move(session)); },
           [this] { removeInvalidItems(); })
@@ -173,10 +174,15 @@ void Model::refreshAll()
 void Model::announceSessionState()
 {
     emit reportSignatureKeyChanged(hasReportSignatureKey());
+    announceCertificates();
+    emit verifierModeChanged(verifierMode());
+}
+
+void Model::announceCertificates()
+{
     emit networkSecurityCertificateFileNameChanged(networkSecurityCertificateFileName());
     emit userCertificateChanged(hasUserCertificate());
     emit userCertificateFileNameChanged(userCertificateFileName());
-    emit verifierModeChanged(verifierMode());
 }
 
 } // namespace orvik::image_configuration

@@ -3,6 +3,7 @@
 #include "BootParametersExchange.h"
 #include "BootingParamsModel.h"
 #include "HybridDatabaseExchange.h"
+#include "CertificateExchange.h"
 #include "ImageTasks.h"
 #include "Notifier.h"
 #include "PreferencesExchange.h"
@@ -44,6 +45,10 @@ class Model : public QObject
     Q_PROPERTY(orvik::image_configuration::preferences::WorkflowModel *workflow READ workflow CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::HdwTestsModel *hdwTests READ hdwTests CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::ExternalDeviceServiceModel *externalDeviceService READ externalDeviceService CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::NetworkModel *network READ network CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ProxyModel *proxy READ proxy CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::NetworkSecurityModel *networkSecurity READ networkSecurity CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::WirelessModel *wireless READ wireless CONSTANT)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY descriptionChanged)
     Q_PROPERTY(QString productVersion READ productVersion NOTIFY productVersionChanged)
     Q_PROPERTY(QStringList processes READ processes NOTIFY processesChanged)
@@ -100,6 +105,10 @@ public:
     preferences::TimezonesModel *timezones() { return &m_models.timezones; }
     preferences::HdwTestsModel *hdwTests() { return &m_models.hdwTests; }
     preferences::ExternalDeviceServiceModel *externalDeviceService() { return &m_models.externalDeviceService; }
+    preferences::NetworkModel *network() { return &m_models.network; }
+    preferences::ProxyModel *proxy() { return &m_models.proxy; }
+    preferences::NetworkSecurityModel *networkSecurity() { return &m_models.networkSecurity; }
+    preferences::WirelessModel *wireless() { return &m_models.wireless; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;
@@ -152,6 +161,13 @@ public:
     Q_INVOKABLE void exportReportSignatureKey(const QUrl &url) { m_reportSignatureKeys.exportReportSignatureKey(*m_session, url); }
     Q_INVOKABLE void removeReportSignatureKey() { m_reportSignatureKeys.removeReportSignatureKey(*m_session); }
 
+    Q_INVOKABLE void uploadNetworkSecurityCertificate(const QUrl &url) { m_certificates.uploadNetworkSecurityCertificate(*m_session, url); }
+    Q_INVOKABLE void exportNetworkSecurityCertificate(const QUrl &url) { m_certificates.exportNetworkSecurityCertificate(*m_session, url); }
+    Q_INVOKABLE void removeNetworkSecurityCertificate() { m_certificates.removeNetworkSecurityCertificate(*m_session); }
+    Q_INVOKABLE void uploadUserCertificate(const QUrl &url) { m_certificates.uploadUserCertificate(*m_session, url); }
+    Q_INVOKABLE void exportUserCertificate(const QUrl &url) { m_certificates.exportUserCertificate(*m_session, url); }
+    Q_INVOKABLE void removeUserCertificate() { m_certificates.removeUserCertificate(*m_session); }
+
 public slots:
     // The translated lists follow the window's language.
     void localize();
@@ -202,6 +218,7 @@ private:
     // Before a save: custom fields without a title and repeated titles go.
     void removeInvalidItems();
     void announceSessionState();
+    void announceCertificates();
     std::vector<int> allowedProcessTypes() const;
 
     Notifier m_notifier;
@@ -214,6 +231,7 @@ private:
     BootParametersExchange m_bootParametersExchange;
     WorkflowExchange m_workflows;
     ReportSignatureKeys m_reportSignatureKeys;
+    CertificateExchange m_certificates;
     // Declared last: destroyed first, it waits for a running task, which uses
     // the members above.
     ImageTasks m_tasks;

@@ -48,6 +48,10 @@ void registerQmlTypes(const char *uri)
     registerUncreatable<preferences::ToggleModel>(uri, "ToggleModel");
     registerUncreatable<preferences::ExternalDeviceServiceModel>(uri, "ExternalDeviceServiceModel");
     registerUncreatable<preferences::HdwTestsModel>(uri, "HdwTestsModel");
+    registerUncreatable<preferences::NetworkModel>(uri, "NetworkModel");
+    registerUncreatable<preferences::NetworkSecurityModel>(uri, "NetworkSecurityModel");
+    registerUncreatable<preferences::ProxyModel>(uri, "ProxyModel");
+    registerUncreatable<preferences::WirelessModel>(uri, "WirelessModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
     registerUncreatable<preferences::WorkflowModel>(uri, "WorkflowModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",

@@ -7,6 +7,7 @@ namespace orvik::image_configuration {
 SectionModels::SectionModels(ImagePreferences &document)
     : version(&document.header)
     , hdwTests(&document.hardwareTests)
+    , network(&document.network)
     , workflow(&document.workflow)
     , customer(&document.customerData)
     , bootableReport(&document.bootableReport.enabled)
@@ -14,6 +15,9 @@ SectionModels::SectionModels(ImagePreferences &document)
     , systemRestart(&document.systemRestart)
     , spinDownIdleDisk(&document.spinDownIdleDisk.enabled)
     , externalDeviceService(&document.externalDeviceService)
+    , proxy(&document.proxy)
+    , networkSecurity(&document.networkSecurity)
+    , wireless(&document.wireless)
     , report(&document.report)
     , guiSettings(&document.settings.gui)
     , erasure(&document.erasure)
@@ -32,6 +36,7 @@ void SectionModels::bind(ImagePreferences &document)
 {
     version.bind(&document.header);
     hdwTests.bind(&document.hardwareTests);
+    network.bind(&document.network);
     workflow.bind(&document.workflow);
     customer.bind(&document.customerData);
     bootableReport.bind(&document.bootableReport.enabled);
@@ -39,6 +44,9 @@ void SectionModels::bind(ImagePreferences &document)
     systemRestart.bind(&document.systemRestart);
     spinDownIdleDisk.bind(&document.spinDownIdleDisk.enabled);
     externalDeviceService.bind(&document.externalDeviceService);
+    proxy.bind(&document.proxy);
+    networkSecurity.bind(&document.networkSecurity);
+    wireless.bind(&document.wireless);
     report.bind(&document.report);
     guiSettings.bind(&document.settings.gui);
     erasure.bind(&document.erasure);
@@ -55,6 +63,7 @@ void SectionModels::notifyAll()
 {
     version.notifyAll();
     hdwTests.notifyAll();
+    network.notifyAll();
     workflow.notifyAll();
     customer.notifyAll();
     bootableReport.notifyAll();
@@ -62,6 +71,9 @@ void SectionModels::notifyAll()
     systemRestart.notifyAll();
     spinDownIdleDisk.notifyAll();
     externalDeviceService.notifyAll();
+    proxy.notifyAll();
+    networkSecurity.notifyAll();
+    wireless.notifyAll();
     report.notifyAll();
     guiSettings.notifyAll();
     erasure.notifyAll();

@@ -15,6 +15,10 @@
 #include "ReportModel.h"
 #include "TimezonesModel.h"
 #include "ToggleModel.h"
+#include "NetworkModel.h"
+#include "NetworkSecurityModel.h"
+#include "ProxyModel.h"
+#include "WirelessModel.h"
 #include "XmlVersionModel.h"
 
 namespace orvik {
@@ -43,6 +47,7 @@ public:
 
     preferences::XmlVersionModel version;
     preferences::HdwTestsModel hdwTests;
+    preferences::NetworkModel network;
     preferences::WorkflowModel workflow;
     preferences::CustomerModel customer;
     preferences::ToggleModel bootableReport;
@@ -50,6 +55,9 @@ public:
     preferences::SystemTerminationModel systemRestart;
     preferences::ToggleModel spinDownIdleDisk;
     preferences::ExternalDeviceServiceModel externalDeviceService;
+    preferences::ProxyModel proxy;
+    preferences::NetworkSecurityModel networkSecurity;
+    preferences::WirelessModel wireless;
     preferences::ReportModel report;
     preferences::GuiSettingsModel guiSettings;
     preferences::ErasureModel erasure;

@@ -48,7 +48,7 @@ Item {
     Component { id: reportPage; ReportPage {} }
     Component { id: customFieldsPage; CustomFieldsPage {} }
     Component { id: communicationPage; ScrollablePage {} }
-    Component { id: networkingPage; ScrollablePage {} }
+    Component { id: networkingPage; NetworkingPage {} }
     Component { id: osPage; OSPage {} }
     Component { id: debugPage; DebugPage {} }
 }

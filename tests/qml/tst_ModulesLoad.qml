@@ -34,18 +34,20 @@ TestCase {
         "ConfigurationTool.Dialogs": ["CTBasePopup", "CTCustomFieldPreviewDialog", "CTCustomKeyLabelInputPopup", "CTDuplicateFilePopup",
             "CTErasureStandardListPopup", "CTLoadFileDialog", "CTSaveFileDialog"],
         "ConfigurationTool.Panels": ["ButtonsPanel", "FooterPanel", "HeaderPanel", "PagesPanel"],
-        "ConfigurationTool.Pages": ["CustomFieldsPage", "DebugPage", "GeneralPage", "HardwareTestsPage", "OSPage", "ProcessPage",
-            "ReportPage", "ScrollablePage", "SecurityPage", "VerificationPage", "WorkflowPage"],
+        "ConfigurationTool.Pages": ["CustomFieldsPage", "DebugPage", "GeneralPage", "HardwareTestsPage", "NetworkingPage", "OSPage",
+            "ProcessPage", "ReportPage", "ScrollablePage", "SecurityPage", "VerificationPage", "WorkflowPage"],
         "ConfigurationTool.Widgets": ["AccessibilityWidget", "AssetReportWidget", "BootingParamsSerializationWidget",
             "BootingParamsWidget", "CardView", "ChromebookHardwareTestsWidget", "CustomFieldDelegate",
             "CustomFieldDelegateDropdown", "CustomFieldDelegateInput", "CustomFieldDelegateMultidropdown",
             "CustomFieldView", "CustomFieldsWidget", "CustomerWidget", "GeneralDeviceView",
-            "HardwareTestsWidget", "HybridDBSerializationWidget", "ImageInformationWidget",
-            "LocalizationWidget", "OperatorWidget", "PreferencesSerializationWidget", "ProcessOptionWidget",
+            "GlobalNetworkSettingsWidget", "HardwareTestsWidget", "HybridDBSerializationWidget",
+            "ImageInformationWidget", "LocalizationWidget", "NetworkProxyWidget", "NetworkSecurityWidget",
+            "NetworkingWidget", "OperatorWidget", "PreferencesSerializationWidget", "ProcessOptionWidget",
             "ProcessShowMoreWidget", "ReportSettingsWidget", "ReportSignatureKeyWidget", "ScreensaverWidget",
             "SecurityControllerWidget", "SecurityOptionWidget", "SecurityPowerWidget", "SecurityTpmWidget",
             "SoundWidget", "UserInterfaceWidget", "VerifSkipSectorWidget", "VerificationWidget",
-            "WorkflowEmbeddedWidget", "WorkflowExternalWidget", "WorkflowListWidget", "WorkflowOptionsWidget"]
+            "WirelessWidget", "WorkflowEmbeddedWidget", "WorkflowExternalWidget", "WorkflowListWidget",
+            "WorkflowOptionsWidget"]
     })
 
     function test_create_data() {

@@ -1,0 +1,199 @@
+import QtQuick 2.14
+import Qt.labs.platform 1.1
+import Kelmora.Style 1.0
+import ConfigurationTool.Controls 1.0
+import Orvik 1.0
+
+// IEEE 802.1X authentication of the wired network, with the CA certificate and
+// the user's key and certificate that the image carries for it.
+CTGroupBox {
+    id: widget
+
+    readonly property var security: CT.model.networkSecurity
+    readonly property bool hasCaCertificate: CT.model.networkSecurityCertificateFileName !== ""
+    readonly property bool tls: security.protocols.selectedEntry === "tls"
+    // Saving needs the certificates that the chosen settings use.
+    readonly property bool caCertificateValid: !security.certificate || hasCaCertificate
+    readonly property bool userCertificateValid: !tls || CT.model.hasUserCertificate
+
+    onCaCertificateValidChanged: CT.model.validity.setCanSaveCACertificate(caCertificateValid)
+    onUserCertificateValidChanged: CT.model.validity.setCanSaveUserCertificate(userCertificateValid)
+    Component.onCompleted: {
+        CT.model.validity.setCanSaveCACertificate(caCertificateValid)
+        CT.model.validity.setCanSaveUserCertificate(userCertificateValid)
+    }
+
+    title: qsTr("IEEE 802.1x authentication")
+
+    Column {
+        spacing: Theme.spacingM
+
+        CTCheckBox {
+            objectName: "securityEnabled"
+            text: qsTr("Enabled")
+            checked: widget.security.enabled
+            onToggled: {
+                widget.security.enabled = checked
+                checked = Qt.binding(function () { return widget.security.enabled })
+            }
+        }
+
+        Column {
+            spacing: Theme.spacingM
+            enabled: widget.security.enabled
+
+            CTCheckBox {
+                objectName: "caCertificate"
+                text: qsTr("CA certificate")
+                checked: widget.security.certificate
+                onToggled: {
+                    widget.security.certificate = checked
+                    checked = Qt.binding(function () { return widget.security.certificate })
+                }
+            }
+
+            Row {
+                spacing: Theme.spacingL
+
+                CTLabel {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("CA certificate filename")
+                }
+
+                CTLabel {
+                    objectName: "caFileName"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: widget.hasCaCertificate ? CT.model.networkSecurityCertificateFileName
+                                                  : qsTr("Image contains no CA certificate")
+                    color: widget.caCertificateValid ? Theme.defaultForegroundColor : Theme.defaultErrorColor
+                }
+            }
+
+            Row {
+                spacing: Theme.spacingL
+
+                CTImportExportButton {
+                    objectName: "uploadCaCertificate"
+                    text: qsTr("Upload")
+                    onClicked: caDialog.open()
+                }
+
+                CTImportExportButton {
+                    objectName: "removeCaCertificate"
+                    text: qsTr("Remove")
+                    visible: widget.hasCaCertificate
+                    onClicked: CT.model.removeNetworkSecurityCertificate()
+                }
+            }
+
+            Row {
+                spacing: Theme.spacingL
+
+                CTLabel {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Protocol")
+                }
+
+                CTComboBox {
+                    objectName: "protocol"
+                    model: widget.security.protocols.options
+                    currentIndex: widget.security.protocols.selectedId
+                    onActivated: widget.security.protocols.selectedId = index
+                }
+            }
+
+            Column {
+                spacing: Theme.spacingM
+                visible: CT.model.version.greaterThanOrEqual("3.9.0")
+
+                Row {
+                    spacing: Theme.spacingL
+
+                    CTLabel {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Identity")
+                    }
+
+                    CTEncryptedTextField {
+                        objectName: "identity"
+                        ancestorFlickable: widget.parentFlickable
+                        text: widget.security.identity.text
+                        encrypted: widget.security.identity.encrypted
+                        onEditingFinished: if (edited) widget.security.identity.text = text
+                    }
+                }
+
+                Row {
+                    spacing: Theme.spacingL
+                    visible: widget.tls
+
+                    CTLabel {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Private key and user certificate")
+                    }
+
+                    CTLabel {
+                        objectName: "userCertificateFileName"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: CT.model.hasUserCertificate ? CT.model.userCertificateFileName
+                                                          : qsTr("Image contains no private key and user certificate")
+                        color: CT.model.hasUserCertificate ? Theme.defaultForegroundColor : Theme.defaultErrorColor
+                    }
+                }
+
+                Row {
+                    spacing: Theme.spacingL
+                    visible: widget.tls
+
+                    CTImportExportButton {
+                        objectName: "uploadUserCertificate"
+                        text: qsTr("Upload")
+                        onClicked: userDialog.open()
+                    }
+
+                    CTImportExportButton {
+                        objectName: "removeUserCertificate"
+                        text: qsTr("Remove")
+                        visible: CT.model.hasUserCertificate
+                        onClicked: CT.model.removeUserCertificate()
+                    }
+                }
+
+                Row {
+                    spacing: Theme.spacingL
+
+                    CTLabel {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: widget.tls ? qsTr("Private key password") : qsTr("Password")
+                    }
+
+                    CTEncryptedTextField {
+                        objectName: "password"
+                        ancestorFlickable: widget.parentFlickable
+                        text: widget.security.password.text
+                        encrypted: widget.security.password.encrypted
+                        onEditingFinished: if (edited) widget.security.password.text = text
+                    }
+                }
+            }
+        }
+    }
+
+    FileDialog {
+        id: caDialog
+        objectName: "caDialog"
+        title: qsTr("Open file")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTr("Certificate files") + " (*.pem)", qsTr("All files") + " (*)"]
+        onAccepted: CT.model.uploadNetworkSecurityCertificate(file)
+    }
+
+    FileDialog {
+        id: userDialog
+        objectName: "userDialog"
+        title: qsTr("Open file")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTr("Certificate files") + " (*.pem *.pfx)", qsTr("All files") + " (*)"]
+        onAccepted: CT.model.uploadUserCertificate(file)
+    }
+}
