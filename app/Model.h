@@ -35,6 +35,9 @@ class Model : public QObject
     Q_PROPERTY(QString userCertificateFileName READ userCertificateFileName NOTIFY userCertificateFileNameChanged)
     Q_PROPERTY(orvik::image_configuration::ValidityManager *validity READ validity CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::XmlVersionModel *version READ version NOTIFY versionChanged)
+    Q_PROPERTY(orvik::image_configuration::preferences::McModel *mc READ mc CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::NetworkShareModel *networkShare READ networkShare CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::VNCRemoteModel *vncRemote READ vncRemote CONSTANT)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY descriptionChanged)
     Q_PROPERTY(QString productVersion READ productVersion NOTIFY productVersionChanged)
     Q_PROPERTY(QStringList processes READ processes NOTIFY processesChanged)
@@ -60,6 +63,9 @@ public:
     QString userCertificateFileName() const;
     ValidityManager *validity() { return &m_validity; }
     preferences::XmlVersionModel *version() { return &m_models.version; }
+    preferences::McModel *mc() { return &m_models.mc; }
+    preferences::NetworkShareModel *networkShare() { return &m_models.networkShare; }
+    preferences::VNCRemoteModel *vncRemote() { return &m_models.vncRemote; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;

@@ -26,6 +26,9 @@ void registerQmlTypes(const char *uri)
 {
     using namespace orvik::image_configuration;
     registerUncreatable<Model>(uri, "Model");
+    registerUncreatable<preferences::McModel>(uri, "McModel");
+    registerUncreatable<preferences::NetworkShareModel>(uri, "NetworkShareModel");
+    registerUncreatable<preferences::VNCRemoteModel>(uri, "VNCRemoteModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",
                                      QStringLiteral("An enum instance cannot be created!"));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "McModel.h"
+#include "NetworkShareModel.h"
 #include "StringOptionsModel.h"
+#include "VNCRemoteModel.h"
 #include "XmlVersionModel.h"
 
 namespace orvik {
@@ -28,8 +31,11 @@ public:
     void notifyAll();
 
     preferences::XmlVersionModel version;
+    preferences::McModel mc;
+    preferences::NetworkShareModel networkShare;
     preferences::StringOptionsModel layouts;
     preferences::StringOptionsModel locales;
+    preferences::VNCRemoteModel vncRemote;
 };
 
 } // namespace orvik::image_configuration
