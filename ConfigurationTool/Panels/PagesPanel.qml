@@ -49,7 +49,7 @@ Item {
     Component { id: reportPage; ScrollablePage {} }
     // The custom-field table scrolls by itself, so its page does not.
     Component { id: customFieldsPage; Item { function reset() {} } }
-    Component { id: communicationPage; ScrollablePage {} }
+    Component { id: communicationPage; CommunicationPage {} }
     Component { id: networkingPage; ScrollablePage {} }
     Component { id: osPage; ScrollablePage {} }
     Component { id: debugPage; ScrollablePage {} }
