@@ -44,6 +44,7 @@ void ImageSession::readBootingParameters()
 {
     m_bootingParameters =
         std::make_unique<BootingParameters>(m_image->sectionData(BOOTING_PARAMETERS), m_image->sectionData(UEFI));
+    m_bootConfigurationReadWhole = m_bootingParameters->readWhole();
 }
 
 // A container that cannot be read leaves the load going on with an empty one,

@@ -48,6 +48,14 @@ class Model : public QObject
     Q_PROPERTY(QStringList keyboardLayouts READ keyboardLayouts NOTIFY keyboardLayoutsChanged)
     Q_PROPERTY(QString kbdLayout READ kbdLayout WRITE setKbdLayout NOTIFY kbdLayoutChanged)
     Q_PROPERTY(bool verifierMode READ verifierMode NOTIFY verifierModeChanged)
+    Q_PROPERTY(orvik::image_configuration::preferences::CustomFieldsModel *customFields READ customFields CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::SystemTerminationModel *systemShutdown READ systemShutdown CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::SystemTerminationModel *systemRestart READ systemRestart CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::GuiSettingsModel *guiSettings READ guiSettings CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ErasureModel *erasure READ erasure CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardsModel *erasureStandards READ erasureStandards CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardsModel *verificationStandards READ verificationStandards CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::SkipSectorsSortFilterProxyModel *skipSectors READ skipSectors CONSTANT)
 
 public:
     explicit Model(QObject *parent = nullptr);
@@ -63,6 +71,14 @@ public:
     QString userCertificateFileName() const;
     ValidityManager *validity() { return &m_validity; }
     preferences::XmlVersionModel *version() { return &m_models.version; }
+    preferences::CustomFieldsModel *customFields() { return &m_models.customFields; }
+    preferences::SystemTerminationModel *systemShutdown() { return &m_models.systemShutdown; }
+    preferences::SystemTerminationModel *systemRestart() { return &m_models.systemRestart; }
+    preferences::GuiSettingsModel *guiSettings() { return &m_models.guiSettings; }
+    preferences::ErasureModel *erasure() { return &m_models.erasure; }
+    preferences::ProcessStandardsModel *erasureStandards() { return &m_models.erasureStandards; }
+    preferences::ProcessStandardsModel *verificationStandards() { return &m_models.verificationStandards; }
+    preferences::SkipSectorsSortFilterProxyModel *skipSectors() { return &m_models.skipSectors; }
     preferences::McModel *mc() { return &m_models.mc; }
     preferences::NetworkShareModel *networkShare() { return &m_models.networkShare; }
     preferences::VNCRemoteModel *vncRemote() { return &m_models.vncRemote; }
@@ -94,10 +110,17 @@ public:
     // unsigned 64-bit value counts.
     Q_INVOKABLE bool isQuint64(const QString &text) const;
     Q_INVOKABLE qulonglong toQuint64(const QString &text) const;
+    // After the erasure standard changed: the verification share becomes the
+    // new standard's, with a warning when it differs from `oldVerification`.
+    Q_INVOKABLE void resetErasureVerification(uint oldVerification);
 
 public slots:
     // The translated lists follow the window's language.
     void localize();
+    // Invalid custom fields block the save, except where the page that shows
+    // them is closed: workflow processes of 3.8.0 up to 4.1.0.
+    void updateCanSaveCustomFieldsState();
+    void updateVerificationTabState();
 
 signals:
     void imageLoaded();
@@ -133,7 +156,10 @@ private:
     void refreshModels();
     void refreshAll();
     void watchProcessType();
+    void onProcessTypeChanged();
     void announceProcessType();
+    // Before a save: custom fields without a title and repeated titles go.
+    void removeInvalidItems();
     void announceSessionState();
     std::vector<int> allowedProcessTypes() const;
 

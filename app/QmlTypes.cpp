@@ -1,8 +1,14 @@
 #include "QmlTypes.h"
 
 #include "CTItem.h"
+#include "CustomFieldsModel.h"
+#include "CustomFieldsProxyModel.h"
 #include "ImagePreferencesEnums.h"
 #include "Model.h"
+#include "MultiselectComboBoxListModel.h"
+#include "ErasureModel.h"
+#include "ProcessStandardsModel.h"
+#include "SkipSectorsSortFilterProxyModel.h"
 #include "XmlVersionModel.h"
 
 #include <QQmlEngine>
@@ -26,11 +32,20 @@ void registerQmlTypes(const char *uri)
 {
     using namespace orvik::image_configuration;
     registerUncreatable<Model>(uri, "Model");
+    registerUncreatable<preferences::CustomFieldsModel>(uri, "CustomFieldsModel");
+    registerUncreatable<preferences::GuiSettingsModel>(uri, "GuiSettingsModel");
+    registerUncreatable<preferences::SystemTerminationModel>(uri, "SystemTerminationModel");
+    registerUncreatable<preferences::ErasureModel>(uri, "ErasureModel");
+    registerUncreatable<preferences::ProcessStandardModel>(uri, "ProcessStandardModel");
+    registerUncreatable<preferences::ProcessStandardsModel>(uri, "ProcessStandardsModel");
+    registerUncreatable<preferences::SkipSectorsSortFilterProxyModel>(uri, "SkipSectorsSortFilterProxyModel");
     registerUncreatable<preferences::McModel>(uri, "McModel");
     registerUncreatable<preferences::NetworkShareModel>(uri, "NetworkShareModel");
     registerUncreatable<preferences::VNCRemoteModel>(uri, "VNCRemoteModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",
                                      QStringLiteral("An enum instance cannot be created!"));
+    qmlRegisterType<preferences::CustomFieldsProxyModel>(uri, 1, 0, "CustomFieldsProxyModel");
+    qmlRegisterType<preferences::MultiselectComboBoxListModel>(uri, 1, 0, "MultiselectComboBoxListModel");
     qmlRegisterSingletonType<CTItem>(uri, 1, 0, "CT", createCtSingleton);
 }

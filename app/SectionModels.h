@@ -1,8 +1,15 @@
 #pragma once
 
+#include "CustomFieldsModel.h"
+#include "GuiSettingsModel.h"
 #include "McModel.h"
 #include "NetworkShareModel.h"
+#include "ErasureModel.h"
+#include "ProcessStandardsModel.h"
+#include "SkipSectorsModel.h"
+#include "SkipSectorsSortFilterProxyModel.h"
 #include "StringOptionsModel.h"
+#include "SystemTerminationModel.h"
 #include "VNCRemoteModel.h"
 #include "XmlVersionModel.h"
 
@@ -31,10 +38,20 @@ public:
     void notifyAll();
 
     preferences::XmlVersionModel version;
+    preferences::SystemTerminationModel systemShutdown;
+    preferences::SystemTerminationModel systemRestart;
     preferences::McModel mc;
     preferences::NetworkShareModel networkShare;
+    preferences::GuiSettingsModel guiSettings;
+    preferences::ErasureModel erasure;
     preferences::StringOptionsModel layouts;
     preferences::StringOptionsModel locales;
+    preferences::ProcessStandardsModel erasureStandards;
+    preferences::ProcessStandardsModel verificationStandards;
+    preferences::CustomFieldsModel customFields;
+    preferences::SkipSectorsModel skipSectorsSource;
+    // QML's view of the skipped sectors; bound through its source.
+    preferences::SkipSectorsSortFilterProxyModel skipSectors;
     preferences::VNCRemoteModel vncRemote;
 };
 

@@ -40,15 +40,14 @@ Item {
     }
 
     Component { id: generalPage; GeneralPage {} }
-    Component { id: processPage; ScrollablePage {} }
+    Component { id: processPage; ProcessPage {} }
     // The workflow page stays usable without an image.
     Component { id: workflowPage; ScrollablePage { needsImage: false } }
-    Component { id: securityPage; ScrollablePage {} }
-    Component { id: verificationPage; ScrollablePage {} }
+    Component { id: securityPage; SecurityPage {} }
+    Component { id: verificationPage; VerificationPage {} }
     Component { id: hardwareTestsPage; ScrollablePage {} }
     Component { id: reportPage; ScrollablePage {} }
-    // The custom-field table scrolls by itself, so its page does not.
-    Component { id: customFieldsPage; Item { function reset() {} } }
+    Component { id: customFieldsPage; CustomFieldsPage {} }
     Component { id: communicationPage; CommunicationPage {} }
     Component { id: networkingPage; ScrollablePage {} }
     Component { id: osPage; ScrollablePage {} }

@@ -1,0 +1,17 @@
+import QtQuick 2.14
+import ConfigurationTool.Widgets 1.0
+import Orvik 1.0
+
+ScrollablePage {
+    id: page
+
+    SecurityOptionWidget { parentFlickable: page }
+    SecurityTpmWidget {
+        parentFlickable: page
+        visible: !CT.model.verifierMode && CT.model.version.greaterThanOrEqual("4.6.0")
+    }
+    SecurityControllerWidget {
+        parentFlickable: page
+        visible: !CT.model.verifierMode
+    }
+}
