@@ -18,7 +18,7 @@ McModel::McModel(MCData *data) : ModelBase(data), m_username(&data->username), m
         emit localChanged(local());
         emit allowRemoteCertificateValidationChanged(allowRemoteCertificateValidation());
     });
-    watch(&MCData::validateRemoteCertificate,
+    watch(&MCData::validate_remote_certificate,
           [this] { emit validateRemoteCertificateChanged(validateRemoteCertificate()); });
 }
 
@@ -90,7 +90,7 @@ void McModel::setLocal(bool on)
 
 void McModel::setValidateRemoteCertificate(bool on)
 {
-    writeThrough(m_data->validateRemoteCertificate, on);
+    writeThrough(m_data->validate_remote_certificate, on);
 }
 
 void McModel::bind(MCData *newData)

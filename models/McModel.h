@@ -49,7 +49,7 @@ public:
     QString port() const { return optionalNumberText(m_data->port); }
     unsigned int timeout() const { return m_data->timeout; }
     bool local() const { return m_data->local.get(); }
-    bool validateRemoteCertificate() const { return m_data->validateRemoteCertificate.get(); }
+    bool validateRemoteCertificate() const { return m_data->validate_remote_certificate.get(); }
     bool allowRemoteCertificateValidation() const { return m_data->allowRemoteCertificateValidation(); }
     unsigned int minUsernameLength() const { return m_data->usernameLengthRestrictions().minimum; }
     unsigned int maxUsernameLength() const { return m_data->usernameLengthRestrictions().maximum; }

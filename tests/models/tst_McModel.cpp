@@ -199,12 +199,12 @@ TEST(McLimits, CredentialsPortAndTimeoutPublishTheirRanges)
 TEST(McCertificate, EmbeddedSwitchesValidationOffBeforeTheModeIsAnnounced)
 {
     LoadedSection loaded;
-    loaded.section.validateRemoteCertificate.set(true);
+    loaded.section.validate_remote_certificate.set(true);
     McModel model(&loaded.section);
     SignalLog log(&model);
 
     model.setLocal(true);
-    EXPECT_FALSE(loaded.section.validateRemoteCertificate.get());
+    EXPECT_FALSE(loaded.section.validate_remote_certificate.get());
     EXPECT_EQ(log.take(), (Log{"validateRemoteCertificateChanged(false)", "localChanged(true)",
                                "allowRemoteCertificateValidationChanged(false)"}));
     EXPECT_FALSE(model.allowRemoteCertificateValidation());
