@@ -1,5 +1,6 @@
 #include "Model.h"
 
+#include "BootSectionRoom.h"
 #include "ImagePreferences.h"
 #include "ImageSession.h"
 
@@ -9,6 +10,17 @@ Model::Model(QObject *parent)
     : QObject(parent)
     , m_session(std::make_unique<ImageSession>())
     , m_models(m_session->document())
+    , m_bootingParams(&m_session->bootingParameters(), &m_session->document().memtest)
+    , m_preferencesExchange(m_notifier, m_tasks, [this] { documentReplaced(); })
+    , m_hybridDatabaseExchange(m_notifier, m_tasks)
+    , m_bootParametersExchange(m_notifier, [this] {
+        bindBootingParams();
+        m_bootingParams.notifyAll();
+    })
+    , m_workflows(m_notifier, m_tasks, m_models.workflow,
+                  [this](const QString &filepath, const QString &workflowName) {
+                      emit duplicateWorkflowPopupRequested(filepath, workflowName);
+                  })
     , m_tasks(
           m_notifier, [this](std::unique_ptr<ImageSession> session) { adopt(std::move(session)); },
           [this] { removeInvalidItems(); })
@@ -99,6 +111,8 @@ void Model::initModels()
 {
     m_models.bind(document());
     m_models.customFields.setShowInEditorOnly(selectedProcessId() == image_preferences::PRT_WORKFLOW);
+    bindBootingParams();
+    m_workflows.readWorkflowList(*m_session);
     refreshAll();
     watchProcessType();
     updateCanSaveCustomFieldsState();
@@ -126,6 +140,18 @@ void Model::removeInvalidItems()
     m_models.customFields.removeInvalidItems();
 }
 
+void Model::bindBootingParams()
+{
+    m_bootingParams.bind(&m_session->bootingParameters(), &document().memtest, bootSectionRoom(m_session->image()),
+                         m_session->bootConfigurationReadWhole() || !m_session->hasImage());
+}
+
+void Model::documentReplaced()
+{
+    initModels();
+    announceSessionState();
+}
+
 void Model::refreshModels()
 {
     emit descriptionChanged(description());
@@ -139,6 +165,7 @@ void Model::refreshModels()
 void Model::refreshAll()
 {
     refreshModels();
+    m_bootingParams.notifyAll();
 }
 
 void Model::announceSessionState()

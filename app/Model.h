@@ -1,9 +1,14 @@
 #pragma once
 
+#include "BootParametersExchange.h"
+#include "BootingParamsModel.h"
+#include "HybridDatabaseExchange.h"
 #include "ImageTasks.h"
 #include "Notifier.h"
+#include "PreferencesExchange.h"
 #include "SectionModels.h"
 #include "ValidityManager.h"
+#include "WorkflowExchange.h"
 
 #include <QObject>
 #include <QString>
@@ -35,6 +40,7 @@ class Model : public QObject
     Q_PROPERTY(QString userCertificateFileName READ userCertificateFileName NOTIFY userCertificateFileNameChanged)
     Q_PROPERTY(orvik::image_configuration::ValidityManager *validity READ validity CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::XmlVersionModel *version READ version NOTIFY versionChanged)
+    Q_PROPERTY(orvik::image_configuration::preferences::WorkflowModel *workflow READ workflow CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::McModel *mc READ mc CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::NetworkShareModel *networkShare READ networkShare CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::VNCRemoteModel *vncRemote READ vncRemote CONSTANT)
@@ -56,6 +62,7 @@ class Model : public QObject
     Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardsModel *erasureStandards READ erasureStandards CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardsModel *verificationStandards READ verificationStandards CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::SkipSectorsSortFilterProxyModel *skipSectors READ skipSectors CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::BootingParamsModel *bootingParams READ bootingParams CONSTANT)
 
 public:
     explicit Model(QObject *parent = nullptr);
@@ -79,6 +86,8 @@ public:
     preferences::ProcessStandardsModel *erasureStandards() { return &m_models.erasureStandards; }
     preferences::ProcessStandardsModel *verificationStandards() { return &m_models.verificationStandards; }
     preferences::SkipSectorsSortFilterProxyModel *skipSectors() { return &m_models.skipSectors; }
+    BootingParamsModel *bootingParams() { return &m_bootingParams; }
+    preferences::WorkflowModel *workflow() { return &m_models.workflow; }
     preferences::McModel *mc() { return &m_models.mc; }
     preferences::NetworkShareModel *networkShare() { return &m_models.networkShare; }
     preferences::VNCRemoteModel *vncRemote() { return &m_models.vncRemote; }
@@ -106,6 +115,12 @@ public:
     Q_INVOKABLE void load(const QUrl &imageUrl);
     Q_INVOKABLE void save();
     Q_INVOKABLE void saveAs(const QUrl &imageUrl);
+    Q_INVOKABLE void importPreferences(const QUrl &url) { m_preferencesExchange.importPreferences(*m_session, url); }
+    Q_INVOKABLE void exportPreferences(const QUrl &url) { m_preferencesExchange.exportPreferences(*m_session, url); }
+    Q_INVOKABLE void importHybridDb(const QUrl &url) { m_hybridDatabaseExchange.importHybridDb(*m_session, url); }
+    Q_INVOKABLE void exportHybridDb(const QUrl &url) { m_hybridDatabaseExchange.exportHybridDb(*m_session, url); }
+    Q_INVOKABLE void importBootingParams(const QUrl &url) { m_bootParametersExchange.importBootingParams(*m_session, url); }
+    Q_INVOKABLE void exportBootingParams(const QUrl &url) { m_bootParametersExchange.exportBootingParams(*m_session, url); }
     // Whole numbers typed as text: only the canonical decimal form of an
     // unsigned 64-bit value counts.
     Q_INVOKABLE bool isQuint64(const QString &text) const;
@@ -113,6 +128,14 @@ public:
     // After the erasure standard changed: the verification share becomes the
     // new standard's, with a warning when it differs from `oldVerification`.
     Q_INVOKABLE void resetErasureVerification(uint oldVerification);
+    // A Workflow page that its navigation entry closes may not keep the save
+    // blocked: it falls back to the console's default workflow.
+    Q_INVOKABLE void resetWorkflowTabIfInvalid();
+
+    Q_INVOKABLE void importWorkflow(const QUrl &url) { m_workflows.importWorkflow(*m_session, url); }
+    Q_INVOKABLE void saveWorkflow(const QString &filepath, const QString &workflowName) { m_workflows.saveWorkflow(*m_session, filepath, workflowName); }
+    Q_INVOKABLE void exportWorkflow(const QUrl &url) { m_workflows.exportWorkflow(*m_session, url); }
+    Q_INVOKABLE void removeSelectedWorkflows() { m_workflows.removeSelectedWorkflows(*m_session); }
 
 public slots:
     // The translated lists follow the window's language.
@@ -153,6 +176,9 @@ private:
     // After a load or a document import: bind every model to the session's
     // document, then let QML read everything again.
     void initModels();
+    void bindBootingParams();
+    // After a document import: as after a load, without a new image.
+    void documentReplaced();
     void refreshModels();
     void refreshAll();
     void watchProcessType();
@@ -167,6 +193,11 @@ private:
     std::unique_ptr<ImageSession> m_session;
     ValidityManager m_validity;
     SectionModels m_models;
+    BootingParamsModel m_bootingParams;
+    PreferencesExchange m_preferencesExchange;
+    HybridDatabaseExchange m_hybridDatabaseExchange;
+    BootParametersExchange m_bootParametersExchange;
+    WorkflowExchange m_workflows;
     // Declared last: destroyed first, it waits for a running task, which uses
     // the members above.
     ImageTasks m_tasks;

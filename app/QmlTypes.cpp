@@ -1,5 +1,6 @@
 #include "QmlTypes.h"
 
+#include "BootingParamsModel.h"
 #include "CTItem.h"
 #include "CustomFieldsModel.h"
 #include "CustomFieldsProxyModel.h"
@@ -9,6 +10,7 @@
 #include "ErasureModel.h"
 #include "ProcessStandardsModel.h"
 #include "SkipSectorsSortFilterProxyModel.h"
+#include "WorkflowModel.h"
 #include "XmlVersionModel.h"
 
 #include <QQmlEngine>
@@ -39,10 +41,12 @@ void registerQmlTypes(const char *uri)
     registerUncreatable<preferences::ProcessStandardModel>(uri, "ProcessStandardModel");
     registerUncreatable<preferences::ProcessStandardsModel>(uri, "ProcessStandardsModel");
     registerUncreatable<preferences::SkipSectorsSortFilterProxyModel>(uri, "SkipSectorsSortFilterProxyModel");
+    registerUncreatable<BootingParamsModel>(uri, "BootingParamsModel");
     registerUncreatable<preferences::McModel>(uri, "McModel");
     registerUncreatable<preferences::NetworkShareModel>(uri, "NetworkShareModel");
     registerUncreatable<preferences::VNCRemoteModel>(uri, "VNCRemoteModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
+    registerUncreatable<preferences::WorkflowModel>(uri, "WorkflowModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",
                                      QStringLiteral("An enum instance cannot be created!"));
     qmlRegisterType<preferences::CustomFieldsProxyModel>(uri, 1, 0, "CustomFieldsProxyModel");

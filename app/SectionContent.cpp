@@ -1,9 +1,11 @@
 #include "SectionContent.h"
 
 #include "FlexContainer.h"
+#include "SectionMarkers.h"
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace orvik::image_configuration {
 
@@ -40,6 +42,18 @@ std::vector<unsigned char> framedHybridDatabase(const std::vector<std::uint8_t> 
     framed.insert(framed.end(), list.begin(), list.end());
     framed.push_back('\n');
     return framed;
+}
+
+bool containsSectionMarker(const std::vector<std::uint8_t> &data)
+{
+    const std::string_view text(reinterpret_cast<const char *>(data.data()), data.size());
+    for (const auto &entry : orvik::sectionMarkers()) {
+        const orvik::SectionMarkers &markers = entry.second;
+        if (text.find(markers.start) != std::string_view::npos
+            || (markers.end && text.find(*markers.end) != std::string_view::npos))
+            return true;
+    }
+    return false;
 }
 
 CertificateFile parseNetworkCertificate(const std::vector<std::uint8_t> &section)

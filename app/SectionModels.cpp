@@ -6,6 +6,7 @@ namespace orvik::image_configuration {
 
 SectionModels::SectionModels(ImagePreferences &document)
     : version(&document.header)
+    , workflow(&document.workflow)
     , systemShutdown(&document.systemShutdown)
     , systemRestart(&document.systemRestart)
     , mc(&document.mc)
@@ -26,6 +27,7 @@ SectionModels::SectionModels(ImagePreferences &document)
 void SectionModels::bind(ImagePreferences &document)
 {
     version.bind(&document.header);
+    workflow.bind(&document.workflow);
     systemShutdown.bind(&document.systemShutdown);
     systemRestart.bind(&document.systemRestart);
     mc.bind(&document.mc);
@@ -44,6 +46,7 @@ void SectionModels::bind(ImagePreferences &document)
 void SectionModels::notifyAll()
 {
     version.notifyAll();
+    workflow.notifyAll();
     systemShutdown.notifyAll();
     systemRestart.notifyAll();
     mc.notifyAll();

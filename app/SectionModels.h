@@ -11,6 +11,7 @@
 #include "StringOptionsModel.h"
 #include "SystemTerminationModel.h"
 #include "VNCRemoteModel.h"
+#include "WorkflowModel.h"
 #include "XmlVersionModel.h"
 
 namespace orvik {
@@ -38,6 +39,7 @@ public:
     void notifyAll();
 
     preferences::XmlVersionModel version;
+    preferences::WorkflowModel workflow;
     preferences::SystemTerminationModel systemShutdown;
     preferences::SystemTerminationModel systemRestart;
     preferences::McModel mc;

@@ -25,4 +25,5 @@ ScrollablePage {
         visible: !CT.model.hasImage
                  || (CT.model.version.greaterThanOrEqual("4.9.0") && CT.model.guiSettings.accessibility.available)
     }
+    PreferencesSerializationWidget { parentFlickable: page }
 }

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QThreadPool>
 
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -35,6 +37,8 @@ std::string buildImage(const std::string &folder, const ImageContent &content)
         {content.signingKey, "SIGNING_KEY"},
         {content.hybridList, "HYBRID_LIST"},
     };
+    if (content.flexDir)
+        environment += " FLEX_DIR=" + shellQuote(*content.flexDir);
     for (const auto &[part, variable] : optionalParts) {
         if (!part)
             continue;
@@ -62,6 +66,9 @@ std::string contentKey(const ImageContent &content)
 // the same content: each content is built once per test program and copied.
 std::string makeImage(const std::string &folder, const ImageContent &content)
 {
+    // A container folder may change between two builds: it is built afresh.
+    if (content.flexDir)
+        return buildImage(folder, content);
     static testsupport::TempDir cache;
     static std::map<std::string, std::string> built;
     const std::string key = contentKey(content);
@@ -109,6 +116,42 @@ std::vector<std::size_t> differingOffsets(const std::string &a, const std::strin
             offsets.push_back(i);
     }
     return offsets;
+}
+
+void unreadableFile(const std::string &path, const std::string &)
+{
+    EXPECT_EQ(testsupport::runCommand("ln -s /proc/self/mem " + testsupport::shellQuote(path)).exitCode, 0);
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes)
+{
+    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &m_previous);
+    rlimit limit = m_previous;
+    limit.rlim_cur = bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &m_previous);
+    std::signal(SIGXFSZ, m_previousHandler);
+}
+
+std::string ControllerWithImage::loadImage(const ImageContent &content)
+{
+    testsupport::runCommand("mkdir -p " + testsupport::shellQuote(dir.file("image")));
+    const std::string path = makeImage(dir.file("image"), content);
+    load(path);
+    return path;
+}
+
+void ControllerWithImage::load(const std::string &path)
+{
+    model.load(url(path));
+    finishImageTask(model);
+    EXPECT_TRUE(model.hasImage());
+    log.take();
 }
 
 } // namespace controllertest

@@ -168,6 +168,27 @@ TEST_F(HostileImage, MissingIsolinuxEndMarkerLeavesTheBootSectionsAlone)
     }
 }
 
+// Its boot menu is shown, but no edit may start a rebuild that would lose options.
+TEST_F(HostileImage, BootMenuNotReadWholeIsNotEditable)
+{
+    const std::string path = makeFile();
+    patchFile(path, "#ISOLINUX CONFIG FOOTER", "#ISOLINUX CONFIG FOOTEX");
+    ASSERT_EQ(load(path), loaded(path));
+    auto &boot = *model.bootingParams();
+    EXPECT_FALSE(boot.editable());
+    const uint memtest = boot.memtest();
+    const QString commandLine = boot.customCommandLine();
+    boot.setMemtest(memtest == 5 ? 6 : 5);
+    boot.setCustomCommandLine(QStringLiteral("quiet"));
+    boot.setSelectedModeId(0);
+    EXPECT_EQ(boot.memtest(), memtest);
+    EXPECT_EQ(boot.customCommandLine(), commandLine);
+
+    const std::string whole = makeFile();
+    ASSERT_EQ(load(whole), loaded(whole));
+    EXPECT_TRUE(model.bootingParams()->editable());
+}
+
 // A section the image lacks, with nothing new for it, is no reason to fail a save.
 TEST_F(HostileImage, MissingSectionsWithoutNewContentAreLeftAlone)
 {
