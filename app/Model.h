@@ -49,6 +49,9 @@ class Model : public QObject
     Q_PROPERTY(orvik::image_configuration::preferences::ProxyModel *proxy READ proxy CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::NetworkSecurityModel *networkSecurity READ networkSecurity CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::WirelessModel *wireless READ wireless CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::McModel *mc READ mc CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::NetworkShareModel *networkShare READ networkShare CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::VNCRemoteModel *vncRemote READ vncRemote CONSTANT)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY descriptionChanged)
     Q_PROPERTY(QString productVersion READ productVersion NOTIFY productVersionChanged)
     Q_PROPERTY(QStringList processes READ processes NOTIFY processesChanged)
@@ -109,6 +112,9 @@ public:
     preferences::ProxyModel *proxy() { return &m_models.proxy; }
     preferences::NetworkSecurityModel *networkSecurity() { return &m_models.networkSecurity; }
     preferences::WirelessModel *wireless() { return &m_models.wireless; }
+    preferences::McModel *mc() { return &m_models.mc; }
+    preferences::NetworkShareModel *networkShare() { return &m_models.networkShare; }
+    preferences::VNCRemoteModel *vncRemote() { return &m_models.vncRemote; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;

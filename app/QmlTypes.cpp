@@ -52,6 +52,9 @@ void registerQmlTypes(const char *uri)
     registerUncreatable<preferences::NetworkSecurityModel>(uri, "NetworkSecurityModel");
     registerUncreatable<preferences::ProxyModel>(uri, "ProxyModel");
     registerUncreatable<preferences::WirelessModel>(uri, "WirelessModel");
+    registerUncreatable<preferences::McModel>(uri, "McModel");
+    registerUncreatable<preferences::NetworkShareModel>(uri, "NetworkShareModel");
+    registerUncreatable<preferences::VNCRemoteModel>(uri, "VNCRemoteModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
     registerUncreatable<preferences::WorkflowModel>(uri, "WorkflowModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",

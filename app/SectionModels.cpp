@@ -16,7 +16,9 @@ SectionModels::SectionModels(ImagePreferences &document)
     , spinDownIdleDisk(&document.spinDownIdleDisk.enabled)
     , externalDeviceService(&document.externalDeviceService)
     , proxy(&document.proxy)
+    , mc(&document.mc)
     , networkSecurity(&document.networkSecurity)
+    , networkShare(&document.networkShare)
     , wireless(&document.wireless)
     , report(&document.report)
     , guiSettings(&document.settings.gui)
@@ -28,6 +30,7 @@ SectionModels::SectionModels(ImagePreferences &document)
     , verificationStandards(&document.verificationStandards)
     , customFields(&document.customFields)
     , skipSectorsSource(&document.skipSectors)
+    , vncRemote(&document.vncRemote)
 {
     skipSectors.setSourceModel(&skipSectorsSource);
 }
@@ -45,7 +48,9 @@ void SectionModels::bind(ImagePreferences &document)
     spinDownIdleDisk.bind(&document.spinDownIdleDisk.enabled);
     externalDeviceService.bind(&document.externalDeviceService);
     proxy.bind(&document.proxy);
+    mc.bind(&document.mc);
     networkSecurity.bind(&document.networkSecurity);
+    networkShare.bind(&document.networkShare);
     wireless.bind(&document.wireless);
     report.bind(&document.report);
     guiSettings.bind(&document.settings.gui);
@@ -57,6 +62,7 @@ void SectionModels::bind(ImagePreferences &document)
     verificationStandards.bind(&document.verificationStandards);
     customFields.bind(&document.customFields);
     skipSectorsSource.bind(&document.skipSectors);
+    vncRemote.bind(&document.vncRemote);
 }
 
 void SectionModels::notifyAll()
@@ -72,7 +78,9 @@ void SectionModels::notifyAll()
     spinDownIdleDisk.notifyAll();
     externalDeviceService.notifyAll();
     proxy.notifyAll();
+    mc.notifyAll();
     networkSecurity.notifyAll();
+    networkShare.notifyAll();
     wireless.notifyAll();
     report.notifyAll();
     guiSettings.notifyAll();
@@ -84,6 +92,7 @@ void SectionModels::notifyAll()
     verificationStandards.notifyAll();
     customFields.notifyAll();
     skipSectorsSource.notifyAll();
+    vncRemote.notifyAll();
 }
 
 } // namespace orvik::image_configuration

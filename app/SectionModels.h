@@ -2,6 +2,8 @@
 
 #include "CustomFieldsModel.h"
 #include "GuiSettingsModel.h"
+#include "McModel.h"
+#include "NetworkShareModel.h"
 #include "ErasureModel.h"
 #include "ProcessStandardsModel.h"
 #include "SkipSectorsModel.h"
@@ -10,6 +12,7 @@
 #include "HdwTestsModel.h"
 #include "StringOptionsModel.h"
 #include "SystemTerminationModel.h"
+#include "VNCRemoteModel.h"
 #include "WorkflowModel.h"
 #include "CustomerModel.h"
 #include "ReportModel.h"
@@ -56,7 +59,9 @@ public:
     preferences::ToggleModel spinDownIdleDisk;
     preferences::ExternalDeviceServiceModel externalDeviceService;
     preferences::ProxyModel proxy;
+    preferences::McModel mc;
     preferences::NetworkSecurityModel networkSecurity;
+    preferences::NetworkShareModel networkShare;
     preferences::WirelessModel wireless;
     preferences::ReportModel report;
     preferences::GuiSettingsModel guiSettings;
@@ -70,6 +75,7 @@ public:
     preferences::SkipSectorsModel skipSectorsSource;
     // QML's view of the skipped sectors; bound through its source.
     preferences::SkipSectorsSortFilterProxyModel skipSectors;
+    preferences::VNCRemoteModel vncRemote;
 };
 
 } // namespace orvik::image_configuration

@@ -47,7 +47,7 @@ Item {
     Component { id: hardwareTestsPage; HardwareTestsPage {} }
     Component { id: reportPage; ReportPage {} }
     Component { id: customFieldsPage; CustomFieldsPage {} }
-    Component { id: communicationPage; ScrollablePage {} }
+    Component { id: communicationPage; CommunicationPage {} }
     Component { id: networkingPage; NetworkingPage {} }
     Component { id: osPage; OSPage {} }
     Component { id: debugPage; DebugPage {} }

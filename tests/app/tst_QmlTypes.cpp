@@ -37,7 +37,8 @@ TEST_F(QmlTypes, EnumerationsReadAsTheirValues)
 
 TEST_F(QmlTypes, ModelsCannotBeCreatedInQml)
 {
-    for (const QByteArray name : {"Model", "ExternalDeviceServiceModel", "HdwTestsModel", "XmlVersionModel", "ImagePreferences"}) {
+    for (const QByteArray name : {"Model", "ExternalDeviceServiceModel", "HdwTestsModel", "McModel", "NetworkShareModel",
+                                  "VNCRemoteModel", "XmlVersionModel", "ImagePreferences"}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(create(name + " {}"));
         const QString reason = name == "ImagePreferences" ? "An enum instance cannot be created!"

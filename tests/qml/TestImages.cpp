@@ -1,5 +1,8 @@
 #include "TestImages.h"
 
+#include "IImage.h"
+#include "SectionKey.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -8,6 +11,9 @@
 #include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QThreadPool>
+
+#include <algorithm>
+#include <exception>
 
 TestImages::TestImages(QObject *parent) : QObject(parent) {}
 
@@ -79,6 +85,20 @@ bool TestImages::load(QObject *model, const QUrl &url)
 bool TestImages::loadVersion(QObject *model, const QString &version, const QString &sections)
 {
     return load(model, image(preferencesXml(version, {}, sections)));
+}
+
+QString TestImages::preferencesOf(const QUrl &image) const
+{
+    try {
+        const auto opened = orvik::createImage(image.toLocalFile().toStdString(), {});
+        if (!opened)
+            return {};
+        const std::vector<unsigned char> bytes = opened->sectionData(orvik::PREFERENCES);
+        const auto end = std::find(bytes.begin(), bytes.end(), '\0');
+        return QString::fromUtf8(reinterpret_cast<const char *>(bytes.data()), static_cast<int>(end - bytes.begin()));
+    } catch (const std::exception &) {
+        return {};
+    }
 }
 
 QString TestImages::folder()

@@ -36,6 +36,10 @@ public:
     // Waits until the controller's running image task (a save) has ended.
     Q_INVOKABLE void finishTask(QObject *model);
 
+    // The preferences section of an image file as written, up to the zero
+    // bytes that fill the rest of the section; empty when it cannot be read.
+    Q_INVOKABLE QString preferencesOf(const QUrl &image) const;
+
     // A fresh, empty folder for one test's files.
     Q_INVOKABLE QString folder();
     Q_INVOKABLE QUrl fileUrl(const QString &path) const { return QUrl::fromLocalFile(path); }

@@ -34,20 +34,22 @@ TestCase {
         "ConfigurationTool.Dialogs": ["CTBasePopup", "CTCustomFieldPreviewDialog", "CTCustomKeyLabelInputPopup", "CTDuplicateFilePopup",
             "CTErasureStandardListPopup", "CTLoadFileDialog", "CTSaveFileDialog"],
         "ConfigurationTool.Panels": ["ButtonsPanel", "FooterPanel", "HeaderPanel", "PagesPanel"],
-        "ConfigurationTool.Pages": ["CustomFieldsPage", "DebugPage", "GeneralPage", "HardwareTestsPage", "NetworkingPage", "OSPage",
-            "ProcessPage", "ReportPage", "ScrollablePage", "SecurityPage", "VerificationPage", "WorkflowPage"],
+        "ConfigurationTool.Pages": ["CommunicationPage", "CustomFieldsPage", "DebugPage", "GeneralPage", "HardwareTestsPage",
+            "NetworkingPage", "OSPage", "ProcessPage", "ReportPage", "ScrollablePage", "SecurityPage",
+            "VerificationPage", "WorkflowPage"],
         "ConfigurationTool.Widgets": ["AccessibilityWidget", "AssetReportWidget", "BootingParamsSerializationWidget",
             "BootingParamsWidget", "CardView", "ChromebookHardwareTestsWidget", "CustomFieldDelegate",
             "CustomFieldDelegateDropdown", "CustomFieldDelegateInput", "CustomFieldDelegateMultidropdown",
             "CustomFieldView", "CustomFieldsWidget", "CustomerWidget", "GeneralDeviceView",
             "GlobalNetworkSettingsWidget", "HardwareTestsWidget", "HybridDBSerializationWidget",
-            "ImageInformationWidget", "LocalizationWidget", "NetworkProxyWidget", "NetworkSecurityWidget",
-            "NetworkingWidget", "OperatorWidget", "PreferencesSerializationWidget", "ProcessOptionWidget",
-            "ProcessShowMoreWidget", "ReportSettingsWidget", "ReportSignatureKeyWidget", "ScreensaverWidget",
+            "ImageInformationWidget", "LocalizationWidget", "ManagementConsoleWidget", "NetworkProxyWidget",
+            "NetworkSecurityWidget", "NetworkShareWidget", "NetworkingWidget", "OperatorWidget",
+            "PreferencesSerializationWidget", "ProcessOptionWidget", "ProcessShowMoreWidget",
+            "ReportSettingsWidget", "ReportSignatureKeyWidget", "ScreensaverWidget",
             "SecurityControllerWidget", "SecurityOptionWidget", "SecurityPowerWidget", "SecurityTpmWidget",
-            "SoundWidget", "UserInterfaceWidget", "VerifSkipSectorWidget", "VerificationWidget",
-            "WirelessWidget", "WorkflowEmbeddedWidget", "WorkflowExternalWidget", "WorkflowListWidget",
-            "WorkflowOptionsWidget"]
+            "SoundWidget", "UserInterfaceWidget", "VNCRemoteWidget", "VerifSkipSectorWidget",
+            "VerificationWidget", "WirelessWidget", "WorkflowEmbeddedWidget", "WorkflowExternalWidget",
+            "WorkflowListWidget", "WorkflowOptionsWidget"]
     })
 
     function test_create_data() {

@@ -1,0 +1,171 @@
+import QtQuick 2.14
+import Kelmora.Style 1.0
+import ConfigurationTool.Controls 1.0
+import Orvik 1.0
+import "qrc:/Assets/Libs/Common.js" as CTCommon
+
+// A network share the booted product can use. Host and path make sense only
+// together, and a share that is named needs credentials; a secret the image
+// holds encrypted counts as given. Each check reports its result to the
+// validity manager; a field that takes no input holds no error.
+CTGroupBox {
+    id: widget
+
+    readonly property var share: CT.model.networkShare
+    readonly property bool named: hostname.text !== "" || path.text !== ""
+
+    function credentialHint(field, secret) {
+        var hint = field.enabled && field.text === "" && !secret.encrypted && named
+            ? CTCommon.getRequiredFieldText() : ""
+        return hint
+    }
+
+    title: qsTr("Network share")
+
+    Column {
+        spacing: Theme.spacingM
+
+        Row {
+            spacing: Theme.spacingL
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Hostname / IP")
+            }
+
+            CTHostnameTextField {
+                id: hostname
+                objectName: "hostname"
+                ancestorFlickable: widget.parentFlickable
+                maximumLength: 255
+                text: widget.share.hostname
+                errorHint: {
+                    var hint = ""
+                    if (enabled && text === "" && path.text !== "")
+                        hint = CTCommon.getRequiredFieldText()
+                    else if (enabled && text !== "" && !acceptableInput)
+                        hint = qsTr("Please enter valid hostname or IPv4 address")
+                    CT.model.validity.setNetworkShareHostnameValid(hint === "")
+                    return hint
+                }
+                erroneous: errorHint !== "" && !hideToolTip
+                onEditingFinished: widget.share.hostname = text
+            }
+        }
+
+        Row {
+            spacing: Theme.spacingL
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Path")
+            }
+
+            CTTextField {
+                id: path
+                objectName: "path"
+                ancestorFlickable: widget.parentFlickable
+                maximumLength: 255
+                text: widget.share.path
+                errorHint: {
+                    var hint = enabled && text === "" && hostname.text !== "" ? CTCommon.getRequiredFieldText() : ""
+                    CT.model.validity.setNetworkSharePathValid(hint === "")
+                    return hint
+                }
+                erroneous: errorHint !== "" && !hideToolTip
+                onEditingFinished: widget.share.path = text
+            }
+        }
+
+        Row {
+            spacing: Theme.spacingL
+            enabled: CT.model.hasImage
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Username")
+            }
+
+            CTEncryptedTextField {
+                id: username
+                objectName: "username"
+                ancestorFlickable: widget.parentFlickable
+                maximumLength: widget.share.maxUsernameLength
+                text: widget.share.username.text
+                encrypted: widget.share.username.encrypted
+                errorHint: {
+                    var hint = widget.credentialHint(username, widget.share.username)
+                    CT.model.validity.setNetworkShareUsernameValid(hint === "")
+                    return hint
+                }
+                erroneous: errorHint !== "" && !hideToolTip
+                onEditingFinished: {
+                    if (edited)
+                        widget.share.username.text = text
+                }
+            }
+        }
+
+        Row {
+            spacing: Theme.spacingL
+            enabled: CT.model.hasImage
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Password")
+            }
+
+            CTEncryptedTextField {
+                id: password
+                objectName: "password"
+                ancestorFlickable: widget.parentFlickable
+                maximumLength: widget.share.maxPasswordLength
+                text: widget.share.password.text
+                encrypted: widget.share.password.encrypted
+                errorHint: {
+                    var hint = widget.credentialHint(password, widget.share.password)
+                    CT.model.validity.setNetworkSharePasswordValid(hint === "")
+                    return hint
+                }
+                erroneous: errorHint !== "" && !hideToolTip
+                onEditingFinished: {
+                    if (edited)
+                        widget.share.password.text = text
+                }
+            }
+        }
+
+        Row {
+            spacing: Theme.spacingL
+
+            CTLabelOptional {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Domain")
+            }
+
+            CTTextField {
+                objectName: "domain"
+                ancestorFlickable: widget.parentFlickable
+                maximumLength: 255
+                text: widget.share.domain
+                onEditingFinished: widget.share.domain = text
+            }
+        }
+
+        Row {
+            spacing: Theme.spacingL
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Protocol")
+            }
+
+            CTComboBox {
+                objectName: "protocol"
+                model: widget.share.protocols.options
+                currentIndex: widget.share.protocols.selectedId
+                onActivated: widget.share.protocols.selectedId = index
+            }
+        }
+    }
+}
