@@ -35,6 +35,17 @@ class Model : public QObject
     Q_PROPERTY(QString userCertificateFileName READ userCertificateFileName NOTIFY userCertificateFileNameChanged)
     Q_PROPERTY(orvik::image_configuration::ValidityManager *validity READ validity CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::XmlVersionModel *version READ version NOTIFY versionChanged)
+    Q_PROPERTY(orvik::image_configuration::preferences::FingerprintModel *fingerprint READ fingerprint CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::CdEjectModel *cdEject READ cdEject CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::RaidModel *raid READ raid CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::HotplugModel *hotplug READ hotplug CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ExternalDeviceServiceModel *externalDeviceService READ
+                   externalDeviceService CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::FormatDiskModel *formatDisk READ formatDisk CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::DeviceEnrollmentDetectionModel *deviceEnrollmentDetection READ
+                   deviceEnrollmentDetection CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::NvmeOverFabricsModel *nvmeOverFabrics READ nvmeOverFabrics
+                   CONSTANT)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY descriptionChanged)
     Q_PROPERTY(QString productVersion READ productVersion NOTIFY productVersionChanged)
     Q_PROPERTY(QStringList processes READ processes NOTIFY processesChanged)
@@ -60,6 +71,14 @@ public:
     QString userCertificateFileName() const;
     ValidityManager *validity() { return &m_validity; }
     preferences::XmlVersionModel *version() { return &m_models.version; }
+    preferences::FingerprintModel *fingerprint() { return &m_models.fingerprint; }
+    preferences::CdEjectModel *cdEject() { return &m_models.cdEject; }
+    preferences::RaidModel *raid() { return &m_models.raid; }
+    preferences::HotplugModel *hotplug() { return &m_models.hotplug; }
+    preferences::ExternalDeviceServiceModel *externalDeviceService() { return &m_models.externalDeviceService; }
+    preferences::FormatDiskModel *formatDisk() { return &m_models.formatDisk; }
+    preferences::DeviceEnrollmentDetectionModel *deviceEnrollmentDetection() { return &m_models.deviceEnrollmentDetection; }
+    preferences::NvmeOverFabricsModel *nvmeOverFabrics() { return &m_models.nvmeOverFabrics; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;

@@ -26,6 +26,13 @@ void registerQmlTypes(const char *uri)
 {
     using namespace orvik::image_configuration;
     registerUncreatable<Model>(uri, "Model");
+    registerUncreatable<preferences::CdEjectModel>(uri, "CdEjectModel");
+    registerUncreatable<preferences::DeviceEnrollmentDetectionModel>(uri, "DeviceEnrollmentDetectionModel");
+    registerUncreatable<preferences::ExternalDeviceServiceModel>(uri, "ExternalDeviceServiceModel");
+    registerUncreatable<preferences::FingerprintModel>(uri, "FingerprintModel");
+    registerUncreatable<preferences::FormatDiskModel>(uri, "FormatDiskModel");
+    registerUncreatable<preferences::HotplugModel>(uri, "HotplugModel");
+    registerUncreatable<preferences::RaidModel>(uri, "RaidModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",
                                      QStringLiteral("An enum instance cannot be created!"));

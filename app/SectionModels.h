@@ -1,5 +1,13 @@
 #pragma once
 
+#include "CdEjectModel.h"
+#include "DeviceEnrollmentDetectionModel.h"
+#include "ExternalDeviceServiceModel.h"
+#include "FingerprintModel.h"
+#include "FormatDiskModel.h"
+#include "HotplugModel.h"
+#include "NvmeOverFabricsModel.h"
+#include "RaidModel.h"
 #include "StringOptionsModel.h"
 #include "XmlVersionModel.h"
 
@@ -28,8 +36,16 @@ public:
     void notifyAll();
 
     preferences::XmlVersionModel version;
+    preferences::FingerprintModel fingerprint;
+    preferences::CdEjectModel cdEject;
+    preferences::RaidModel raid;
+    preferences::HotplugModel hotplug;
+    preferences::ExternalDeviceServiceModel externalDeviceService;
+    preferences::FormatDiskModel formatDisk;
     preferences::StringOptionsModel layouts;
     preferences::StringOptionsModel locales;
+    preferences::DeviceEnrollmentDetectionModel deviceEnrollmentDetection;
+    preferences::NvmeOverFabricsModel nvmeOverFabrics;
 };
 
 } // namespace orvik::image_configuration

@@ -37,7 +37,9 @@ TEST_F(QmlTypes, EnumerationsReadAsTheirValues)
 
 TEST_F(QmlTypes, ModelsCannotBeCreatedInQml)
 {
-    for (const QByteArray name : {"Model", "XmlVersionModel", "ImagePreferences"}) {
+    for (const QByteArray name : {"Model", "XmlVersionModel", "ImagePreferences", "CdEjectModel",
+                                  "DeviceEnrollmentDetectionModel", "ExternalDeviceServiceModel", "FingerprintModel",
+                                  "FormatDiskModel", "HotplugModel", "RaidModel"}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(create(name + " {}"));
         const QString reason = name == "ImagePreferences" ? "An enum instance cannot be created!"

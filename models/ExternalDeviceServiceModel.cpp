@@ -1,0 +1,34 @@
+#include "ExternalDeviceServiceModel.h"
+
+#include "ModelSetters.h"
+
+namespace orvik::image_configuration::preferences {
+
+using image_preferences::ExternalDeviceServiceData;
+
+ExternalDeviceServiceModel::ExternalDeviceServiceModel(ExternalDeviceServiceData *data)
+    : EnablableModelBase(data, [this] { emit enabledChanged(enabled()); })
+{
+}
+
+void ExternalDeviceServiceModel::setPort(quint32 port)
+{
+    setClamped(m_data->port, port, ExternalDeviceServiceData::portRestrictions(), this,
+               &ExternalDeviceServiceModel::portChanged);
+}
+
+void ExternalDeviceServiceModel::setHttpsPort(quint32 port)
+{
+    setClamped(m_data->httpsPort, port, ExternalDeviceServiceData::httpsPortRestrictions(), this,
+               &ExternalDeviceServiceModel::httpsPortChanged);
+}
+
+void ExternalDeviceServiceModel::notifyAll()
+{
+    emit enabledChanged(enabled());
+    emit portChanged(port());
+    emit httpsPortChanged(httpsPort());
+    // CHROMEBOOK-SUB-MODEL: the Chromebook hardware-test sub-model refreshes here.
+}
+
+} // namespace orvik::image_configuration::preferences

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "EnablableModelBase.h"
+#include "ExternalDeviceServiceData.h"
+
+#include <QObject>
+
+namespace orvik::image_configuration::preferences {
+
+// The service through which the product erases external devices such as
+// Chromebooks, and the two ports it listens on.
+class ExternalDeviceServiceModel : public QObject, public EnablableModelBase<image_preferences::ExternalDeviceServiceData>
+{
+    Q_OBJECT
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(quint32 port READ port WRITE setPort RESET resetPort NOTIFY portChanged)
+    Q_PROPERTY(quint32 minPort READ minPort CONSTANT)
+    Q_PROPERTY(quint32 maxPort READ maxPort CONSTANT)
+    Q_PROPERTY(quint32 httpsPort READ httpsPort WRITE setHttpsPort RESET resetHttpsPort NOTIFY httpsPortChanged)
+    Q_PROPERTY(quint32 minHttpsPort READ minHttpsPort CONSTANT)
+    Q_PROPERTY(quint32 maxHttpsPort READ maxHttpsPort CONSTANT)
+    // CHROMEBOOK-SUB-MODEL: the `chromebookHdwTests` property (ChromebookHdwTestsModel
+    // over the section's hardwareTests) is added here by the hardware-tests page.
+
+public:
+    explicit ExternalDeviceServiceModel(image_preferences::ExternalDeviceServiceData *data);
+
+    quint32 port() const { return m_data->port; }
+    quint32 minPort() const { return image_preferences::ExternalDeviceServiceData::portRestrictions().minimum; }
+    quint32 maxPort() const { return image_preferences::ExternalDeviceServiceData::portRestrictions().maximum; }
+    quint32 httpsPort() const { return m_data->httpsPort; }
+    quint32 minHttpsPort() const { return image_preferences::ExternalDeviceServiceData::httpsPortRestrictions().minimum; }
+    quint32 maxHttpsPort() const { return image_preferences::ExternalDeviceServiceData::httpsPortRestrictions().maximum; }
+
+    void setPort(quint32 port);
+    void resetPort() { emit portChanged(port()); }
+    void setHttpsPort(quint32 port);
+    void resetHttpsPort() { emit httpsPortChanged(httpsPort()); }
+
+    void notifyAll() override;
+
+signals:
+    void enabledChanged(bool enabled);
+    void portChanged(quint32 port);
+    void httpsPortChanged(quint32 httpsPort);
+    void dummySignal();
+};
+
+} // namespace orvik::image_configuration::preferences
