@@ -40,17 +40,17 @@ Item {
     }
 
     Component { id: generalPage; GeneralPage {} }
-    Component { id: processPage; ScrollablePage {} }
+    Component { id: processPage; ProcessPage {} }
     // The workflow page stays usable without an image.
     Component { id: workflowPage; ScrollablePage { needsImage: false } }
-    Component { id: securityPage; ScrollablePage {} }
+    Component { id: securityPage; SecurityPage {} }
     Component { id: verificationPage; ScrollablePage {} }
     Component { id: hardwareTestsPage; ScrollablePage {} }
-    Component { id: reportPage; ScrollablePage {} }
+    Component { id: reportPage; ReportPage {} }
     // The custom-field table scrolls by itself, so its page does not.
     Component { id: customFieldsPage; Item { function reset() {} } }
     Component { id: communicationPage; ScrollablePage {} }
     Component { id: networkingPage; ScrollablePage {} }
-    Component { id: osPage; ScrollablePage {} }
+    Component { id: osPage; OSPage {} }
     Component { id: debugPage; ScrollablePage {} }
 }
