@@ -46,11 +46,16 @@ CTGroupBox {
         readonly property int protocolWidth: 150
         readonly property int addressWidth: Theme.defaultControlWidth
 
-        width: 2.5 * Theme.defaultControlWidth
-        height: Theme.defaultControlHeight + 1 + Math.max(rows, 1) * rowHeight
+        // Sized to every row, so that the page scrolls rather than the table.
+        property int rowTotal: widget.connections.rowCount()
+
+        implicitWidth: 2.5 * Theme.defaultControlWidth
+        implicitHeight: Theme.defaultControlHeight + 1 + Math.max(rowTotal, 1) * rowHeight
         enabled: CT.model.hasImage && widget.connections.enabled
         rowHeight: Theme.defaultControlHeight + Theme.spacingM
-        model: widget.connections
+        // Given once the table has its width: rows laid out before would get
+        // no width and stay unloaded.
+        Component.onCompleted: model = widget.connections
 
         headerContentItem: Row {
             width: table.width
@@ -75,6 +80,13 @@ CTGroupBox {
                     widget.itemAdded()
                 }
             }
+        }
+
+        Connections {
+            target: widget.connections
+            function onRowsInserted() { table.rowTotal = widget.connections.rowCount() }
+            function onRowsRemoved() { table.rowTotal = widget.connections.rowCount() }
+            function onModelReset() { table.rowTotal = widget.connections.rowCount() }
         }
 
         rowDelegate: CTTableViewRowDelegate {

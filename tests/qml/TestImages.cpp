@@ -1,5 +1,8 @@
 #include "TestImages.h"
 
+#include "IImage.h"
+#include "SectionKey.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -64,6 +67,20 @@ void TestImages::finishTask(QObject *model)
     QThreadPool::globalInstance()->waitForDone();
     for (int turn = 0; turn < 50 && (model->property("hasPendingImage").toBool() || turn < 3); ++turn)
         QCoreApplication::processEvents();
+}
+
+QString TestImages::preferencesOf(const QUrl &url) const
+{
+    try {
+        const auto image = orvik::createImage(url.toLocalFile().toStdString(), {});
+        if (!image)
+            return {};
+        const auto bytes = image->sectionData(orvik::PREFERENCES);
+        const std::string text(bytes.begin(), bytes.end());
+        return QString::fromStdString(text.substr(0, text.find('\0')));
+    } catch (const std::exception &) {
+        return {};
+    }
 }
 
 bool TestImages::load(QObject *model, const QUrl &url)

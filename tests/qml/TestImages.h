@@ -35,6 +35,9 @@ public:
     Q_INVOKABLE bool loadVersion(QObject *model, const QString &version, const QString &sections = {});
     // Waits until the controller's running image task (a save) has ended.
     Q_INVOKABLE void finishTask(QObject *model);
+    // The preferences document an image file holds, as text; empty when the
+    // file holds no image.
+    Q_INVOKABLE QString preferencesOf(const QUrl &url) const;
 
     // A fresh, empty folder for one test's files.
     Q_INVOKABLE QString folder();
