@@ -1,5 +1,8 @@
 #include "FileExchange.h"
 
+#include "Notifications.h"
+#include "Notifier.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -50,7 +53,10 @@ bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes)
     if (!volume.isValid() || volume.bytesAvailable() < static_cast<qint64>(bytes.size()))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that every failed write is seen before the commit: the
+    // commit does not check the final flush of a buffer, and would put a
+    // short file in place of the previous one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const auto size = static_cast<qint64>(bytes.size());
     if (size > 0 && file.write(reinterpret_cast<const char *>(bytes.data()), size) != size) {
@@ -58,6 +64,24 @@ bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes)
         return false;
     }
     return file.commit();
+}
+
+void reportExport(Notifier &notifier, bool written, const QString &success, const QString &failure)
+{
+    if (written)
+        emit notifier.successMessageRequested(success);
+    else
+        emit notifier.errorMessageRequested(failure);
+}
+
+QString unreadableFileReason()
+{
+    return notification(QT_TRANSLATE_NOOP("Notifications", "the file cannot be read"));
+}
+
+QString sectionMarkerReason()
+{
+    return notification(QT_TRANSLATE_NOOP("Notifications", "it contains a section marker of the image"));
 }
 
 std::optional<CertificateFile> readLocalFile(const QUrl &url, std::uint64_t maxSize)

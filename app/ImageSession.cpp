@@ -44,6 +44,7 @@ void ImageSession::readBootingParameters()
 {
     m_bootingParameters =
         std::make_unique<BootingParameters>(m_image->sectionData(BOOTING_PARAMETERS), m_image->sectionData(UEFI));
+    m_bootConfigurationReadWhole = m_bootingParameters->readWhole();
 }
 
 // A container that cannot be read leaves the load going on with an empty one,
@@ -92,6 +93,7 @@ void ImageSession::replaceDocument(std::unique_ptr<ImagePreferences> document)
 void ImageSession::replaceBootingParameters(std::unique_ptr<BootingParameters> parameters)
 {
     m_bootingParameters = std::move(parameters);
+    m_bootConfigurationReadWhole = m_bootingParameters->readWhole();
 }
 
 void ImageSession::setHybridDatabase(std::vector<std::uint8_t> list)

@@ -48,6 +48,9 @@ public:
     const image_preferences::XmlVersion &xmlVersion() const { return m_xmlVersion; }
     const image_preferences::ProductVersion &productVersion() const { return m_productVersion; }
     BootingParameters &bootingParameters() const { return *m_bootingParameters; }
+    // A boot configuration the tool could not read whole would lose options in
+    // a rebuild: the save then leaves the boot sections as they are.
+    bool bootConfigurationReadWhole() const { return m_bootConfigurationReadWhole; }
     flexible_container::FlexContainer &flexContainer() { return m_flexContainer; }
     const flexible_container::FlexContainer &flexContainer() const { return m_flexContainer; }
     // Only a container read whole from the image may be written back over it.
@@ -85,6 +88,7 @@ private:
     image_preferences::XmlVersion m_xmlVersion;
     image_preferences::ProductVersion m_productVersion;
     std::unique_ptr<BootingParameters> m_bootingParameters;
+    bool m_bootConfigurationReadWhole = false;
     flexible_container::FlexContainer m_flexContainer;
     bool m_flexContainerLoaded = false;
     std::vector<std::uint8_t> m_hybridDatabase;

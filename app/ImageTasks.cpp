@@ -1,6 +1,7 @@
 #include "ImageTasks.h"
 
 #include "BootingParameters.h"
+#include "FlexContainerException.h"
 #include "IImage.h"
 #include "ImagePreferences.h"
 #include "ImageSession.h"
@@ -69,7 +70,8 @@ std::string imagePathUtf8(const ImageSession &session)
 
 } // namespace
 
-ImageTasks::ImageTasks(Notifier &notifier, Adopt adopt) : m_notifier(notifier), m_adopt(std::move(adopt))
+ImageTasks::ImageTasks(Notifier &notifier, Adopt adopt, std::function<void()> prepareSave)
+    : m_notifier(notifier), m_adopt(std::move(adopt)), m_prepareSave(std::move(prepareSave))
 {
     connect(&m_watcher, &QFutureWatcher<void>::started, this, &ImageTasks::onStarted);
     connect(&m_watcher, &QFutureWatcher<void>::finished, this, &ImageTasks::onFinished);
@@ -208,6 +210,7 @@ void ImageTasks::saveAs(ImageSession &session, const QUrl &imageUrl)
 
 void ImageTasks::startSave(ImageSession &session, const std::optional<std::string> &path)
 {
+    m_prepareSave();
     emit m_notifier.infoMessageRequested(notification(QT_TRANSLATE_NOOP("Notifications", "Saving image...")));
     m_watcher.setFuture(
         QtConcurrent::run(QThreadPool::globalInstance(), [this, &session, path] { saveSession(session, path); }));
@@ -254,31 +257,44 @@ bool ImageTasks::saveFlexContainer(ImageSession &session)
                                         std::vector<unsigned char>(block.begin() + flexContainerMarkerLength,
                                                                    block.end() - flexContainerMarkerLength),
                                         false);
-    } catch (const std::exception &error) {
+    } catch (const flexible_container::FlexContainerFullException &error) {
         std::cerr << error.what() << "\n";
         emit m_notifier.errorMessageRequested(notification(
             QT_TRANSLATE_NOOP("Notifications", "Failed saving the image! Imported data have exceeded the maximum size limit.")));
+        return false;
+    } catch (const std::exception &error) {
+        // Not a matter of size: the log gets the container's own reason.
+        reportSaveFailure(error.what());
         return false;
     }
     return true;
 }
 
+// A section the image lacks is no failure while there is nothing to put into
+// it; only content for it fails the save.
 void ImageTasks::writeSections(ImageSession &session)
 {
     IImage &image = *session.image();
+    const auto writeContent = [&image](int key, const std::vector<unsigned char> &content) {
+        image.setSectionData(key, content, content.empty());
+    };
     image.setSectionData(PREFERENCES, session.document().toXml(Model::toolVersionText()), false);
-    image.setSectionData(BOOTING_PARAMETERS, session.bootingParameters().serializeLegacyBoot(), true);
-    const std::vector<unsigned char> uefi = session.bootingParameters().serializeUefi();
-    image.setSectionData(UEFI, uefi, true);
-    image.setSectionData(TORITO, uefi, true);
+    if (session.bootConfigurationReadWhole()) {
+        image.setSectionData(BOOTING_PARAMETERS, session.bootingParameters().serializeLegacyBoot(), true);
+        const std::vector<unsigned char> uefi = session.bootingParameters().serializeUefi();
+        image.setSectionData(UEFI, uefi, true);
+        image.setSectionData(TORITO, uefi, true);
+    }
+    // An empty list needs no section; a found one still gets its frame.
     image.setSectionData(HYBRID_DATABASE,
-                         framedHybridDatabase(session.hybridDatabase(), image.sectionSize(HYBRID_DATABASE)), false);
+                         framedHybridDatabase(session.hybridDatabase(), image.sectionSize(HYBRID_DATABASE)),
+                         session.hybridDatabase().empty());
     if (session.xmlVersion().lessThan(reportSigningKeyVersion))
         return;
-    image.setSectionData(REPORT_SIGNING_KEY, session.reportSigningKeyBytes(), false);
+    writeContent(REPORT_SIGNING_KEY, session.reportSigningKeyBytes());
     if (session.xmlVersion().lessThan(networkCertificateVersion))
         return;
-    image.setSectionData(NETWORK_CERTIFICATE, session.networkCertificateBytes(), false);
+    writeContent(NETWORK_CERTIFICATE, session.networkCertificateBytes());
 }
 
 } // namespace orvik::image_configuration

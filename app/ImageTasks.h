@@ -32,7 +32,9 @@ class ImageTasks : public QObject
 public:
     using Adopt = std::function<void(std::unique_ptr<ImageSession>)>;
 
-    ImageTasks(Notifier &notifier, Adopt adopt);
+    // `prepareSave` runs on the GUI thread once a save's target is known to be
+    // writable, before the task starts.
+    ImageTasks(Notifier &notifier, Adopt adopt, std::function<void()> prepareSave);
     // A running task uses the session and the notifier; it never waits for the
     // GUI thread, so waiting for it here cannot deadlock.
     ~ImageTasks() override;
@@ -70,6 +72,7 @@ private:
 
     Notifier &m_notifier;
     Adopt m_adopt;
+    std::function<void()> m_prepareSave;
     bool m_pending = false;
     QFutureWatcher<void> m_watcher;
     // Written by the load task, taken by the GUI thread once the task has

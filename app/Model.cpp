@@ -1,5 +1,6 @@
 #include "Model.h"
 
+#include "BootSectionRoom.h"
 #include "ImagePreferences.h"
 #include "ImageSession.h"
 
@@ -9,7 +10,16 @@ Model::Model(QObject *parent)
     : QObject(parent)
     , m_session(std::make_unique<ImageSession>())
     , m_models(m_session->document())
-    , m_tasks(m_notifier, [this](std::unique_ptr<ImageSession> session) { adopt(std::move(session)); })
+    , m_bootingParams(&m_session->bootingParameters(), &m_session->document().memtest)
+    , m_preferencesExchange(m_notifier, m_tasks, [this] { documentReplaced(); })
+    , m_hybridDatabaseExchange(m_notifier, m_tasks)
+    , m_bootParametersExchange(m_notifier, [this] {
+        bindBootingParams();
+        m_bootingParams.notifyAll();
+    })
+    , m_tasks(
+          m_notifier, [this](std::unique_ptr<ImageSession> session) { adopt(std::move(session)); },
+          [this] { removeInvalidItems(); })
 {
     connect(&m_notifier, &Notifier::errorMessageRequested, this, &Model::errorMessageRequested);
     connect(&m_notifier, &Notifier::infoMessageRequested, this, &Model::infoMessageRequested);
@@ -19,6 +29,12 @@ Model::Model(QObject *parent)
     connect(&m_notifier, &Notifier::busyMessageDismissed, this, &Model::busyMessageDismissed);
     connect(&m_tasks, &ImageTasks::pendingChanged, this, &Model::pendingImageChanged);
     connect(&m_models.version, &preferences::XmlVersionModel::versionChanged, this, &Model::versionChanged);
+    connect(&m_models.customFields, &preferences::CustomFieldsModel::invalidFieldsFlagChanged, this,
+            &Model::updateCanSaveCustomFieldsState);
+    connect(&m_models.skipSectorsSource, &preferences::SkipSectorsModel::hasInvalidFieldsChanged, this,
+            &Model::updateVerificationTabState);
+    connect(&m_models.skipSectorsSource, &preferences::SkipSectorsModel::hasInvalidFieldsChanged, &m_models.skipSectors,
+            &preferences::SkipSectorsSortFilterProxyModel::hasInvalidFieldsChanged);
     watchProcessType();
 }
 
@@ -90,8 +106,45 @@ void Model::adopt(std::unique_ptr<ImageSession> session)
 void Model::initModels()
 {
     m_models.bind(document());
+    m_models.customFields.setShowInEditorOnly(selectedProcessId() == image_preferences::PRT_WORKFLOW);
+    bindBootingParams();
     refreshAll();
     watchProcessType();
+    updateCanSaveCustomFieldsState();
+    updateVerificationTabState();
+}
+
+// Skipped sectors are edited on the Verification page, which only the
+// verification product shows: elsewhere they cannot be fixed, so they must
+// not keep the image from being saved.
+void Model::updateVerificationTabState()
+{
+    m_validity.setVerificationTabInvalid(m_models.skipSectorsSource.hasInvalidFields() && verifierMode());
+}
+
+void Model::updateCanSaveCustomFieldsState()
+{
+    const auto &version = document().header;
+    const bool pageClosed = selectedProcessId() == image_preferences::PRT_WORKFLOW
+        && version.greaterThanOrEqual(QStringLiteral("3.8.0")) && version.lessThan(QStringLiteral("4.1.0"));
+    m_validity.setCustomFieldTabInvalid(m_models.customFields.hasInvalidFields() && !pageClosed);
+}
+
+void Model::removeInvalidItems()
+{
+    m_models.customFields.removeInvalidItems();
+}
+
+void Model::bindBootingParams()
+{
+    m_bootingParams.bind(&m_session->bootingParameters(), &document().memtest, bootSectionRoom(m_session->image()),
+                         m_session->bootConfigurationReadWhole() || !m_session->hasImage());
+}
+
+void Model::documentReplaced()
+{
+    initModels();
+    announceSessionState();
 }
 
 void Model::refreshModels()
@@ -107,6 +160,7 @@ void Model::refreshModels()
 void Model::refreshAll()
 {
     refreshModels();
+    m_bootingParams.notifyAll();
 }
 
 void Model::announceSessionState()

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "BootParametersExchange.h"
+#include "BootingParamsModel.h"
+#include "HybridDatabaseExchange.h"
 #include "ImageTasks.h"
 #include "Notifier.h"
+#include "PreferencesExchange.h"
 #include "SectionModels.h"
 #include "ValidityManager.h"
 
@@ -56,6 +60,15 @@ class Model : public QObject
     Q_PROPERTY(QStringList keyboardLayouts READ keyboardLayouts NOTIFY keyboardLayoutsChanged)
     Q_PROPERTY(QString kbdLayout READ kbdLayout WRITE setKbdLayout NOTIFY kbdLayoutChanged)
     Q_PROPERTY(bool verifierMode READ verifierMode NOTIFY verifierModeChanged)
+    Q_PROPERTY(orvik::image_configuration::preferences::CustomFieldsModel *customFields READ customFields CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::SystemTerminationModel *systemShutdown READ systemShutdown CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::SystemTerminationModel *systemRestart READ systemRestart CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::GuiSettingsModel *guiSettings READ guiSettings CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ErasureModel *erasure READ erasure CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardsModel *erasureStandards READ erasureStandards CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardsModel *verificationStandards READ verificationStandards CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::SkipSectorsSortFilterProxyModel *skipSectors READ skipSectors CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::BootingParamsModel *bootingParams READ bootingParams CONSTANT)
 
 public:
     explicit Model(QObject *parent = nullptr);
@@ -79,6 +92,15 @@ public:
     preferences::FormatDiskModel *formatDisk() { return &m_models.formatDisk; }
     preferences::DeviceEnrollmentDetectionModel *deviceEnrollmentDetection() { return &m_models.deviceEnrollmentDetection; }
     preferences::NvmeOverFabricsModel *nvmeOverFabrics() { return &m_models.nvmeOverFabrics; }
+    preferences::CustomFieldsModel *customFields() { return &m_models.customFields; }
+    preferences::SystemTerminationModel *systemShutdown() { return &m_models.systemShutdown; }
+    preferences::SystemTerminationModel *systemRestart() { return &m_models.systemRestart; }
+    preferences::GuiSettingsModel *guiSettings() { return &m_models.guiSettings; }
+    preferences::ErasureModel *erasure() { return &m_models.erasure; }
+    preferences::ProcessStandardsModel *erasureStandards() { return &m_models.erasureStandards; }
+    preferences::ProcessStandardsModel *verificationStandards() { return &m_models.verificationStandards; }
+    preferences::SkipSectorsSortFilterProxyModel *skipSectors() { return &m_models.skipSectors; }
+    BootingParamsModel *bootingParams() { return &m_bootingParams; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;
@@ -103,14 +125,27 @@ public:
     Q_INVOKABLE void load(const QUrl &imageUrl);
     Q_INVOKABLE void save();
     Q_INVOKABLE void saveAs(const QUrl &imageUrl);
+    Q_INVOKABLE void importPreferences(const QUrl &url) { m_preferencesExchange.importPreferences(*m_session, url); }
+    Q_INVOKABLE void exportPreferences(const QUrl &url) { m_preferencesExchange.exportPreferences(*m_session, url); }
+    Q_INVOKABLE void importHybridDb(const QUrl &url) { m_hybridDatabaseExchange.importHybridDb(*m_session, url); }
+    Q_INVOKABLE void exportHybridDb(const QUrl &url) { m_hybridDatabaseExchange.exportHybridDb(*m_session, url); }
+    Q_INVOKABLE void importBootingParams(const QUrl &url) { m_bootParametersExchange.importBootingParams(*m_session, url); }
+    Q_INVOKABLE void exportBootingParams(const QUrl &url) { m_bootParametersExchange.exportBootingParams(*m_session, url); }
     // Whole numbers typed as text: only the canonical decimal form of an
     // unsigned 64-bit value counts.
     Q_INVOKABLE bool isQuint64(const QString &text) const;
     Q_INVOKABLE qulonglong toQuint64(const QString &text) const;
+    // After the erasure standard changed: the verification share becomes the
+    // new standard's, with a warning when it differs from `oldVerification`.
+    Q_INVOKABLE void resetErasureVerification(uint oldVerification);
 
 public slots:
     // The translated lists follow the window's language.
     void localize();
+    // Invalid custom fields block the save, except where the page that shows
+    // them is closed: workflow processes of 3.8.0 up to 4.1.0.
+    void updateCanSaveCustomFieldsState();
+    void updateVerificationTabState();
 
 signals:
     void imageLoaded();
@@ -143,10 +178,16 @@ private:
     // After a load or a document import: bind every model to the session's
     // document, then let QML read everything again.
     void initModels();
+    void bindBootingParams();
+    // After a document import: as after a load, without a new image.
+    void documentReplaced();
     void refreshModels();
     void refreshAll();
     void watchProcessType();
+    void onProcessTypeChanged();
     void announceProcessType();
+    // Before a save: custom fields without a title and repeated titles go.
+    void removeInvalidItems();
     void announceSessionState();
     std::vector<int> allowedProcessTypes() const;
 
@@ -154,6 +195,10 @@ private:
     std::unique_ptr<ImageSession> m_session;
     ValidityManager m_validity;
     SectionModels m_models;
+    BootingParamsModel m_bootingParams;
+    PreferencesExchange m_preferencesExchange;
+    HybridDatabaseExchange m_hybridDatabaseExchange;
+    BootParametersExchange m_bootParametersExchange;
     // Declared last: destroyed first, it waits for a running task, which uses
     // the members above.
     ImageTasks m_tasks;

@@ -1,6 +1,7 @@
 #include "Model.h"
 
 #include "ImagePreferences.h"
+#include "Notifications.h"
 #include "ProductTables.h"
 
 #include <QCoreApplication>
@@ -103,7 +104,14 @@ void Model::setSelectedProcessIdx(int index)
 
 void Model::watchProcessType()
 {
-    document().processType.addListener([this] { announceProcessType(); });
+    document().processType.addListener([this] { onProcessTypeChanged(); });
+}
+
+void Model::onProcessTypeChanged()
+{
+    m_models.customFields.setShowInEditorOnly(selectedProcessId() == image_preferences::PRT_WORKFLOW);
+    updateCanSaveCustomFieldsState();
+    announceProcessType();
 }
 
 void Model::announceProcessType()
@@ -178,6 +186,20 @@ bool Model::isQuint64(const QString &text) const
 qulonglong Model::toQuint64(const QString &text) const
 {
     return text.toULongLong(nullptr, 10);
+}
+
+void Model::resetErasureVerification(uint oldVerification)
+{
+    const std::uint32_t verification = document().defaultVerificationPercentage();
+    m_models.erasure.setVerification(verification);
+    if (verification == oldVerification)
+        return;
+    const char *reason =
+        verification == document().minimumVerificationPercentage()
+            ? QT_TRANSLATE_NOOP("Notifications",
+                                "The verification percentage was modified based on the selected erasure standard minimum requirements")
+            : QT_TRANSLATE_NOOP("Notifications", "The verification percentage was set to the selected erasure standard default value");
+    emit warningMessageRequested(QStringLiteral("%1 (%2%)").arg(notification(reason)).arg(verification));
 }
 
 } // namespace orvik::image_configuration

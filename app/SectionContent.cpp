@@ -1,9 +1,11 @@
 #include "SectionContent.h"
 
 #include "FlexContainer.h"
+#include "SectionMarkers.h"
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace orvik::image_configuration {
 
@@ -42,6 +44,18 @@ std::vector<unsigned char> framedHybridDatabase(const std::vector<std::uint8_t> 
     return framed;
 }
 
+bool containsSectionMarker(const std::vector<std::uint8_t> &data)
+{
+    const std::string_view text(reinterpret_cast<const char *>(data.data()), data.size());
+    for (const auto &entry : orvik::sectionMarkers()) {
+        const orvik::SectionMarkers &markers = entry.second;
+        if (text.find(markers.start) != std::string_view::npos
+            || (markers.end && text.find(*markers.end) != std::string_view::npos))
+            return true;
+    }
+    return false;
+}
+
 CertificateFile parseNetworkCertificate(const std::vector<std::uint8_t> &section)
 {
     const std::string text(section.begin(), section.end());
@@ -52,25 +66,38 @@ CertificateFile parseNetworkCertificate(const std::vector<std::uint8_t> &section
     return CertificateFile(section, text.substr(nameStart, text.find('\\', nameStart) - nameStart));
 }
 
+namespace {
+
+// The certificate lies at the payload's top level; a workflow whose name merely holds
+// the prefix is a workflow.
+bool isUserCertificate(const std::string &name)
+{
+    return name.rfind(userCertificatePrefix, 0) == 0 && name.find('/') == std::string::npos;
+}
+
+} // namespace
+
 std::optional<CertificateFile> findUserCertificate(const flexible_container::FlexContainer &container)
 {
     for (const auto &entry : container.entries()) {
-        const std::size_t prefix = entry.name().find(userCertificatePrefix);
-        if (prefix != std::string::npos)
-            return CertificateFile(entry.data(), entry.name().substr(prefix + userCertificatePrefix.size()));
+        if (isUserCertificate(entry.name()))
+            return CertificateFile(entry.data(), entry.name().substr(userCertificatePrefix.size()));
     }
     return std::nullopt;
 }
 
+// An unchanged certificate keeps its entry, time and place included, so that a save
+// without edits changes no byte.
 void storeUserCertificate(flexible_container::FlexContainer &container,
                           const std::optional<CertificateFile> &certificate)
 {
+    const std::string wanted = certificate ? userCertificatePrefix + certificate->fileName.toStdString() : std::string();
     for (const std::string &name : container.fileNames()) {
-        if (name.find(userCertificatePrefix) != std::string::npos)
+        if (isUserCertificate(name) && name != wanted)
             container.removeFile(name);
     }
     if (certificate)
-        container.addFile(userCertificatePrefix + certificate->fileName.toStdString(), certificate->data);
+        container.addFile(wanted, certificate->data);
 }
 
 } // namespace orvik::image_configuration

@@ -21,6 +21,10 @@ std::vector<std::uint8_t> trimmedHybridDatabase(const std::vector<std::uint8_t> 
 // a list read from a full section goes back as it came.
 std::vector<unsigned char> framedHybridDatabase(const std::vector<std::uint8_t> &list, std::uint64_t sectionSize);
 
+// Data holding any section's start or end marker would move or cut that
+// section the next time the image is read, so they never go into an image.
+bool containsSectionMarker(const std::vector<std::uint8_t> &data);
+
 // The network-certificate section: the certificate file followed by
 // "\nFILENAME:\<name>\". Its bytes are kept whole, trailer included, since the
 // save writes them back as they are.

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "CdEjectModel.h"
+#include "CustomFieldsModel.h"
 #include "DeviceEnrollmentDetectionModel.h"
+#include "ErasureModel.h"
 #include "ExternalDeviceServiceModel.h"
 #include "FingerprintModel.h"
 #include "FormatDiskModel.h"
+#include "GuiSettingsModel.h"
 #include "HotplugModel.h"
 #include "NvmeOverFabricsModel.h"
+#include "ProcessStandardsModel.h"
 #include "RaidModel.h"
+#include "SkipSectorsModel.h"
+#include "SkipSectorsSortFilterProxyModel.h"
 #include "StringOptionsModel.h"
+#include "SystemTerminationModel.h"
 #include "XmlVersionModel.h"
 
 namespace orvik {
@@ -38,13 +45,23 @@ public:
     preferences::XmlVersionModel version;
     preferences::FingerprintModel fingerprint;
     preferences::CdEjectModel cdEject;
+    preferences::SystemTerminationModel systemShutdown;
+    preferences::SystemTerminationModel systemRestart;
     preferences::RaidModel raid;
     preferences::HotplugModel hotplug;
     preferences::ExternalDeviceServiceModel externalDeviceService;
     preferences::FormatDiskModel formatDisk;
+    preferences::GuiSettingsModel guiSettings;
+    preferences::ErasureModel erasure;
     preferences::StringOptionsModel layouts;
     preferences::StringOptionsModel locales;
+    preferences::ProcessStandardsModel erasureStandards;
+    preferences::ProcessStandardsModel verificationStandards;
+    preferences::CustomFieldsModel customFields;
     preferences::DeviceEnrollmentDetectionModel deviceEnrollmentDetection;
+    preferences::SkipSectorsModel skipSectorsSource;
+    // QML's view of the skipped sectors; bound through its source.
+    preferences::SkipSectorsSortFilterProxyModel skipSectors;
     preferences::NvmeOverFabricsModel nvmeOverFabrics;
 };
 

@@ -4,6 +4,8 @@
 #include <QQmlApplicationEngine>
 #include <QUrl>
 
+#include <csignal>
+
 namespace {
 
 void onObjectCreated(QObject *object, const QUrl &url)
@@ -16,6 +18,8 @@ void onObjectCreated(QObject *object, const QUrl &url)
 
 int main(int argc, char *argv[])
 {
+    // A write beyond the file-size limit must fail and be reported, not end the tool.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication application(argc, argv);
     startup::setUpApplicationLook();

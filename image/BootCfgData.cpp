@@ -76,9 +76,9 @@ private:
 } // namespace
 
 BootingParameters::BootCfgData::BootCfgData(BootingParameters &owner, const std::vector<unsigned char> &text,
-                                            Syntax syntax)
+                                            bool storesOptions)
     : m_owner(owner)
-    , m_syntax(std::move(syntax))
+    , m_storesOptions(storesOptions)
 {
     std::string content(text.begin(), std::find(text.begin(), text.end(), 0));
     // The marks are the tool's own output; the selection is rebuilt from the default entry.
@@ -110,16 +110,16 @@ void BootingParameters::BootCfgData::addKernelLine(size_t line, size_t keyword, 
         // around an option word is no part of the option; a rebuild trims them anyway when
         // the word ends up last on its line, behind dropped option words.
         const std::string bare = trimmed(kernelLine.words[word]);
-        if (const auto kind = m_owner.m_options.recognise(bare, custom, m_syntax.storesOptions))
+        if (const auto kind = m_owner.m_options.recognise(bare, custom, m_storesOptions))
             kernelLine.optionKinds[uint32_t(word)] = *kind;
     }
     if (custom) {
         m_customLine = line;
-        m_customOptionsStart = keyword + m_syntax.optionsAfterKeyword;
+        m_customKeyword = keyword;
     }
 }
 
-std::vector<unsigned char> BootingParameters::BootCfgData::serialize() const
+std::vector<unsigned char> BootingParameters::BootCfgData::serializeLines(const std::string &defaultPrefix) const
 {
     const std::optional<uint32_t> selected = m_owner.m_selectedMode;
     std::string result;
@@ -135,7 +135,7 @@ std::vector<unsigned char> BootingParameters::BootCfgData::serialize() const
             const bool atDefault =
                 m_defaultPosition && m_defaultPosition->line == lineIndex && m_defaultPosition->word == wordIndex;
             if (atDefault && selected) {
-                text += " " + m_syntax.defaultPrefix + m_owner.m_modes[*selected].name;
+                text += " " + defaultPrefix + m_owner.m_modes[*selected].name;
             } else if (kind != line.optionKinds.end()) {
                 writer.writeAt(kind->second);
             } else {
@@ -158,14 +158,14 @@ std::vector<unsigned char> BootingParameters::BootCfgData::serialize() const
     return {result.begin(), result.end()};
 }
 
-std::string BootingParameters::BootCfgData::customOptions() const
+std::string BootingParameters::BootCfgData::joinOptions(size_t optionsAfterKeyword) const
 {
     if (!m_customLine)
         return {};
     const Line &line = m_lines[*m_customLine];
     std::string text;
     OptionWriter writer(m_owner.m_options, text);
-    for (size_t wordIndex = m_customOptionsStart; wordIndex < line.words.size(); ++wordIndex) {
+    for (size_t wordIndex = m_customKeyword + optionsAfterKeyword; wordIndex < line.words.size(); ++wordIndex) {
         const auto kind = line.optionKinds.find(uint32_t(wordIndex));
         if (kind != line.optionKinds.end())
             writer.writeAt(kind->second);
@@ -177,11 +177,11 @@ std::string BootingParameters::BootCfgData::customOptions() const
     return trimmed(text);
 }
 
-void BootingParameters::BootCfgData::setCustomOptions(const std::string &options)
+void BootingParameters::BootCfgData::replaceCustomLine(const std::string &kernelLine, const std::string &options)
 {
     if (!m_customLine)
         return;
-    m_lines[*m_customLine] = Line{split(m_syntax.customKernelLine + " " + options, ' '), {}};
+    m_lines[*m_customLine] = Line{split(kernelLine + " " + options, ' '), {}};
     addKernelLine(*m_customLine, 0, true);
 }
 

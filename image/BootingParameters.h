@@ -35,6 +35,13 @@ public:
     BootingParameters &operator=(const BootingParameters &) = delete;
 
     uint64_t legacySectionSize() const { return m_legacySectionSize; }
+
+    // Whether both texts were understood well enough to be rebuilt: a legacy configuration
+    // is there, and rebuilding without edits keeps every option word and every " [DEFAULT]"
+    // mark of both texts. Otherwise a rebuild would lose what the tool did not understand
+    // (the options of a custom entry the legacy text lacks, for one), so the texts must be
+    // left as they are and the boot parameters not offered for editing.
+    bool readWhole() const { return m_readWhole; }
     uint64_t uefiSectionSize() const { return m_uefiSectionSize; }
 
     std::vector<Mode> modes() const { return m_modes; }
@@ -66,6 +73,7 @@ private:
     std::optional<uint32_t> m_selectedMode;
     std::unique_ptr<LegacyBootData> m_legacy;
     std::unique_ptr<UEFIData> m_uefi;
+    bool m_readWhole = false;
 };
 
 } // namespace orvik

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
+#include <mutex>
 #include <system_error>
 
 namespace orvik {
@@ -80,14 +81,74 @@ Image::Image(const std::string &path, const std::set<int> &keys)
     if (type != std::filesystem::file_type::regular)
         throw imageError("Regular file expected instead of %s\r\n", path);
 
+    readAndLocate(path);
+    // Every section is located while the file is read; the keys asked for need no more.
+    (void)keys;
+}
+
+void Image::readAndLocate(const std::string &path)
+{
+    const MarkerFinder &finder = markerTable().finder;
+    std::vector<MarkerFinder::Occurrence> markers;
+    std::mutex markersLock;
+    const auto scanPiece = [&](const unsigned char *data, uint64_t begin, uint64_t end) {
+        std::vector<MarkerFinder::Occurrence> found;
+        finder.findAll(data + begin, end - begin, 0, end - begin, found);
+        if (found.empty())
+            return;
+        const std::lock_guard<std::mutex> lock(markersLock);
+        for (const MarkerFinder::Occurrence &occurrence : found)
+            markers.push_back({occurrence.marker, occurrence.position + begin});
+    };
     try {
-        m_bytes = readWholeFile(m_path);
+        m_bytes = readImageFile(m_path, scanPiece);
     } catch (const std::system_error &) {
         throw imageError("Failed to read file %s\r\n", path);
+    } catch (const std::bad_alloc &) {
+        throw imageError("Failed to read file %s\r\n", path);
     }
+    // Markers that cross from one piece into the next.
+    const uint64_t reach = finder.longestMarker() - 1;
+    for (uint64_t boundary = imageReadPiece; boundary < m_bytes.size(); boundary += imageReadPiece) {
+        const uint64_t from = boundary - std::min(boundary, reach);
+        std::vector<MarkerFinder::Occurrence> found;
+        finder.findAll(m_bytes.data() + from, std::min(m_bytes.size(), boundary + reach) - from, 0, boundary - from,
+                       found);
+        for (const MarkerFinder::Occurrence &occurrence : found) {
+            if (from + occurrence.position + finder.markers()[occurrence.marker].size() > boundary)
+                markers.push_back({occurrence.marker, from + occurrence.position});
+        }
+    }
+    std::sort(markers.begin(), markers.end(),
+              [](const auto &a, const auto &b) { return a.position < b.position; });
 
-    for (int key : keys)
-        findSection(key);
+    for (const auto &entry : sectionMarkers())
+        m_sections.emplace(entry.first, locateSection(entry.first, markers));
+    refuseEntangledSections(markers);
+}
+
+// A marker inside a section's data, or two sections sharing bytes, mean that a marker
+// turned up where the image's maker did not put one (in a certificate, in the container's
+// filler): the first occurrence would then open a section that reaches over other
+// sections, and writing it would wipe them.
+void Image::refuseEntangledSections(const std::vector<MarkerFinder::Occurrence> &markers) const
+{
+    const std::vector<std::string> &texts = markerTable().finder.markers();
+    for (const auto &[key, section] : m_sections) {
+        if (!section)
+            continue;
+        const uint64_t end = section->offset + section->size;
+        for (const MarkerFinder::Occurrence &marker : markers) {
+            if (marker.position < end && marker.position + texts[marker.marker].size() > section->offset)
+                throw imageError("Data section holds a section marker, path = \"%s\", key = %d, key_name = %s\r\n",
+                                 m_path.u8string(), key, sectionKeyName(key));
+        }
+        for (const auto &[otherKey, other] : m_sections) {
+            if (otherKey != key && other && other->offset < end && section->offset < other->offset + other->size)
+                throw imageError("Data sections overlap, path = \"%s\", key = %d, key_name = %s\r\n",
+                                 m_path.u8string(), key, sectionKeyName(key));
+        }
+    }
 }
 
 std::filesystem::path Image::path() const
@@ -110,13 +171,13 @@ std::vector<unsigned char> Image::sectionData(int key) const
     const std::optional<SectionInfo> &section = findSection(key);
     if (!section)
         return {};
-    auto begin = m_bytes.begin() + std::ptrdiff_t(section->offset);
-    auto end = begin + std::ptrdiff_t(section->size);
+    const unsigned char *begin = m_bytes.data() + section->offset;
+    const unsigned char *end = begin + section->size;
     // The flex container parses its own markers, so its copy keeps them.
     if (key == FLEXIBLE_CONTAINER) {
         const SectionMarkers &markers = sectionMarkers().at(key);
-        begin -= std::ptrdiff_t(markers.start.size());
-        end += std::ptrdiff_t(markers.end->size());
+        begin -= markers.start.size();
+        end += markers.end->size();
     }
     return {begin, end};
 }
@@ -141,9 +202,10 @@ void Image::setSectionData(int key, const std::vector<unsigned char> &data, bool
                          "size = %d, section_size = %d\r\n",
                          m_path.u8string(), key, sectionKeyName(key), data.size(), section->size);
     }
-    const auto begin = m_bytes.begin() + std::ptrdiff_t(section->offset);
-    const auto filled = std::copy(data.begin(), data.end(), begin);
-    std::fill(filled, begin + std::ptrdiff_t(section->size), 0);
+    refuseMarkers(key, *section, data);
+    unsigned char *const begin = m_bytes.data() + section->offset;
+    unsigned char *const filled = std::copy(data.begin(), data.end(), begin);
+    std::fill(filled, begin + section->size, 0);
     section->changed = true;
 }
 
@@ -159,20 +221,23 @@ void Image::saveAs(const std::string &path) const
 
 std::optional<SectionInfo> &Image::findSection(int key) const
 {
-    auto it = m_sections.find(key);
-    if (it == m_sections.end())
-        it = m_sections.emplace(key, locateSection(key)).first;
-    return it->second;
+    // Keys without markers are never found.
+    return m_sections.try_emplace(key).first->second;
 }
 
-std::optional<SectionInfo> Image::locateSection(int key) const
+std::optional<SectionInfo> Image::locateSection(int key,
+                                                const std::vector<MarkerFinder::Occurrence> &markers) const
 {
     const MarkerTable &table = markerTable();
     const auto index = table.indices.find(key);
     if (index == table.indices.end())
         return std::nullopt;
-    const MarkerPositions &positions = markerPositions();
-    const std::optional<uint64_t> &start = positions[index->second.start];
+    const auto first = [&](size_t marker) -> std::optional<uint64_t> {
+        const auto it = std::find_if(markers.begin(), markers.end(),
+                                     [&](const MarkerFinder::Occurrence &o) { return o.marker == marker; });
+        return it == markers.end() ? std::nullopt : std::optional<uint64_t>(it->position);
+    };
+    const std::optional<uint64_t> start = first(index->second.start);
     if (!start)
         return std::nullopt;
 
@@ -185,17 +250,36 @@ std::optional<SectionInfo> Image::locateSection(int key) const
     }
     // The end marker's first occurrence in the image closes the section; one that comes
     // before the data would give a negative size.
-    const std::optional<uint64_t> &end = positions[*index->second.end];
+    const std::optional<uint64_t> end = first(*index->second.end);
     if (!end || *end < offset)
         return std::nullopt;
     return SectionInfo{offset, *end - offset, false};
 }
 
-const Image::MarkerPositions &Image::markerPositions() const
+// Looks for markers in the data together with the bytes around them, since a marker may
+// begin before the data or run on past them.
+void Image::refuseMarkers(int key, const SectionInfo &section, const std::vector<unsigned char> &data) const
 {
-    if (!m_markerPositions)
-        m_markerPositions = markerTable().finder.findFirst(m_bytes.data(), m_bytes.size());
-    return *m_markerPositions;
+    if (data.empty())
+        return;
+    const MarkerFinder &finder = markerTable().finder;
+    const uint64_t reach = finder.longestMarker() - 1;
+    const uint64_t before = std::min(section.offset, reach);
+    std::vector<unsigned char> window(m_bytes.data() + section.offset - before, m_bytes.data() + section.offset);
+    window.insert(window.end(), data.begin(), data.end());
+    // Zero bytes follow shorter data, and no marker holds one.
+    if (data.size() == section.size) {
+        const uint64_t end = section.offset + section.size;
+        window.insert(window.end(), m_bytes.data() + end, m_bytes.data() + std::min(m_bytes.size(), end + reach));
+    }
+    std::vector<MarkerFinder::Occurrence> found;
+    finder.findAll(window.data(), window.size(), 0, before + data.size(), found);
+    for (const MarkerFinder::Occurrence &marker : found) {
+        if (marker.position + finder.markers()[marker.marker].size() > before)
+            throw imageError("Failed to set section data - the data hold a section marker, path = \"%s\", key = %d, "
+                             "key_name = %s\r\n",
+                             m_path.u8string(), key, sectionKeyName(key));
+    }
 }
 
 void Image::write(const std::optional<std::filesystem::path> &target) const

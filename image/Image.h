@@ -1,6 +1,8 @@
 #pragma once
 
 #include "IImage.h"
+#include "ImageBuffer.h"
+#include "MarkerFinder.h"
 #include "SectionInfo.h"
 
 #include <map>
@@ -8,13 +10,16 @@
 
 namespace orvik {
 
-// The whole image file held once in memory. Sections are located by their markers on
-// first use (all markers in one pass) and overwritten in place, so the file's layout,
-// and with it its bootability, never changes.
+// The whole image file held once in memory. Sections are located by their markers while
+// the file is read and overwritten in place, so the file's layout, and with it its
+// bootability, never changes. An image whose sections overlap, or whose section data hold
+// a marker, is refused: writing one section would destroy another. For the same reason
+// no data holding a marker are ever written into a section.
 class Image final : public IImage
 {
 public:
-    // Throws ImageException when the path is no regular file or cannot be read.
+    // Throws ImageException when the path is no regular file, cannot be read, or its
+    // sections overlap or hold markers.
     Image(const std::string &path, const std::set<int> &keys);
     Image(const Image &) = delete;
     Image &operator=(const Image &) = delete;
@@ -28,19 +33,18 @@ public:
     void saveAs(const std::string &path) const override;
 
 private:
-    using MarkerPositions = std::vector<std::optional<uint64_t>>;
-
     std::optional<SectionInfo> &findSection(int key) const;
-    std::optional<SectionInfo> locateSection(int key) const;
-    const MarkerPositions &markerPositions() const;
+    std::optional<SectionInfo> locateSection(int key, const std::vector<MarkerFinder::Occurrence> &markers) const;
+    void readAndLocate(const std::string &path);
+    void refuseEntangledSections(const std::vector<MarkerFinder::Occurrence> &markers) const;
+    void refuseMarkers(int key, const SectionInfo &section, const std::vector<unsigned char> &data) const;
     void write(const std::optional<std::filesystem::path> &target) const;
 
-    std::vector<unsigned char> m_bytes;
+    ImageBuffer m_bytes;
     // save() is const for its callers, yet it moves the image to the new path and marks
     // the sections clean; section lookups fill the cache.
     mutable std::filesystem::path m_path;
     mutable std::map<int, std::optional<SectionInfo>> m_sections;
-    mutable std::optional<MarkerPositions> m_markerPositions;
 };
 
 } // namespace orvik

@@ -15,7 +15,7 @@ std::string joined(const std::vector<std::string> &words, size_t first)
 } // namespace
 
 BootingParameters::LegacyBootData::LegacyBootData(BootingParameters &owner, const std::vector<unsigned char> &text)
-    : BootCfgData(owner, text, Syntax{"", "append", 1, true})
+    : BootCfgData(owner, text, true)
 {
     enum class Expect { Default, DefaultName, Label, LabelName, Menu, MenuLabel, Append };
     Expect expect = Expect::Default;
@@ -66,6 +66,21 @@ BootingParameters::LegacyBootData::LegacyBootData(BootingParameters &owner, cons
         }
         return false;
     });
+}
+
+std::vector<unsigned char> BootingParameters::LegacyBootData::serialize() const
+{
+    return serializeLines("");
+}
+
+void BootingParameters::LegacyBootData::setCustomOptions(const std::string &options)
+{
+    replaceCustomLine("append", options);
+}
+
+std::string BootingParameters::LegacyBootData::customOptions() const
+{
+    return joinOptions(1);
 }
 
 } // namespace orvik

@@ -3,7 +3,7 @@
 namespace orvik {
 
 BootingParameters::UEFIData::UEFIData(BootingParameters &owner, const std::vector<unsigned char> &text)
-    : BootCfgData(owner, text, Syntax{"default=", "linuxefi /arch/boot/x86_64/vmlinuz-skv-linux", 2, false})
+    : BootCfgData(owner, text, false)
 {
     enum class Expect { Default, Id, Kernel };
     static const std::string idPrefix = "--id=";
@@ -34,6 +34,21 @@ BootingParameters::UEFIData::UEFIData(BootingParameters &owner, const std::vecto
         }
         return false;
     });
+}
+
+std::vector<unsigned char> BootingParameters::UEFIData::serialize() const
+{
+    return serializeLines("default=");
+}
+
+void BootingParameters::UEFIData::setCustomOptions(const std::string &options)
+{
+    replaceCustomLine("linuxefi /arch/boot/x86_64/vmlinuz-skv-linux", options);
+}
+
+std::string BootingParameters::UEFIData::customOptions() const
+{
+    return joinOptions(2);
 }
 
 } // namespace orvik

@@ -11,6 +11,10 @@ class BootingParameters::UEFIData final : public BootingParameters::BootCfgData
 {
 public:
     UEFIData(BootingParameters &owner, const std::vector<unsigned char> &text);
+
+    std::vector<unsigned char> serialize() const override;
+    void setCustomOptions(const std::string &options) override;
+    std::string customOptions() const override;
 };
 
 } // namespace orvik

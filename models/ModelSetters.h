@@ -214,6 +214,22 @@ void resetToDefault(F &field, const Restrictions<R> &range, Model *model, void (
         detail::emitWith(model, signal, Traits::get(field));
 }
 
+// A number whose out-of-range values go back to the range's default (a count-
+// down that a bad value switches off, say). A value that had to be corrected
+// re-emits what is stored even when the store did not change, so the field
+// that showed the rejected number shows the stored one again.
+template <typename F, typename V, typename R, typename Model, typename Arg>
+void setOrDefault(F &field, V value, const Restrictions<R> &range, Model *model, void (Model::*signal)(Arg))
+{
+    using Traits = detail::FieldTraits<F>;
+    const bool inside = !detail::less(value, range.minimum) && !detail::less(range.maximum, value);
+    const auto target = inside ? static_cast<typename Traits::Value>(value)
+                               : static_cast<typename Traits::Value>(range.defaultValue.value_or(range.minimum));
+    const bool changed = Traits::store(field, target);
+    if (changed ? !Traits::notifies : !inside)
+        detail::emitWith(model, signal, target);
+}
+
 // An enumeration chosen by its index in QML: an index that names no value of
 // the `count` the enumeration has is refused, and the stored choice is
 // re-emitted so that a selector snaps back to it.

@@ -48,6 +48,7 @@ public:
         ModelBase<std::vector<Item>>::bind(items);
         retireRows(0, m_rows.size());
         rebuildRows();
+        itemsChanged();
         endResetModel();
     }
 
@@ -58,6 +59,7 @@ protected:
         this->m_data->insert(this->m_data->begin() + row, std::move(item));
         m_rows.insert(row, new Row(&(*this->m_data)[static_cast<std::size_t>(row)]));
         repointRows();
+        itemsChanged();
         endInsertRows();
     }
 
@@ -72,6 +74,7 @@ protected:
         retireRows(row, 1);
         this->m_data->erase(this->m_data->begin() + row);
         repointRows();
+        itemsChanged();
         endRemoveRows();
         return true;
     }
@@ -94,6 +97,11 @@ protected:
     }
 
     const QList<Row *> &rows() const { return m_rows; }
+
+    // Runs after every change of the list, with the rows already following
+    // their items and before the views hear that the change ended: the place
+    // for rules over the whole list (names by position, validation).
+    virtual void itemsChanged() {}
 
 private:
     void rebuildRows()

@@ -72,8 +72,8 @@ void allowEditing(ErasureData &erasure, const std::string &name, bool allowed)
 
 void clearTermination(SystemTerminationData &termination)
 {
-    termination.afterErasure.set(false);
-    termination.afterSuccessfulErasure.set(false);
+    termination.after_erasure.set(false);
+    termination.after_successful_erasure.set(false);
 }
 
 } // namespace
@@ -245,7 +245,7 @@ void CrossSettingRules::answerSidBlockDialogForConsole()
     if (m_document.settings.gui.erasureConsole.controlType.get() != ECT_MC)
         return;
     SidBlockDialogData &dialog = m_document.settings.gui.sidBlockDialog;
-    dialog.defaultFocusOnProceed.set(false);
+    dialog.default_focus_on_proceed.set(false);
     dialog.timeout.enabled.set(true);
     dialog.timeout.seconds.set(*SidBlockDialogTimeoutData::secondsRestrictions().defaultValue);
 }

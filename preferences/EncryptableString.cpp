@@ -1,6 +1,7 @@
 #include "EncryptableString.h"
 
 #include "Encryptor.h"
+#include "XmlFields.h"
 
 namespace orvik::image_preferences {
 
@@ -11,7 +12,7 @@ EncryptableString::EncryptableString(std::string elementName, const QString &min
 
 bool EncryptableString::readAttributes(QXmlStreamReader &reader)
 {
-    encrypted = readAttributeString(reader, QStringLiteral("encrypted")) == "true";
+    encrypted = readBoolAttribute(reader, QStringLiteral("encrypted"));
     if (const auto text = readOptionalTextElement(reader, elementName()))
         value.set(*text);
     return true;

@@ -46,8 +46,6 @@ public:
         return result;
     }
 
-    E fallback() const { return m_fallback; }
-
 private:
     std::map<E, std::string> m_names;
     E m_fallback;

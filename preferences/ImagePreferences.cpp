@@ -26,11 +26,16 @@ QByteArray withoutZeroPadding(const std::vector<std::uint8_t> &xml)
     return QByteArray(reinterpret_cast<const char *>(xml.data()), static_cast<int>(size));
 }
 
+// A document type declaration is refused before the reader gets to expand its entities:
+// the product never writes one, and a few hundred entity references in a small document
+// would take gigabytes.
 bool isWellFormed(const QByteArray &xml)
 {
     QXmlStreamReader reader(xml);
-    while (!reader.atEnd())
-        reader.readNext();
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::DTD)
+            return false;
+    }
     return !reader.hasError();
 }
 
@@ -67,7 +72,8 @@ void ImagePreferences::read(const QByteArray &xml)
 
 void ImagePreferences::readElement(QXmlStreamReader &reader)
 {
-    const auto name = reader.name();
+    // A copy: the readers below move the reader on.
+    const QString name = reader.name().toString();
     header.readIfMatches(reader);
     productVersion.readIfMatches(reader);
     integrity.readIfMatches(reader);

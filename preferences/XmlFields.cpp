@@ -9,7 +9,12 @@ namespace orvik::image_preferences {
 
 bool readBoolAttribute(const QXmlStreamReader &reader, const QString &name)
 {
-    return readAttributeString(reader, name) == "true";
+    return readBoolAttribute(reader.attributes(), name);
+}
+
+bool readBoolAttribute(const QXmlStreamAttributes &attributes, const QString &name)
+{
+    return readAttributeString(attributes, name) == "true";
 }
 
 bool readBoolText(QXmlStreamReader &reader)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
@@ -14,6 +15,7 @@ namespace orvik::image_preferences {
 
 // Only "true" is true; an absent attribute or any other text is false.
 bool readBoolAttribute(const QXmlStreamReader &reader, const QString &name);
+bool readBoolAttribute(const QXmlStreamAttributes &attributes, const QString &name);
 
 // The text of the element the reader stands on, up to its end: true exactly
 // when it is "true".

@@ -23,7 +23,12 @@ QString boolText(bool value)
 
 std::string readAttributeString(const QXmlStreamReader &reader, const QString &name)
 {
-    return reader.attributes().value(name).toString().toStdString();
+    return readAttributeString(reader.attributes(), name);
+}
+
+std::string readAttributeString(const QXmlStreamAttributes &attributes, const QString &name)
+{
+    return attributes.value(name).toString().toStdString();
 }
 
 std::optional<std::string> readOptionalTextElement(QXmlStreamReader &reader, const QString &tag)
@@ -45,8 +50,6 @@ void readTextElementInto(QXmlStreamReader &reader, const QString &tag, std::stri
         target = std::move(*text);
 }
 
-namespace {
-
 std::optional<bool> readBoolElement(QXmlStreamReader &reader, const QString &tag, bool numeric)
 {
     const auto text = readOptionalTextElement(reader, tag);
@@ -54,8 +57,6 @@ std::optional<bool> readBoolElement(QXmlStreamReader &reader, const QString &tag
         return std::nullopt;
     return *text == (numeric ? "1" : "true");
 }
-
-} // namespace
 
 void parseBoolElement(QXmlStreamReader &reader, const QString &tag, bool &target, bool numeric)
 {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
@@ -22,6 +23,7 @@ namespace orvik::image_preferences {
 
 // The attribute's value as UTF-8; an absent attribute reads as empty.
 std::string readAttributeString(const QXmlStreamReader &reader, const QString &name);
+std::string readAttributeString(const QXmlStreamAttributes &attributes, const QString &name);
 
 // The element's whole text (character data and CDATA joined, comments skipped),
 // leaving the reader on the element's end; disengaged when the name differs.
@@ -31,6 +33,8 @@ void readTextElementInto(QXmlStreamReader &reader, const QString &tag, std::stri
 
 // Only "true" (or "1" in numeric mode) is true; a present element always sets
 // the target, an absent one leaves it alone.
+// The same as a value: disengaged when the element is not `tag`.
+std::optional<bool> readBoolElement(QXmlStreamReader &reader, const QString &tag, bool numeric);
 void parseBoolElement(QXmlStreamReader &reader, const QString &tag, bool &target, bool numeric);
 void parseBoolProperty(QXmlStreamReader &reader, const QString &tag, Property<bool, bool> &target,
                        bool numeric);

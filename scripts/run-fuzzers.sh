@@ -25,7 +25,10 @@ fuzz() {
     local corpus="$build_dir/fuzz-corpus/$target"
     local log="$build_dir/fuzz-logs/$target.log"
     mkdir -p "$corpus"
-    if "$build_dir/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    # Preferences documents fill sections of 64 KiB and more; entity tricks need room too.
+    local extra=()
+    [ "$target" = fuzz_preferences_document ] && extra=(-max_len=262144)
+    if "$build_dir/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "${extra[@]}" \
         -artifact_prefix="$build_dir/fuzz-findings/$target-" \
         "$corpus" "tests/fuzz/corpus/$target" >"$log" 2>&1; then
         echo "$target: passed, $(sed -n 's/^stat::number_of_executed_units: *//p' "$log") runs"

@@ -16,6 +16,8 @@ ScrollablePage {
         contentY = Math.max(0, contentHeight - height)
     }
 
+    ProcessOptionWidget { parentFlickable: page }
+    ProcessShowMoreWidget { parentFlickable: page }
     ProcessConnectedDevicesWidget { parentFlickable: page }
     NvmeOverFabricsWidget {
         parentFlickable: page

@@ -5,6 +5,15 @@ import Orvik 1.0
 ScrollablePage {
     id: page
 
+    SecurityOptionWidget { parentFlickable: page }
+    SecurityTpmWidget {
+        parentFlickable: page
+        visible: !CT.model.verifierMode && CT.model.version.greaterThanOrEqual("4.6.0")
+    }
+    SecurityControllerWidget {
+        parentFlickable: page
+        visible: !CT.model.verifierMode
+    }
     SecurityDeviceEnrollmentWidget {
         parentFlickable: page
         visible: CT.model.version.greaterThanOrEqual("4.3.0")

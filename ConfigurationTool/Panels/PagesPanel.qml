@@ -44,13 +44,12 @@ Item {
     // The workflow page stays usable without an image.
     Component { id: workflowPage; ScrollablePage { needsImage: false } }
     Component { id: securityPage; SecurityPage {} }
-    Component { id: verificationPage; ScrollablePage {} }
+    Component { id: verificationPage; VerificationPage {} }
     Component { id: hardwareTestsPage; ScrollablePage {} }
     Component { id: reportPage; ReportPage {} }
-    // The custom-field table scrolls by itself, so its page does not.
-    Component { id: customFieldsPage; Item { function reset() {} } }
+    Component { id: customFieldsPage; CustomFieldsPage {} }
     Component { id: communicationPage; ScrollablePage {} }
     Component { id: networkingPage; ScrollablePage {} }
     Component { id: osPage; OSPage {} }
-    Component { id: debugPage; ScrollablePage {} }
+    Component { id: debugPage; DebugPage {} }
 }

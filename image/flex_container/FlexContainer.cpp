@@ -29,17 +29,22 @@ FlexContainer::FlexContainer()
     : m_startMarker("d19a773bbd2f5516c3c39b9b70bb925f8654058e56ad8c00c62381926732ea6e")
     , m_endMarker("1b51a65e84281c09ab90e45fa12e0eeab777d61eae8b9714292c36f41904e85a")
     , m_totalSize(emptyContainerSize)
+    , m_checksumFunction(sha256Hex)
 {
 }
 
 bool FlexContainer::load(const std::vector<unsigned char> &bytes)
 {
+    m_loadedEntries.clear();
+    m_loadedPayload.clear();
     if (bytes.size() < emptyContainerSize)
         throw FlexContainerException("Content too small");
     parseHeader(bytes.data(), bytes.size() - headerSize);
-    if (!loadPayload(bytes.data() + headerSize, bytes.size()))
+    if (!loadPayload(bytes.data() + headerSize))
         return false;
     m_totalSize = bytes.size();
+    m_loadedEntries = m_entries;
+    m_loadedPayload.assign(bytes.begin() + headerSize, bytes.begin() + std::ptrdiff_t(headerSize + m_payloadSize));
     return true;
 }
 
@@ -65,38 +70,49 @@ void FlexContainer::parseHeader(const unsigned char *header, uint64_t payloadRoo
     m_checksum = nextLine();
     m_type = nextLine();
     m_createdBy = nextLine();
+    // A start line too long for the header that save writes would make the container
+    // load, yet never save.
+    if (headerText(m_payloadSize, std::string(64, '0')).size() > headerSize)
+        throw FlexContainerException("Flex Container: Corrupted header");
 }
 
-bool FlexContainer::loadPayload(const unsigned char *payload, uint64_t capacity)
+bool FlexContainer::loadPayload(const unsigned char *payload)
 {
     if (m_payloadSize == 0) {
         m_entries.clear();
         return true;
     }
-    const std::string computed = sha256Hex(payload, m_payloadSize);
+    const std::string computed = m_checksumFunction(std::vector<unsigned char>(payload, payload + m_payloadSize));
     if (computed != m_checksum) {
         std::cerr << "crc: " << m_checksum << " vs " << computed << std::endl;
         throw FlexContainerException("Flex Container: Payload checksum mismatch");
     }
     try {
-        return m_entries.fromTarGz(payload, m_payloadSize, capacity);
+        return m_entries.fromTarGz(payload, m_payloadSize);
     } catch (const std::exception &) {
         throw FlexContainerException("Flex Container: Corrupted payload");
     }
 }
 
+std::string FlexContainer::headerText(uint64_t payloadSize, const std::string &checksum) const
+{
+    return m_startMarker + "\n" + std::to_string(payloadSize) + "\n" + checksum + "\n" + payloadType + "\n" + creator
+           + "\n";
+}
+
 std::vector<unsigned char> FlexContainer::save() const
 {
     const uint64_t room = m_totalSize - emptyContainerSize;
-    // Load refuses more unpacked data than the block holds, so save must not write them.
-    if (m_entries.dataSize() > m_totalSize)
-        throw FlexContainerException("Flex Container: No room in the container to save");
-    const std::vector<unsigned char> payload = m_entries.empty() ? std::vector<unsigned char>() : m_entries.toTarGz();
+    // Load refuses entries beyond the limits, so save must not write them.
+    if (!m_entries.withinLimits())
+        throw FlexContainerFullException("Flex Container: No room in the container to save");
+    const std::vector<unsigned char> payload = m_entries.empty()                ? std::vector<unsigned char>()
+                                               : m_entries == m_loadedEntries ? m_loadedPayload
+                                                                              : m_entries.toTarGz();
     if (payload.size() > room)
-        throw FlexContainerException("Flex Container: No room in the container to save");
+        throw FlexContainerFullException("Flex Container: No room in the container to save");
 
-    std::string header = m_startMarker + "\n" + std::to_string(payload.size()) + "\n"
-                         + sha256Hex(payload.data(), payload.size()) + "\n" + payloadType + "\n" + creator + "\n";
+    std::string header = headerText(payload.size(), m_checksumFunction(payload));
     if (header.size() > headerSize)
         throw FlexContainerException("Flex Container: Oversized header");
     header.resize(headerSize, '\n');

@@ -3,6 +3,7 @@
 #include "FlexEntryList.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,13 @@ public:
     // Parses the header, verifies and unpacks the payload; the block's length becomes the
     // total size. False when the payload is no gzip-compressed tar archive. Throws
     // FlexContainerException for a block too small, a damaged header or payload, or
-    // unpacked data larger than the block.
+    // unpacked entries beyond FlexEntryList's limits.
     bool load(const std::vector<unsigned char> &bytes);
 
-    // The block, exactly totalSize() bytes long. Throws FlexContainerException when the
-    // entries do not fit (packed, or unpacked, since load refuses more unpacked data than
-    // the block holds) or cannot be packed.
+    // The block, exactly totalSize() bytes long. Entries unchanged since the load keep
+    // the payload they came in, byte for byte. Throws FlexContainerFullException when the
+    // entries do not fit (packed, or unpacked beyond the limits load accepts), and
+    // FlexContainerException when they cannot be packed.
     std::vector<unsigned char> save() const;
 
     // Adds a regular file with permissions 0664, modified now, in place of one of the same name.
@@ -53,7 +55,8 @@ public:
 
 private:
     void parseHeader(const unsigned char *header, uint64_t payloadRoom);
-    bool loadPayload(const unsigned char *payload, uint64_t capacity);
+    bool loadPayload(const unsigned char *payload);
+    std::string headerText(uint64_t payloadSize, const std::string &checksum) const;
 
     std::string m_startMarker;
     std::string m_endMarker;
@@ -63,6 +66,11 @@ private:
     std::string m_createdBy;
     uint64_t m_totalSize;
     FlexEntryList m_entries;
+    // The entries as loaded, and the payload they came in.
+    FlexEntryList m_loadedEntries;
+    std::vector<unsigned char> m_loadedPayload;
+    // What the header's checksum line records of the payload.
+    std::function<std::string(const std::vector<unsigned char> &)> m_checksumFunction;
 };
 
 } // namespace flexible_container

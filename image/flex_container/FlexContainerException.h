@@ -11,4 +11,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The entries do not fit the container: the one failure the user can mend by removing
+// some of them.
+class FlexContainerFullException : public FlexContainerException
+{
+public:
+    using FlexContainerException::FlexContainerException;
+};
+
 } // namespace flexible_container

@@ -40,10 +40,20 @@ std::string FlexEntry::contentsAsString() const
     return {m_data.begin(), m_data.end()};
 }
 
+bool FlexEntry::operator==(const FlexEntry &other) const
+{
+    return m_name == other.m_name && m_permissions == other.m_permissions && m_mtime == other.m_mtime
+           && m_fileType == other.m_fileType && m_data == other.m_data && m_linkTarget == other.m_linkTarget
+           && m_hardLink == other.m_hardLink;
+}
+
 bool FlexEntry::setContents(std::vector<unsigned char> data)
 {
     if (m_fileType == directory)
         return false;
+    // Unchanged bytes keep their time, so that a save without edits changes no byte.
+    if (data == m_data)
+        return true;
     m_data = std::move(data);
     m_mtime = std::time(nullptr);
     return true;
@@ -60,6 +70,11 @@ bool FlexEntry::readFromArchive(archive *reader, archive_entry *header, uint64_t
     m_permissions = uint16_t(archive_entry_perm(header));
     m_mtime = archive_entry_mtime(header);
     m_fileType = uint32_t(archive_entry_filetype(header));
+    // A hard link reads with no file type of its own: it names the entry whose file it shares.
+    const char *hardLink = archive_entry_hardlink(header);
+    const char *symlink = archive_entry_symlink(header);
+    m_hardLink = hardLink != nullptr;
+    m_linkTarget = hardLink ? hardLink : symlink ? symlink : "";
 
     m_data.resize(size_t(size));
     for (size_t done = 0; done < m_data.size();) {
@@ -81,6 +96,10 @@ void FlexEntry::writeToArchive(archive *writer) const
     archive_entry_set_filetype(header, m_fileType);
     archive_entry_set_perm(header, m_permissions);
     archive_entry_set_mtime(header, m_mtime, 0);
+    if (m_hardLink)
+        archive_entry_set_hardlink(header, m_linkTarget.c_str());
+    else if (!m_linkTarget.empty())
+        archive_entry_set_symlink(header, m_linkTarget.c_str());
     const int status = archive_write_header(writer, header);
     archive_entry_free(header);
     // A warning (a name the archive had to adapt) still writes the entry.

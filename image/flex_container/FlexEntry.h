@@ -30,10 +30,17 @@ public:
     int64_t mtime() const { return m_mtime; }
     uint32_t fileType() const { return m_fileType; }
     const std::vector<unsigned char> &data() const { return m_data; }
+    // The path a symbolic link points to, or the entry a hard link shares its file with;
+    // empty for other entries.
+    const std::string &linkTarget() const { return m_linkTarget; }
+    bool isHardLink() const { return m_hardLink; }
     std::string contentsAsString() const;
 
     // Replaces a file's data and makes it modified now; a directory has no data (false).
     bool setContents(std::vector<unsigned char> data);
+
+    bool operator==(const FlexEntry &other) const;
+    bool operator!=(const FlexEntry &other) const { return !(*this == other); }
 
     // Fills the entry from the archive's current header and its data. False when the
     // data cannot be read or are larger than maxSize.
@@ -48,6 +55,8 @@ private:
     int64_t m_mtime = 0;
     uint32_t m_fileType = regularFile;
     std::vector<unsigned char> m_data;
+    std::string m_linkTarget;
+    bool m_hardLink = false;
 };
 
 } // namespace flexible_container

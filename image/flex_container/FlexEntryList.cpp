@@ -63,7 +63,13 @@ bool FlexEntryList::addOrReplace(const FlexEntry &entry, bool replace)
     }
     if (!replace)
         return false;
-    m_entries[size_t(index)] = entry;
+    FlexEntry &existing = m_entries[size_t(index)];
+    // The same file again keeps its entry, time included, so that a save without edits
+    // changes no byte.
+    if (existing.fileType() == entry.fileType() && existing.data() == entry.data()
+        && existing.linkTarget() == entry.linkTarget() && existing.isHardLink() == entry.isHardLink())
+        return true;
+    existing = entry;
     return true;
 }
 
@@ -77,6 +83,9 @@ std::vector<unsigned char> FlexEntryList::toTarGz() const
     // Padding the compressed stream to a full 10240-byte block would only waste room.
     if (status == ARCHIVE_OK)
         status = archive_write_set_bytes_in_last_block(writer.get(), 1);
+    // A time stamp in the gzip header would make every save of the same entries differ.
+    if (status == ARCHIVE_OK)
+        status = archive_write_set_options(writer.get(), "gzip:!timestamp");
     if (status == ARCHIVE_OK)
         status = archive_write_open(writer.get(), &bytes, nullptr, appendToVector, nullptr);
     if (status != ARCHIVE_OK)
@@ -92,7 +101,7 @@ std::vector<unsigned char> FlexEntryList::toTarGz() const
     return bytes;
 }
 
-bool FlexEntryList::fromTarGz(const unsigned char *bytes, size_t size, uint64_t maxDataSize)
+bool FlexEntryList::fromTarGz(const unsigned char *bytes, size_t size)
 {
     if (size == 0)
         return true;
@@ -114,13 +123,19 @@ bool FlexEntryList::fromTarGz(const unsigned char *bytes, size_t size, uint64_t 
             break;
         // A warning still delivers a usable entry; anything worse leaves the rest unknown.
         FlexEntry entry;
-        if ((status != ARCHIVE_OK && status != ARCHIVE_WARN) || !entry.readFromArchive(reader.get(), header, room))
+        if ((status != ARCHIVE_OK && status != ARCHIVE_WARN) || entries.size() >= maxEntries
+            || !entry.readFromArchive(reader.get(), header, room))
             throw FlexContainerException("Flex Container: Corrupted payload");
         room -= entry.data().size();
         entries.push_back(std::move(entry));
     }
     m_entries = std::move(entries);
     return true;
+}
+
+bool FlexEntryList::withinLimits() const
+{
+    return m_entries.size() <= maxEntries && dataSize() <= maxDataSize;
 }
 
 uint64_t FlexEntryList::dataSize() const

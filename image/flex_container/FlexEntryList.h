@@ -23,11 +23,22 @@ public:
 
     // Throws FlexContainerException when an entry cannot be packed.
     std::vector<unsigned char> toTarGz() const;
+    // Limits of a container's unpacked entries: far above what any real container holds,
+    // they still stop an archive that unpacks without end (a gzip bomb).
+    static constexpr uint64_t maxDataSize = uint64_t(256) << 20;
+    static constexpr size_t maxEntries = 100000;
+
     // Replaces the entries with those of a gzip-compressed tar archive. False when the
     // input is no such archive; throws FlexContainerException when it is one but damaged,
-    // or when its data exceed maxDataSize in all. Either failure leaves no entries. An
-    // empty input leaves the entries as they are.
-    bool fromTarGz(const unsigned char *bytes, size_t size, uint64_t maxDataSize);
+    // or when it exceeds the limits above. Either failure leaves no entries. An empty
+    // input leaves the entries as they are.
+    bool fromTarGz(const unsigned char *bytes, size_t size);
+
+    // Whether the entries stay within the limits that fromTarGz accepts.
+    bool withinLimits() const;
+
+    bool operator==(const FlexEntryList &other) const { return m_entries == other.m_entries; }
+    bool operator!=(const FlexEntryList &other) const { return !(*this == other); }
 
     // The sum of the entries' data lengths.
     uint64_t dataSize() const;

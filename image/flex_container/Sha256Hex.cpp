@@ -5,8 +5,10 @@
 
 namespace flexible_container {
 
-std::string sha256Hex(const unsigned char *data, size_t size)
+std::string sha256Hex(const std::vector<unsigned char> &bytes)
 {
+    const unsigned char *const data = bytes.data();
+    const size_t size = bytes.size();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     // QByteArray and addData count in int; feed larger inputs piecewise.
     constexpr size_t maxChunk = std::numeric_limits<int>::max();

@@ -11,19 +11,19 @@ AuthData::AuthData(const Restrictions<std::uint32_t> &usernameLength,
 {
 }
 
-void AuthData::readCredentials(QXmlStreamReader &reader)
+void AuthData::readElement(QXmlStreamReader &reader)
 {
     username.readIfMatches(reader);
     password.readIfMatches(reader);
 }
 
-void AuthData::writeCredentials(QXmlStreamWriter &writer) const
+void AuthData::writeContent(QXmlStreamWriter &writer) const
 {
     username.write(writer, false);
     password.write(writer, false);
 }
 
-void AuthData::fixUpCredentials()
+void AuthData::fixUp()
 {
     if (!username.encrypted && !lengthWithin(username.value.get(), m_usernameLength))
         username.value.set(std::string());

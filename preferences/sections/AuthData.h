@@ -17,15 +17,15 @@ public:
     Restrictions<std::uint32_t> usernameLengthRestrictions() const { return m_usernameLength; }
     Restrictions<std::uint32_t> passwordLengthRestrictions() const { return m_passwordLength; }
 
-    EncryptableString username;
-    EncryptableString password;
-
-protected:
-    void readCredentials(QXmlStreamReader &reader);
-    void writeCredentials(QXmlStreamWriter &writer) const;
+    // The owner's steps of the same names run these first.
+    void readElement(QXmlStreamReader &reader);
+    void writeContent(QXmlStreamWriter &writer) const;
     // Empties a plain value of the wrong length; a password without a user
     // name is of no use, so it goes too. Encrypted values cannot be measured.
-    void fixUpCredentials();
+    void fixUp();
+
+    EncryptableString username;
+    EncryptableString password;
 
 private:
     Restrictions<std::uint32_t> m_usernameLength;

@@ -2,6 +2,7 @@
 
 #include "HardwareTestTables.h"
 #include "XmlElementGuard.h"
+#include "XmlListGuard.h"
 #include "XmlFields.h"
 #include "XmlReadWrite.h"
 
@@ -62,20 +63,20 @@ void BaseHardwareTestsData::addMissingTestsOf(const std::set<std::string> &keys,
 
 void BaseHardwareTestsData::applyVersions() {}
 
-void BaseHardwareTestsData::fixUpTests()
+void BaseHardwareTestsData::fixUp()
 {
     addMissingTests();
     applyVersions();
     memory.passes = memory.enabled.get() ? memoryPassesRestrictions().resetIfOutside(memory.passes) : 0;
 }
 
-bool BaseHardwareTestsData::readTestsAttributes(QXmlStreamReader &reader)
+bool BaseHardwareTestsData::readAttributes(QXmlStreamReader &reader)
 {
     enabled.set(readBoolAttribute(reader, QStringLiteral("enabled")));
     return false;
 }
 
-void BaseHardwareTestsData::readTest(QXmlStreamReader &reader)
+void BaseHardwareTestsData::readElement(QXmlStreamReader &reader)
 {
     if (reader.name() != QLatin1String("test"))
         return;
@@ -100,10 +101,9 @@ void BaseHardwareTestsData::readTest(QXmlStreamReader &reader)
         readOtherTest(key, attributes);
 }
 
-void BaseHardwareTestsData::writeTests(QXmlStreamWriter &writer) const
+void BaseHardwareTestsData::writeContent(QXmlStreamWriter &writer) const
 {
-    writer.writeAttribute(QStringLiteral("type"), QStringLiteral("array"));
-    writer.writeAttribute(QStringLiteral("key"), QStringLiteral("test"));
+    writeListAttributes(writer, QStringLiteral("test"));
     writeBoolAttribute(writer, QStringLiteral("enabled"), enabled.get(), true);
     const std::set<std::string> plain = simpleTests();
     const std::set<std::string> withSubTests = extendedTests();

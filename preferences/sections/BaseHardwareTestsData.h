@@ -49,6 +49,9 @@ public:
     virtual void addMissingTests();
     // Gives the tests the bounds that decide whether a document receives them.
     virtual void applyVersions();
+    // Completes the list, applies the versions and settles the memory test's
+    // passes. Every section runs this one, also as its `Base<T>` fix-up.
+    virtual void fixUp() = 0;
 
     Property<bool, bool> enabled;
     std::map<std::string, HardwareTestParams> tests;
@@ -71,10 +74,9 @@ protected:
     BaseHardwareTestsData &operator=(BaseHardwareTestsData &&) = default;
 
     // The steps that the sections' `Base<T>` overrides run.
-    void fixUpTests();
-    bool readTestsAttributes(QXmlStreamReader &reader);
-    void readTest(QXmlStreamReader &reader);
-    void writeTests(QXmlStreamWriter &writer) const;
+    bool readAttributes(QXmlStreamReader &reader);
+    void readElement(QXmlStreamReader &reader);
+    void writeContent(QXmlStreamWriter &writer) const;
 
     // Writes one test of the list, if the document knows it.
     static void writeTest(QXmlStreamWriter &writer, const std::string &key, const HardwareTestParams &test);

@@ -32,7 +32,7 @@ BatteryDischargeTestParams::BatteryDischargeTestParams(bool enabledOnly)
 BatteryDischargeTestParams::BatteryDischargeTestParams(const QXmlStreamAttributes &attributes, bool enabledOnly)
     : BatteryTestParams(attributes, enabledOnly, batteryDischargeDefaultThreshold,
                         batteryDischargeThresholdRestrictions()),
-      minutes(minutesFrom(textAttribute(attributes, QStringLiteral("duration"))))
+      minutes(minutesFrom(readAttributeString(attributes, QStringLiteral("duration"))))
 {
 }
 

@@ -25,7 +25,7 @@ BatteryTestParams::BatteryTestParams(const QXmlStreamAttributes &attributes, boo
                                      std::uint32_t defaultThreshold, const Restrictions<std::uint32_t> &restrictions)
     : HardwareTestParams(attributes, enabledOnly),
       threshold(restrictions.clamp(
-          thresholdFrom(textAttribute(attributes, QStringLiteral("threshold")), defaultThreshold))),
+          thresholdFrom(readAttributeString(attributes, QStringLiteral("threshold")), defaultThreshold))),
       restrictions(restrictions)
 {
 }

@@ -1,32 +1,21 @@
 #pragma once
 
-#include "Base.h"
 #include "ControllerModeTimeoutData.h"
+#include "ProceedDialogData.h"
 
 namespace orvik::image_preferences {
 
-// The dialog that asks before a drive controller's mode is reconfigured: its
-// time-out and whether "proceed" has the focus.
-class ControllerModeData : public Base<ControllerModeData>
+// The dialog that asks before a drive controller's mode is reconfigured. Its
+// fields are plain: no rule of the document watches them.
+class ControllerModeData : public ProceedDialogData<ControllerModeData, ControllerModeTimeoutData, bool>
 {
 public:
-    ControllerModeData() : Base<ControllerModeData>(QStringLiteral("4.4.0")) {}
+    ControllerModeData()
+        : ProceedDialogData<ControllerModeData, ControllerModeTimeoutData, bool>(QStringLiteral("4.4.0"))
+    {
+    }
 
     static std::string defaultTagName() { return "reconfigure_controller_mode"; }
-
-    void readElement(QXmlStreamReader &reader) override
-    {
-        timeout.readIfMatches(reader);
-        parseBoolElement(reader, QStringLiteral("default_focus_on_proceed"), defaultFocusOnProceed, false);
-    }
-    void writeContent(QXmlStreamWriter &writer) const override
-    {
-        timeout.write(writer, false);
-        writeBoolElement(writer, QStringLiteral("default_focus_on_proceed"), defaultFocusOnProceed, true);
-    }
-
-    ControllerModeTimeoutData timeout;
-    bool defaultFocusOnProceed = false;
 };
 
 } // namespace orvik::image_preferences

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base.h"
-#include "Property.h"
+#include "FieldValue.h"
 #include "Restrictions.h"
 #include "XmlFields.h"
 
@@ -22,47 +22,25 @@ public:
 
     static std::string defaultTagName() { return "timeout"; }
 
-    void fixUp() override { assign(seconds, T::secondsRestrictions().resetIfOutside(valueOf(seconds))); }
+    void fixUp() override { assignField(seconds, T::secondsRestrictions().resetIfOutside(fieldValue(seconds))); }
 
     // Reads the whole element; children of "timeout" are not read.
     bool readAttributes(QXmlStreamReader &reader) override
     {
-        assign(enabled, readBoolAttribute(reader, QStringLiteral("enabled")));
+        assignField(enabled, readBoolAttribute(reader, QStringLiteral("enabled")));
         if (const auto text = readOptionalTextElement(reader, this->elementName()))
-            assign(seconds, parseUnsigned(*text));
+            assignField(seconds, parseUnsigned(*text));
         return true;
     }
 
     void writeContent(QXmlStreamWriter &writer) const override
     {
-        writeBoolAttribute(writer, QStringLiteral("enabled"), valueOf(enabled), true);
-        writer.writeCharacters(QString::number(valueOf(seconds)));
+        writeBoolAttribute(writer, QStringLiteral("enabled"), fieldValue(enabled), true);
+        writer.writeCharacters(QString::number(fieldValue(seconds)));
     }
 
     Flag enabled{};
     Seconds seconds;
-
-private:
-    template <typename Value>
-    static const Value &valueOf(const Value &value)
-    {
-        return value;
-    }
-    template <typename Value>
-    static const Value &valueOf(const Property<Value> &property)
-    {
-        return property.get();
-    }
-    template <typename Value>
-    static void assign(Value &field, const Value &value)
-    {
-        field = value;
-    }
-    template <typename Value>
-    static void assign(Property<Value> &property, const Value &value)
-    {
-        property.set(value);
-    }
 };
 
 } // namespace orvik::image_preferences

@@ -1,5 +1,6 @@
 #include "HardwareTestParams.h"
 
+#include "XmlFields.h"
 #include "XmlReadWrite.h"
 
 #include <QXmlStreamAttributes>
@@ -10,9 +11,9 @@ namespace orvik::image_preferences {
 HardwareTestParams::HardwareTestParams(bool enabledOnly) : enabledOnly(enabledOnly) {}
 
 HardwareTestParams::HardwareTestParams(const QXmlStreamAttributes &attributes, bool enabledOnly)
-    : enabled(boolAttribute(attributes, QStringLiteral("enabled"))),
-      mandatory(boolAttribute(attributes, QStringLiteral("mandatory"))),
-      automatic(boolAttribute(attributes, QStringLiteral("auto"))),
+    : enabled(readBoolAttribute(attributes, QStringLiteral("enabled"))),
+      mandatory(readBoolAttribute(attributes, QStringLiteral("mandatory"))),
+      automatic(readBoolAttribute(attributes, QStringLiteral("auto"))),
       enabledOnly(enabledOnly)
 {
 }
@@ -39,16 +40,6 @@ void HardwareTestParams::disable()
 {
     mandatory.set(false);
     enabled.set(false);
-}
-
-bool HardwareTestParams::boolAttribute(const QXmlStreamAttributes &attributes, const QString &name)
-{
-    return attributes.value(name) == QLatin1String("true");
-}
-
-std::string HardwareTestParams::textAttribute(const QXmlStreamAttributes &attributes, const QString &name)
-{
-    return attributes.value(name).toString().toStdString();
 }
 
 } // namespace orvik::image_preferences

@@ -34,17 +34,12 @@ public:
     void disable();
 
     const QVersionNumber &documentVersion() const { return m_documentVersion; }
-    const QVersionNumber &minimumVersion() const { return m_minimumVersion; }
 
     Property<bool, bool> enabled;
     Property<bool, bool> mandatory;
     // Runs without an operator.
     bool automatic = false;
     bool enabledOnly;
-
-protected:
-    static bool boolAttribute(const QXmlStreamAttributes &attributes, const QString &name);
-    static std::string textAttribute(const QXmlStreamAttributes &attributes, const QString &name);
 
 private:
     QVersionNumber m_documentVersion;

@@ -1,5 +1,7 @@
 #include "HardwareTestParamsEx.h"
 
+#include "XmlReadWrite.h"
+
 #include <QXmlStreamWriter>
 
 namespace orvik::image_preferences {
@@ -7,7 +9,7 @@ namespace orvik::image_preferences {
 HardwareTestParamsEx::HardwareTestParamsEx(const QXmlStreamAttributes &attributes, bool enabledOnly)
     : HardwareTestParams(attributes, enabledOnly)
 {
-    const std::string letters = textAttribute(attributes, QStringLiteral("tests"));
+    const std::string letters = readAttributeString(attributes, QStringLiteral("tests"));
     writeTestEnabled = letters.find('W') != std::string::npos;
     readTestEnabled = letters.find('R') != std::string::npos;
     blankTestEnabled = letters.find('B') != std::string::npos;

@@ -16,10 +16,11 @@ public:
     {
     }
 
-    void fixUp() override { fixUpTests(); }
-    bool readAttributes(QXmlStreamReader &reader) override { return readTestsAttributes(reader); }
-    void readElement(QXmlStreamReader &reader) override { readTest(reader); }
-    void writeContent(QXmlStreamWriter &writer) const override { writeTests(writer); }
+    // Overrides the fix-up of both bases.
+    void fixUp() override { BaseHardwareTestsData::fixUp(); }
+    bool readAttributes(QXmlStreamReader &reader) override { return BaseHardwareTestsData::readAttributes(reader); }
+    void readElement(QXmlStreamReader &reader) override { BaseHardwareTestsData::readElement(reader); }
+    void writeContent(QXmlStreamWriter &writer) const override { BaseHardwareTestsData::writeContent(writer); }
 };
 
 } // namespace orvik::image_preferences

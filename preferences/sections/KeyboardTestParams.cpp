@@ -1,21 +1,24 @@
 #include "KeyboardTestParams.h"
 
-#include "XmlReadWrite.h"
+#include <QXmlStreamAttributes>
+#include <QXmlStreamWriter>
 
 namespace orvik::image_preferences {
 
 KeyboardTestParams::KeyboardTestParams(const QXmlStreamAttributes &attributes, bool enabledOnly)
     : HardwareTestParams(attributes, enabledOnly),
-      formFactor(textAttribute(attributes, QStringLiteral("formfactor"))),
-      language(textAttribute(attributes, QStringLiteral("language")))
+      formFactor(attributes.value(QStringLiteral("formfactor")).toString()),
+      language(attributes.value(QStringLiteral("language")).toString())
 {
 }
 
 void KeyboardTestParams::writeAttributes(QXmlStreamWriter &writer) const
 {
     HardwareTestParams::writeAttributes(writer);
-    writeStringAttribute(writer, QStringLiteral("formfactor"), formFactor, !enabledOnly);
-    writeStringAttribute(writer, QStringLiteral("language"), language, !enabledOnly);
+    if (enabledOnly)
+        return;
+    writer.writeAttribute(QStringLiteral("formfactor"), formFactor);
+    writer.writeAttribute(QStringLiteral("language"), language);
 }
 
 } // namespace orvik::image_preferences

@@ -2,7 +2,7 @@
 
 #include "HardwareTestParams.h"
 
-#include <string>
+#include <QString>
 
 namespace orvik::image_preferences {
 
@@ -16,8 +16,8 @@ public:
     // The layout goes only where all flags go: the Chromebook tests have none.
     void writeAttributes(QXmlStreamWriter &writer) const override;
 
-    std::string formFactor;
-    std::string language;
+    QString formFactor;
+    QString language;
 };
 
 } // namespace orvik::image_preferences

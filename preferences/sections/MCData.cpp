@@ -42,12 +42,12 @@ bool MCData::allowRemoteCertificateValidation() const
 void MCData::enforceCertificateRule()
 {
     if (!allowRemoteCertificateValidation())
-        validateRemoteCertificate.set(false);
+        validate_remote_certificate.set(false);
 }
 
 void MCData::fixUp()
 {
-    fixUpCredentials();
+    AuthData::fixUp();
     if (port)
         port = portRestrictions().clamp(*port);
     enforceCertificateRule();
@@ -61,25 +61,25 @@ void MCData::registerCallbacks()
 
 void MCData::readElement(QXmlStreamReader &reader)
 {
-    readCredentials(reader);
+    AuthData::readElement(reader);
     if (const auto text = readOptionalTextElement(reader, QStringLiteral("hostname")))
         hostname.set(*text);
     readOptionalUnsignedElementInto(reader, QStringLiteral("port"), port);
     readTextElementInto(reader, QStringLiteral("address"), address);
     readUnsignedElementInto(reader, QStringLiteral("timeout"), timeout);
     parseBoolProperty(reader, QStringLiteral("local"), local, false);
-    parseBoolProperty(reader, QStringLiteral("validate_remote_certificate"), validateRemoteCertificate, false);
+    parseBoolProperty(reader, QStringLiteral("validate_remote_certificate"), validate_remote_certificate, false);
 }
 
 void MCData::writeContent(QXmlStreamWriter &writer) const
 {
-    writeCredentials(writer);
+    AuthData::writeContent(writer);
     writeTextElement(writer, QStringLiteral("hostname"), hostname.get(), true);
     writeOptionalUnsignedElement(writer, QStringLiteral("port"), port, true);
     writeTextElement(writer, QStringLiteral("address"), address, !documentVersionAtLeast(QStringLiteral("3.3.0")));
     writeUnsignedElement(writer, QStringLiteral("timeout"), timeout, true);
     writeBoolElement(writer, QStringLiteral("local"), local.get(), !documentVersionAtLeast(QStringLiteral("4.6.0")));
-    writeBoolElement(writer, QStringLiteral("validate_remote_certificate"), validateRemoteCertificate.get(),
+    writeBoolElement(writer, QStringLiteral("validate_remote_certificate"), validate_remote_certificate.get(),
                      documentVersionAtLeast(QStringLiteral("3.8.0")));
 }
 

@@ -38,7 +38,7 @@ public:
     std::uint32_t timeout = 0;
     // The embedded console; documents below 4.6.0 only.
     Property<bool> local;
-    Property<bool> validateRemoteCertificate;
+    Property<bool> validate_remote_certificate;
 
 private:
     void enforceCertificateRule();

@@ -15,7 +15,7 @@ MemoryTestParams::MemoryTestParams(bool enabledOnly)
 
 MemoryTestParams::MemoryTestParams(const QXmlStreamAttributes &attributes, bool enabledOnly)
     : HardwareTestParams(attributes, enabledOnly),
-      passes(parseUnsigned(textAttribute(attributes, QLatin1String(passesAttribute))))
+      passes(parseUnsigned(readAttributeString(attributes, QLatin1String(passesAttribute))))
 {
 }
 

@@ -6,18 +6,18 @@
 
 namespace orvik::image_preferences {
 
-void NetworkProtocolsData::readProtocols(QXmlStreamReader &reader)
+void NetworkProtocolsData::readElement(QXmlStreamReader &reader)
 {
     if (reader.isStartElement() && reader.name() == QLatin1String("protocols"))
         readStringOptions(reader, protocols);
 }
 
-void NetworkProtocolsData::writeProtocols(QXmlStreamWriter &writer) const
+void NetworkProtocolsData::writeContent(QXmlStreamWriter &writer) const
 {
     writeStringOptions(writer, QStringLiteral("protocols"), QStringLiteral("protocol"), protocols, true);
 }
 
-void NetworkProtocolsData::fixUpProtocols()
+void NetworkProtocolsData::fixUp()
 {
     auto &items = protocols.items;
     auto &selected = protocols.selected;

@@ -23,18 +23,18 @@ public:
 
     ProtocolMap availableProtocols() const { return m_available; }
 
+    // Appends the items of a "protocols" element, so it relies on the empty
+    // list of a freshly built section.
+    void readElement(QXmlStreamReader &reader);
+    void writeContent(QXmlStreamWriter &writer) const;
+    // Drops unknown keys; the selection stays on its entry, or falls back to the
+    // entry before a dropped selected one, and a list never stays unselected.
+    void fixUp();
+
     StringOptions protocols;
 
 protected:
     void setAvailableProtocols(ProtocolMap available) { m_available = std::move(available); }
-
-    // Appends the items of a "protocols" element, so it relies on the empty
-    // list of a freshly built section.
-    void readProtocols(QXmlStreamReader &reader);
-    void writeProtocols(QXmlStreamWriter &writer) const;
-    // Drops unknown keys; the selection stays on its entry, or falls back to the
-    // entry before a dropped selected one, and a list never stays unselected.
-    void fixUpProtocols();
 
 private:
     ProtocolMap m_available;

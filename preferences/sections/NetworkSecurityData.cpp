@@ -35,14 +35,14 @@ void NetworkSecurityData::setVersion(const QVersionNumber &version)
 void NetworkSecurityData::fixUp()
 {
     setAvailableProtocols(documentVersionAtLeast(QStringLiteral("4.9.0")) ? allProtocols() : protocolsBefore490());
-    fixUpProtocols();
+    NetworkProtocolsData::fixUp();
 }
 
 void NetworkSecurityData::readElement(QXmlStreamReader &reader)
 {
     EnablableElementData::readElement(reader);
     parseBoolElement(reader, QStringLiteral("certificate"), certificate, false);
-    readProtocols(reader);
+    NetworkProtocolsData::readElement(reader);
     identity.readIfMatches(reader);
     password.readIfMatches(reader);
 }
@@ -51,7 +51,7 @@ void NetworkSecurityData::writeContent(QXmlStreamWriter &writer) const
 {
     EnablableElementData::writeContent(writer);
     writeBoolElement(writer, QStringLiteral("certificate"), certificate, true);
-    writeProtocols(writer);
+    NetworkProtocolsData::writeContent(writer);
     identity.write(writer, false);
     password.write(writer, false);
 }

@@ -21,28 +21,28 @@ NetworkShareData::NetworkShareData()
 
 void NetworkShareData::fixUp()
 {
-    fixUpProtocols();
+    NetworkProtocolsData::fixUp();
 }
 
 void NetworkShareData::readElement(QXmlStreamReader &reader)
 {
-    readCredentials(reader);
+    AuthData::readElement(reader);
     readTextElementInto(reader, QStringLiteral("domain"), domain);
     readTextElementInto(reader, QStringLiteral("hostname"), hostname);
     readTextElementInto(reader, QStringLiteral("path"), path);
-    readProtocols(reader);
+    NetworkProtocolsData::readElement(reader);
     // The share's protocols do not depend on the document version, so the list
     // is cleaned as soon as it has been read.
-    fixUpProtocols();
+    NetworkProtocolsData::fixUp();
 }
 
 void NetworkShareData::writeContent(QXmlStreamWriter &writer) const
 {
-    writeCredentials(writer);
+    AuthData::writeContent(writer);
     writeTextElement(writer, QStringLiteral("domain"), domain, true);
     writeTextElement(writer, QStringLiteral("hostname"), hostname, true);
     writeTextElement(writer, QStringLiteral("path"), path, true);
-    writeProtocols(writer);
+    NetworkProtocolsData::writeContent(writer);
 }
 
 } // namespace orvik::image_preferences

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "Base.h"
+#include "FieldValue.h"
 #include "Property.h"
 
 namespace orvik::image_preferences {
 
-// A question the booted product asks at start-up before it changes the
-// machine: its count-down (`Timeout`, a "timeout" child) and whether the
-// focused answer is to proceed rather than to skip. Neither the fix-up nor
-// the document's pass reaches the count-down, so read seconds stay as read.
-template <typename T, typename Timeout>
+// A question the booted product asks before it changes the machine: its
+// count-down (`Timeout`, a "timeout" child) and whether the focused answer is
+// to proceed rather than to skip. The flag is plain or observable (`Flag`).
+// Neither the fix-up nor the document's pass reaches the count-down, so read
+// seconds stay as read.
+template <typename T, typename Timeout, typename Flag = Property<bool, bool>>
 class ProceedDialogData : public Base<T>
 {
 public:
@@ -18,16 +20,17 @@ public:
     void readElement(QXmlStreamReader &reader) override
     {
         timeout.readIfMatches(reader);
-        parseBoolProperty(reader, QStringLiteral("default_focus_on_proceed"), defaultFocusOnProceed, false);
+        if (const auto value = readBoolElement(reader, QStringLiteral("default_focus_on_proceed"), false))
+            assignField(default_focus_on_proceed, *value);
     }
     void writeContent(QXmlStreamWriter &writer) const override
     {
         timeout.write(writer, false);
-        writeBoolElement(writer, QStringLiteral("default_focus_on_proceed"), defaultFocusOnProceed.get(), true);
+        writeBoolElement(writer, QStringLiteral("default_focus_on_proceed"), fieldValue(default_focus_on_proceed), true);
     }
 
     Timeout timeout;
-    Property<bool, bool> defaultFocusOnProceed;
+    Flag default_focus_on_proceed{};
 };
 
 } // namespace orvik::image_preferences

@@ -1,5 +1,7 @@
 #include "RemoteUiData.h"
 
+#include "XmlFields.h"
+
 namespace orvik::image_preferences {
 
 const Restrictions<std::uint32_t> &RemoteUiData::portRestrictions()
@@ -19,7 +21,7 @@ bool RemoteUiData::readAttributes(QXmlStreamReader &reader)
     m_present = true;
     if (reader.attributes().hasAttribute(QStringLiteral("port")))
         port = parseUnsigned(readAttributeString(reader, QStringLiteral("port")));
-    enabled = readOptionalTextElement(reader, elementName()) == std::optional<std::string>("true");
+    enabled = readBoolText(reader);
     return true;
 }
 
@@ -27,7 +29,7 @@ void RemoteUiData::writeContent(QXmlStreamWriter &writer) const
 {
     if (port)
         writer.writeAttribute(QStringLiteral("port"), QString::number(*port));
-    writer.writeCharacters(enabled ? QStringLiteral("true") : QStringLiteral("false"));
+    writeBoolText(writer, enabled);
 }
 
 } // namespace orvik::image_preferences

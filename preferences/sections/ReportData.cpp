@@ -1,5 +1,7 @@
 #include "ReportData.h"
 
+#include "XmlFields.h"
+
 namespace orvik::image_preferences {
 
 void ReportData::setVersion(const QVersionNumber &version)
@@ -15,8 +17,7 @@ void ReportData::readElement(QXmlStreamReader &reader)
     parseBoolProperty(reader, QStringLiteral("drive_life_estimation"), driveLifeEstimation, false);
     if (reader.isStartElement() && reader.name() == QLatin1String("extensions"))
         readStringOptions(reader, extensions);
-    if (const auto text = readOptionalTextElement(reader, QStringLiteral("utc_offset")))
-        utcOffset = QString::fromStdString(*text).toInt(nullptr, 10);
+    readSignedElementInto(reader, QStringLiteral("utc_offset"), utcOffset);
     parseBoolElement(reader, QStringLiteral("network_info"), networkInfo, false);
     customSignature.readIfMatches(reader);
 }

@@ -26,7 +26,6 @@ public:
     void readElement(QXmlStreamReader &reader) override;
     void writeContent(QXmlStreamWriter &writer) const override;
 
-    // Negative sectors count from the end of the drive.
     std::int64_t startSector = 0;
     std::int64_t endSector = 0;
     std::string comment;

@@ -18,17 +18,17 @@ public:
 
     void readElement(QXmlStreamReader &reader) override
     {
-        parseBoolProperty(reader, QStringLiteral("after_erasure"), afterErasure, false);
-        parseBoolProperty(reader, QStringLiteral("after_successful_erasure"), afterSuccessfulErasure, false);
+        parseBoolProperty(reader, QStringLiteral("after_erasure"), after_erasure, false);
+        parseBoolProperty(reader, QStringLiteral("after_successful_erasure"), after_successful_erasure, false);
     }
     void writeContent(QXmlStreamWriter &writer) const override
     {
-        writeBoolElement(writer, QStringLiteral("after_erasure"), afterErasure.get(), true);
-        writeBoolElement(writer, QStringLiteral("after_successful_erasure"), afterSuccessfulErasure.get(), true);
+        writeBoolElement(writer, QStringLiteral("after_erasure"), after_erasure.get(), true);
+        writeBoolElement(writer, QStringLiteral("after_successful_erasure"), after_successful_erasure.get(), true);
     }
 
-    Property<bool, bool> afterErasure;
-    Property<bool, bool> afterSuccessfulErasure;
+    Property<bool, bool> after_erasure;
+    Property<bool, bool> after_successful_erasure;
 };
 
 } // namespace orvik::image_preferences

@@ -47,7 +47,7 @@ const Restrictions<std::uint32_t> &WirelessData::wpaEapKeyLengthRestrictions()
 bool WirelessData::keyFitsKeyManagement() const
 {
     const std::string &key = password.value.get();
-    switch (keyMgmt.get()) {
+    switch (key_mgmt.get()) {
     case WKET_NONE:
         return true;
     case WKET_WEP:
@@ -65,7 +65,7 @@ bool WirelessData::keyFitsKeyManagement() const
 
 void WirelessData::dropKeyWithoutKeyManagement()
 {
-    if (keyMgmt.get() == WKET_NONE)
+    if (key_mgmt.get() == WKET_NONE)
         password.value.set(std::string());
 }
 
@@ -74,13 +74,13 @@ void WirelessData::fixUp()
     if (ssid.value.get().empty())
         enabled.set(false);
     if (!password.encrypted && !keyFitsKeyManagement())
-        keyMgmt.set(WKET_NONE);
+        key_mgmt.set(WKET_NONE);
     dropKeyWithoutKeyManagement();
 }
 
 void WirelessData::registerCallbacks()
 {
-    keyMgmt.addListener([this] { dropKeyWithoutKeyManagement(); });
+    key_mgmt.addListener([this] { dropKeyWithoutKeyManagement(); });
 }
 
 void WirelessData::readElement(QXmlStreamReader &reader)
@@ -89,8 +89,8 @@ void WirelessData::readElement(QXmlStreamReader &reader)
     ssid.readIfMatches(reader);
     password.readIfMatches(reader);
     if (const auto text = readOptionalTextElement(reader, QStringLiteral("key_mgmt")))
-        keyMgmt.set(keyManagementNames().value(*text));
-    parseBoolElement(reader, QStringLiteral("scan_ssid"), scanSsid, true);
+        key_mgmt.set(keyManagementNames().value(*text));
+    parseBoolElement(reader, QStringLiteral("scan_ssid"), scan_ssid, true);
 }
 
 void WirelessData::writeContent(QXmlStreamWriter &writer) const
@@ -98,8 +98,8 @@ void WirelessData::writeContent(QXmlStreamWriter &writer) const
     EnablableElementData::writeContent(writer);
     ssid.write(writer, false);
     password.write(writer, false);
-    writeTextElement(writer, QStringLiteral("key_mgmt"), keyManagementName(keyMgmt.get()), true);
-    writeTextElement(writer, QStringLiteral("scan_ssid"), scanSsid ? "1" : "0", true);
+    writeTextElement(writer, QStringLiteral("key_mgmt"), keyManagementName(key_mgmt.get()), true);
+    writeTextElement(writer, QStringLiteral("scan_ssid"), scan_ssid ? "1" : "0", true);
 }
 
 } // namespace orvik::image_preferences

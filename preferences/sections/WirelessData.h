@@ -28,9 +28,9 @@ public:
 
     EncryptableString ssid;
     EncryptableString password;
-    Property<WirelessKeyEncryptionType> keyMgmt{WKET_NONE};
+    Property<WirelessKeyEncryptionType> key_mgmt{WKET_NONE};
     // The network hides its name and has to be probed for.
-    bool scanSsid = false;
+    bool scan_ssid = false;
 
 private:
     // A plain key only; an encrypted one cannot be measured.

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QThreadPool>
 
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -109,6 +111,42 @@ std::vector<std::size_t> differingOffsets(const std::string &a, const std::strin
             offsets.push_back(i);
     }
     return offsets;
+}
+
+void unreadableFile(const std::string &path, const std::string &)
+{
+    EXPECT_EQ(testsupport::runCommand("ln -s /proc/self/mem " + testsupport::shellQuote(path)).exitCode, 0);
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes)
+{
+    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &m_previous);
+    rlimit limit = m_previous;
+    limit.rlim_cur = bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &m_previous);
+    std::signal(SIGXFSZ, m_previousHandler);
+}
+
+std::string ControllerWithImage::loadImage(const ImageContent &content)
+{
+    testsupport::runCommand("mkdir -p " + testsupport::shellQuote(dir.file("image")));
+    const std::string path = makeImage(dir.file("image"), content);
+    load(path);
+    return path;
+}
+
+void ControllerWithImage::load(const std::string &path)
+{
+    model.load(url(path));
+    finishImageTask(model);
+    EXPECT_TRUE(model.hasImage());
+    log.take();
 }
 
 } // namespace controllertest

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "Model.h"
+#include "SignalLog.h"
 #include "TestSupport.h"
 
 #include <QStringList>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 #include <optional>
 #include <ostream>
@@ -13,10 +20,6 @@
 inline void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toStdString() << '"';
-}
-
-namespace orvik::image_configuration {
-class Model;
 }
 
 namespace controllertest {
@@ -60,5 +63,43 @@ QStringList messages(const QStringList &signalLog);
 
 // The byte offsets at which two files of equal size differ.
 std::vector<std::size_t> differingOffsets(const std::string &a, const std::string &b);
+
+// Makes `path` a file that opens but fails on the first read: a link to the
+// test process's own memory, which reads nothing at offset 0.
+void unreadableFile(const std::string &path, const std::string & = {});
+
+// Makes every file write of this process beyond `bytes` fail (EFBIG) while it
+// lives, as a full volume would, without ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+// A controller with an image of the test's own loaded, for the operations on
+// an open image.
+class ControllerWithImage : public ::testing::Test
+{
+protected:
+    // Builds the image in the test's folder and loads it; the path.
+    std::string loadImage(const ImageContent &content);
+    void load(const std::string &path);
+
+    static QUrl url(const std::string &path) { return QUrl::fromLocalFile(QString::fromStdString(path)); }
+    static QString qpath(const std::string &path) { return QString::fromStdString(path); }
+    // The user messages since the last call.
+    QStringList shown() { return messages(log.take()); }
+
+    testsupport::TempDir dir;
+    orvik::image_configuration::Model model;
+    SignalLog log{&model};
+};
 
 } // namespace controllertest

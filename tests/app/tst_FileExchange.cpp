@@ -1,3 +1,4 @@
+#include "ControllerTestSupport.h"
 #include "FileExchange.h"
 
 #include "TestSupport.h"
@@ -99,6 +100,22 @@ TEST(WriteFileBytes, AFailedWriteLeavesThePreviousFileIntact)
     EXPECT_FALSE(written);
     EXPECT_EQ(after, "previous");
     EXPECT_EQ(listing, "out.txt\n");
+}
+
+// A write too small to leave the write buffer on its own fails only when the
+// buffer is flushed; that failure must still keep the previous file.
+TEST(WriteFileBytes, AFailedSmallWriteLeavesThePreviousFileIntact)
+{
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.file("out.txt"), "previous");
+    bool written = true;
+    {
+        controllertest::FileSizeLimit full(0);
+        written = writeFileBytes(qpath(dir.file("out.txt")), bytes("new content"));
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(testsupport::readFile(dir.file("out.txt")), "previous");
+    EXPECT_EQ(testsupport::runCommand("ls -A " + testsupport::shellQuote(dir.path())).output, "out.txt\n");
 }
 
 TEST(WriteFileBytes, AFolderThatTakesNoFilesFails)

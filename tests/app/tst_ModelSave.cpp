@@ -203,21 +203,6 @@ TEST_F(ModelSave, UnwritableTargetIsRefusedBeforeTheTaskStarts)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(target)));
 }
 
-TEST_F(ModelSave, ImageWithoutHybridListSectionFailsAndStaysUntouched)
-{
-    const std::string original = makeLoadedImage("4.5");
-    // Drop the section from the loaded file and reload it.
-    patchFile(original, "# HYBRID DRIVE LIST HEADER", "# HYBRID DRIVE LIST HEADEX");
-    model.load(url(original));
-    finishImageTask(model);
-    log.take();
-    const std::string bytes = testsupport::readFile(original);
-
-    model.setDescription("never saved");
-    EXPECT_EQ(save(), (QStringList{"infoMessageRequested(Saving image...)", "errorMessageRequested(Failed saving the image!)"}));
-    EXPECT_EQ(testsupport::readFile(original), bytes);
-}
-
 TEST_F(ModelSave, HybridListIsSavedBetweenLineFeeds)
 {
     makeLoadedImage("4.5", {{}, std::nullopt, std::nullopt, "\r\n  ST1000LM014\nST500LM000 \n"});

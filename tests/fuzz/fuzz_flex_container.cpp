@@ -6,7 +6,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -43,7 +45,7 @@ Bytes frame(const Bytes &payload, size_t filler)
 {
     std::string header = "d19a773bbd2f5516c3c39b9b70bb925f8654058e56ad8c00c62381926732ea6e\n"
                          + std::to_string(payload.size()) + "\n"
-                         + flexible_container::sha256Hex(payload.data(), payload.size())
+                         + flexible_container::sha256Hex(payload)
                          + "\ntar.gz\ntodo: flex_container\n";
     header.resize(256, '\n');
     Bytes block(header.begin(), header.end());
@@ -73,7 +75,8 @@ bool sameEntries(const FlexContainer &a, const FlexContainer &b)
     for (size_t i = 0; i < left.size(); ++i) {
         if (savedName(left[i]) != right[i].name() || left[i].permissions() != right[i].permissions()
             || left[i].mtime() != right[i].mtime() || left[i].fileType() != right[i].fileType()
-            || left[i].data() != right[i].data())
+            || left[i].data() != right[i].data() || left[i].linkTarget() != right[i].linkTarget()
+            || left[i].isHardLink() != right[i].isHardLink())
             return false;
     }
     return true;
@@ -81,9 +84,8 @@ bool sameEntries(const FlexContainer &a, const FlexContainer &b)
 
 } // namespace
 
-// A block that loads saves to a block of its own length, which loads to the same
-// entries. The saved bytes themselves are not compared with a second save: the gzip
-// header records the time of packing, and with it the checksum line changes.
+// A block that loads saves, unchanged, to a block of its own length, which loads to the
+// same entries and saves to the same bytes again.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
@@ -111,18 +113,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FUZZ_CHECK(container.totalSize() == block.size());
 
+    // Unchanged entries keep the payload they came in, so the save cannot fail, unless
+    // that payload reaches into the end marker's place (as a block read back from an image
+    // section, without its final line feed, may): then it has no room to be written back.
     Bytes saved;
     try {
         saved = container.save();
-    } catch (const FlexContainerException &) {
-        // Packed anew, the entries may need more room than the archive they came from,
-        // or hold what ustar cannot (a name too long for it): save refuses them.
+    } catch (const flexible_container::FlexContainerFullException &) {
+        const auto sizeLine = std::find(block.begin(), block.end(), '\n') + 1;
+        const unsigned long long payload = std::strtoull(std::string(sizeLine, block.begin() + 256).c_str(), nullptr, 10);
+        FUZZ_CHECK(payload > block.size() - 321);
         return 0;
     }
     FUZZ_CHECK(saved.size() == block.size());
 
     FlexContainer reloaded;
     FUZZ_CHECK(reloaded.load(saved));
-    FUZZ_CHECK(sameEntries(container, reloaded));
+    FUZZ_CHECK(reloaded.entries() == container.entries());
+    FUZZ_CHECK(reloaded.save() == saved);
+
+    // Packed anew, the entries may need more room than the archive they came from, or hold
+    // what ustar cannot (a name too long for it): only then may the save fail.
+    container.addFile("fuzz-added", Bytes{'x'});
+    Bytes repacked;
+    try {
+        repacked = container.save();
+    } catch (const FlexContainerException &) {
+        return 0;
+    }
+    FlexContainer again;
+    FUZZ_CHECK(again.load(repacked));
+    FUZZ_CHECK(sameEntries(container, again));
     return 0;
 }

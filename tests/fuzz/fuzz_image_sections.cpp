@@ -95,6 +95,48 @@ std::optional<Span> referenceSection(const Bytes &image, int key)
     return Span{offset, *endAt - offset};
 }
 
+// Every occurrence of every marker, found the plain way.
+std::vector<Span> allMarkers(const Bytes &image)
+{
+    std::vector<Span> found;
+    for (const auto &[key, markers] : orvik::sectionMarkers()) {
+        for (const std::string *marker : {&markers.start, markers.end ? &*markers.end : nullptr}) {
+            if (!marker || image.size() < marker->size())
+                continue;
+            for (size_t at = 0; at + marker->size() <= image.size(); ++at) {
+                const void *hit = memmem(image.data() + at, image.size() - at, marker->data(), marker->size());
+                if (!hit)
+                    break;
+                at = size_t(static_cast<const unsigned char *>(hit) - image.data());
+                found.push_back({at, marker->size()});
+            }
+        }
+    }
+    return found;
+}
+
+// An image is refused when a section's data hold a marker or two sections share bytes:
+// writing one section would destroy another.
+bool entangled(const Bytes &image, const std::optional<Span> *sections, size_t count)
+{
+    const std::vector<Span> markers = allMarkers(image);
+    for (size_t i = 0; i < count; ++i) {
+        if (!sections[i])
+            continue;
+        const size_t begin = sections[i]->offset;
+        const size_t end = begin + sections[i]->size;
+        for (const Span &marker : markers) {
+            if (marker.offset < end && marker.offset + marker.size > begin)
+                return true;
+        }
+        for (size_t j = 0; j < count; ++j) {
+            if (j != i && sections[j] && sections[j]->offset < end && begin < sections[j]->offset + sections[j]->size)
+                return true;
+        }
+    }
+    return false;
+}
+
 Bytes readFile(const std::filesystem::path &path)
 {
     Bytes bytes(std::filesystem::file_size(path));
@@ -119,12 +161,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::filesystem::path imagePath = scratchPath("iso");
     writeFile(imagePath, imageBytes);
     const std::shared_ptr<orvik::IImage> image = orvik::createImage(imagePath.string(), {});
-    FUZZ_CHECK(image);
 
     std::optional<Span> reference[lastKey - firstKey + 1];
+    for (int each = firstKey; each <= lastKey; ++each)
+        reference[each - firstKey] = referenceSection(imageBytes, each);
+    const bool refusedImage = entangled(imageBytes, reference, std::size(reference));
+    FUZZ_CHECK(bool(image) == !refusedImage);
+    if (!image) {
+        std::filesystem::remove(imagePath);
+        return 0;
+    }
     const std::vector<int> available = image->availableSections();
     for (int each = firstKey; each <= lastKey; ++each) {
-        reference[each - firstKey] = referenceSection(imageBytes, each);
         const std::optional<Span> &expected = reference[each - firstKey];
         const bool found = std::find(available.begin(), available.end(), each) != available.end();
         FUZZ_CHECK(found == expected.has_value());
@@ -147,14 +195,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const orvik::ImageException &) {
         refused = true;
     }
-    FUZZ_CHECK(refused == ((!section && !onlyIfFound) || (section && newLength > section->size)));
-
-    // The image is written whole, with nothing changed but the section's bytes.
+    // The image is written whole, with nothing changed but the section's bytes; data that
+    // would leave a marker in the section are refused.
     Bytes expectedImage = imageBytes;
-    if (section && !refused) {
+    bool holds = false;
+    if (section && newLength <= section->size) {
         const auto from = expectedImage.begin() + std::ptrdiff_t(section->offset);
         std::fill(std::copy(newData.begin(), newData.end(), from), from + std::ptrdiff_t(section->size), 0);
+        const size_t begin = section->offset > 70 ? section->offset - 70 : 0;
+        const size_t end = std::min(expectedImage.size(), section->offset + section->size + 70);
+        const Bytes around(expectedImage.begin() + std::ptrdiff_t(begin), expectedImage.begin() + std::ptrdiff_t(end));
+        for (const Span &marker : allMarkers(around))
+            holds = holds || (newLength > 0 && begin + marker.offset < section->offset + newLength
+                              && begin + marker.offset + marker.size > section->offset);
+        if (holds)
+            expectedImage = imageBytes;
     }
+    FUZZ_CHECK(refused == ((!section && !onlyIfFound) || (section && newLength > section->size) || holds));
     const std::filesystem::path savedPath = scratchPath("saved");
     image->saveAs(savedPath.string());
     FUZZ_CHECK(readFile(savedPath) == expectedImage);

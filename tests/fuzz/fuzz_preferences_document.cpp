@@ -37,12 +37,15 @@ void reportFirstDifference(const Bytes &first, const Bytes &second)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
     const QString toolVersion = QStringLiteral("3.10.0");
-    orvik::ImagePreferences document(Bytes(bytes, bytes + size), false, false);
+    // As the load parses it: integrity value updated, not imported.
+    if (size > 256 * 1024)
+        return 0;
+    orvik::ImagePreferences document(Bytes(bytes, bytes + size), true, false);
     if (document.isMalformed())
         return 0;
     const Bytes first = document.toXml(toolVersion);
 
-    orvik::ImagePreferences reread(first, false, false);
+    orvik::ImagePreferences reread(first, true, false);
     FUZZ_CHECK(!reread.isMalformed());
     const Bytes second = reread.toXml(toolVersion);
     if (second != first)

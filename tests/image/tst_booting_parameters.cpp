@@ -1,16 +1,25 @@
 // Parsing and rebuilding the ISOLINUX and GRUB configurations word by word.
 #include "BootingParameters.h"
 #include "ImageTestSupport.h"
+#include "LegacyBootData.h"
 #include "TestSupport.h"
+#include "UEFIData.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 using namespace orvik;
 using imagetest::bytes;
 using imagetest::text;
 
 namespace {
+
+// Both syntaxes are reached through one interface and destroyed through it.
+static_assert(std::is_abstract_v<BootingParameters::BootCfgData>);
+static_assert(std::has_virtual_destructor_v<BootingParameters::BootCfgData>);
+static_assert(std::is_base_of_v<BootingParameters::BootCfgData, BootingParameters::LegacyBootData>);
+static_assert(std::is_base_of_v<BootingParameters::BootCfgData, BootingParameters::UEFIData>);
 
 const std::string legacyTwoModes = "default custom\n"
                                    "label auto\n"
@@ -274,5 +283,62 @@ TEST_F(RealConfigurations, RebuildingIsStable)
     EXPECT_EQ(text(second.serializeLegacyBoot()), text(first.serializeLegacyBoot()));
     EXPECT_EQ(text(second.serializeUefi()), text(first.serializeUefi()));
 }
+
+} // namespace
+
+namespace {
+
+// Whether a configuration was read whole decides whether the tool may rebuild it: a rebuild
+// of one it did not understand would lose options.
+struct ReadWholeCase
+{
+    const char *name;
+    std::function<std::string(std::string)> legacy; // from the real legacy configuration
+    std::function<std::string(std::string)> uefi;   // from the real UEFI configuration
+    bool whole;
+};
+
+void PrintTo(const ReadWholeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+std::string replaced(std::string text, const std::string &from, const std::string &to)
+{
+    const size_t at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+const auto same = [](std::string text) { return text; };
+
+const ReadWholeCase readWholeCases[] = {
+    {"RealConfigurations", same, same, true},
+    {"LegacyMarkedDefault", [](std::string t) { return replaced(t, "Custom", "Custom [DEFAULT]"); }, same, true},
+    {"LegacyMissing", [](std::string) { return std::string(); }, same, false},
+    {"CustomEntryLabelledCustom", [](std::string t) { return replaced(t, "label custom", "label Custom"); }, same,
+     false},
+    {"UefiDefaultMarkWithoutSelection", [](std::string t) { return replaced(t, "default custom", "default none"); },
+     [](std::string t) { return replaced(t, "'Custom'", "'Custom [DEFAULT]'"); }, false},
+    {"UefiMemtestDiffersFromLegacy", same, [](std::string t) { return replaced(t, "memtest=17", "memtest=05"); },
+     false},
+    {"OnlyLegacy", same, [](std::string) { return std::string(); }, true},
+};
+
+class BootConfigurationReadWhole : public ::testing::TestWithParam<ReadWholeCase>
+{
+};
+
+TEST_P(BootConfigurationReadWhole, OnlyWhenARebuildKeepsEveryOption)
+{
+    const ReadWholeCase &c = GetParam();
+    const auto data = [](const std::string &name) {
+        return testsupport::readFile(imagetest::testDir() + "/data/" + name);
+    };
+    const BootingParameters parameters(bytes(c.legacy(data("isolinux.cfg"))), bytes(c.uefi(data("grub.cfg"))));
+    EXPECT_EQ(parameters.readWhole(), c.whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(BootingParameters, BootConfigurationReadWhole, ::testing::ValuesIn(readWholeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

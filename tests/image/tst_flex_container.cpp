@@ -23,7 +23,7 @@ const std::string emptySha256 = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934
 
 std::string sha256(const std::string &data)
 {
-    return sha256Hex(reinterpret_cast<const unsigned char *>(data.data()), data.size());
+    return sha256Hex(std::vector<unsigned char>(data.begin(), data.end()));
 }
 
 // A container block as the layout gives it; the size line and checksum may be overridden.
@@ -110,12 +110,17 @@ const FailureCase loadFailures[] = {
          return block(archive.substr(0, archive.size() * 2 / 3), 400000);
      },
      "Flex Container: Corrupted payload"},
-    {"UnpackedDataLargerThanTheBlock",
+    // A gzip bomb: a few hundred KiB that unpack beyond the fixed limit.
+    {"UnpackedDataBeyondTheLimit",
      [](FlexContainerTest &t) {
-         t.shell("mkdir src && head -c 100000 /dev/zero > src/zeros");
-         return block(t.shell("tar --format=ustar -czf - -C src zeros"), 4096);
+         t.shell("mkdir src && truncate -s 257M src/zeros");
+         return block(t.shell("tar --format=ustar -cf - -C src zeros | gzip -9n"), 1 << 20);
      },
      "Flex Container: Corrupted payload"},
+    // Save could never write such a header back.
+    {"StartLineTooLongToBeWrittenBack",
+     [](FlexContainerTest &) { return block("", 1000, std::nullopt, std::nullopt, std::string(200, 's')); },
+     "Flex Container: Corrupted header"},
 };
 
 TEST_P(FlexLoadFailures, ThrowTheirText)
@@ -246,11 +251,6 @@ class FlexSaveFailures : public FlexContainerTest, public ::testing::WithParamIn
 
 const SaveFailureCase saveFailures[] = {
     {"PayloadLargerThanTheRoom", block("", 1000), "random", 2000, "Flex Container: No room in the container to save"},
-    // Well compressible, yet more than the block holds: a later load would refuse it.
-    {"UnpackedDataLargerThanTheBlock", block("", 1000), "zeros", 1001,
-     "Flex Container: No room in the container to save"},
-    {"StartLineThatOverflowsTheHeader", block("", 1000, std::nullopt, std::nullopt, std::string(200, 's')), "a", 1,
-     "Flex Container: Oversized header"},
     {"NameTooLongForUstar", block("", 100000), std::string(300, 'n'), 1, "Flex Container: Failed to pack item"},
 };
 
@@ -307,6 +307,72 @@ TEST_F(FlexContainerTest, LoadsWhatGnuTarPackedAndGnuTarReadsWhatItSaves)
     EXPECT_NE(listing.find("-rw-r----- "), std::string::npos) << listing;
     EXPECT_EQ(shell("tar -xzOf payload.tgz workflows/added.vexlor"), "{\"name\": \"added\"}");
     EXPECT_EQ(shell("tar -xzOf payload.tgz workflows/wipe.vexlor"), "{\"name\": \"wipe\"}");
+}
+
+// Symbolic and hard links, as GNU tar packs them, keep their targets through a save.
+TEST_F(FlexContainerTest, LinkEntriesKeepTheirTargets)
+{
+    shell("mkdir -p src/workflows && printf x > src/workflows/x && ln -s x src/workflows/link"
+          " && ln src/workflows/x src/workflows/hard");
+    shell(shellQuote(imagetest::testDir() + "/make-flex-container.sh") + " src 16384 container.bin");
+    FlexContainer container;
+    ASSERT_TRUE(container.loadFromFile(dir.file("container.bin")));
+    const FlexEntryList &entries = container.entries();
+    EXPECT_EQ(entries[size_t(entries.indexOf("workflows/link"))].linkTarget(), "x");
+
+    // A new entry makes the save pack the entries anew.
+    container.addFile("workflows/added.vexlor", bytes("{}"));
+    std::vector<unsigned char> saved;
+    ASSERT_NO_THROW(saved = container.save());
+    testsupport::writeFile(dir.file("payload.tgz"), payloadOf(saved));
+    const std::string listing = shell("tar -tvzf payload.tgz");
+    EXPECT_NE(listing.find("workflows/link -> x\n"), std::string::npos) << listing;
+    EXPECT_TRUE(listing.find("workflows/hard link to workflows/x") != std::string::npos
+                || listing.find("workflows/x link to workflows/hard") != std::string::npos)
+        << listing;
+    shell("mkdir out && tar -xzf payload.tgz -C out");
+    EXPECT_EQ(shell("cat out/workflows/hard out/workflows/link"), "xx");
+}
+
+// Room is what the packed payload takes: a workflow far larger than its container, yet
+// small once compressed, loads and saves.
+TEST_F(FlexContainerTest, CompressibleWorkflowLargerThanTheContainerLoadsAndSaves)
+{
+    shell("mkdir -p src/workflows && { printf '{\"name\": \"big\", \"steps\": ['; "
+          "for i in $(seq 8200); do printf '\"step\", '; done; printf '\"end\"]}'; } > src/workflows/big.vexlor"
+          " && test $(stat -c %s src/workflows/big.vexlor) -gt 65536");
+    shell(shellQuote(imagetest::testDir() + "/make-flex-container.sh") + " src 16384 container.bin");
+    FlexContainer container;
+    ASSERT_TRUE(container.loadFromFile(dir.file("container.bin")));
+    container.addFile("workflows/more.vexlor", container.entries()[1].data());
+    std::vector<unsigned char> saved;
+    ASSERT_NO_THROW(saved = container.save());
+    FlexContainer reloaded;
+    ASSERT_TRUE(reloaded.load(saved));
+    EXPECT_EQ(reloaded.entries()[2].data(), container.entries()[1].data());
+}
+
+// A save without edits changes no byte: the payload the entries came in is written back,
+// and entries packed anew keep their times, with no time stamp in the gzip header.
+TEST_F(FlexContainerTest, SaveWithoutEditsKeepsEveryByte)
+{
+    shell("mkdir -p src/workflows && printf '{}' > src/workflows/w.vexlor && touch -d 2001-02-03 src/workflows/w.vexlor");
+    shell(shellQuote(imagetest::testDir() + "/make-flex-container.sh") + " src 16384 container.bin");
+    const std::vector<unsigned char> original = bytes(testsupport::readFile(dir.file("container.bin")));
+    FlexContainer container;
+    ASSERT_TRUE(container.load(original));
+    container.addFile("workflows/w.vexlor", bytes("{}"));
+    EXPECT_EQ(container.save(), original);
+
+    container.addFile("workflows/n.vexlor", bytes("{}"));
+    const std::vector<unsigned char> first = container.save();
+    const std::string payload = payloadOf(first);
+    EXPECT_EQ(payload.substr(4, 4), std::string(4, '\0')) << "gzip time stamp";
+    FlexContainer reloaded;
+    ASSERT_TRUE(reloaded.load(first));
+    EXPECT_EQ(reloaded.entries()[size_t(reloaded.entries().indexOf("workflows/w.vexlor"))].mtime(),
+              container.entries()[size_t(container.entries().indexOf("workflows/w.vexlor"))].mtime());
+    EXPECT_EQ(reloaded.save(), first);
 }
 
 TEST_F(FlexContainerTest, ArchiveWarningDoesNotEndReadingEarly)

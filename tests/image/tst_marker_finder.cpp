@@ -1,5 +1,5 @@
-// The one-pass marker search must agree with a plain search for the first occurrence of
-// every marker, wherever markers lie relative to each other and to the search's stretches.
+// The one-pass marker search must agree with a plain search for every occurrence of every
+// marker, wherever markers lie relative to each other and to the searched range.
 #include "MarkerFinder.h"
 #include "SectionMarkers.h"
 
@@ -22,10 +22,27 @@ std::vector<std::string> allMarkers()
     return markers;
 }
 
-std::optional<uint64_t> plainSearch(const std::string &buffer, const std::string &marker)
+using Occurrences = std::vector<MarkerFinder::Occurrence>;
+
+Occurrences plainSearch(const std::string &buffer, const std::vector<std::string> &markers, size_t from, size_t to)
 {
-    const size_t at = buffer.find(marker);
-    return at == std::string::npos ? std::nullopt : std::optional<uint64_t>(at);
+    Occurrences found;
+    for (size_t i = 0; i < markers.size(); ++i) {
+        for (size_t at = buffer.find(markers[i], from); at != std::string::npos && at < to;
+             at = buffer.find(markers[i], at + 1))
+            found.push_back({i, at});
+    }
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
+        return a.position < b.position || (a.position == b.position && a.marker < b.marker);
+    });
+    return found;
+}
+
+Occurrences findAll(const MarkerFinder &finder, const std::string &buffer, size_t from, size_t to)
+{
+    Occurrences found;
+    finder.findAll(reinterpret_cast<const unsigned char *>(buffer.data()), buffer.size(), from, to, found);
+    return found;
 }
 
 TEST(MarkerFinder, AgreesWithAPlainSearchOnRandomBuffers)
@@ -34,7 +51,7 @@ TEST(MarkerFinder, AgreesWithAPlainSearchOnRandomBuffers)
     const MarkerFinder finder(markers);
     std::mt19937_64 random(20240611);
     // Bytes of the markers themselves make near misses frequent.
-    const std::string alphabet = "#*<-!1bd FASDHJKLQWXYZ\n\0";
+    const std::string alphabet("#*<-!1bd FASDHJKLQWXYZ\n\0", 24);
 
     for (int round = 0; round < 400; ++round) {
         std::string buffer(random() % 6000, '\0');
@@ -50,10 +67,10 @@ TEST(MarkerFinder, AgreesWithAPlainSearchOnRandomBuffers)
             buffer.replace(random() % (buffer.size() - piece.size() + 1), piece.size(), piece);
         }
 
-        const auto found = finder.findFirst(reinterpret_cast<const unsigned char *>(buffer.data()), buffer.size());
-        ASSERT_EQ(found.size(), markers.size());
-        for (size_t i = 0; i < markers.size(); ++i)
-            ASSERT_EQ(found[i], plainSearch(buffer, markers[i])) << "round " << round << ", marker " << i;
+        // Ranges that cut through markers at either end.
+        const size_t from = random() % 3 == 0 ? random() % (buffer.size() + 1) : 0;
+        const size_t to = random() % 3 == 0 ? from + random() % (buffer.size() - from + 1) : buffer.size();
+        ASSERT_EQ(findAll(finder, buffer, from, to), plainSearch(buffer, markers, from, to)) << "round " << round;
     }
 }
 
@@ -61,9 +78,7 @@ TEST(MarkerFinder, FindsNothingInBuffersShorterThanEveryMarker)
 {
     const MarkerFinder finder(allMarkers());
     const std::string shortBuffer = "#ISOLINUX";
-    for (const auto &position : finder.findFirst(reinterpret_cast<const unsigned char *>(shortBuffer.data()),
-                                                 shortBuffer.size()))
-        EXPECT_FALSE(position);
+    EXPECT_TRUE(findAll(finder, shortBuffer, 0, shortBuffer.size()).empty());
 }
 
 } // namespace

@@ -148,4 +148,60 @@ TEST(ObfuscatedDataTest, unmaskIgnoresAnOddLastByte)
     EXPECT_EQ(bytesOf(value), "@A");
 }
 
+TEST(ObfuscatedDataTest, takesOverAMaskedFormByPointerAndLength)
+{
+    const ObfuscatedData original(dataOf("the secret"));
+    const ObfuscatedData copy(original.bytes(), original.size());
+    EXPECT_NE(copy.bytes(), original.bytes());
+    EXPECT_EQ(bytesOf(copy.masked()), bytesOf(original.masked()));
+    EXPECT_EQ(bytesOf(copy.unwrap()), "the secret");
+}
+
+TEST(ObfuscatedDataTest, sizedBufferHoldsThatManyBytes)
+{
+    ObfuscatedData sized(8);
+    EXPECT_EQ(sized.size(), 8u);
+    EXPECT_NE(sized.bytes(), nullptr);
+    sized.randomize();
+    EXPECT_EQ(sized.unwrap().size(), 4u);
+
+    const ObfuscatedData empty(0);
+    const ObfuscatedData copied(nullptr, 0);
+    EXPECT_TRUE(empty.empty());
+    EXPECT_EQ(empty.bytes(), nullptr);
+    EXPECT_EQ(copied.bytes(), nullptr);
+    EXPECT_TRUE(empty.unwrap().empty());
+}
+
+TEST(ObfuscatedDataTest, bufferOperationsActOnTheMaskedBytes)
+{
+    ObfuscatedData first(dataOf("ab"));
+    const std::string masked = bytesOf(first.masked());
+    ASSERT_TRUE(first.resize(3));
+    EXPECT_EQ(bytesOf(first.masked()), masked.substr(0, 3));
+    // An odd last byte carries no value byte.
+    ASSERT_TRUE(first.resize(4));
+    first.bytes()[2] = masked[2];
+    first.bytes()[3] = masked[3];
+    EXPECT_EQ(bytesOf(first.unwrap()), "ab");
+
+    ObfuscatedData second(dataOf("xyz"));
+    first.swap(second);
+    EXPECT_EQ(bytesOf(first.unwrap()), "xyz");
+    EXPECT_EQ(bytesOf(second.unwrap()), "ab");
+}
+
+TEST(ObfuscatedDataTest, copiesOwnTheirBytes)
+{
+    auto original = std::make_unique<ObfuscatedData>(dataOf("masked secret"));
+    const ObfuscatedData copied(*original);
+    ObfuscatedData assigned;
+    assigned = *original;
+    EXPECT_NE(copied.bytes(), original->bytes());
+    EXPECT_NE(assigned.bytes(), original->bytes());
+    original.reset();
+    EXPECT_EQ(bytesOf(copied.unwrap()), "masked secret");
+    EXPECT_EQ(bytesOf(assigned.unwrap()), "masked secret");
+}
+
 } // namespace

@@ -5,12 +5,14 @@
 
 #include <utility>
 
-SignalLog::SignalLog(QObject *sender)
+SignalLog::SignalLog(QObject *sender) : SignalLog(sender, *sender->metaObject()) {}
+
+SignalLog::SignalLog(QObject *sender, const QMetaObject &declaredBy)
 {
     const QMetaObject *meta = sender->metaObject();
     const QMetaMethod record = metaObject()->method(metaObject()->indexOfSlot("record()"));
     m_spies.resize(static_cast<std::size_t>(meta->methodCount()));
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+    for (int i = declaredBy.methodOffset(); i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
         if (method.methodType() != QMetaMethod::Signal)
             continue;

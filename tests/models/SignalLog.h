@@ -17,6 +17,9 @@ class SignalLog : public QObject
 
 public:
     explicit SignalLog(QObject *sender);
+    // Also the signals that the sender's bases from `declaredBy` on declare:
+    // models whose properties a shared base class declares.
+    SignalLog(QObject *sender, const QMetaObject &declaredBy);
     ~SignalLog() override;
 
     // The entries so far; the log starts afresh.

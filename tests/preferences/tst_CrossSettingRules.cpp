@@ -304,7 +304,7 @@ std::unique_ptr<ImagePreferences> editedDocument()
 TEST(CrossSettingListeners, ProcessTypeChangeReappliesItsRules)
 {
     auto document = editedDocument();
-    document->systemShutdown.afterErasure.set(true);
+    document->systemShutdown.after_erasure.set(true);
     document->erasure.enforcedRules[1].enabled.set(true);
     ASSERT_TRUE(document->report.perDrive.get());
 
@@ -316,10 +316,10 @@ TEST(CrossSettingListeners, ProcessTypeChangeReappliesItsRules)
     EXPECT_FALSE(document->externalDeviceService.enabled.get());
     EXPECT_FALSE(document->customFields[0].perDrive.get());
     EXPECT_TRUE(document->customFields[0].mandatory.get());
-    document->systemShutdown.afterErasure.set(true);
+    document->systemShutdown.after_erasure.set(true);
 
     document->processType.set(PRT_WORKFLOW);
-    EXPECT_FALSE(document->systemShutdown.afterErasure.get());
+    EXPECT_FALSE(document->systemShutdown.after_erasure.get());
     EXPECT_FALSE(document->customFields[0].mandatory.get());
     EXPECT_FALSE(document->hardwareTests.tests.at("cpu").enabled.get());
     EXPECT_TRUE(document->hardwareTests.tests.at("display").enabled.get());
@@ -388,12 +388,12 @@ TEST(CrossSettingListeners, ControlTypeChangeReappliesItsRules)
 {
     auto document = editedDocument();
     document->settings.gui.mcMonitor.set(true);
-    document->settings.gui.sidBlockDialog.defaultFocusOnProceed.set(true);
+    document->settings.gui.sidBlockDialog.default_focus_on_proceed.set(true);
     document->settings.gui.sidBlockDialog.timeout.seconds.set(45);
 
     document->settings.gui.erasureConsole.controlType.set(ECT_MC);
     EXPECT_FALSE(document->settings.gui.mcMonitor.get());
-    EXPECT_FALSE(document->settings.gui.sidBlockDialog.defaultFocusOnProceed.get());
+    EXPECT_FALSE(document->settings.gui.sidBlockDialog.default_focus_on_proceed.get());
     EXPECT_TRUE(document->settings.gui.sidBlockDialog.timeout.enabled.get());
     EXPECT_EQ(document->settings.gui.sidBlockDialog.timeout.seconds.get(), 0u);
     EXPECT_FALSE(document->report.perDrive.get());

@@ -228,8 +228,8 @@ TEST(DocumentParsing, ShutdownAndRestartAreToldApartByName)
     // A semi-automatic process, which may end with a restart.
     auto document = parse("<root><processes type=\"array\" key=\"process\"><process selected=\"true\">semi</process>"
                           "</processes><system_restart><after_erasure>true</after_erasure></system_restart></root>");
-    EXPECT_TRUE(document->systemRestart.afterErasure.get());
-    EXPECT_FALSE(document->systemShutdown.afterErasure.get());
+    EXPECT_TRUE(document->systemRestart.after_erasure.get());
+    EXPECT_FALSE(document->systemShutdown.after_erasure.get());
 }
 
 TEST(DocumentParsing, ImportedFlagIsWrittenIntoConfiguration)

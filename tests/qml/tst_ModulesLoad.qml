@@ -24,18 +24,20 @@ TestCase {
         "CTButton", "CTCheckBox", "CTComboBox", "CTEncryptedTextField", "CTGroupBox", "CTHelpButton",
         "CTHostnameTextField", "CTIPAddressTextField", "CTImportExportButton", "CTIndentedLabel",
         "CTLabel", "CTLabelOptional", "CTLoadSaveButton", "CTLocaleSwitch", "CTLocaleSwitchDelegate",
-        "CTNotificationPopup", "CTNotifications", "CTPageButton", "CTPasswordField",
+        "CTMultiselectComboBox", "CTNotificationPopup", "CTNotifications", "CTPageButton", "CTPasswordField",
         "CTRangeTextField", "CTRoundIconButton", "CTSlider", "CTSliderTextField",
         "CTSliderWithTextField", "CTTableHeaderButton", "CTTableHeaderSortButton", "CTTableView",
         "CTTableViewRowDelegate", "CTText", "CTTextField"
     ]
 
     readonly property var windowModules: ({
-        "ConfigurationTool.Dialogs": ["CTBasePopup", "CTCustomKeyLabelInputPopup", "CTDuplicateFilePopup",
+        "ConfigurationTool.Dialogs": ["CTBasePopup", "CTCustomFieldPreviewDialog", "CTCustomKeyLabelInputPopup", "CTDuplicateFilePopup",
                                       "CTLoadFileDialog", "CTSaveFileDialog"],
         "ConfigurationTool.Panels": ["ButtonsPanel", "FooterPanel", "HeaderPanel", "PagesPanel"],
-        "ConfigurationTool.Pages": ["GeneralPage", "ScrollablePage"],
-        "ConfigurationTool.Widgets": ["ImageInformationWidget", "LocalizationWidget"]
+        "ConfigurationTool.Pages": ["CustomFieldsPage", "GeneralPage", "ScrollablePage"],
+        "ConfigurationTool.Widgets": ["CustomFieldDelegate", "CustomFieldDelegateDropdown", "CustomFieldDelegateInput",
+                                      "CustomFieldDelegateMultidropdown", "CustomFieldView", "CustomFieldsWidget",
+                                      "ImageInformationWidget", "LocalizationWidget"]
     })
 
     function test_create_data() {

@@ -170,7 +170,7 @@ void expectTimeoutRead(const std::string &tag, const DialogCase &c)
                          tag + ">");
     EXPECT_EQ(dialog.timeout.enabled.get(), c.enabled) << tag;
     EXPECT_EQ(dialog.timeout.seconds.get(), c.seconds) << tag;
-    EXPECT_TRUE(dialog.defaultFocusOnProceed.get()) << tag;
+    EXPECT_TRUE(dialog.default_focus_on_proceed.get()) << tag;
     // No fix-up of the dialog reaches its time-out.
     dialog.fixUp();
     EXPECT_EQ(dialog.timeout.seconds.get(), c.seconds) << tag;

@@ -126,7 +126,7 @@ TEST_P(CertificateValidation, IsSwitchedOffAtFixUpWhereNotAllowed)
                      "</local><validate_remote_certificate>true</validate_remote_certificate></mc>");
     EXPECT_EQ(mc.allowRemoteCertificateValidation(), c.allowed);
     mc.fixUp();
-    EXPECT_EQ(mc.validateRemoteCertificate.get(), c.allowed);
+    EXPECT_EQ(mc.validate_remote_certificate.get(), c.allowed);
 }
 
 TEST_P(CertificateValidation, IsSwitchedOffAtOnceWhenTheConsoleChanges)
@@ -134,12 +134,12 @@ TEST_P(CertificateValidation, IsSwitchedOffAtOnceWhenTheConsoleChanges)
     const CertificateCase &c = GetParam();
     MCData mc;
     mc.registerCallbacks();
-    mc.validateRemoteCertificate.set(true);
+    mc.validate_remote_certificate.set(true);
     int validationChanges = 0;
-    mc.validateRemoteCertificate.addListener([&] { ++validationChanges; });
+    mc.validate_remote_certificate.addListener([&] { ++validationChanges; });
     mc.hostname.set(c.hostname);
     mc.local.set(c.local);
-    EXPECT_EQ(mc.validateRemoteCertificate.get(), c.allowed);
+    EXPECT_EQ(mc.validate_remote_certificate.get(), c.allowed);
     EXPECT_EQ(validationChanges, c.allowed ? 0 : 1);
 }
 
@@ -158,11 +158,11 @@ INSTANTIATE_TEST_SUITE_P(Table, CertificateValidation,
 TEST(CertificateValidation, WithoutListenersOnlyTheFixUpRepairs)
 {
     MCData mc;
-    mc.validateRemoteCertificate.set(true);
+    mc.validate_remote_certificate.set(true);
     mc.hostname.set("localhost");
-    EXPECT_TRUE(mc.validateRemoteCertificate.get());
+    EXPECT_TRUE(mc.validate_remote_certificate.get());
     mc.fixUp();
-    EXPECT_FALSE(mc.validateRemoteCertificate.get());
+    EXPECT_FALSE(mc.validate_remote_certificate.get());
 }
 
 TEST(CertificateValidation, MayBeSwitchedOnAgainForAProperHostName)
@@ -171,8 +171,8 @@ TEST(CertificateValidation, MayBeSwitchedOnAgainForAProperHostName)
     mc.registerCallbacks();
     mc.hostname.set("127.0.0.1");
     mc.hostname.set("mc.lab.example");
-    mc.validateRemoteCertificate.set(true);
-    EXPECT_TRUE(mc.validateRemoteCertificate.get());
+    mc.validate_remote_certificate.set(true);
+    EXPECT_TRUE(mc.validate_remote_certificate.get());
 }
 
 // Protocol lists
@@ -291,7 +291,7 @@ TEST_P(WirelessKeys, FitTheirKeyManagementOrAreDropped)
                            c.key + "</password><key_mgmt>" + c.keyManagement + "</key_mgmt></wireless>");
     wireless.registerCallbacks();
     wireless.fixUp();
-    EXPECT_EQ(wireless.keyMgmt.get(), c.keyManagementAfter);
+    EXPECT_EQ(wireless.key_mgmt.get(), c.keyManagementAfter);
     EXPECT_EQ(wireless.password.value.get(), c.keyKept ? c.key : std::string());
     EXPECT_EQ(wireless.password.encrypted, c.encrypted);
 }
@@ -335,9 +335,9 @@ TEST(WirelessKeys, SwitchingKeyManagementOffDropsTheKeyAtOnce)
     wireless.registerCallbacks();
     int keyChanges = 0;
     wireless.password.value.addListener([&] { ++keyChanges; });
-    wireless.keyMgmt.set(WKET_WPAPSK);
+    wireless.key_mgmt.set(WKET_WPAPSK);
     EXPECT_EQ(wireless.password.value.get(), "K");
-    wireless.keyMgmt.set(WKET_NONE);
+    wireless.key_mgmt.set(WKET_NONE);
     EXPECT_EQ(wireless.password.value.get(), "");
     EXPECT_TRUE(wireless.password.encrypted);
     EXPECT_EQ(keyChanges, 1);
@@ -346,10 +346,10 @@ TEST(WirelessKeys, SwitchingKeyManagementOffDropsTheKeyAtOnce)
 TEST(WirelessKeys, AKeyManagementWithoutANameKeepsNoKey)
 {
     WirelessData wireless;
-    wireless.keyMgmt.set(static_cast<WirelessKeyEncryptionType>(7));
+    wireless.key_mgmt.set(static_cast<WirelessKeyEncryptionType>(7));
     wireless.password.setPlainValue(key(13));
     wireless.fixUp();
-    EXPECT_EQ(wireless.keyMgmt.get(), WKET_NONE);
+    EXPECT_EQ(wireless.key_mgmt.get(), WKET_NONE);
     EXPECT_EQ(wireless.password.value.get(), "");
 }
 

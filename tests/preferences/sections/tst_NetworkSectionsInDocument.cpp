@@ -34,10 +34,10 @@ TEST(NetworkSectionsInDocument, FixtureValuesAreRead)
     EXPECT_EQ(document->mc.hostname.get(), "mc.lab.example");
     EXPECT_EQ(document->mc.port, std::optional<std::uint32_t>(8443));
     EXPECT_EQ(document->mc.timeout, 120u);
-    EXPECT_TRUE(document->mc.validateRemoteCertificate.get());
+    EXPECT_TRUE(document->mc.validate_remote_certificate.get());
     EXPECT_TRUE(document->wireless.enabled.get());
-    EXPECT_EQ(document->wireless.keyMgmt.get(), WKET_WPAPSK);
-    EXPECT_TRUE(document->wireless.scanSsid);
+    EXPECT_EQ(document->wireless.key_mgmt.get(), WKET_WPAPSK);
+    EXPECT_TRUE(document->wireless.scan_ssid);
 }
 
 TEST(NetworkSectionsInDocument, FixtureSecretsAreSealedForTheTestKey)
@@ -91,8 +91,8 @@ TEST_P(NetworkListeners, AreWiredInAParsedDocumentOnly)
     EXPECT_TRUE(GetParam().repaired(*parsed));
 
     orvik::ImagePreferences defaults;
-    defaults.mc.validateRemoteCertificate.set(true);
-    defaults.wireless.keyMgmt.set(WKET_WPAPSK);
+    defaults.mc.validate_remote_certificate.set(true);
+    defaults.wireless.key_mgmt.set(WKET_WPAPSK);
     defaults.wireless.password.setPlainValue("wpa-key-1234");
     GetParam().edit(defaults);
     EXPECT_FALSE(GetParam().repaired(defaults));
@@ -104,15 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
         ListenerCase{"an IPv4 host name switches certificate validation off",
                      [](orvik::ImagePreferences &document) { document.mc.hostname.set("192.168.1.10"); },
                      [](const orvik::ImagePreferences &document) {
-                         return !document.mc.validateRemoteCertificate.get();
+                         return !document.mc.validate_remote_certificate.get();
                      }},
         ListenerCase{"the embedded console switches certificate validation off",
                      [](orvik::ImagePreferences &document) { document.mc.local.set(true); },
                      [](const orvik::ImagePreferences &document) {
-                         return !document.mc.validateRemoteCertificate.get();
+                         return !document.mc.validate_remote_certificate.get();
                      }},
         ListenerCase{"no key management drops the wireless key",
-                     [](orvik::ImagePreferences &document) { document.wireless.keyMgmt.set(WKET_NONE); },
+                     [](orvik::ImagePreferences &document) { document.wireless.key_mgmt.set(WKET_NONE); },
                      [](const orvik::ImagePreferences &document) {
                          return document.wireless.password.value.get().empty();
                      }}));

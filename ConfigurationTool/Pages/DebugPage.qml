@@ -1,0 +1,8 @@
+import QtQuick 2.14
+import ConfigurationTool.Widgets 1.0
+
+ScrollablePage {
+    id: page
+
+    BootingParamsSerializationWidget { parentFlickable: page }
+}

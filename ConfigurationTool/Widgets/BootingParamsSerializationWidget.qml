@@ -1,0 +1,53 @@
+import QtQuick 2.14
+import Qt.labs.platform 1.1
+import Kelmora.Style 1.0
+import ConfigurationTool.Controls 1.0
+import Orvik 1.0
+
+// The boot configurations exchanged with "uefi.txt" and "legacy_boot.txt" in
+// a folder.
+CTGroupBox {
+    id: widget
+
+    title: qsTr("Booting parameters")
+
+    Row {
+        id: buttons
+
+        readonly property real buttonWidth: Math.max(importButton.implicitWidth, exportButton.implicitWidth)
+
+        spacing: Theme.spacingL
+
+        CTImportExportButton {
+            id: importButton
+            readonly property string testAutomationName:
+                "BootingParamsSerializationWidget_CTImportExportButton_ImportBootingParamsButton"
+            width: buttons.buttonWidth
+            text: qsTr("Import from folder")
+            onClicked: importDialog.open()
+        }
+
+        CTImportExportButton {
+            id: exportButton
+            readonly property string testAutomationName:
+                "BootingParamsSerializationWidget_CTImportExportButton_ExportBootingParamsButton"
+            width: buttons.buttonWidth
+            text: qsTr("Export to folder")
+            onClicked: exportDialog.open()
+        }
+    }
+
+    FolderDialog {
+        id: importDialog
+        readonly property string testAutomationName: "BootingParamsSerializationWidget_FolderDialog_ImportBootingParamsDialog"
+        title: qsTr("Load from folder")
+        onAccepted: CT.model.importBootingParams(folder)
+    }
+
+    FolderDialog {
+        id: exportDialog
+        readonly property string testAutomationName: "BootingParamsSerializationWidget_FolderDialog_ExportBootingParamsDialog"
+        title: qsTr("Save to folder")
+        onAccepted: CT.model.exportBootingParams(folder)
+    }
+}

@@ -1,0 +1,557 @@
+import QtQuick 2.14
+import Kelmora.Controls 1.0
+import Kelmora.Style 1.0
+import ConfigurationTool.Controls 1.0
+import ConfigurationTool.Dialogs 1.0
+import "qrc:/Assets/Libs/Common.js" as CTCommon
+import Orvik 1.0
+
+// How drives are erased (or verified, for the verification product) and when
+// the process counts as failed.
+CTGroupBox {
+    id: widget
+
+    readonly property bool verifier: CT.model.verifierMode
+    readonly property var erasure: CT.model.erasure
+    readonly property var standards: verifier ? CT.model.verificationStandards : CT.model.erasureStandards
+    readonly property var selectedStandard: standards.selected
+    // Models of other pages; a row over one stays hidden while it is absent.
+    readonly property var guiSettings: CT.model.guiSettings
+    readonly property var report: CT.model.report
+    readonly property bool sidBlockEditable: guiSettings !== undefined
+                                             && guiSettings.erasureConsole.selectedTypeId !== ImagePreferences.ECT_MC
+
+    readonly property string writeErrorsWarning: qsTr("Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.")
+    readonly property string readErrorsWarning: qsTr("Warning: the purpose of read errors threshold is to stop the verification if read errors are detected. If read errors happen the verification will fail, whether the threshold is enabled or disabled: the threshold simply allows the verification to fail quickly. Disabling the threshold (or setting high values) may result in verifications lasting for entire days and failing in the end.")
+
+    function warn(text) {
+        CT.model.warningMessageRequested(text)
+    }
+
+    function versionAtLeast(version) {
+        return CT.model.version.greaterThanOrEqual(version)
+    }
+
+    // The erasure standard brings its own verification share; the user hears
+    // when the share changed.
+    function changeStandard(change) {
+        if (verifier) {
+            change()
+            return
+        }
+        var previous = erasure.verification
+        change()
+        CT.model.resetErasureVerification(previous)
+    }
+
+    title: qsTr("Security options")
+
+    // A check box with a number field over one switch-with-threshold model.
+    component ThresholdRow: Row {
+        id: row
+
+        property var option
+        property alias label: box.text
+        property alias box: box
+        property alias field: field
+        property bool showFieldLabel: true
+        signal switchedOff()
+        signal switchedOn()
+        signal thresholdWritten()
+
+        function commit() {
+            if (field.hasValue() && field.getValue() !== option.threshold) {
+                option.threshold = field.getValue()
+                thresholdWritten()
+            }
+            field.text = Qt.binding(function () { return row.option.threshold })
+        }
+
+        spacing: Theme.spacingL
+
+        CTCheckBox {
+            id: box
+            anchors.verticalCenter: parent.verticalCenter
+            width: 1.3 * Theme.defaultControlWidth
+            checked: row.option.value
+            onToggled: {
+                row.option.value = checked
+                if (checked)
+                    row.switchedOn()
+                else
+                    row.switchedOff()
+            }
+        }
+
+        CTText {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: row.showFieldLabel
+            text: qsTr("Fail threshold")
+        }
+
+        CTRangeTextField {
+            id: field
+            ancestorFlickable: widget.parentFlickable
+            from: row.option.minThreshold
+            to: row.option.maxThreshold
+            text: row.option.threshold
+            enabled: box.checked
+            onActiveFocusChanged: if (!activeFocus) row.commit()
+            onEditingFinished: row.commit()
+        }
+    }
+
+    Column {
+        spacing: Theme.spacingM
+
+        Row {
+            spacing: Theme.spacingL
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: widget.verifier ? qsTr("Verification standard") : qsTr("Erasure standard")
+            }
+
+            CTButton {
+                objectName: "configureStandards"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "..."
+                onClicked: standardsPopup.open()
+            }
+
+            CTComboBox {
+                objectName: "standard"
+                model: widget.standards.enabledNames
+                currentIndex: widget.standards.selectedEnabledId
+                onActivated: {
+                    var chosen = index
+                    widget.changeStandard(function () { widget.standards.selectedEnabledId = chosen })
+                }
+            }
+        }
+
+        Row {
+            id: patternTypeRow
+            spacing: Theme.spacingL
+            visible: widget.versionAtLeast("4.8.0") && !widget.verifier
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Overwriting pattern type")
+            }
+
+            CTComboBox {
+                objectName: "patternType"
+                readonly property var types: ["static", "aperiodic_random"]
+                model: [qsTr("Static"), qsTr("Aperiodic random")]
+                currentIndex: widget.selectedStandard ? types.indexOf(widget.selectedStandard.patternType) : -1
+                enabled: widget.selectedStandard !== null && widget.selectedStandard.id === "nist_clear"
+                onActivated: widget.selectedStandard.patternType = types[index]
+            }
+        }
+
+        Row {
+            spacing: Theme.spacingL
+            visible: widget.verifier || patternTypeRow.visible
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Pattern")
+            }
+
+            CTTextField {
+                id: pattern
+                objectName: "pattern"
+
+                readonly property var standard: widget.selectedStandard
+                readonly property bool applies: standard !== null
+                                                && (standard.id === "all_bytes_same"
+                                                    || (standard.id === "nist_clear" && standard.patternType === "static"))
+                readonly property bool acceptable: /^0x[0-9a-fA-F]{1,8}$/.test(text)
+
+                function storedText() {
+                    return applies ? standard.pattern : ""
+                }
+
+                ancestorFlickable: widget.parentFlickable
+                width: Theme.textFieldWidthXL
+                maximumLength: 10
+                enabled: applies
+                text: storedText()
+                erroneous: enabled && !acceptable
+                errorHint: erroneous ? CTCommon.getRangeErrorText(NaN, "0x00", "0xFFFFFFFF") : ""
+                onErroneousChanged: CT.model.validity.setPatternValid(!erroneous)
+                Component.onCompleted: CT.model.validity.setPatternValid(!erroneous)
+                Component.onDestruction: CT.model.validity.setPatternValid(true)
+                onTextEdited: {
+                    var shown = "0x" + text.replace(/^0[xX]/, "").toUpperCase()
+                    if (shown !== text) {
+                        var at = cursorPosition + shown.length - text.length
+                        text = shown
+                        cursorPosition = Math.max(2, Math.min(at, text.length))
+                    }
+                }
+                onEditingFinished: {
+                    if (!applies || !acceptable)
+                        return
+                    var digits = text.substring(2).toUpperCase()
+                    if (digits.length % 2 === 1)
+                        digits = "0" + digits
+                    standard.pattern = "0x" + digits
+                }
+                onActiveFocusChanged: {
+                    if (!activeFocus)
+                        text = Qt.binding(storedText)
+                }
+            }
+        }
+
+        Row {
+            spacing: Theme.spacingL
+            visible: widget.versionAtLeast("4.5.0") && !widget.verifier
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Action if erasure is not possible")
+            }
+
+            CTComboBox {
+                id: action
+                objectName: "actionIfNotPossible"
+                model: [qsTr("Interrupt process"), qsTr("Continue process and report failure")]
+                currentIndex: widget.erasure.actionIfNotPossible
+                onActivated: widget.erasure.actionIfNotPossible = index
+            }
+        }
+
+        CTCheckBox {
+            objectName: "enforcedStandardRule"
+            visible: !widget.verifier
+            width: 2 * Theme.defaultControlWidth
+            text: qsTr("Enforce Kelmora SSD method on SSDs")
+            checked: widget.erasure.enforcedStandardRule
+            enabled: widget.erasure.allowEnforcedStandardRuleEditing
+            onToggled: widget.erasure.enforcedStandardRule = checked
+        }
+
+        CTCheckBox {
+            objectName: "fallbackNistStandardRule"
+            visible: !widget.verifier
+            width: 2 * Theme.defaultControlWidth
+            text: qsTr("Enable fallback from NIST Purge to NIST Clear")
+            checked: widget.erasure.fallbackNistStandardRule
+            enabled: widget.erasure.allowFallbackNistStandardRuleEditing
+            onToggled: widget.erasure.fallbackNistStandardRule = checked
+        }
+
+        CTCheckBox {
+            objectName: "useWriteSame"
+            visible: (widget.versionAtLeast("4.10.0") && !widget.verifier) || !CT.model.hasImage
+            width: 2 * Theme.defaultControlWidth
+            text: qsTr("Use WRITE SAME command")
+            checked: widget.erasure.useWriteSame
+            onToggled: widget.erasure.useWriteSame = checked
+        }
+
+        ThresholdRow {
+            objectName: "failOnErasureErrors"
+            visible: !widget.verifier
+            option: widget.erasure.failOnErasureErrors
+            label: qsTr("Fail process if write errors")
+            onSwitchedOff: widget.warn(widget.writeErrorsWarning)
+            onThresholdWritten: if (option.threshold > 5) widget.warn(widget.writeErrorsWarning)
+        }
+
+        ThresholdRow {
+            objectName: "failOnReadErrors"
+            option: widget.erasure.failOnReadErrors
+            label: qsTr("Fail process if read errors")
+            onSwitchedOff: widget.warn(widget.readErrorsWarning)
+            onThresholdWritten: if (option.threshold > 5) widget.warn(widget.readErrorsWarning)
+        }
+
+        CTCheckBox {
+            objectName: "removeHiddenAreas"
+            visible: !widget.verifier
+            width: 2 * Theme.defaultControlWidth
+            text: qsTr("Remove hidden areas")
+            checked: widget.erasure.removeHiddenAreas
+            onToggled: widget.erasure.removeHiddenAreas = checked
+        }
+
+        CTCheckBox {
+            objectName: "remapped"
+            visible: !widget.verifier
+            width: 2 * Theme.defaultControlWidth
+            text: qsTr("Erase remapped sectors")
+            checked: widget.erasure.remapped.value
+            onToggled: {
+                widget.erasure.remapped.value = checked
+                if (!checked) {
+                    widget.erasure.remapped.threshold = 0
+                    widget.erasure.failOnRemappedSectors = false
+                }
+            }
+        }
+
+        // The count check is on while a count is set; 0 means no check.
+        Row {
+            id: remappedThreshold
+            objectName: "remappedThreshold"
+
+            readonly property var option: widget.erasure.remapped
+
+            function commit() {
+                if (field.hasValue() && field.getValue() !== option.threshold)
+                    option.threshold = field.getValue()
+                field.text = Qt.binding(function () { return remappedThreshold.option.threshold })
+                box.checked = Qt.binding(function () { return remappedThreshold.option.threshold > 0 })
+            }
+
+            visible: !widget.verifier
+            spacing: Theme.spacingL
+
+            CTCheckBox {
+                id: box
+                objectName: "remappedThresholdEnabled"
+                anchors.verticalCenter: parent.verticalCenter
+                leftPadding: Theme.spacingL
+                width: 1.3 * Theme.defaultControlWidth
+                text: qsTr("Fail erasure if the number is too high")
+                checked: remappedThreshold.option.threshold > 0
+                enabled: remappedThreshold.option.value
+                onToggled: remappedThreshold.option.threshold = checked ? Math.max(remappedThreshold.option.threshold, 1) : 0
+            }
+
+            CTRangeTextField {
+                id: field
+                objectName: "remappedThresholdField"
+                ancestorFlickable: widget.parentFlickable
+                from: remappedThreshold.option.minThreshold
+                to: remappedThreshold.option.maxThreshold
+                text: remappedThreshold.option.threshold
+                enabled: remappedThreshold.option.value && box.checked
+                onActiveFocusChanged: if (!activeFocus) remappedThreshold.commit()
+                onEditingFinished: remappedThreshold.commit()
+            }
+        }
+
+        CTCheckBox {
+            objectName: "failOnRemappedSectors"
+            visible: !widget.verifier
+            leftPadding: Theme.spacingL
+            width: 2 * Theme.defaultControlWidth
+            text: qsTr("Fail erasure if unsuccessful")
+            checked: widget.erasure.failOnRemappedSectors
+            enabled: widget.erasure.remapped.value
+            onToggled: widget.erasure.failOnRemappedSectors = checked
+        }
+
+        ThresholdRow {
+            objectName: "failOnLowErasureSpeed"
+            visible: widget.versionAtLeast("3.3.0")
+            option: widget.erasure.failOnLowErasureSpeed
+            showFieldLabel: false
+            label: qsTr("Fail process if the speed is too low") + " " + qsTr("(MB/s)")
+        }
+
+        ThresholdRow {
+            objectName: "failOnTimeout"
+            visible: widget.versionAtLeast("4.6.0")
+            option: widget.erasure.failOnTimeout
+            showFieldLabel: false
+            label: qsTr("Fail process by timeout (hours)")
+            onSwitchedOn: widget.warn(qsTr("Be mindful that activating this setting can result in bricked drives if the process times out during a firmware-based erasure command."))
+        }
+
+        Row {
+            spacing: Theme.spacingL
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Execute self-tests on drives")
+            }
+
+            CTComboBox {
+                id: selfTest
+                objectName: "driveSelfTestType"
+                model: [qsTr("None"), qsTr("Short"), qsTr("Conveyance"), qsTr("Extended")]
+                currentIndex: widget.erasure.driveSelfTestType
+                onActivated: widget.erasure.driveSelfTestType = index
+            }
+        }
+
+        CTCheckBox {
+            objectName: "failOnFailedSelfTest"
+            leftPadding: Theme.spacingL
+            width: 2 * Theme.defaultControlWidth
+            text: qsTr("Fail process if unsuccessful")
+            checked: widget.erasure.failOnFailedSelfTest
+            enabled: widget.erasure.driveSelfTestType !== 0
+            onToggled: widget.erasure.failOnFailedSelfTest = checked
+        }
+
+        Row {
+            spacing: Theme.spacingL
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Verification level")
+            }
+
+            CTSliderWithTextField {
+                id: verification
+                objectName: "verification"
+                from: 0
+                to: widget.erasure.maxVerification
+                min: widget.erasure.minVerification
+                unit: "%"
+                value: widget.erasure.verification
+                onValueChanged: if (!widget.erasure.pendingSettings) widget.erasure.verification = value
+            }
+        }
+
+        Row {
+            spacing: Theme.spacingL
+            visible: widget.versionAtLeast("3.3.0")
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Simultaneous operations limit")
+            }
+
+            CTSliderWithTextField {
+                id: simultaneous
+                objectName: "maxSimultaneousErasures"
+                from: widget.erasure.minMaxSimultaneousErasures
+                to: widget.erasure.maxMaxSimultaneousErasures
+                value: widget.erasure.maxSimultaneousErasures
+                onValueChanged: if (!widget.erasure.pendingSettings) widget.erasure.maxSimultaneousErasures = value
+            }
+        }
+
+        Row {
+            spacing: Theme.spacingL
+            visible: widget.guiSettings !== undefined && widget.versionAtLeast("4.5.0")
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Disable block SID authentication")
+            }
+
+            CTComboBox {
+                objectName: "sidBlock"
+                model: [qsTr("Yes, proceed"), qsTr("No, skip")]
+                enabled: widget.sidBlockEditable
+                currentIndex: widget.guiSettings !== undefined && widget.guiSettings.sidBlock.defaultFocusOnProceed ? 0 : 1
+                onActivated: {
+                    widget.guiSettings.sidBlock.defaultFocusOnProceed = index === 0
+                    if (index === 0)
+                        widget.warn(qsTr("Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication."))
+                }
+            }
+        }
+
+        Row {
+            spacing: Theme.spacingL
+            visible: widget.guiSettings !== undefined && widget.versionAtLeast("4.5.0")
+
+            CTCheckBox {
+                id: sidTimeout
+                objectName: "sidBlockTimeoutEnabled"
+                anchors.verticalCenter: parent.verticalCenter
+                leftPadding: Theme.spacingL
+                width: 1.3 * Theme.defaultControlWidth
+                text: qsTr("Timeout (seconds)")
+                enabled: widget.sidBlockEditable
+                checked: widget.guiSettings !== undefined && widget.guiSettings.sidBlock.timeoutEnabled
+                onToggled: widget.guiSettings.sidBlock.timeoutEnabled = checked
+            }
+
+            CTRangeTextField {
+                objectName: "sidBlockTimeout"
+                ancestorFlickable: widget.parentFlickable
+                from: widget.guiSettings !== undefined ? widget.guiSettings.sidBlock.minTimeout : 0
+                to: widget.guiSettings !== undefined ? widget.guiSettings.sidBlock.maxTimeout : 0
+                text: widget.guiSettings !== undefined ? widget.guiSettings.sidBlock.timeout : ""
+                enabled: sidTimeout.checked && widget.sidBlockEditable
+                onEditingFinished: if (hasValue()) widget.guiSettings.sidBlock.timeout = getValue()
+                onActiveFocusChanged: if (hasValue()) widget.guiSettings.sidBlock.timeout = getValue()
+            }
+        }
+
+        CTCheckBox {
+            objectName: "preserveRecoveryPartition"
+            visible: !widget.verifier
+            width: 2 * Theme.defaultControlWidth
+            text: qsTr("Preserve recovery partition")
+            checked: widget.erasure.preserveRecoveryPartition
+            onToggled: widget.erasure.preserveRecoveryPartition = checked
+        }
+
+        CTCheckBox {
+            objectName: "storeErasureProgress"
+            visible: !widget.verifier
+            width: 2 * Theme.defaultControlWidth
+            text: qsTr("Resume erasure if interrupted")
+            checked: widget.erasure.storeErasureProgress
+            onToggled: widget.erasure.storeErasureProgress = checked
+        }
+
+        CTCheckBox {
+            objectName: "erasureSettingsLocked"
+            visible: widget.guiSettings !== undefined && widget.versionAtLeast("4.0.0")
+            width: 2 * Theme.defaultControlWidth
+            text: widget.verifier ? qsTr("Lock the verification settings") : qsTr("Lock the erasure settings")
+            checked: widget.guiSettings !== undefined && widget.guiSettings.erasureSettings.locked
+            onToggled: widget.guiSettings.erasureSettings.locked = checked
+        }
+
+        CTCheckBox {
+            objectName: "driveLifeEstimation"
+            visible: widget.report !== undefined && widget.versionAtLeast("4.6.0")
+            enabled: CT.model.hasImage
+            width: 2 * Theme.defaultControlWidth
+            text: qsTr("Estimate the remaining drive life")
+            checked: widget.report !== undefined && widget.report.driveLifeEstimation
+            onToggled: widget.report.driveLifeEstimation = checked
+        }
+    }
+
+    // A refresh re-announces values the sliders may have clamped meanwhile.
+    Connections {
+        target: widget.erasure
+        function onVerificationChanged(value) {
+            if (verification.value !== value)
+                verification.value = value
+        }
+        function onMaxSimultaneousErasuresChanged(value) {
+            if (simultaneous.value !== value)
+                simultaneous.value = value
+        }
+        function onActionIfNotPossibleChanged() {
+            action.currentIndex = Qt.binding(function () { return widget.erasure.actionIfNotPossible })
+        }
+    }
+
+    Connections {
+        target: CT
+        function onLocaleChanged() {
+            action.currentIndex = Qt.binding(function () { return widget.erasure.actionIfNotPossible })
+            selfTest.currentIndex = Qt.binding(function () { return widget.erasure.driveSelfTestType })
+        }
+    }
+
+    CTErasureStandardListPopup {
+        id: standardsPopup
+        objectName: "standardsPopup"
+        standardsModel: widget.standards
+        verifier: widget.verifier
+        onAccepted: {
+            widget.changeStandard(function () { widget.standards.applyStandardsPendingData() })
+            close()
+        }
+        onRejected: close()
+        onClosed: widget.standards.dismissStandardsPendingData()
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "SidBlockDialogData.h"
+#include "ProceedDialogModel.h"
+
+namespace orvik::image_configuration::preferences {
+
+// The dialog that offers to disable SID-block authentication of self-encrypting drives.
+class SidBlockDialogModel : public ProceedDialogModelOf<image_preferences::SidBlockDialogData>
+{
+    Q_OBJECT
+
+public:
+    using ProceedDialogModelOf::ProceedDialogModelOf;
+};
+
+} // namespace orvik::image_configuration::preferences

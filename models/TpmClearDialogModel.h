@@ -1,0 +1,17 @@
+#pragma once
+
+#include "TpmClearDialogData.h"
+#include "ProceedDialogModel.h"
+
+namespace orvik::image_configuration::preferences {
+
+// The dialog that offers to clear the TPM.
+class TpmClearDialogModel : public ProceedDialogModelOf<image_preferences::TpmClearDialogData>
+{
+    Q_OBJECT
+
+public:
+    using ProceedDialogModelOf::ProceedDialogModelOf;
+};
+
+} // namespace orvik::image_configuration::preferences

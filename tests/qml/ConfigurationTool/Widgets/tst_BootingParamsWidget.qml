@@ -1,0 +1,86 @@
+import QtQuick 2.14
+import QtTest 1.14
+import ConfigurationTool.Widgets 1.0
+import Orvik 1.0
+
+// The boot menu widget against the real controller and an image made with
+// xorriso, whose menu has the entries auto, safe and custom, custom by default.
+TestCase {
+    id: testCase
+    name: "BootingParamsWidget"
+    when: windowShown
+    width: 1200
+    height: 800
+
+    Component { id: widgetComponent; BootingParamsWidget {} }
+
+    function findByName(item, name) {
+        if (item.testAutomationName === name || item.objectName === name)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = findByName(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function init() {
+        verify(TestImages.loadVersion(CT.model, "4.5"))
+        CT.model.bootingParams.selectedModeId = CT.model.bootingParams.customModeId
+    }
+
+    function control(name) {
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        verify(widget)
+        var found = findByName(widget, name)
+        verify(found, name)
+        return found
+    }
+
+    function test_labelsCarryTheirNames() {
+        compare(control("BootingParamsWidget_CTLabel_PresetLabel").text, "Preset")
+        compare(control("BootingParamsWidget_CTLabel_CommandLineLabel").text, "Command line")
+    }
+
+    function test_presetsAreTheImagesEntries() {
+        var modes = control("BootingParamsWidget_CTComboBox_BootingParamsModes")
+        compare(modes.count, 3)
+        compare(modes.textAt(0), "Erase (automatic)")
+        compare(modes.textAt(1), "Safe mode")
+        compare(modes.textAt(2), "Custom")
+        compare(modes.currentIndex, 2)
+    }
+
+    function test_commandLineIsEditableOnlyForTheCustomEntry() {
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        var modes = findByName(widget, "BootingParamsWidget_CTComboBox_BootingParamsModes")
+        var field = findByName(widget, "BootingParamsWidget_CTTextField_BootingParamsCustomCommandLineTextField")
+        verify(field.enabled)
+        compare(field.text, CT.model.bootingParams.customCommandLine)
+
+        modes.currentIndex = 1
+        modes.activated(1)
+        compare(CT.model.bootingParams.selectedModeId, 1)
+        verify(!field.enabled)
+
+        CT.model.bootingParams.selectedModeId = 2
+        compare(modes.currentIndex, 2)
+        verify(field.enabled)
+    }
+
+    function test_editedCommandLineReachesTheModel() {
+        var field = control("BootingParamsWidget_CTTextField_BootingParamsCustomCommandLineTextField")
+        compare(field.maximumLength, CT.model.bootingParams.maxCustomCommandLineLength)
+        verify(field.maximumLength > field.text.length)
+        field.forceActiveFocus()
+        field.selectAll()
+        var typed = "quiet nomodeset"
+        for (var i = 0; i < typed.length; ++i)
+            keyClick(typed[i])
+        keyClick(Qt.Key_Return)
+        compare(CT.model.bootingParams.customCommandLine, "quiet memtest=00 nomodeset")
+        compare(field.text, "quiet memtest=00 nomodeset")
+        compare(CT.model.bootingParams.memtest, 0)
+    }
+}

@@ -1,0 +1,149 @@
+import QtQuick 2.14
+import QtTest 1.14
+import ConfigurationTool.Widgets 1.0
+import Orvik 1.0
+
+// The custom-field table and the form preview against the real controller.
+TestCase {
+    id: testCase
+    name: "CustomFieldsWidget"
+    when: windowShown
+    visible: true
+    width: 1500
+    height: 800
+
+    readonly property string autoProcess:
+        '<processes type="array" key="process"><process>workflow</process><process selected="true">auto</process>'
+        + '</processes>'
+    readonly property string fields:
+        '<custom_fields type="array" key="custom_field">'
+        + '<custom_field type="input" mandatory="true" per_drive="true" hint="Site code" pattern="^[A-Z]+$">'
+        + '<name>cf_site</name><title>Site</title><value>HQ</value></custom_field>'
+        + '<custom_field type="dropdown" mandatory="true"><name>cf_bin</name><title>Bin</title>'
+        + '<values type="array" key="value"><value>Red</value><value selected="true">Blue</value></values>'
+        + '</custom_field>'
+        + '<custom_field type="multidropdown"><name>cf_tags</name><title>Tags</title>'
+        + '<values type="array" key="value"><value selected="true">A</value><value>B</value></values>'
+        + '</custom_field>'
+        + '</custom_fields>'
+
+    // Below the window's top edge, where the title's tooltip has room above it.
+    Component { id: widgetComponent; CustomFieldsWidget { y: 80; width: 1400; height: 600 } }
+
+    function findAll(item, name, found) {
+        if (item.objectName === name)
+            found.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            findAll(item.children[i], name, found)
+        if (item.contentItem && item.contentItem !== item && item.contentItem.parent !== item)
+            findAll(item.contentItem, name, found)
+        return found
+    }
+
+    function find(item, name) {
+        var found = findAll(item, name, [])
+        return found.length > 0 ? found[0] : null
+    }
+
+    function makeWidget(workflowProcess) {
+        var sections = (workflowProcess ? "" : autoProcess) + fields
+        verify(TestImages.load(CT.model, TestImages.image(TestImages.preferencesXml("4.10", "", sections))))
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        verify(widget)
+        waitForRendering(widget)
+        tryCompare(widget.table, "rows", 3)
+        return widget
+    }
+
+    function test_rowsShowEachFieldAndEditsReachTheModel() {
+        var widget = makeWidget()
+        var titles = findAll(widget.table, "titleField", [])
+        compare(titles.length, 3)
+        compare(titles.map(function (t) { return t.text }).sort(), ["Bin", "Site", "Tags"])
+
+        var before = CT.model.customFields.rowCount()
+        var add = find(widget.table, "addButton")
+        mouseClick(add)
+        compare(CT.model.customFields.rowCount(), before + 1)
+        verify(CT.model.customFields.hasInvalidFields)
+        verify(CT.model.validity.customFieldTabInvalid)
+        verify(!CT.model.validity.canSave)
+
+        CT.model.customFields.setItemTitle(before, "Operator")
+        verify(!CT.model.customFields.hasInvalidFields)
+        verify(CT.model.validity.canSave)
+
+        var deletes = findAll(widget.table, "deleteButton", [])
+        mouseClick(deletes[deletes.length - 1])
+        compare(CT.model.customFields.rowCount(), before)
+    }
+
+    function test_aDuplicateTitleShowsItsHintOnTheLastInvalidRow() {
+        var widget = makeWidget()
+        CT.model.customFields.setItemTitle(2, "Site")
+        waitForRendering(widget)
+        var hints = findAll(widget.table, "titleField", []).map(function (t) { return t.errorHint })
+        compare(hints.filter(function (h) { return h.length > 0 }), ["Please use unique values"])
+        CT.model.customFields.setItemTitle(2, "Tags")
+    }
+
+    function test_thePreviewShowsACardOfEachTypeOnItsTab() {
+        var widget = makeWidget()
+        var button = find(widget, "previewButton")
+        verify(button.enabled)
+        mouseClick(button)
+        var dialog = widget.previewDialog
+        tryCompare(dialog, "opened", true)
+        // Without a per-drive report no field is asked per drive, so the
+        // preview opens on the global fields.
+        compare(dialog.perDriveView.count, 0)
+        tryCompare(dialog.globalView, "count", 3)
+        compare(dialog.tabBar.currentIndex, 1)
+        waitForRendering(dialog.globalView)
+        var input = find(dialog.globalView, "input")
+        compare(input.text, "HQ")
+        verify(input.activeFocus)
+        compare(find(dialog.globalView, "dropdown").currentText, "Blue")
+        compare(find(dialog.globalView, "multidropdown").displayText, "1 item(s) selected")
+        verify(!dialog.globalView.erroneous)
+        input.text = "hq"
+        verify(dialog.globalView.erroneous)
+        mouseClick(find(dialog.contentItem, "closePreview"))
+        tryCompare(dialog, "visible", false)
+        verify(widget.table.rows === 3 && !CT.model.validity.customFieldTabInvalid)
+    }
+
+    // A workflow's form shows only what its editor shows; the table offers the
+    // choice from 4.6.1 on and leaves "Required" to the workflow.
+    function test_aWorkflowProcessPreviewsOnlyTheFieldsItsEditorShows() {
+        var widget = makeWidget(true)
+        compare(CT.model.selectedProcessId, ImagePreferences.PRT_WORKFLOW)
+        verify(widget.showColumnVisible)
+        compare(find(widget.table, "requiredBox").enabled, false)
+        widget.previewDialog.open()
+        tryCompare(widget.previewDialog, "opened", true)
+        compare(widget.previewDialog.perDriveView.count + widget.previewDialog.globalView.count, 0)
+        widget.previewDialog.close()
+        tryCompare(widget.previewDialog, "visible", false)
+
+        var shows = findAll(widget.table, "showBox", [])
+        mouseClick(shows[0])
+        compare(CT.model.customFields.data(CT.model.customFields.index(0, 0), 256).showInEditor, true)
+        widget.previewDialog.open()
+        tryCompare(widget.previewDialog, "opened", true)
+        compare(widget.previewDialog.perDriveView.count + widget.previewDialog.globalView.count, 1)
+        widget.previewDialog.close()
+        tryCompare(widget.previewDialog, "visible", false)
+    }
+
+    function test_anEmptyPreviewSaysSo() {
+        verify(TestImages.loadVersion(CT.model, "4.10"))
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        compare(find(widget, "previewButton").enabled, false)
+        widget.previewDialog.open()
+        tryCompare(widget.previewDialog, "opened", true)
+        verify(find(widget.previewDialog.perDriveView, "emptyText").visible)
+        widget.previewDialog.close()
+        tryCompare(widget.previewDialog, "visible", false)
+    }
+}

@@ -1,0 +1,174 @@
+import QtQuick 2.14
+import QtTest 1.14
+import ConfigurationTool.Widgets 1.0
+import Orvik 1.0
+
+// The security options against the real controller and images made with xorriso.
+TestCase {
+    id: testCase
+    name: "SecurityOptionWidget"
+    when: windowShown
+    visible: true
+    width: 1200
+    height: 900
+
+    Component { id: widgetComponent; SecurityOptionWidget {} }
+    Component { id: spyComponent; SignalSpy {} }
+
+    // A (minimum 1), B (NIST Clear, minimum 10, static pattern), C (IEEE Purge,
+    // default 100), D disabled.
+    readonly property string erasureStandards: "<erasure_standards type=\"array\" key=\"standard\">"
+        + "<standard selected=\"true\" enabled=\"true\" id=\"gost\" name=\"A\"/>"
+        + "<standard enabled=\"true\" id=\"nist_clear\" name=\"B\" pattern=\"0x00\" pattern_type=\"static\"/>"
+        + "<standard enabled=\"true\" id=\"ieee_purge\" name=\"C\"/>"
+        + "<standard enabled=\"false\" id=\"dod\" name=\"D\"/></erasure_standards>"
+    readonly property string verifierStandards: "<verification_standards type=\"array\" key=\"standard\">"
+        + "<standard selected=\"true\" enabled=\"true\" id=\"all_bytes_same\" name=\"R\" pattern=\"0xFF\"/>"
+        + "</verification_standards>"
+
+    function findByName(item, name) {
+        if (item.objectName === name)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = findByName(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function load(sections) {
+        verify(TestImages.loadVersion(CT.model, "4.10", sections))
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        verify(widget)
+        return widget
+    }
+
+    function warnings() {
+        return createTemporaryObject(spyComponent, testCase,
+                                     { target: CT.model, signalName: "warningMessageRequested" })
+    }
+
+    function typeInto(item, text) {
+        item.forceActiveFocus()
+        item.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text[i])
+        keyClick(Qt.Key_Return)
+    }
+
+    function test_choosingAStandardWithAnotherShareWarnsOnceWithThePercentage() {
+        var widget = load(erasureStandards + "<erasure><verification>5</verification></erasure>")
+        var combo = findByName(widget, "standard")
+        compare(combo.count, 3)
+        compare(combo.currentIndex, 0)
+        var spy = warnings()
+        combo.activated(2)
+        compare(spy.count, 1)
+        compare(spy.signalArguments[0][0],
+                "The verification percentage was set to the selected erasure standard default value (100%)")
+        compare(CT.model.erasure.verification, 100)
+        compare(findByName(widget, "verification").value, 100)
+        combo.activated(2)
+        compare(spy.count, 1)
+    }
+
+    function test_thresholdsWriteOnLeavingTheFieldAndWarn() {
+        var widget = load(erasureStandards
+                          + "<erasure><fail_on_read_errors threshold=\"3\">true</fail_on_read_errors>"
+                          + "<fail_on_erasure_errors threshold=\"3\">true</fail_on_erasure_errors></erasure>")
+        var spy = warnings()
+        var readErrors = findByName(widget, "failOnReadErrors")
+        typeInto(readErrors.field, "50")
+        compare(CT.model.erasure.failOnReadErrors.threshold, 50)
+        compare(spy.count, 1)
+        verify(spy.signalArguments[0][0].indexOf("read errors threshold") > 0)
+        // Over the limit the field only shows its hint; nothing is written.
+        typeInto(readErrors.field, "5000")
+        compare(readErrors.field.errorHint, "Please enter a value between 1 and 1000")
+        readErrors.box.forceActiveFocus()
+        compare(CT.model.erasure.failOnReadErrors.threshold, 50)
+        compare(readErrors.field.text, "50")
+
+        var writeErrors = findByName(widget, "failOnErasureErrors")
+        mouseClick(writeErrors.box)
+        compare(CT.model.erasure.failOnErasureErrors.value, false)
+        compare(spy.count, 2)
+        verify(spy.signalArguments[1][0].indexOf("write errors threshold") > 0)
+    }
+
+    function test_timeoutWarnsWhenSwitchedOn() {
+        var widget = load(erasureStandards)
+        var spy = warnings()
+        var timeout = findByName(widget, "failOnTimeout")
+        mouseClick(timeout.box)
+        compare(CT.model.erasure.failOnTimeout.value, true)
+        compare(spy.count, 1)
+        mouseClick(timeout.box)
+        compare(spy.count, 1)
+    }
+
+    function test_remappedCountCheckFollowsTheCount() {
+        var widget = load(erasureStandards + "<erasure><remapped threshold=\"0\">true</remapped>"
+                          + "<fail_on_remapped_sectors>true</fail_on_remapped_sectors></erasure>")
+        var box = findByName(widget, "remappedThresholdEnabled")
+        compare(box.checked, false)
+        mouseClick(box)
+        compare(CT.model.erasure.remapped.threshold, 1)
+        typeInto(findByName(widget, "remappedThresholdField"), "0")
+        compare(CT.model.erasure.remapped.threshold, 0)
+        compare(box.checked, false)
+        mouseClick(findByName(widget, "remapped"))
+        compare(CT.model.erasure.remapped.value, false)
+        compare(CT.model.erasure.failOnRemappedSectors, false)
+        verify(!box.enabled)
+    }
+
+    function test_patternIsCheckedAndWrittenPadded() {
+        var widget = load(erasureStandards)
+        findByName(widget, "standard").activated(1)
+        var pattern = findByName(widget, "pattern")
+        verify(pattern.enabled)
+        compare(pattern.text, "0x00")
+        typeInto(pattern, "0x1g")
+        verify(pattern.erroneous)
+        compare(pattern.errorHint, "Please enter a value between 0x00 and 0xFFFFFFFF")
+        verify(CT.model.validity.securityTabInvalid)
+        verify(!CT.model.validity.canSave)
+        typeInto(pattern, "abc")
+        compare(pattern.text, "0xABC")
+        compare(CT.model.erasureStandards.selected.pattern, "0x0ABC")
+        verify(!CT.model.validity.securityTabInvalid)
+        findByName(widget, "standard").activated(0)
+        verify(!pattern.enabled)
+        compare(pattern.text, "")
+        verify(!CT.model.validity.securityTabInvalid)
+    }
+
+    function test_verificationProductShowsItsOwnStandardsAndHidesErasureRows() {
+        var widget = load(verifierStandards)
+        verify(CT.model.verifierMode)
+        compare(findByName(widget, "standard").count, 1)
+        verify(!findByName(widget, "removeHiddenAreas").visible)
+        verify(!findByName(widget, "failOnErasureErrors").visible)
+        verify(findByName(widget, "failOnReadErrors").visible)
+        compare(findByName(widget, "pattern").text, "0xFF")
+    }
+
+    function test_reloadedLimitsLeaveTheLoadedShares() {
+        var widget = load("<erasure_standards type=\"array\" key=\"standard\">"
+                          + "<standard selected=\"true\" enabled=\"true\" id=\"km_ssd\" name=\"K\"/></erasure_standards>"
+                          + "<erasure><verification>100</verification><max_simultaneous_erasures>3</max_simultaneous_erasures></erasure>")
+        compare(CT.model.erasure.minVerification, 100)
+        verify(TestImages.loadVersion(CT.model, "4.10",
+                                      erasureStandards + "<erasure><verification>5</verification></erasure>"))
+        compare(CT.model.erasure.verification, 5)
+        compare(findByName(widget, "verification").value, 5)
+        verify(TestImages.loadVersion(CT.model, "4.10", "<erasure_standards type=\"array\" key=\"standard\">"
+                          + "<standard selected=\"true\" enabled=\"true\" id=\"km_ssd\" name=\"K\"/></erasure_standards>"
+                          + "<erasure><verification>100</verification></erasure>"))
+        compare(CT.model.erasure.verification, 100)
+        compare(findByName(widget, "verification").value, 100)
+    }
+}
