@@ -118,6 +118,40 @@ void ImageSession::setUserCertificate(std::optional<CertificateFile> certificate
     m_userCertificate = std::move(certificate);
 }
 
+bool ImageSession::storeFlexEntry(const std::string &name, const std::vector<std::uint8_t> &bytes)
+{
+    if (!m_flexContainerLoaded)
+        return false;
+    flexible_container::FlexContainer changed = m_flexContainer;
+    if (!changed.addFile(name, bytes))
+        return false;
+    try {
+        changed.save();
+    } catch (const std::exception &) {
+        return false;
+    }
+    m_flexContainer = std::move(changed);
+    return true;
+}
+
+bool ImageSession::removeFlexEntry(const std::string &name)
+{
+    return m_flexContainer.removeFile(name);
+}
+
+// The container refuses to save more unpacked data than its whole block holds.
+std::uint64_t ImageSession::flexEntryRoom(const std::string &name) const
+{
+    if (!m_flexContainerLoaded)
+        return 0;
+    const auto &entries = m_flexContainer.entries();
+    std::uint64_t others = entries.dataSize();
+    const std::int32_t replaced = entries.indexOf(name);
+    if (replaced >= 0)
+        others -= entries[static_cast<std::size_t>(replaced)].data().size();
+    return others >= m_flexContainer.totalSize() ? 0 : m_flexContainer.totalSize() - others;
+}
+
 // A key read from the image is already in the image's form; a new one is not.
 std::vector<std::uint8_t> ImageSession::reportSigningKeyBytes() const
 {

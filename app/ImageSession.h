@@ -70,6 +70,14 @@ public:
     void setReportSigningKey(std::vector<std::uint8_t> privateKey, std::vector<std::uint8_t> publicKey);
     void setNetworkCertificate(std::optional<CertificateFile> certificate);
     void setUserCertificate(std::optional<CertificateFile> certificate);
+    // Files kept in the flex container. An entry is stored only while the
+    // container in use would still save with it, and never without a container
+    // read from the image, since nothing else reaches the image.
+    bool storeFlexEntry(const std::string &name, const std::vector<std::uint8_t> &bytes);
+    bool removeFlexEntry(const std::string &name);
+    // The most bytes an entry of `name` may hold (in place of one of that name)
+    // for the container to take it; 0 without a container in use.
+    std::uint64_t flexEntryRoom(const std::string &name) const;
 
     // What the save writes into the key and certificate sections.
     std::vector<std::uint8_t> reportSigningKeyBytes() const;

@@ -17,6 +17,10 @@ Model::Model(QObject *parent)
         bindBootingParams();
         m_bootingParams.notifyAll();
     })
+    , m_workflows(m_notifier, m_tasks, m_models.workflow,
+                  [this](const QString &filepath, const QString &workflowName) {
+                      emit duplicateWorkflowPopupRequested(filepath, workflowName);
+                  })
     , m_tasks(
           m_notifier, [this](std::unique_ptr<ImageSession> session) { adopt(std::move(session)); },
           [this] { removeInvalidItems(); })
@@ -108,6 +112,7 @@ void Model::initModels()
     m_models.bind(document());
     m_models.customFields.setShowInEditorOnly(selectedProcessId() == image_preferences::PRT_WORKFLOW);
     bindBootingParams();
+    m_workflows.readWorkflowList(*m_session);
     refreshAll();
     watchProcessType();
     updateCanSaveCustomFieldsState();

@@ -8,6 +8,7 @@
 #include "PreferencesExchange.h"
 #include "SectionModels.h"
 #include "ValidityManager.h"
+#include "WorkflowExchange.h"
 
 #include <QObject>
 #include <QString>
@@ -50,6 +51,7 @@ class Model : public QObject
                    deviceEnrollmentDetection CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::NvmeOverFabricsModel *nvmeOverFabrics READ nvmeOverFabrics
                    CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::WorkflowModel *workflow READ workflow CONSTANT)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY descriptionChanged)
     Q_PROPERTY(QString productVersion READ productVersion NOTIFY productVersionChanged)
     Q_PROPERTY(QStringList processes READ processes NOTIFY processesChanged)
@@ -101,6 +103,7 @@ public:
     preferences::ProcessStandardsModel *verificationStandards() { return &m_models.verificationStandards; }
     preferences::SkipSectorsSortFilterProxyModel *skipSectors() { return &m_models.skipSectors; }
     BootingParamsModel *bootingParams() { return &m_bootingParams; }
+    preferences::WorkflowModel *workflow() { return &m_models.workflow; }
 
     // What the open document says of the image and the product it boots.
     QString description() const;
@@ -138,6 +141,14 @@ public:
     // After the erasure standard changed: the verification share becomes the
     // new standard's, with a warning when it differs from `oldVerification`.
     Q_INVOKABLE void resetErasureVerification(uint oldVerification);
+    // A Workflow page that its navigation entry closes may not keep the save
+    // blocked: it falls back to the console's default workflow.
+    Q_INVOKABLE void resetWorkflowTabIfInvalid();
+
+    Q_INVOKABLE void importWorkflow(const QUrl &url) { m_workflows.importWorkflow(*m_session, url); }
+    Q_INVOKABLE void saveWorkflow(const QString &filepath, const QString &workflowName) { m_workflows.saveWorkflow(*m_session, filepath, workflowName); }
+    Q_INVOKABLE void exportWorkflow(const QUrl &url) { m_workflows.exportWorkflow(*m_session, url); }
+    Q_INVOKABLE void removeSelectedWorkflows() { m_workflows.removeSelectedWorkflows(*m_session); }
 
 public slots:
     // The translated lists follow the window's language.
@@ -199,6 +210,7 @@ private:
     PreferencesExchange m_preferencesExchange;
     HybridDatabaseExchange m_hybridDatabaseExchange;
     BootParametersExchange m_bootParametersExchange;
+    WorkflowExchange m_workflows;
     // Declared last: destroyed first, it waits for a running task, which uses
     // the members above.
     ImageTasks m_tasks;

@@ -176,6 +176,12 @@ void Model::localize()
     emit processesChanged(processes());
 }
 
+void Model::resetWorkflowTabIfInvalid()
+{
+    if (m_validity.workflowTabInvalid())
+        m_models.workflow.useDefaultWorkflow();
+}
+
 bool Model::isQuint64(const QString &text) const
 {
     bool ok = false;

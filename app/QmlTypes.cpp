@@ -10,6 +10,7 @@
 #include "ErasureModel.h"
 #include "ProcessStandardsModel.h"
 #include "SkipSectorsSortFilterProxyModel.h"
+#include "WorkflowModel.h"
 #include "XmlVersionModel.h"
 
 #include <QQmlEngine>
@@ -49,6 +50,7 @@ void registerQmlTypes(const char *uri)
     registerUncreatable<preferences::SkipSectorsSortFilterProxyModel>(uri, "SkipSectorsSortFilterProxyModel");
     registerUncreatable<BootingParamsModel>(uri, "BootingParamsModel");
     registerUncreatable<preferences::XmlVersionModel>(uri, "XmlVersionModel");
+    registerUncreatable<preferences::WorkflowModel>(uri, "WorkflowModel");
     qmlRegisterUncreatableMetaObject(orvik::image_preferences::staticMetaObject, uri, 1, 0, "ImagePreferences",
                                      QStringLiteral("An enum instance cannot be created!"));
     qmlRegisterType<preferences::CustomFieldsProxyModel>(uri, 1, 0, "CustomFieldsProxyModel");

@@ -6,6 +6,7 @@ namespace orvik::image_configuration {
 
 SectionModels::SectionModels(ImagePreferences &document)
     : version(&document.header)
+    , workflow(&document.workflow)
     , fingerprint(&document.fingerprint)
     , cdEject(&document.cdEject)
     , systemShutdown(&document.systemShutdown)
@@ -31,6 +32,7 @@ SectionModels::SectionModels(ImagePreferences &document)
 void SectionModels::bind(ImagePreferences &document)
 {
     version.bind(&document.header);
+    workflow.bind(&document.workflow);
     fingerprint.bind(&document.fingerprint);
     cdEject.bind(&document.cdEject);
     systemShutdown.bind(&document.systemShutdown);
@@ -54,6 +56,7 @@ void SectionModels::bind(ImagePreferences &document)
 void SectionModels::notifyAll()
 {
     version.notifyAll();
+    workflow.notifyAll();
     fingerprint.notifyAll();
     cdEject.notifyAll();
     systemShutdown.notifyAll();

@@ -16,6 +16,7 @@
 #include "SkipSectorsSortFilterProxyModel.h"
 #include "StringOptionsModel.h"
 #include "SystemTerminationModel.h"
+#include "WorkflowModel.h"
 #include "XmlVersionModel.h"
 
 namespace orvik {
@@ -43,6 +44,7 @@ public:
     void notifyAll();
 
     preferences::XmlVersionModel version;
+    preferences::WorkflowModel workflow;
     preferences::FingerprintModel fingerprint;
     preferences::CdEjectModel cdEject;
     preferences::SystemTerminationModel systemShutdown;

@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtQuick.Controls 2.14
 import ConfigurationTool.Controls 1.0
 import Orvik 1.0
+import "qrc:/Assets/Libs/Common.js" as CTCommon
 
 // The navigation: one entry per page, each enabled only where the open image's
 // version and settings give its page a meaning.
@@ -13,6 +14,8 @@ Column {
     property bool debug: CT.debug
     readonly property int currentIndex: pages.checkedButton ? pages.checkedButton.index : -1
     readonly property bool workflowProcess: model.selectedProcessId === ImagePreferences.PRT_WORKFLOW
+    readonly property bool localConsole:
+        CTCommon.erasureConsoleTypeId(model, ImagePreferences.ECT_LOCAL) === ImagePreferences.ECT_LOCAL
 
     enabled: !model.hasPendingImage
 
@@ -44,9 +47,15 @@ Column {
     CTPageButton {
         index: 3
         text: qsTr("Workflow")
-        enabled: !panel.model.hasImage || panel.workflowProcess
+        enabled: !panel.model.hasImage || (panel.workflowProcess && panel.localConsole)
         erroneous: enabled && panel.model.validity.workflowTabInvalid
         ButtonGroup.group: pages
+        // A closed page whose settings are invalid would keep the save blocked.
+        // A load only shows what the image says.
+        onEnabledChanged: {
+            if (!enabled && !panel.model.hasPendingImage)
+                panel.model.resetWorkflowTabIfInvalid()
+        }
     }
 
     CTPageButton {

@@ -41,8 +41,7 @@ Item {
 
     Component { id: generalPage; GeneralPage {} }
     Component { id: processPage; ProcessPage {} }
-    // The workflow page stays usable without an image.
-    Component { id: workflowPage; ScrollablePage { needsImage: false } }
+    Component { id: workflowPage; WorkflowPage {} }
     Component { id: securityPage; SecurityPage {} }
     Component { id: verificationPage; VerificationPage {} }
     Component { id: hardwareTestsPage; ScrollablePage {} }

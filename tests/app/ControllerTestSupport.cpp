@@ -37,6 +37,8 @@ std::string buildImage(const std::string &folder, const ImageContent &content)
         {content.signingKey, "SIGNING_KEY"},
         {content.hybridList, "HYBRID_LIST"},
     };
+    if (content.flexDir)
+        environment += " FLEX_DIR=" + shellQuote(*content.flexDir);
     for (const auto &[part, variable] : optionalParts) {
         if (!part)
             continue;
@@ -64,6 +66,9 @@ std::string contentKey(const ImageContent &content)
 // the same content: each content is built once per test program and copied.
 std::string makeImage(const std::string &folder, const ImageContent &content)
 {
+    // A container folder may change between two builds: it is built afresh.
+    if (content.flexDir)
+        return buildImage(folder, content);
     static testsupport::TempDir cache;
     static std::map<std::string, std::string> built;
     const std::string key = contentKey(content);

@@ -22,6 +22,20 @@ inline void PrintTo(const QString &text, std::ostream *out)
     *out << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(const QStringList &texts, std::ostream *out)
+{
+    *out << '{';
+    for (const QString &text : texts) {
+        PrintTo(text, out);
+        *out << (&text == &texts.last() ? "" : ", ");
+    }
+    *out << '}';
+}
+
+namespace orvik::image_configuration {
+class Model;
+}
+
 namespace controllertest {
 
 // A preferences document of product version `version` ("4.5") whose
@@ -46,6 +60,9 @@ struct ImageContent
     std::optional<std::string> signingKey;
     // The section holds 1024 bytes.
     std::optional<std::string> hybridList;
+    // A folder whose files the flex container (8192 bytes) carries instead of
+    // the scripts' workflow and user certificate.
+    std::optional<std::string> flexDir;
 };
 
 // Builds a bootable ISO image with xorriso in `folder` and returns its path.

@@ -5,7 +5,8 @@
 # Usage: make-boot-iso.sh OUTPUT_DIR
 # The environment may replace some contents (files, unless said otherwise):
 #   PREFERENCES_XML with PREFERENCES_ROOM (its section's data bytes, default 4096),
-#   NETWORK_CERTIFICATE, SIGNING_KEY and HYBRID_LIST.
+#   NETWORK_CERTIFICATE, SIGNING_KEY and HYBRID_LIST; FLEX_DIR, a folder whose files
+#   the flex container carries in place of the default ones.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -80,7 +81,7 @@ printf 'certificate bytes' > "$out/flex/tls_key_cert_user.p12"
 chmod 0755 "$out/flex/workflows"
 chmod 0640 "$out/flex/workflows/wipe.vexlor"
 chmod 0600 "$out/flex/tls_key_cert_user.p12"
-"$here/make-flex-container.sh" "$out/flex" 8192 "$tree/kelmora/flex.bin"
+"$here/make-flex-container.sh" "${FLEX_DIR:-$out/flex}" 8192 "$tree/kelmora/flex.bin"
 
 # Bulk that is neither text nor section, as a kernel would be.
 head -c 300000 /dev/urandom > "$tree/arch/boot/x86_64/vmlinuz-skv-linux"

@@ -24,6 +24,11 @@ TestCase {
             property int selectedProcessId: ImagePreferences.PRT_WORKFLOW
             property bool verifierMode: false
             property string documentVersion: "4.6.0"
+            // Absent until the user-interface settings are published: the local console.
+            property var guiSettings: null
+            property int workflowResets: 0
+
+            function resetWorkflowTabIfInvalid() { ++workflowResets }
 
             property QtObject validity: QtObject {
                 property bool processTabInvalid: false
@@ -98,6 +103,15 @@ TestCase {
             { tag: "automatic process at 3.9.0",
               controller: { documentVersion: "3.9.0", selectedProcessId: ImagePreferences.PRT_AUTO },
               disabled: [3], hidden: [5, 12] },
+            { tag: "console of the management console",
+              controller: { guiSettings: { erasureConsole: { selectedTypeId: ImagePreferences.ECT_MC } } },
+              disabled: [3], hidden: [5, 12] },
+            { tag: "local console",
+              controller: { guiSettings: { erasureConsole: { selectedTypeId: ImagePreferences.ECT_LOCAL } } },
+              disabled: [], hidden: [5, 12] },
+            { tag: "no image, console of the management console",
+              controller: { hasImage: false, guiSettings: { erasureConsole: { selectedTypeId: ImagePreferences.ECT_MC } } },
+              disabled: [], hidden: [5, 12] },
             { tag: "verification product", controller: { verifierMode: true }, disabled: [], hidden: [12] },
             { tag: "debug", controller: {}, debug: true, disabled: [], hidden: [5] },
         ]
@@ -147,5 +161,21 @@ TestCase {
         compare(panel.currentIndex, 7)
         panel.model.imageLoaded()
         compare(panel.currentIndex, 1)
+    }
+
+    // The controller falls back to the default workflow when the closed page
+    // holds invalid settings; a load only shows what the image says.
+    function test_closingTheWorkflowEntryAsksForTheReset_data() {
+        return [ { tag: "edit", load: false, resets: 1 }, { tag: "load", load: true, resets: 0 } ]
+    }
+
+    function test_closingTheWorkflowEntryAsksForTheReset(data) {
+        var panel = makePanel({})
+        verify(entry(panel, 3).enabled)
+        panel.model.hasPendingImage = data.load
+        panel.model.selectedProcessId = ImagePreferences.PRT_AUTO
+        panel.model.hasPendingImage = false
+        verify(!entry(panel, 3).enabled)
+        compare(panel.model.workflowResets, data.resets)
     }
 }

@@ -1,0 +1,39 @@
+import QtQuick 2.14
+import Kelmora.Style 1.0
+import ConfigurationTool.Controls 1.0
+import Orvik 1.0
+import "qrc:/Assets/Libs/Common.js" as CTCommon
+
+// Where the booted product takes its workflow from. The image holds workflows
+// from 4.5.0 on, and only the local console runs them.
+CTGroupBox {
+    id: widget
+
+    readonly property bool imageOffered: CT.model.version.greaterThanOrEqual("4.5.0")
+        && CTCommon.erasureConsoleTypeId(CT.model, ImagePreferences.ECT_LOCAL) === ImagePreferences.ECT_LOCAL
+
+    title: qsTr("Workflow options")
+
+    Row {
+        spacing: Theme.spacingL
+
+        CTLabel {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Workflow container")
+        }
+
+        CTComboBox {
+            objectName: "workflowContainer"
+            enabled: CT.model.hasImage
+            model: widget.imageOffered ? CT.model.workflow.container : [qsTr("Kelmora Management Console")]
+            currentIndex: CT.model.workflow.selectedContainer
+            onActivated: CT.model.workflow.selectedContainer = index
+            // A user's edit that takes the image away as a source leaves the
+            // console; a load only shows what the image says.
+            onModelChanged: {
+                if (!CT.model.hasPendingImage && CT.model.workflow.selectedContainer >= model.length)
+                    CT.model.workflow.selectedContainer = 0
+            }
+        }
+    }
+}
