@@ -103,10 +103,15 @@ TestCase {
         loadConnections("4.10", true, [])
         var page = createTemporaryObject(pageComponent, testCase)
         var add = Support.findByName(page, "addConnection")
+        // The table sits below the other widgets: scroll it into view first.
+        tryVerify(function () { return page.contentHeight > page.height })
+        page.contentY = page.contentHeight - page.height
+        var before = page.contentHeight
         for (var i = 0; i < 6; ++i)
             mouseClick(add)
+        compare(CT.model.nvmeOverFabrics.rowCount(), 6)
         tryVerify(function () {
-            return page.contentHeight > page.height + 100 && page.contentY === page.contentHeight - page.height
+            return page.contentHeight > before + 100 && page.contentY === page.contentHeight - page.height
         })
     }
 
