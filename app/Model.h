@@ -42,9 +42,19 @@ class Model : public QObject
     Q_PROPERTY(QString userCertificateFileName READ userCertificateFileName NOTIFY userCertificateFileNameChanged)
     Q_PROPERTY(orvik::image_configuration::ValidityManager *validity READ validity CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::XmlVersionModel *version READ version NOTIFY versionChanged)
+    Q_PROPERTY(orvik::image_configuration::preferences::FingerprintModel *fingerprint READ fingerprint CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::CdEjectModel *cdEject READ cdEject CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::RaidModel *raid READ raid CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::HotplugModel *hotplug READ hotplug CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ExternalDeviceServiceModel *externalDeviceService READ
+                   externalDeviceService CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::FormatDiskModel *formatDisk READ formatDisk CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::DeviceEnrollmentDetectionModel *deviceEnrollmentDetection READ
+                   deviceEnrollmentDetection CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::NvmeOverFabricsModel *nvmeOverFabrics READ nvmeOverFabrics
+                   CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::WorkflowModel *workflow READ workflow CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::HdwTestsModel *hdwTests READ hdwTests CONSTANT)
-    Q_PROPERTY(orvik::image_configuration::preferences::ExternalDeviceServiceModel *externalDeviceService READ externalDeviceService CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::NetworkModel *network READ network CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::ProxyModel *proxy READ proxy CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::NetworkSecurityModel *networkSecurity READ networkSecurity CONSTANT)
@@ -91,6 +101,14 @@ public:
     QString userCertificateFileName() const;
     ValidityManager *validity() { return &m_validity; }
     preferences::XmlVersionModel *version() { return &m_models.version; }
+    preferences::FingerprintModel *fingerprint() { return &m_models.fingerprint; }
+    preferences::CdEjectModel *cdEject() { return &m_models.cdEject; }
+    preferences::RaidModel *raid() { return &m_models.raid; }
+    preferences::HotplugModel *hotplug() { return &m_models.hotplug; }
+    preferences::ExternalDeviceServiceModel *externalDeviceService() { return &m_models.externalDeviceService; }
+    preferences::FormatDiskModel *formatDisk() { return &m_models.formatDisk; }
+    preferences::DeviceEnrollmentDetectionModel *deviceEnrollmentDetection() { return &m_models.deviceEnrollmentDetection; }
+    preferences::NvmeOverFabricsModel *nvmeOverFabrics() { return &m_models.nvmeOverFabrics; }
     preferences::CustomFieldsModel *customFields() { return &m_models.customFields; }
     preferences::SystemTerminationModel *systemShutdown() { return &m_models.systemShutdown; }
     preferences::SystemTerminationModel *systemRestart() { return &m_models.systemRestart; }
@@ -107,7 +125,6 @@ public:
     preferences::ReportModel *report() { return &m_models.report; }
     preferences::TimezonesModel *timezones() { return &m_models.timezones; }
     preferences::HdwTestsModel *hdwTests() { return &m_models.hdwTests; }
-    preferences::ExternalDeviceServiceModel *externalDeviceService() { return &m_models.externalDeviceService; }
     preferences::NetworkModel *network() { return &m_models.network; }
     preferences::ProxyModel *proxy() { return &m_models.proxy; }
     preferences::NetworkSecurityModel *networkSecurity() { return &m_models.networkSecurity; }

@@ -1,11 +1,20 @@
 #pragma once
 
+#include "CdEjectModel.h"
 #include "CustomFieldsModel.h"
 #include "GuiSettingsModel.h"
 #include "McModel.h"
 #include "NetworkShareModel.h"
+#include "DeviceEnrollmentDetectionModel.h"
 #include "ErasureModel.h"
+#include "ExternalDeviceServiceModel.h"
+#include "FingerprintModel.h"
+#include "FormatDiskModel.h"
+#include "GuiSettingsModel.h"
+#include "HotplugModel.h"
+#include "NvmeOverFabricsModel.h"
 #include "ProcessStandardsModel.h"
+#include "RaidModel.h"
 #include "SkipSectorsModel.h"
 #include "SkipSectorsSortFilterProxyModel.h"
 #include "ExternalDeviceServiceModel.h"
@@ -53,16 +62,21 @@ public:
     preferences::NetworkModel network;
     preferences::WorkflowModel workflow;
     preferences::CustomerModel customer;
+    preferences::FingerprintModel fingerprint;
     preferences::ToggleModel bootableReport;
+    preferences::CdEjectModel cdEject;
     preferences::SystemTerminationModel systemShutdown;
     preferences::SystemTerminationModel systemRestart;
+    preferences::RaidModel raid;
     preferences::ToggleModel spinDownIdleDisk;
+    preferences::HotplugModel hotplug;
     preferences::ExternalDeviceServiceModel externalDeviceService;
     preferences::ProxyModel proxy;
     preferences::McModel mc;
     preferences::NetworkSecurityModel networkSecurity;
     preferences::NetworkShareModel networkShare;
     preferences::WirelessModel wireless;
+    preferences::FormatDiskModel formatDisk;
     preferences::ReportModel report;
     preferences::GuiSettingsModel guiSettings;
     preferences::ErasureModel erasure;
@@ -72,10 +86,12 @@ public:
     preferences::ProcessStandardsModel erasureStandards;
     preferences::ProcessStandardsModel verificationStandards;
     preferences::CustomFieldsModel customFields;
+    preferences::DeviceEnrollmentDetectionModel deviceEnrollmentDetection;
     preferences::SkipSectorsModel skipSectorsSource;
     // QML's view of the skipped sectors; bound through its source.
     preferences::SkipSectorsSortFilterProxyModel skipSectors;
     preferences::VNCRemoteModel vncRemote;
+    preferences::NvmeOverFabricsModel nvmeOverFabrics;
 };
 
 } // namespace orvik::image_configuration

@@ -1,5 +1,7 @@
 #include "ExternalDeviceServiceModel.h"
 
+#include "ModelSetters.h"
+
 namespace orvik::image_configuration::preferences {
 
 using image_preferences::ExternalDeviceServiceData;
@@ -8,6 +10,18 @@ ExternalDeviceServiceModel::ExternalDeviceServiceModel(ExternalDeviceServiceData
     : EnablableModelBase(data, [this] { emit enabledChanged(enabled()); })
     , m_chromebookHdwTests(&data->hardwareTests)
 {
+}
+
+void ExternalDeviceServiceModel::setPort(quint32 port)
+{
+    setClamped(m_data->port, port, ExternalDeviceServiceData::portRestrictions(), this,
+               &ExternalDeviceServiceModel::portChanged);
+}
+
+void ExternalDeviceServiceModel::setHttpsPort(quint32 port)
+{
+    setClamped(m_data->httpsPort, port, ExternalDeviceServiceData::httpsPortRestrictions(), this,
+               &ExternalDeviceServiceModel::httpsPortChanged);
 }
 
 void ExternalDeviceServiceModel::bind(ExternalDeviceServiceData *newData)
@@ -19,6 +33,8 @@ void ExternalDeviceServiceModel::bind(ExternalDeviceServiceData *newData)
 void ExternalDeviceServiceModel::notifyAll()
 {
     emit enabledChanged(enabled());
+    emit portChanged(port());
+    emit httpsPortChanged(httpsPort());
     m_chromebookHdwTests.notifyAll();
 }
 

@@ -5,5 +5,6 @@ ScrollablePage {
     id: page
 
     BootingParamsWidget { parentFlickable: page }
+    CDEjectionWidget { parentFlickable: page }
     HybridDBSerializationWidget { parentFlickable: page }
 }

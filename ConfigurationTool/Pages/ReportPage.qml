@@ -22,4 +22,8 @@ ScrollablePage {
         parentFlickable: page
         visible: !CT.model.verifierMode
     }
+    FingerprintWidget {
+        parentFlickable: page
+        visible: !CT.model.verifierMode
+    }
 }

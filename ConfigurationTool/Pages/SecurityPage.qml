@@ -14,6 +14,14 @@ ScrollablePage {
         parentFlickable: page
         visible: !CT.model.verifierMode
     }
+    SecurityDeviceEnrollmentWidget {
+        parentFlickable: page
+        visible: CT.model.version.greaterThanOrEqual("4.3.0")
+    }
+    SecurityFormatWidget {
+        parentFlickable: page
+        visible: !CT.model.verifierMode
+    }
     SecurityPowerWidget {
         parentFlickable: page
         visible: CT.model.version.greaterThanOrEqual("3.3.0")

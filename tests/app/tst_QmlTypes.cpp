@@ -37,8 +37,14 @@ TEST_F(QmlTypes, EnumerationsReadAsTheirValues)
 
 TEST_F(QmlTypes, ModelsCannotBeCreatedInQml)
 {
-    for (const QByteArray name : {"Model", "ExternalDeviceServiceModel", "HdwTestsModel", "McModel", "NetworkShareModel",
-                                  "VNCRemoteModel", "XmlVersionModel", "ImagePreferences"}) {
+    for (const QByteArray name : {"Model", "BootingParamsModel", "CdEjectModel", "CustomerModel", "CustomFieldsModel",
+                                  "DeviceEnrollmentDetectionModel", "ErasureModel", "ExternalDeviceServiceModel",
+                                  "FingerprintModel", "FormatDiskModel", "GuiSettingsModel", "HdwTestsModel",
+                                  "HotplugModel", "McModel", "NetworkModel", "NetworkSecurityModel", "NetworkShareModel",
+                                  "ProcessStandardModel", "ProcessStandardsModel", "ProxyModel", "RaidModel",
+                                  "ReportModel", "SkipSectorsSortFilterProxyModel", "SystemTerminationModel",
+                                  "TimezonesModel", "ToggleModel", "VNCRemoteModel", "WirelessModel", "WorkflowModel",
+                                  "XmlVersionModel", "ImagePreferences"}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(create(name + " {}"));
         const QString reason = name == "ImagePreferences" ? "An enum instance cannot be created!"

@@ -320,7 +320,7 @@ TEST(ExternalDeviceService, SwitchWritesThroughAndTheChromebookTestsFollowALoad)
 
     model.bind(&second->externalDeviceService);
     model.notifyAll();
-    EXPECT_EQ(log.take(), Log{"enabledChanged(false)"});
+    EXPECT_EQ(log.take(), (Log{"enabledChanged(false)", "portChanged(80)", "httpsPortChanged(443)"}));
     EXPECT_EQ(chromebookLog.take(), Log{"enabledChanged(true)"});
     EXPECT_TRUE(model.chromebookHdwTests()->webcam()->enabled());
     model.chromebookHdwTests()->cpu()->setEnabled(true);

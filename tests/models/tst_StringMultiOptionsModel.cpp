@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 namespace {
 
 using orvik::image_configuration::preferences::StringMultiOptionsModel;

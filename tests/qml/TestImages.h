@@ -35,7 +35,6 @@ public:
     Q_INVOKABLE bool loadVersion(QObject *model, const QString &version, const QString &sections = {});
     // Waits until the controller's running image task (a save) has ended.
     Q_INVOKABLE void finishTask(QObject *model);
-
     // The preferences section of an image file as written, up to the zero
     // bytes that fill the rest of the section; empty when it cannot be read.
     Q_INVOKABLE QString preferencesOf(const QUrl &image) const;

@@ -38,18 +38,20 @@ TestCase {
             "NetworkingPage", "OSPage", "ProcessPage", "ReportPage", "ScrollablePage", "SecurityPage",
             "VerificationPage", "WorkflowPage"],
         "ConfigurationTool.Widgets": ["AccessibilityWidget", "AssetReportWidget", "BootingParamsSerializationWidget",
-            "BootingParamsWidget", "CardView", "ChromebookHardwareTestsWidget", "CustomFieldDelegate",
-            "CustomFieldDelegateDropdown", "CustomFieldDelegateInput", "CustomFieldDelegateMultidropdown",
-            "CustomFieldView", "CustomFieldsWidget", "CustomerWidget", "GeneralDeviceView",
-            "GlobalNetworkSettingsWidget", "HardwareTestsWidget", "HybridDBSerializationWidget",
-            "ImageInformationWidget", "LocalizationWidget", "ManagementConsoleWidget", "NetworkProxyWidget",
-            "NetworkSecurityWidget", "NetworkShareWidget", "NetworkingWidget", "OperatorWidget",
-            "PreferencesSerializationWidget", "ProcessOptionWidget", "ProcessShowMoreWidget",
+            "BootingParamsWidget", "CDEjectionWidget", "CardView", "ChromebookHardwareTestsWidget",
+            "CustomFieldDelegate", "CustomFieldDelegateDropdown", "CustomFieldDelegateInput",
+            "CustomFieldDelegateMultidropdown", "CustomFieldView", "CustomFieldsWidget", "CustomerWidget",
+            "FingerprintWidget", "GeneralDeviceView", "GlobalNetworkSettingsWidget", "HardwareTestsWidget",
+            "HybridDBSerializationWidget", "ImageInformationWidget", "LocalizationWidget",
+            "ManagementConsoleWidget", "NetworkProxyWidget", "NetworkSecurityWidget", "NetworkShareWidget",
+            "NetworkingWidget", "NvmeOverFabricsWidget", "OperatorWidget", "PreferencesSerializationWidget",
+            "ProcessConnectedDevicesWidget", "ProcessOptionWidget", "ProcessShowMoreWidget",
             "ReportSettingsWidget", "ReportSignatureKeyWidget", "ScreensaverWidget",
-            "SecurityControllerWidget", "SecurityOptionWidget", "SecurityPowerWidget", "SecurityTpmWidget",
-            "SoundWidget", "UserInterfaceWidget", "VNCRemoteWidget", "VerifSkipSectorWidget",
-            "VerificationWidget", "WirelessWidget", "WorkflowEmbeddedWidget", "WorkflowExternalWidget",
-            "WorkflowListWidget", "WorkflowOptionsWidget"]
+            "SecurityControllerWidget", "SecurityDeviceEnrollmentWidget", "SecurityFormatWidget",
+            "SecurityOptionWidget", "SecurityPowerWidget", "SecurityTpmWidget", "SoundWidget",
+            "UserInterfaceWidget", "VNCRemoteWidget", "VerifSkipSectorWidget", "VerificationWidget",
+            "WirelessWidget", "WorkflowEmbeddedWidget", "WorkflowExternalWidget", "WorkflowListWidget",
+            "WorkflowOptionsWidget"]
     })
 
     function test_create_data() {

@@ -1,0 +1,174 @@
+import QtQuick 2.14
+import Kelmora.Style 1.0
+import ConfigurationTool.Controls 1.0
+import Orvik 1.0
+import "qrc:/Assets/Libs/Common.js" as CTCommon
+
+// The NVMe over Fabrics targets the product connects to. The model judges every
+// connection, also those whose rows were never shown, and that verdict decides
+// whether the Process tab may be saved.
+CTGroupBox {
+    id: widget
+
+    // Whether the page shows this widget for the open image.
+    property bool shown: true
+    readonly property var connections: CT.model.nvmeOverFabrics
+    // The report and network models may be missing from a build; without them
+    // nothing is restricted here.
+    readonly property bool perDrive: CT.model.report ? CT.model.report.perDrive : true
+    readonly property bool networkEnabled: CT.model.network ? CT.model.network.enabled : true
+    readonly property bool connectionsAllowed: perDrive && CT.model.hotplug.enabled && connections.enabled
+                                               && networkEnabled
+    readonly property bool tableActive: shown && connectionsAllowed && CT.model.hasImage
+    readonly property bool tableValid: !tableActive || !connections.hasInvalidField
+
+    signal itemAdded()
+
+    // Switching the connections off drops what could never be used. While an
+    // image task runs the switches follow the new document, not the user, and
+    // a load must not change the document it loads.
+    onConnectionsAllowedChanged: {
+        if (!connectionsAllowed && CT.model.hasImage && !CT.model.hasPendingImage)
+            connections.removeInvalidItems()
+    }
+    onTableValidChanged: CT.model.validity.setNvmeOverFabricsTableValid(tableValid)
+    Component.onCompleted: CT.model.validity.setNvmeOverFabricsTableValid(tableValid)
+
+    visible: shown
+    enabled: connectionsAllowed
+    title: qsTr("NVMe over Fabrics (NVMe-oF) connections")
+
+    CTTableView {
+        id: table
+        objectName: "connectionsTable"
+
+        readonly property int idWidth: 40
+        readonly property int protocolWidth: 150
+        readonly property int addressWidth: Theme.defaultControlWidth
+
+        // Sized to every row, so that the page scrolls rather than the table.
+        property int rowTotal: widget.connections.rowCount()
+
+        implicitWidth: 2.5 * Theme.defaultControlWidth
+        implicitHeight: Theme.defaultControlHeight + 1 + Math.max(rowTotal, 1) * rowHeight
+        enabled: CT.model.hasImage && widget.connections.enabled
+        rowHeight: Theme.defaultControlHeight + Theme.spacingM
+        // Given once the table has its width: rows laid out before would get
+        // no width and stay unloaded.
+        Component.onCompleted: model = widget.connections
+
+        headerContentItem: Row {
+            width: table.width
+            height: Theme.defaultControlHeight
+            leftPadding: table.contentLeftMargin
+            spacing: table.columnSpacing
+
+            CTTableHeaderButton { width: table.idWidth; height: parent.height; text: qsTr("ID") }
+            CTTableHeaderButton { width: table.protocolWidth; height: parent.height; text: qsTr("Protocol") }
+            CTTableHeaderButton { width: table.addressWidth; height: parent.height; text: qsTr("Target IP") }
+            CTTableHeaderButton { width: Theme.textFieldWidthM + Theme.spacingL; height: parent.height; text: qsTr("Target Port") }
+
+            CTRoundIconButton {
+                objectName: "addConnection"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Theme.defaultControlHeight
+                height: Theme.defaultControlHeight
+                icon.source: "qrc:/Assets/Icons/AddPlus.svg"
+                enabled: table.enabled
+                onClicked: {
+                    widget.connections.addItem()
+                    widget.itemAdded()
+                }
+            }
+        }
+
+        Connections {
+            target: widget.connections
+            function onRowsInserted() { table.rowTotal = widget.connections.rowCount() }
+            function onRowsRemoved() { table.rowTotal = widget.connections.rowCount() }
+            function onModelReset() { table.rowTotal = widget.connections.rowCount() }
+        }
+
+        rowDelegate: CTTableViewRowDelegate {
+            id: rowItem
+
+            contentItem: Row {
+                spacing: table.columnSpacing
+
+                CTText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: table.idWidth
+                    text: model.id
+                }
+
+                CTComboBox {
+                    id: protocol
+                    objectName: "protocol"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: table.protocolWidth
+                    model: [qsTr("RDMA (RoCEv2)"), qsTr("TCP")]
+                    currentIndex: protocolIdx
+                    onActivated: rowItem.setRole("protocolIdx", index)
+
+                    Connections {
+                        target: CT
+                        function onLocaleChanged() {
+                            protocol.currentIndex = Qt.binding(function () { return protocolIdx })
+                        }
+                    }
+                }
+
+                CTHostnameTextField {
+                    id: address
+                    objectName: "address"
+
+                    readonly property bool blank: text.trim() === ""
+                    readonly property bool invalid: !acceptableInput || blank
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: table.addressWidth
+                    ancestorFlickable: widget.parentFlickable
+                    text: ipAddress
+                    erroneous: enabled && invalid && !hideToolTip
+                    errorHint: !activeFocus || !invalid ? ""
+                               : blank ? CTCommon.getRequiredFieldText()
+                                       : qsTr("Please enter valid hostname or IPv4 address")
+                    onTextChanged: {
+                        rowItem.setRole("ipAddress", text)
+                        widget.connections.updateDuplicateFlag()
+                    }
+                    onInvalidChanged: rowItem.setRole("invalidIpAddress", invalid)
+                }
+
+                CTRangeTextField {
+                    objectName: "port"
+                    anchors.verticalCenter: parent.verticalCenter
+                    ancestorFlickable: widget.parentFlickable
+                    from: widget.connections.minPort
+                    to: widget.connections.maxPort
+                    text: String(port)
+                    errorHint: hasDuplicatePort ? qsTranslate("InputValidatorErrors", "Please use unique values")
+                                                : getBaseErrorHint()
+                    onTextChanged: {
+                        rowItem.setRole("port", text === "" ? 0 : parseInt(text))
+                        widget.connections.updateDuplicateFlag()
+                    }
+                }
+
+                CTRoundIconButton {
+                    objectName: "removeConnection"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Theme.defaultControlHeight
+                    height: Theme.defaultControlHeight
+                    icon.source: "qrc:/Assets/Icons/DeleteBin.svg"
+                    onClicked: widget.connections.removeItem(row)
+                }
+            }
+
+            // Each write becomes the model's setData for this row.
+            function setRole(role, value) {
+                model[role] = value
+            }
+        }
+    }
+}
