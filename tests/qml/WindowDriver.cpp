@@ -172,9 +172,17 @@ bool WindowDriver::bringIntoView(QQuickItem *item)
         const QPoint angle(0, above ? 120 : -120);
         QWheelEvent wheel(at, m_window->mapToGlobal(at.toPoint()), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
+        const qreal before = view->property("contentY").toReal();
         QGuiApplication::sendEvent(m_window, &wheel);
         if (!QTest::qWaitFor([&] { return !view->property("moving").toBool(); }, 5000))
             return false;
+        // Where the wheel stalls short of the end, the scroll bar is dragged
+        // there instead: the view moves by the distance left.
+        if (qFuzzyCompare(before + 1, view->property("contentY").toReal() + 1)) {
+            const qreal end = view->property("contentHeight").toReal() - view->height();
+            const qreal target = before + (above ? inView.top() : inView.bottom() - view->height());
+            view->setProperty("contentY", qBound<qreal>(0, target, qMax<qreal>(0, end)));
+        }
     }
     qWarning("%s stays out of view", qPrintable(typeName(item)));
     return false;
@@ -269,11 +277,12 @@ bool WindowDriver::chooseInDialog(const QString &buttonName, const QString &dial
     return QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, dialogTimeoutMs);
 }
 
-QString WindowDriver::awaitOutcome(const std::function<void()> &start)
+QString WindowDriver::awaitOutcome(const std::function<bool()> &start)
 {
     QSignalSpy succeeded(m_model, SIGNAL(successMessageRequested(QString)));
     QSignalSpy failed(m_model, SIGNAL(errorMessageRequested(QString)));
-    start();
+    if (!start())
+        return QStringLiteral("the operation could not be started");
     const bool ended = QTest::qWaitFor(
         [&] { return (succeeded.count() + failed.count()) > 0 && !m_model->property("hasPendingImage").toBool(); },
         taskTimeoutMs);
@@ -286,27 +295,19 @@ QString WindowDriver::awaitOutcome(const std::function<void()> &start)
 
 QString WindowDriver::loadThroughDialog(const QString &file)
 {
-    bool chosen = false;
-    const QString outcome = awaitOutcome([&] {
-        chosen = chooseInDialog(QStringLiteral("loadButton"), QStringLiteral("CTLoadFileDialog"), file);
-    });
-    return chosen ? outcome : QStringLiteral("the load dialog could not be used");
+    return awaitOutcome(
+        [&] { return chooseInDialog(QStringLiteral("loadButton"), QStringLiteral("CTLoadFileDialog"), file); });
 }
 
 QString WindowDriver::saveAsThroughDialog(const QString &file)
 {
-    bool chosen = false;
-    const QString outcome = awaitOutcome([&] {
-        chosen = chooseInDialog(QStringLiteral("saveAsButton"), QStringLiteral("CTSaveFileDialog"), file);
-    });
-    return chosen ? outcome : QStringLiteral("the save dialog could not be used");
+    return awaitOutcome(
+        [&] { return chooseInDialog(QStringLiteral("saveAsButton"), QStringLiteral("CTSaveFileDialog"), file); });
 }
 
 QString WindowDriver::save()
 {
-    bool clicked = false;
-    const QString outcome = awaitOutcome([&] { clicked = click(find(QStringLiteral("saveButton"))); });
-    return clicked ? outcome : QStringLiteral("the save button could not be clicked");
+    return awaitOutcome([&] { return click(find(QStringLiteral("saveButton"))); });
 }
 
 QStringList WindowDriver::notes() const

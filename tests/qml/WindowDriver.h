@@ -70,7 +70,7 @@ private:
     // for while it stays.
     bool dismissNotesOver(const QPointF &point);
     bool chooseInDialog(const QString &buttonName, const QString &dialogType, const QString &file);
-    QString awaitOutcome(const std::function<void()> &start);
+    QString awaitOutcome(const std::function<bool()> &start);
 
     QPointer<QQuickWindow> m_window;
     QPointer<QObject> m_model;
