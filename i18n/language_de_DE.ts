@@ -394,7 +394,7 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+6"/>
         <source>Select Kelmora Skorvane ISO Image</source>
-        <translation>Kelmora Skorvane-ISO-Image auswählen</translation>
+        <translation>ISO-Image von Kelmora Skorvane auswählen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -407,7 +407,7 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
         <source>Save Kelmora Skorvane ISO Image</source>
-        <translation>Kelmora Skorvane-ISO-Image speichern</translation>
+        <translation>ISO-Image von Kelmora Skorvane speichern</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1496,7 +1496,7 @@ zweiter Wert~,dritter Wert</translation>
     <message>
         <location filename="../app/ImageTasks.cpp" line="+38"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1 (%2)</source>
-        <translation>Aus %1 konnte kein gültiges Kelmora Skorvane-Image geladen werden (%2)</translation>
+        <translation>Aus %1 konnte kein gültiges Image von Kelmora Skorvane geladen werden (%2)</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1506,7 +1506,7 @@ zweiter Wert~,dritter Wert</translation>
     <message>
         <location line="+5"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1</source>
-        <translation>Aus %1 konnte kein gültiges Kelmora Skorvane-Image geladen werden</translation>
+        <translation>Aus %1 konnte kein gültiges Image von Kelmora Skorvane geladen werden</translation>
     </message>
     <message>
         <location line="+68"/>
@@ -1516,17 +1516,17 @@ zweiter Wert~,dritter Wert</translation>
     <message>
         <location line="-6"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
-        <translation>Kelmora Skorvane-Images vor Version 6.10.0 werden nicht mehr unterstützt</translation>
+        <translation>Images von Kelmora Skorvane vor Version 6.10.0 werden nicht mehr unterstützt</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Successfully loaded a Kelmora Skorvane image from %1</source>
-        <translation>Kelmora Skorvane-Image erfolgreich aus %1 geladen</translation>
+        <translation>Image von Kelmora Skorvane erfolgreich aus %1 geladen</translation>
     </message>
     <message>
         <location line="-150"/>
         <source>Failed to save Kelmora Skorvane image to %1 (%2)</source>
-        <translation>Kelmora Skorvane-Image konnte nicht unter %1 gespeichert werden (%2)</translation>
+        <translation>Image von Kelmora Skorvane konnte nicht unter %1 gespeichert werden (%2)</translation>
     </message>
     <message>
         <location line="+175"/>
@@ -1687,7 +1687,7 @@ zweiter Wert~,dritter Wert</translation>
     <message>
         <location line="+11"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
-        <translation>Die Datei %1 enthält keine Kelmora Skorvane-Konfiguration!</translation>
+        <translation>Die Datei %1 enthält keine Konfiguration von Kelmora Skorvane!</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2298,7 +2298,7 @@ zweiter Wert~,dritter Wert</translation>
     <message>
         <location line="+10"/>
         <source>Enforce Kelmora SSD method on SSDs</source>
-        <translation>Kelmora-SSD-Methode für SSDs erzwingen</translation>
+        <translation>SSD-Methode von Kelmora für SSDs erzwingen</translation>
     </message>
     <message>
         <location line="+10"/>

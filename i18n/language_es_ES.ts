@@ -357,7 +357,7 @@
     <message>
         <location line="+3"/>
         <source>Pass thresholds</source>
-        <translation>Umbrales de superación</translation>
+        <translation>Umbrales de aprobación</translation>
     </message>
     <message>
         <location line="+1"/>

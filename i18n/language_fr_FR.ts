@@ -967,7 +967,7 @@ deuxième valeur~,troisième valeur</translation>
     <message>
         <location line="+16"/>
         <source>Licensed to</source>
-        <translation>Sous licence de</translation>
+        <translation>Licence accordée à</translation>
     </message>
     <message>
         <location line="+16"/>
