@@ -159,7 +159,7 @@
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+38"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -431,7 +431,7 @@
 <context>
     <name>ChromebookHardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+24"/>
         <source>Chromebook hardware test settings</source>
         <translation>Einstellungen für Chromebook-Hardwaretests</translation>
     </message>
@@ -766,7 +766,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>GlobalNetworkSettingsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+13"/>
         <source>Global network settings</source>
         <translation>Globale Netzwerkeinstellungen</translation>
     </message>
@@ -776,7 +776,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Netzwerk vollständig deaktivieren</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Enable SSH connections</source>
         <translation>SSH-Verbindungen zulassen</translation>
     </message>
@@ -789,7 +789,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>HardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+46"/>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
         <source>Hardware test settings</source>
         <translation>Einstellungen für Hardwaretests</translation>
     </message>
@@ -994,8 +994,8 @@ zweiter Wert~,dritter Wert</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+150"/>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+31"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Bitte eindeutige Werte verwenden</translation>
     </message>
@@ -1912,6 +1912,11 @@ zweiter Wert~,dritter Wert</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>Automatic report backup</source>
+        <translation>Automatische Sicherung der Berichte</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Lock the screensaver</source>
         <translation>Bildschirmschoner sperren</translation>
     </message>
@@ -2063,7 +2068,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Standard-Berichtsansicht</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
@@ -2152,12 +2157,27 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>SecurityControllerWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+15"/>
         <source>Storage controller options</source>
         <translation>Optionen für Speichercontroller</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Logical disk (RAID)</source>
+        <translation>Logisches Laufwerk (RAID)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Reconfigure controller mode</source>
         <translation>Controllermodus umkonfigurieren</translation>
     </message>
@@ -2231,7 +2251,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+24"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Warnung: Der Grenzwert für Schreibfehler dient dazu, die Löschung abzubrechen, sobald Schreibfehler erkannt werden. Treten Schreibfehler auf, schlägt die Löschung fehl, ob der Grenzwert aktiviert ist oder nicht: Der Grenzwert sorgt lediglich dafür, dass die Löschung schnell fehlschlägt. Ist der Grenzwert deaktiviert (oder hoch eingestellt), können Löschungen ganze Tage dauern und am Ende dennoch fehlschlagen.</translation>
     </message>
@@ -2406,7 +2426,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Block-SID-Authentifizierung deaktivieren</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Yes, proceed</source>
         <translation>Ja, fortfahren</translation>
     </message>
@@ -2426,7 +2446,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Zeitlimit (Sekunden)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Preserve recovery partition</source>
         <translation>Wiederherstellungspartition beibehalten</translation>
     </message>
@@ -2639,12 +2659,12 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
 <context>
     <name>VerificationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+12"/>
         <source>Verification settings</source>
         <translation>Verifizierungseinstellungen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Select drives randomly</source>
         <translation>Laufwerke zufällig auswählen</translation>
     </message>
@@ -2785,7 +2805,7 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
 <context>
     <name>WorkflowOptionsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+15"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+14"/>
         <source>Workflow options</source>
         <translation>Workflow-Optionen</translation>
     </message>

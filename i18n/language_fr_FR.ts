@@ -159,7 +159,7 @@
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+38"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
@@ -293,7 +293,7 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTDuplicateFilePopup.qml" line="+34"/>
         <source>Replacing workflow &quot;%1&quot;?</source>
-        <translation>Remplacer le flux de travail « %1 » ?</translation>
+        <translation>Remplacer le flux de travail «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -431,7 +431,7 @@
 <context>
     <name>ChromebookHardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+24"/>
         <source>Chromebook hardware test settings</source>
         <translation>Paramètres des tests matériels Chromebook</translation>
     </message>
@@ -494,17 +494,17 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldDelegateInput.qml" line="+21"/>
         <source>Hint: %1</source>
-        <translation>Indication : %1</translation>
+        <translation>Indication&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Regular expression: %1</source>
-        <translation>Expression régulière : %1</translation>
+        <translation>Expression régulière&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid regular expression: %1</source>
-        <translation>Expression régulière non valide : %1</translation>
+        <translation>Expression régulière non valide&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -596,7 +596,7 @@ Set the default value by adding a
 second value~,third value</source>
         <translation>Séparez les valeurs par une virgule.
 Définissez la valeur par défaut en ajoutant
-« ~ » juste après, p. ex. première valeur,
+«&#xa0;~&#xa0;» juste après, p. ex. première valeur,
 deuxième valeur~,troisième valeur</translation>
     </message>
     <message>
@@ -766,7 +766,7 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>GlobalNetworkSettingsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+13"/>
         <source>Global network settings</source>
         <translation>Paramètres réseau globaux</translation>
     </message>
@@ -776,7 +776,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Désactiver entièrement le réseau</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Enable SSH connections</source>
         <translation>Autoriser les connexions SSH</translation>
     </message>
@@ -789,7 +789,7 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>HardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+46"/>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
         <source>Hardware test settings</source>
         <translation>Paramètres des tests matériels</translation>
     </message>
@@ -994,8 +994,8 @@ deuxième valeur~,troisième valeur</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+150"/>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+31"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Utilisez des valeurs uniques</translation>
     </message>
@@ -1541,12 +1541,12 @@ deuxième valeur~,troisième valeur</translation>
     <message>
         <location line="+12"/>
         <source>Failed saving the image!</source>
-        <translation>Échec de l&apos;enregistrement de l&apos;image !</translation>
+        <translation>Échec de l&apos;enregistrement de l&apos;image&#xa0;!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Failed saving the image! Imported data have exceeded the maximum size limit.</source>
-        <translation>Échec de l&apos;enregistrement de l&apos;image ! Les données importées dépassent la taille maximale autorisée.</translation>
+        <translation>Échec de l&apos;enregistrement de l&apos;image&#xa0;! Les données importées dépassent la taille maximale autorisée.</translation>
     </message>
     <message>
         <location filename="../app/BootParametersExchange.cpp" line="+51"/>
@@ -1591,7 +1591,7 @@ deuxième valeur~,troisième valeur</translation>
     <message>
         <location line="+137"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
-        <translation>Taille du fichier de certificat réseau non valide (%1 octets) ! %2 octets au maximum sont attendus.</translation>
+        <translation>Taille du fichier de certificat réseau non valide (%1 octets)&#xa0;! %2 octets au maximum sont attendus.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1632,7 +1632,7 @@ deuxième valeur~,troisième valeur</translation>
     <message>
         <location line="+23"/>
         <source>Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected.</source>
-        <translation>Taille du fichier de la base de données des disques hybrides non valide (%1 octets) ! %2 octets au maximum sont attendus.</translation>
+        <translation>Taille du fichier de la base de données des disques hybrides non valide (%1 octets)&#xa0;! %2 octets au maximum sont attendus.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1687,17 +1687,17 @@ deuxième valeur~,troisième valeur</translation>
     <message>
         <location line="+11"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
-        <translation>Le fichier %1 ne contient aucune configuration Kelmora Skorvane !</translation>
+        <translation>Le fichier %1 ne contient aucune configuration Kelmora Skorvane&#xa0;!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed importing configuration: integrity compromised!</source>
-        <translation>Échec de l&apos;importation de la configuration : intégrité compromise !</translation>
+        <translation>Échec de l&apos;importation de la configuration&#xa0;: intégrité compromise&#xa0;!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
-        <translation>L&apos;importation de préférences d&apos;une autre version de Kelmora Skorvane n&apos;est pas autorisée !</translation>
+        <translation>L&apos;importation de préférences d&apos;une autre version de Kelmora Skorvane n&apos;est pas autorisée&#xa0;!</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1717,12 +1717,12 @@ deuxième valeur~,troisième valeur</translation>
     <message>
         <location line="+16"/>
         <source>The key file is invalid and cannot be uploaded!</source>
-        <translation>Le fichier de clé n&apos;est pas valide et ne peut pas être téléversé !</translation>
+        <translation>Le fichier de clé n&apos;est pas valide et ne peut pas être téléversé&#xa0;!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unsupported key size (%1 bits)! Allowed size is between %2 and %3 bits.</source>
-        <translation>Taille de clé non prise en charge (%1 bits) ! La taille autorisée est comprise entre %2 et %3 bits.</translation>
+        <translation>Taille de clé non prise en charge (%1 bits)&#xa0;! La taille autorisée est comprise entre %2 et %3 bits.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1912,6 +1912,11 @@ deuxième valeur~,troisième valeur</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>Automatic report backup</source>
+        <translation>Sauvegarde automatique des rapports</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Lock the screensaver</source>
         <translation>Verrouiller l&apos;économiseur d&apos;écran</translation>
     </message>
@@ -2063,7 +2068,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Vue du rapport par défaut</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
@@ -2152,12 +2157,27 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>SecurityControllerWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+15"/>
         <source>Storage controller options</source>
         <translation>Options du contrôleur de stockage</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Logical disk (RAID)</source>
+        <translation>Disque logique (RAID)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Reconfigure controller mode</source>
         <translation>Reconfigurer le mode du contrôleur</translation>
     </message>
@@ -2174,7 +2194,7 @@ deuxième valeur~,troisième valeur</translation>
     <message>
         <location line="+5"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
-        <translation>Avertissement ! Cette option améliore l&apos;accès aux disques physiques et augmente ainsi le taux de réussite de l&apos;effacement. Elle peut toutefois entraîner une perte de données irréversible : après la reconfiguration du mode du contrôleur, il peut être impossible de récupérer les données des disques. L&apos;activation de ce paramètre peut également redémarrer la machine.</translation>
+        <translation>Avertissement&#xa0;! Cette option améliore l&apos;accès aux disques physiques et augmente ainsi le taux de réussite de l&apos;effacement. Elle peut toutefois entraîner une perte de données irréversible&#xa0;: après la reconfiguration du mode du contrôleur, il peut être impossible de récupérer les données des disques. L&apos;activation de ce paramètre peut également redémarrer la machine.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2231,14 +2251,14 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+24"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
-        <translation>Avertissement : le seuil d&apos;erreurs d&apos;écriture sert à arrêter l&apos;effacement dès que des erreurs d&apos;écriture sont détectées. En cas d&apos;erreurs d&apos;écriture, l&apos;effacement échouera, que le seuil soit activé ou non : le seuil permet simplement à l&apos;effacement d&apos;échouer rapidement. Désactiver le seuil (ou choisir des valeurs élevées) peut faire durer les effacements des journées entières pour finalement échouer.</translation>
+        <translation>Avertissement&#xa0;: le seuil d&apos;erreurs d&apos;écriture sert à arrêter l&apos;effacement dès que des erreurs d&apos;écriture sont détectées. En cas d&apos;erreurs d&apos;écriture, l&apos;effacement échouera, que le seuil soit activé ou non&#xa0;: le seuil permet simplement à l&apos;effacement d&apos;échouer rapidement. Désactiver le seuil (ou choisir des valeurs élevées) peut faire durer les effacements des journées entières pour finalement échouer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning: the purpose of read errors threshold is to stop the verification if read errors are detected. If read errors happen the verification will fail, whether the threshold is enabled or disabled: the threshold simply allows the verification to fail quickly. Disabling the threshold (or setting high values) may result in verifications lasting for entire days and failing in the end.</source>
-        <translation>Avertissement : le seuil d&apos;erreurs de lecture sert à arrêter la vérification dès que des erreurs de lecture sont détectées. En cas d&apos;erreurs de lecture, la vérification échouera, que le seuil soit activé ou non : le seuil permet simplement à la vérification d&apos;échouer rapidement. Désactiver le seuil (ou choisir des valeurs élevées) peut faire durer les vérifications des journées entières pour finalement échouer.</translation>
+        <translation>Avertissement&#xa0;: le seuil d&apos;erreurs de lecture sert à arrêter la vérification dès que des erreurs de lecture sont détectées. En cas d&apos;erreurs de lecture, la vérification échouera, que le seuil soit activé ou non&#xa0;: le seuil permet simplement à la vérification d&apos;échouer rapidement. Désactiver le seuil (ou choisir des valeurs élevées) peut faire durer les vérifications des journées entières pour finalement échouer.</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2358,7 +2378,7 @@ deuxième valeur~,troisième valeur</translation>
     <message>
         <location line="+1"/>
         <source>Be mindful that activating this setting can result in bricked drives if the process times out during a firmware-based erasure command.</source>
-        <translation>Attention : l&apos;activation de ce paramètre peut rendre des disques inutilisables si le délai expire pendant une commande d&apos;effacement par micrologiciel.</translation>
+        <translation>Attention&#xa0;: l&apos;activation de ce paramètre peut rendre des disques inutilisables si le délai expire pendant une commande d&apos;effacement par micrologiciel.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2406,7 +2426,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Désactiver l&apos;authentification Block SID</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Yes, proceed</source>
         <translation>Oui, continuer</translation>
     </message>
@@ -2418,7 +2438,7 @@ deuxième valeur~,troisième valeur</translation>
     <message>
         <location line="+6"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
-        <translation>Avertissement ! Cette option peut entraîner un redémarrage de la machine avant que l&apos;utilisateur ne désactive l&apos;authentification Block SID.</translation>
+        <translation>Avertissement&#xa0;! Cette option peut entraîner un redémarrage de la machine avant que l&apos;utilisateur ne désactive l&apos;authentification Block SID.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2426,7 +2446,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Délai d&apos;expiration (secondes)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Preserve recovery partition</source>
         <translation>Conserver la partition de récupération</translation>
     </message>
@@ -2489,7 +2509,7 @@ deuxième valeur~,troisième valeur</translation>
     <message>
         <location line="+5"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
-        <translation>Avertissement : cette option peut endommager les données de manière irréversible, car un TPM effacé peut empêcher de récupérer les données du disque. Soyez prudent ! Elle peut également entraîner un redémarrage de la machine.</translation>
+        <translation>Avertissement&#xa0;: cette option peut endommager les données de manière irréversible, car un TPM effacé peut empêcher de récupérer les données du disque. Soyez prudent&#xa0;! Elle peut également entraîner un redémarrage de la machine.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2525,12 +2545,12 @@ deuxième valeur~,troisième valeur</translation>
     <message>
         <location line="+7"/>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The selected scaling may not necessarily be applied, it depends on the display resolution of the machine.</source>
-        <translation>La mise à l&apos;échelle choisie ne sera pas forcément appliquée : cela dépend de la résolution d&apos;affichage de la machine.</translation>
+        <translation>La mise à l&apos;échelle choisie ne sera pas forcément appliquée&#xa0;: cela dépend de la résolution d&apos;affichage de la machine.</translation>
     </message>
 </context>
 <context>
@@ -2639,12 +2659,12 @@ Le rapport d&apos;empreinte utilise par défaut le secteur 200</translation>
 <context>
     <name>VerificationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+12"/>
         <source>Verification settings</source>
         <translation>Paramètres de vérification</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Select drives randomly</source>
         <translation>Sélectionner les disques de manière aléatoire</translation>
     </message>
@@ -2785,7 +2805,7 @@ Le rapport d&apos;empreinte utilise par défaut le secteur 200</translation>
 <context>
     <name>WorkflowOptionsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+15"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+14"/>
         <source>Workflow options</source>
         <translation>Options du flux de travail</translation>
     </message>

@@ -159,7 +159,7 @@
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+38"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
         <source>General</source>
         <translation>Általános</translation>
     </message>
@@ -431,7 +431,7 @@
 <context>
     <name>ChromebookHardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+24"/>
         <source>Chromebook hardware test settings</source>
         <translation>Chromebook-hardvertesztek beállításai</translation>
     </message>
@@ -766,7 +766,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>GlobalNetworkSettingsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+13"/>
         <source>Global network settings</source>
         <translation>Általános hálózati beállítások</translation>
     </message>
@@ -776,7 +776,7 @@ második érték~,harmadik érték</translation>
         <translation>Hálózat teljes letiltása</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Enable SSH connections</source>
         <translation>SSH-kapcsolatok engedélyezése</translation>
     </message>
@@ -789,7 +789,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>HardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+46"/>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
         <source>Hardware test settings</source>
         <translation>Hardvertesztek beállításai</translation>
     </message>
@@ -994,8 +994,8 @@ második érték~,harmadik érték</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+150"/>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+31"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Egyedi értékeket adjon meg</translation>
     </message>
@@ -1912,6 +1912,11 @@ második érték~,harmadik érték</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>Automatic report backup</source>
+        <translation>Jelentések automatikus biztonsági mentése</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Lock the screensaver</source>
         <translation>Képernyővédő zárolása</translation>
     </message>
@@ -2063,7 +2068,7 @@ második érték~,harmadik érték</translation>
         <translation>Alapértelmezett jelentésnézet</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Standard</source>
         <translation>Normál</translation>
     </message>
@@ -2152,12 +2157,27 @@ második érték~,harmadik érték</translation>
 <context>
     <name>SecurityControllerWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+15"/>
         <source>Storage controller options</source>
         <translation>Tárolóvezérlő beállításai</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Logical disk (RAID)</source>
+        <translation>Logikai lemez (RAID)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show</source>
+        <translation>Megjelenítés</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove</source>
+        <translation>Eltávolítás</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Reconfigure controller mode</source>
         <translation>Vezérlőmód átállítása</translation>
     </message>
@@ -2231,7 +2251,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+24"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Figyelem: az írási hibák küszöbértéke arra szolgál, hogy írási hibák észlelésekor leállítsa a törlést. Írási hibák esetén a törlés sikertelen lesz, akár be van kapcsolva a küszöbérték, akár nincs: a küszöbérték csupán lehetővé teszi, hogy a törlés gyorsan sikertelenül végződjön. A küszöbérték kikapcsolása (vagy magas értékek megadása) azt eredményezheti, hogy a törlések napokig tartanak, és végül sikertelenek lesznek.</translation>
     </message>
@@ -2406,7 +2426,7 @@ második érték~,harmadik érték</translation>
         <translation>Block SID hitelesítés letiltása</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Yes, proceed</source>
         <translation>Igen, folytatás</translation>
     </message>
@@ -2426,7 +2446,7 @@ második érték~,harmadik érték</translation>
         <translation>Időkorlát (másodperc)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Preserve recovery partition</source>
         <translation>Helyreállítási partíció megőrzése</translation>
     </message>
@@ -2639,12 +2659,12 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
 <context>
     <name>VerificationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+12"/>
         <source>Verification settings</source>
         <translation>Ellenőrzés beállításai</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Select drives randomly</source>
         <translation>Meghajtók véletlenszerű kiválasztása</translation>
     </message>
@@ -2785,7 +2805,7 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
 <context>
     <name>WorkflowOptionsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+15"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+14"/>
         <source>Workflow options</source>
         <translation>Munkafolyamat beállításai</translation>
     </message>

@@ -159,7 +159,7 @@
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+38"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
@@ -431,7 +431,7 @@
 <context>
     <name>ChromebookHardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+24"/>
         <source>Chromebook hardware test settings</source>
         <translation>Impostazioni dei test hardware per Chromebook</translation>
     </message>
@@ -766,7 +766,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>GlobalNetworkSettingsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+13"/>
         <source>Global network settings</source>
         <translation>Impostazioni di rete globali</translation>
     </message>
@@ -776,7 +776,7 @@ secondo valore~,terzo valore</translation>
         <translation>Disabilita completamente la rete</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Enable SSH connections</source>
         <translation>Consenti connessioni SSH</translation>
     </message>
@@ -789,7 +789,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>HardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+46"/>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
         <source>Hardware test settings</source>
         <translation>Impostazioni dei test hardware</translation>
     </message>
@@ -994,8 +994,8 @@ secondo valore~,terzo valore</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+150"/>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+31"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Usare valori univoci</translation>
     </message>
@@ -1912,6 +1912,11 @@ secondo valore~,terzo valore</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>Automatic report backup</source>
+        <translation>Backup automatico dei report</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Lock the screensaver</source>
         <translation>Blocca lo screensaver</translation>
     </message>
@@ -2063,7 +2068,7 @@ secondo valore~,terzo valore</translation>
         <translation>Vista del report predefinita</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
@@ -2152,12 +2157,27 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>SecurityControllerWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+15"/>
         <source>Storage controller options</source>
         <translation>Opzioni del controller di archiviazione</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Logical disk (RAID)</source>
+        <translation>Disco logico (RAID)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Reconfigure controller mode</source>
         <translation>Riconfigura la modalità del controller</translation>
     </message>
@@ -2231,7 +2251,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+24"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Attenzione: la soglia degli errori di scrittura serve a interrompere la cancellazione quando vengono rilevati errori di scrittura. In presenza di errori di scrittura la cancellazione non riuscirà, che la soglia sia abilitata o meno: la soglia consente semplicemente alla cancellazione di fallire rapidamente. Disabilitando la soglia (o impostando valori elevati), le cancellazioni possono durare giorni interi e fallire alla fine.</translation>
     </message>
@@ -2406,7 +2426,7 @@ secondo valore~,terzo valore</translation>
         <translation>Disabilita l&apos;autenticazione Block SID</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Yes, proceed</source>
         <translation>Sì, procedi</translation>
     </message>
@@ -2426,7 +2446,7 @@ secondo valore~,terzo valore</translation>
         <translation>Timeout (secondi)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Preserve recovery partition</source>
         <translation>Mantieni la partizione di ripristino</translation>
     </message>
@@ -2639,12 +2659,12 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
 <context>
     <name>VerificationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+12"/>
         <source>Verification settings</source>
         <translation>Impostazioni di verifica</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Select drives randomly</source>
         <translation>Seleziona le unità in modo casuale</translation>
     </message>
@@ -2785,7 +2805,7 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
 <context>
     <name>WorkflowOptionsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+15"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+14"/>
         <source>Workflow options</source>
         <translation>Opzioni del flusso di lavoro</translation>
     </message>

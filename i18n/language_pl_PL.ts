@@ -159,7 +159,7 @@
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+38"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>
@@ -431,7 +431,7 @@
 <context>
     <name>ChromebookHardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+24"/>
         <source>Chromebook hardware test settings</source>
         <translation>Ustawienia testów sprzętu Chromebooka</translation>
     </message>
@@ -766,7 +766,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>GlobalNetworkSettingsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+13"/>
         <source>Global network settings</source>
         <translation>Globalne ustawienia sieci</translation>
     </message>
@@ -776,7 +776,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Całkowicie wyłącz sieć</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Enable SSH connections</source>
         <translation>Zezwalaj na połączenia SSH</translation>
     </message>
@@ -789,7 +789,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>HardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+46"/>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
         <source>Hardware test settings</source>
         <translation>Ustawienia testów sprzętu</translation>
     </message>
@@ -994,8 +994,8 @@ druga wartość~,trzecia wartość</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+150"/>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+31"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Użyj unikatowych wartości</translation>
     </message>
@@ -1912,6 +1912,11 @@ druga wartość~,trzecia wartość</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>Automatic report backup</source>
+        <translation>Automatyczna kopia zapasowa raportów</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Lock the screensaver</source>
         <translation>Blokuj wygaszacz ekranu</translation>
     </message>
@@ -2063,7 +2068,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Domyślny widok raportu</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Standard</source>
         <translation>Standardowy</translation>
     </message>
@@ -2152,12 +2157,27 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>SecurityControllerWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+15"/>
         <source>Storage controller options</source>
         <translation>Opcje kontrolera pamięci masowej</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Logical disk (RAID)</source>
+        <translation>Dysk logiczny (RAID)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Reconfigure controller mode</source>
         <translation>Zmień konfigurację trybu kontrolera</translation>
     </message>
@@ -2231,7 +2251,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+24"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Ostrzeżenie: próg błędów zapisu służy do przerwania wymazywania po wykryciu błędów zapisu. Jeśli wystąpią błędy zapisu, wymazywanie zakończy się niepowodzeniem niezależnie od tego, czy próg jest włączony, czy wyłączony: próg pozwala jedynie szybciej zakończyć je niepowodzeniem. Wyłączenie progu (lub ustawienie wysokich wartości) może sprawić, że wymazywanie będzie trwało całymi dniami i ostatecznie zakończy się niepowodzeniem.</translation>
     </message>
@@ -2406,7 +2426,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Wyłącz uwierzytelnianie Block SID</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Yes, proceed</source>
         <translation>Tak, kontynuuj</translation>
     </message>
@@ -2426,7 +2446,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Limit czasu (sekundy)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Preserve recovery partition</source>
         <translation>Zachowaj partycję odzyskiwania</translation>
     </message>
@@ -2639,12 +2659,12 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
 <context>
     <name>VerificationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+12"/>
         <source>Verification settings</source>
         <translation>Ustawienia weryfikacji</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Select drives randomly</source>
         <translation>Wybieraj dyski losowo</translation>
     </message>
@@ -2785,7 +2805,7 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
 <context>
     <name>WorkflowOptionsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+15"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+14"/>
         <source>Workflow options</source>
         <translation>Opcje przepływu pracy</translation>
     </message>

@@ -159,7 +159,7 @@
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+38"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
         <source>General</source>
         <translation>Všeobecné</translation>
     </message>
@@ -431,7 +431,7 @@
 <context>
     <name>ChromebookHardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+24"/>
         <source>Chromebook hardware test settings</source>
         <translation>Nastavenia testov hardvéru Chromebooku</translation>
     </message>
@@ -766,7 +766,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>GlobalNetworkSettingsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+13"/>
         <source>Global network settings</source>
         <translation>Globálne nastavenia siete</translation>
     </message>
@@ -776,7 +776,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Úplne vypnúť sieť</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Enable SSH connections</source>
         <translation>Povoliť pripojenia SSH</translation>
     </message>
@@ -789,7 +789,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>HardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+46"/>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
         <source>Hardware test settings</source>
         <translation>Nastavenia testov hardvéru</translation>
     </message>
@@ -994,8 +994,8 @@ druhá hodnota~,tretia hodnota</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+150"/>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+31"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Použite jedinečné hodnoty</translation>
     </message>
@@ -1912,6 +1912,11 @@ druhá hodnota~,tretia hodnota</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>Automatic report backup</source>
+        <translation>Automatická záloha správ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Lock the screensaver</source>
         <translation>Uzamknúť šetrič obrazovky</translation>
     </message>
@@ -2063,7 +2068,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Predvolené zobrazenie správy</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Standard</source>
         <translation>Štandardné</translation>
     </message>
@@ -2152,12 +2157,27 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>SecurityControllerWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+15"/>
         <source>Storage controller options</source>
         <translation>Možnosti radiča úložiska</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Logical disk (RAID)</source>
+        <translation>Logický disk (RAID)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show</source>
+        <translation>Zobraziť</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Reconfigure controller mode</source>
         <translation>Zmeniť konfiguráciu režimu radiča</translation>
     </message>
@@ -2231,7 +2251,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+24"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Upozornenie: prah chýb zápisu slúži na zastavenie vymazania pri zistení chýb zápisu. Ak sa vyskytnú chyby zápisu, vymazanie zlyhá bez ohľadu na to, či je prah zapnutý alebo vypnutý: prah iba umožní, aby vymazanie zlyhalo rýchlo. Vypnutie prahu (alebo nastavenie vysokých hodnôt) môže viesť k vymazaniam, ktoré trvajú celé dni a nakoniec zlyhajú.</translation>
     </message>
@@ -2406,7 +2426,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Vypnúť overovanie Block SID</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Yes, proceed</source>
         <translation>Áno, pokračovať</translation>
     </message>
@@ -2426,7 +2446,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Časový limit (sekundy)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Preserve recovery partition</source>
         <translation>Zachovať oddiel obnovenia</translation>
     </message>
@@ -2639,12 +2659,12 @@ Správa o odtlačku predvolene používa sektor 200</translation>
 <context>
     <name>VerificationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+12"/>
         <source>Verification settings</source>
         <translation>Nastavenia overenia</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Select drives randomly</source>
         <translation>Vyberať disky náhodne</translation>
     </message>
@@ -2785,7 +2805,7 @@ Správa o odtlačku predvolene používa sektor 200</translation>
 <context>
     <name>WorkflowOptionsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+15"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+14"/>
         <source>Workflow options</source>
         <translation>Možnosti pracovného postupu</translation>
     </message>

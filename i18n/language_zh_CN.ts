@@ -159,7 +159,7 @@
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+38"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
         <source>General</source>
         <translation>常规</translation>
     </message>
@@ -431,7 +431,7 @@
 <context>
     <name>ChromebookHardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+24"/>
         <source>Chromebook hardware test settings</source>
         <translation>Chromebook 硬件测试设置</translation>
     </message>
@@ -766,7 +766,7 @@ second value~,third value</source>
 <context>
     <name>GlobalNetworkSettingsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+13"/>
         <source>Global network settings</source>
         <translation>全局网络设置</translation>
     </message>
@@ -776,7 +776,7 @@ second value~,third value</source>
         <translation>完全禁用网络</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Enable SSH connections</source>
         <translation>启用 SSH 连接</translation>
     </message>
@@ -789,7 +789,7 @@ second value~,third value</source>
 <context>
     <name>HardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+46"/>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
         <source>Hardware test settings</source>
         <translation>硬件测试设置</translation>
     </message>
@@ -994,8 +994,8 @@ second value~,third value</source>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+150"/>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+31"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>请使用唯一的值</translation>
     </message>
@@ -1912,6 +1912,11 @@ second value~,third value</source>
     </message>
     <message>
         <location line="+14"/>
+        <source>Automatic report backup</source>
+        <translation>自动备份报告</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Lock the screensaver</source>
         <translation>锁定屏幕保护程序</translation>
     </message>
@@ -2063,7 +2068,7 @@ second value~,third value</source>
         <translation>默认报告视图</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Standard</source>
         <translation>标准</translation>
     </message>
@@ -2152,12 +2157,27 @@ second value~,third value</source>
 <context>
     <name>SecurityControllerWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+15"/>
         <source>Storage controller options</source>
         <translation>存储控制器选项</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Logical disk (RAID)</source>
+        <translation>逻辑磁盘 (RAID)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Reconfigure controller mode</source>
         <translation>重新配置控制器模式</translation>
     </message>
@@ -2231,7 +2251,7 @@ second value~,third value</source>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+24"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>警告：写入错误阈值的作用是在检测到写入错误时停止擦除。无论是否启用该阈值，只要发生写入错误，擦除都会失败：阈值只是让擦除尽早失败。禁用该阈值（或设置较高的值）可能导致擦除持续数天，最终仍然失败。</translation>
     </message>
@@ -2406,7 +2426,7 @@ second value~,third value</source>
         <translation>禁用 Block SID 身份验证</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Yes, proceed</source>
         <translation>是，继续</translation>
     </message>
@@ -2426,7 +2446,7 @@ second value~,third value</source>
         <translation>超时（秒）</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Preserve recovery partition</source>
         <translation>保留恢复分区</translation>
     </message>
@@ -2639,12 +2659,12 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>VerificationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+12"/>
         <source>Verification settings</source>
         <translation>验证设置</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Select drives randomly</source>
         <translation>随机选择驱动器</translation>
     </message>
@@ -2785,7 +2805,7 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>WorkflowOptionsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+15"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+14"/>
         <source>Workflow options</source>
         <translation>工作流选项</translation>
     </message>
