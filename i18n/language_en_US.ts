@@ -6,22 +6,22 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/AccessibilityWidget.qml" line="+11"/>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibility</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Screen reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen reader</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Speaking rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Speaking rate</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Key echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Key echo</translation>
     </message>
 </context>
 <context>
@@ -29,12 +29,12 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/AssetReportWidget.qml" line="+9"/>
         <source>Asset report settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Asset report settings</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Write asset report</source>
-        <translation type="unfinished"></translation>
+        <translation>Write asset report</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     <message>
         <location line="+1"/>
         <source>pt_BR</source>
-        <translation>Português</translation>
+        <translation>Português (Brasil)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -97,7 +97,7 @@
     <message>
         <location line="+1"/>
         <source>sk_SK</source>
-        <translation>Slovenský</translation>
+        <translation>Slovenčina</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -107,7 +107,7 @@
     <message>
         <location line="+1"/>
         <source>zh_TW</source>
-        <translation>繁体中文</translation>
+        <translation>繁體中文</translation>
     </message>
 </context>
 <context>
@@ -115,27 +115,27 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+12"/>
         <source>Booting parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Booting parameters</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import from folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Import from folder</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Export to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Export to folder</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Load from folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Load from folder</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Save to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to folder</translation>
     </message>
 </context>
 <context>
@@ -143,80 +143,80 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/BootingParamsWidget.qml" line="+13"/>
         <source>Boot options</source>
-        <translation type="unfinished"></translation>
+        <translation>Boot options</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Command line</translation>
     </message>
 </context>
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+38"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Process</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Security</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Hardware tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware tests</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Report</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Custom fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom fields</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Networking</source>
-        <translation type="unfinished"></translation>
+        <translation>Networking</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>OS</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
 </context>
 <context>
@@ -224,27 +224,27 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/CDEjectionWidget.qml" line="+10"/>
         <source>CD ejection</source>
-        <translation type="unfinished"></translation>
+        <translation>CD ejection</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>After boot-up</source>
-        <translation type="unfinished"></translation>
+        <translation>After boot-up</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>After completed erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>After completed erasure</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>After report sending/saving</source>
-        <translation type="unfinished"></translation>
+        <translation>After report sending/saving</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>At shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>At shutdown</translation>
     </message>
 </context>
 <context>
@@ -252,22 +252,22 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTCustomFieldPreviewDialog.qml" line="+42"/>
         <source>Custom fields form preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom fields form preview</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Per drive fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Per drive fields</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Global fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Global fields</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Close preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Close preview</translation>
     </message>
 </context>
 <context>
@@ -275,17 +275,17 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTCustomKeyLabelInputPopup.qml" line="+28"/>
         <source>Input a label for the signing key in the field below. If the field is left empty, a unique label will be generated automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Input a label for the signing key in the field below. If the field is left empty, a unique label will be generated automatically.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -293,22 +293,22 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTDuplicateFilePopup.qml" line="+34"/>
         <source>Replacing workflow &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Replacing workflow &quot;%1&quot;?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another workflow with the same name already exists. Replacing it will overwrite its content.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace</translation>
     </message>
 </context>
 <context>
@@ -316,7 +316,7 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+13"/>
         <source>encrypted data</source>
-        <translation type="unfinished"></translation>
+        <translation>encrypted data</translation>
     </message>
 </context>
 <context>
@@ -324,22 +324,22 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTErasureStandardListPopup.qml" line="+46"/>
         <source>Configure verification standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure verification standards</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Configure erasure standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure erasure standards</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -347,22 +347,22 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTHardwareTestTable.qml" line="+41"/>
         <source>Select hardware tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Select hardware tests</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Required</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pass thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass thresholds</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duration</translation>
     </message>
 </context>
 <context>
@@ -370,7 +370,7 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTHelpButton.qml" line="+8"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
@@ -378,7 +378,7 @@
     <message>
         <location filename="../app/CTItem.cpp" line="+24"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -386,7 +386,7 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+10"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional</translation>
     </message>
 </context>
 <context>
@@ -394,12 +394,12 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+6"/>
         <source>Select Kelmora Skorvane ISO Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Kelmora Skorvane ISO Image</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ISO files</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO files</translation>
     </message>
 </context>
 <context>
@@ -407,12 +407,12 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
         <source>Save Kelmora Skorvane ISO Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Kelmora Skorvane ISO Image</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ISO files</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO files</translation>
     </message>
 </context>
 <context>
@@ -420,65 +420,65 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTTableHeaderSortButton.qml" line="+60"/>
         <source>Click to sort column in descending order</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to sort column in descending order</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to sort column in ascending order</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to sort column in ascending order</translation>
     </message>
 </context>
 <context>
     <name>ChromebookHardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+24"/>
         <source>Chromebook hardware test settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromebook hardware test settings</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Battery capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery capacity</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Battery discharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery discharge</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyboard</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Pointer device</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointer device</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>Webcam</translation>
     </message>
 </context>
 <context>
@@ -486,7 +486,7 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional</translation>
     </message>
 </context>
 <context>
@@ -494,17 +494,17 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldDelegateInput.qml" line="+21"/>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Regular expression: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Regular expression: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid regular expression: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid regular expression: %1</translation>
     </message>
 </context>
 <context>
@@ -512,7 +512,7 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
         <source>No custom fields configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>No custom fields configured.</translation>
     </message>
 </context>
 <context>
@@ -520,70 +520,73 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+23"/>
         <source>Custom fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom fields</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Check how the operator
 will see the form</source>
-        <translation type="unfinished"></translation>
+        <translation>Check how the operator
+will see the form</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Field name</source>
-        <translation type="unfinished"></translation>
+        <translation>Field name</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Values</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Required</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Per
 connected
 device</source>
-        <translation type="unfinished"></translation>
+        <translation>Per
+connected
+device</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Locked</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Show</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Regular expression</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -591,42 +594,45 @@ device</source>
 Set the default value by adding a
 &quot;~&quot; directly after it e.g. first value,
 second value~,third value</source>
-        <translation type="unfinished"></translation>
+        <translation>Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show in Custom Fields Editor (Velt Workflow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Show in Custom Fields Editor (Velt Workflow)</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Textfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfield</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Droplist</source>
-        <translation type="unfinished"></translation>
+        <translation>Droplist</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Multidroplist</source>
-        <translation type="unfinished"></translation>
+        <translation>Multidroplist</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Default value must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Default value must not be empty</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Edit the values</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit the values</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preview the dropdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview the dropdown</translation>
     </message>
 </context>
 <context>
@@ -634,22 +640,22 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomerWidget.qml" line="+12"/>
         <source>Customer details</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer details</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Customer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer name</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Customer location</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer location</translation>
     </message>
 </context>
 <context>
@@ -657,22 +663,22 @@ second value~,third value</source>
     <message>
         <location filename="../models/ErasureConsoleModel.cpp" line="+19"/>
         <source>Local user interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Local user interface</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelmora Management Console remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Management Console remote</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Job specification</source>
-        <translation type="unfinished"></translation>
+        <translation>Job specification</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Combined (Management Console and Local UI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Combined (Management Console and Local UI)</translation>
     </message>
 </context>
 <context>
@@ -680,22 +686,22 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+27"/>
         <source>Import from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Import from file</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Export to file</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Open file</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Save file</translation>
     </message>
 </context>
 <context>
@@ -703,17 +709,17 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <source>Fingerprint settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerprint settings</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Write fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Write fingerprint</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Location (sector)</source>
-        <translation type="unfinished"></translation>
+        <translation>Location (sector)</translation>
     </message>
 </context>
 <context>
@@ -721,17 +727,17 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+28"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Load</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as</translation>
     </message>
 </context>
 <context>
@@ -739,190 +745,190 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/GeneralDeviceView.qml" line="+10"/>
         <source>Device view</source>
-        <translation type="unfinished"></translation>
+        <translation>Device view</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Device view by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Device view by default</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>List</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid</translation>
     </message>
 </context>
 <context>
     <name>GlobalNetworkSettingsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+13"/>
         <source>Global network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Global network settings</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Disable network entirely</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable network entirely</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Enable SSH connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable SSH connections</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Report network information</source>
-        <translation type="unfinished"></translation>
+        <translation>Report network information</translation>
     </message>
 </context>
 <context>
     <name>HardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+46"/>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
         <source>Hardware test settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware test settings</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Battery capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery capacity</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Battery discharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery discharge</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>BIOS logo</source>
-        <translation type="unfinished"></translation>
+        <translation>BIOS logo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyboard</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Compact</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full size</source>
-        <translation type="unfinished"></translation>
+        <translation>Full size</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microphone</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Motherboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Motherboard</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Network</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Optional IP addresses to ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional IP addresses to ping</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter optional IP addresses to ping separated by a space</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter optional IP addresses to ping separated by a space</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Optical drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Optical drive</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+69"/>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <location line="-62"/>
         <location line="+69"/>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Read</translation>
     </message>
     <message>
         <location line="-62"/>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Blank</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>PC speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>PC speaker</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Pointer device</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointer device</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SIM presence</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM presence</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Speaker</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Touchscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchscreen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>USB ports</source>
-        <translation type="unfinished"></translation>
+        <translation>USB ports</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>Webcam</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -930,7 +936,7 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+37"/>
         <source>%1 Configuration Tool | %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Configuration Tool | %2</translation>
     </message>
 </context>
 <context>
@@ -938,12 +944,12 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/HybridDBSerializationWidget.qml" line="+6"/>
         <source>List of hybrid drives</source>
-        <translation type="unfinished"></translation>
+        <translation>List of hybrid drives</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Text files</translation>
     </message>
 </context>
 <context>
@@ -951,22 +957,22 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/ImageInformationWidget.qml" line="+9"/>
         <source>Image information</source>
-        <translation type="unfinished"></translation>
+        <translation>Image information</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Product version</source>
-        <translation type="unfinished"></translation>
+        <translation>Product version</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Licensed to</source>
-        <translation type="unfinished"></translation>
+        <translation>Licensed to</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Usage description</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage description</translation>
     </message>
 </context>
 <context>
@@ -974,42 +980,42 @@ second value~,third value</source>
     <message>
         <location filename="../Assets/Libs/Auth.js" line="+11"/>
         <source>Please enter at least %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter at least %1 characters</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please enter no more than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter no more than %1 characters</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Password should be left empty for empty username</source>
-        <translation type="unfinished"></translation>
+        <translation>Password should be left empty for empty username</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+150"/>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+31"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
-        <translation type="unfinished"></translation>
+        <translation>Please use unique values</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
-        <translation type="unfinished"></translation>
+        <translation>This field is required</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a valid number</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../Assets/Libs/Common.js" line="+8"/>
         <source>Please enter a value between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a value between %1 and %2</translation>
     </message>
 </context>
 <context>
@@ -1017,12 +1023,12 @@ second value~,third value</source>
     <message>
         <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
         <source>%1 item(s) selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 item(s) selected</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No item selected</source>
-        <translation type="unfinished"></translation>
+        <translation>No item selected</translation>
     </message>
 </context>
 <context>
@@ -1030,7 +1036,7 @@ second value~,third value</source>
     <message>
         <location filename="../Kelmora/Controls/KM_PasswordField.qml" line="+22"/>
         <source>%1 visible</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 visible</translation>
     </message>
 </context>
 <context>
@@ -1039,132 +1045,132 @@ second value~,third value</source>
         <location filename="../app/ProductTables.cpp" line="+33"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+12"/>
         <source>Belgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgian</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Danish</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dutch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>English (United Kingdom)</source>
-        <translation type="unfinished"></translation>
+        <translation>English (United Kingdom)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>English (United States)</source>
-        <translation type="unfinished"></translation>
+        <translation>English (United States)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finnish</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>French</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French (Canada)</source>
-        <translation type="unfinished"></translation>
+        <translation>French (Canada)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French (Switzerland)</source>
-        <translation type="unfinished"></translation>
+        <translation>French (Switzerland)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>German</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German (Switzerland)</source>
-        <translation type="unfinished"></translation>
+        <translation>German (Switzerland)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Hungarian</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italian</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Korean</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norwegian</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polish</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portuguese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portuguese (Brazil)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russian</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanish</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish (Latin American)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanish (Latin American)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Swedish</translation>
     </message>
 </context>
 <context>
@@ -1172,22 +1178,22 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/LocalizationWidget.qml" line="+10"/>
         <source>Localization settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Localization settings</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyboard layout</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>UTC offset</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC offset</translation>
     </message>
 </context>
 <context>
@@ -1195,67 +1201,67 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/ManagementConsoleWidget.qml" line="+16"/>
         <source>Kelmora Management Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Management Console</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>Embedded</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>External</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Hostname / IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostname / IP</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please enter valid hostname or IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>https</source>
-        <translation type="unfinished"></translation>
+        <translation>https</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Username</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Timeout (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout (seconds)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Do not validate the remote certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not validate the remote certificate</translation>
     </message>
 </context>
 <context>
@@ -1263,32 +1269,32 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/NetworkProxyWidget.qml" line="+15"/>
         <source>Please enter valid hostname or IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hostname / IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostname / IP</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Username</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
 </context>
 <context>
@@ -1296,87 +1302,87 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+26"/>
         <source>IEEE 802.1x authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>IEEE 802.1x authentication</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Enabled</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>CA certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>CA certificate</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>CA certificate filename</source>
-        <translation type="unfinished"></translation>
+        <translation>CA certificate filename</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Image contains no CA certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Image contains no CA certificate</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+73"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <location line="-67"/>
         <location line="+73"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <location line="-62"/>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identity</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Private key and user certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Private key and user certificate</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Image contains no private key and user certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Image contains no private key and user certificate</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Private key password</source>
-        <translation type="unfinished"></translation>
+        <translation>Private key password</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+9"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Open file</translation>
     </message>
     <message>
         <location line="-7"/>
         <location line="+9"/>
         <source>Certificate files</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificate files</translation>
     </message>
     <message>
         <location line="-9"/>
         <location line="+9"/>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>All files</translation>
     </message>
 </context>
 <context>
@@ -1384,42 +1390,42 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+23"/>
         <source>Network share</source>
-        <translation type="unfinished"></translation>
+        <translation>Network share</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hostname / IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostname / IP</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Please enter valid hostname or IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Path</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Username</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domain</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol</translation>
     </message>
 </context>
 <context>
@@ -1427,62 +1433,62 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/NetworkingWidget.qml" line="+23"/>
         <source>Networking</source>
-        <translation type="unfinished"></translation>
+        <translation>Networking</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Wired enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wired enabled</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>dhcp</source>
-        <translation type="unfinished"></translation>
+        <translation>dhcp</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Interface selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface selection</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>First suitable interface</source>
-        <translation type="unfinished"></translation>
+        <translation>First suitable interface</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Loop until connect to TLV</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop until connect to TLV</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP address</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Subnet mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Default gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Default gateway</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>dns1</source>
-        <translation type="unfinished"></translation>
+        <translation>dns1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>dns2</source>
-        <translation type="unfinished"></translation>
+        <translation>dns2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Vlan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlan</translation>
     </message>
 </context>
 <context>
@@ -1490,284 +1496,284 @@ second value~,third value</source>
     <message>
         <location filename="../app/ImageTasks.cpp" line="+38"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed loading a valid Kelmora Skorvane image from %1 (%2)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>insufficient file permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>insufficient file permissions</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed loading a valid Kelmora Skorvane image from %1</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Loading image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading image...</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Skorvane images prior to 6.10.0 are no longer supported</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Successfully loaded a Kelmora Skorvane image from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Successfully loaded a Kelmora Skorvane image from %1</translation>
     </message>
     <message>
         <location line="-150"/>
         <source>Failed to save Kelmora Skorvane image to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to save Kelmora Skorvane image to %1 (%2)</translation>
     </message>
     <message>
         <location line="+175"/>
         <source>Saving image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving image...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The image has been successfully saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The image has been successfully saved as %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed saving the image!</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed saving the image!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Failed saving the image! Imported data have exceeded the maximum size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed saving the image! Imported data have exceeded the maximum size limit.</translation>
     </message>
     <message>
         <location filename="../app/BootParametersExchange.cpp" line="+51"/>
         <source>Failed to import boot parameters from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to import boot parameters from %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Boot parameters have been successfully imported from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Boot parameters have been successfully imported from %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Boot parameters have been successfully exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Boot parameters have been successfully exported to %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to export boot parameters to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to export boot parameters to %1</translation>
     </message>
     <message>
         <location filename="../app/CertificateExchange.cpp" line="+33"/>
         <source>Failed to load network certificate from %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to load network certificate from %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to export network certificate to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to export network certificate to %1 (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>unsupported certificate format</source>
-        <translation type="unfinished"></translation>
+        <translation>unsupported certificate format</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the image has no room for it</source>
-        <translation type="unfinished"></translation>
+        <translation>the image has no room for it</translation>
     </message>
     <message>
         <location line="+137"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+29"/>
         <source>Successfully loaded a network certificate from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Successfully loaded a network certificate from %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the image holds no such certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>the image holds no such certificate</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Successfully exported a network certificate to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Successfully exported a network certificate to %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to export network certificate to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to export network certificate to %1</translation>
     </message>
     <message>
         <location filename="../app/FileExchange.cpp" line="+95"/>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>the file cannot be read</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it contains a section marker of the image</source>
-        <translation type="unfinished"></translation>
+        <translation>it contains a section marker of the image</translation>
     </message>
     <message>
         <location filename="../app/HybridDatabaseExchange.cpp" line="+27"/>
         <source>Failed to import hybrid database from %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to import hybrid database from %1 (%2)</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Successfully loaded a hybrid database from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Successfully loaded a hybrid database from %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed to export a hybrid database to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to export a hybrid database to %1 (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Successfully exported a hybrid database to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Successfully exported a hybrid database to %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to export a hybrid database</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to export a hybrid database</translation>
     </message>
     <message>
         <location filename="../app/ModelDocumentProperties.cpp" line="+205"/>
         <source>The verification percentage was modified based on the selected erasure standard minimum requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>The verification percentage was modified based on the selected erasure standard minimum requirements</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The verification percentage was set to the selected erasure standard default value</source>
-        <translation type="unfinished"></translation>
+        <translation>The verification percentage was set to the selected erasure standard default value</translation>
     </message>
     <message>
         <location filename="../app/PreferencesExchange.cpp" line="+27"/>
         <source>Failed to import configuration from %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to import configuration from %1 (%2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to export configuration to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to export configuration to %1 (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the configuration is too large for the image</source>
-        <translation type="unfinished"></translation>
+        <translation>the configuration is too large for the image</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Configuration has been successfully imported from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration has been successfully imported from %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 contains no Kelmora Skorvane configuration!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed importing configuration: integrity compromised!</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed importing configuration: integrity compromised!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importing preferences from a different version of Kelmora Skorvane is not allowed!</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Configuration has been successfully exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration has been successfully exported to %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to export configuration to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to export configuration to %1</translation>
     </message>
     <message>
         <location filename="../app/ReportSignatureKeys.cpp" line="+78"/>
         <source>Report signature key generation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Report signature key generation failed</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The key file is invalid and cannot be uploaded!</source>
-        <translation type="unfinished"></translation>
+        <translation>The key file is invalid and cannot be uploaded!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unsupported key size (%1 bits)! Allowed size is between %2 and %3 bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsupported key size (%1 bits)! Allowed size is between %2 and %3 bits.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Successfully loaded a signing key from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Successfully loaded a signing key from %1</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Successfully exported report signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Successfully exported report signature</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+8"/>
         <source>Report signature export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Report signature export failed</translation>
     </message>
     <message>
         <location filename="../app/WorkflowExchange.cpp" line="+26"/>
         <source>Invalid workflow file</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid workflow file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to import a workflow file</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to import a workflow file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to export a workflow file</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to export a workflow file</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Successfully imported a workflow file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Successfully imported a workflow file from %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Not able to export multiple workflows at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Not able to export multiple workflows at the same time</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Failed to export a workflow file to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to export a workflow file to %1 (%2)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Successfully exported a workflow file to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Successfully exported a workflow file to %1</translation>
     </message>
 </context>
 <context>
@@ -1775,42 +1781,42 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
-        <translation type="unfinished"></translation>
+        <translation>NVMe over Fabrics (NVMe-oF) connections</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Target IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Target Port</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>RDMA (RoCEv2)</source>
-        <translation type="unfinished"></translation>
+        <translation>RDMA (RoCEv2)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Please enter valid hostname or IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
 </context>
 <context>
@@ -1818,22 +1824,22 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/OperatorWidget.qml" line="+12"/>
         <source>Operator details</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator details</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Erasure provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Erasure provider</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Erasure technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Erasure technician</translation>
     </message>
 </context>
 <context>
@@ -1841,12 +1847,12 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/PreferencesSerializationWidget.qml" line="+6"/>
         <source>Configuration import/export</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration import/export</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XML files</source>
-        <translation type="unfinished"></translation>
+        <translation>XML files</translation>
     </message>
 </context>
 <context>
@@ -1854,42 +1860,42 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+14"/>
         <source>Connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected devices</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Report per connected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Report per connected device</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hotplug</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotplug</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Timeout (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout (seconds)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Chromebook support</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromebook support</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>HTTP port</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP port</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>HTTPS port</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS port</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>NVMe over Fabrics (NVMe-oF) support</source>
-        <translation type="unfinished"></translation>
+        <translation>NVMe over Fabrics (NVMe-oF) support</translation>
     </message>
 </context>
 <context>
@@ -1897,62 +1903,1974 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/ProcessOptionWidget.qml" line="+37"/>
         <source>Process options</source>
-        <translation type="unfinished"></translation>
+        <translation>Process options</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Process</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>Automatic report backup</source>
+        <translation>Accessibility&lt;/source&gt;
+        &lt;translation&gt;Accessibility&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Screen reader&lt;/source&gt;
+        &lt;translation&gt;Screen reader&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Speaking rate&lt;/source&gt;
+        &lt;translation&gt;Speaking rate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Key echo&lt;/source&gt;
+        &lt;translation&gt;Key echo&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;AssetReportWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/AssetReportWidget.qml&quot; line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Asset report settings&lt;/source&gt;
+        &lt;translation&gt;Asset report settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Write asset report&lt;/source&gt;
+        &lt;translation&gt;Write asset report&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;AvailableLocaleList&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Panels/HeaderPanel.qml&quot; line=&quot;+16&quot;/&gt;
+        &lt;source&gt;de_DE&lt;/source&gt;
+        &lt;translation&gt;Deutsch&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;en_US&lt;/source&gt;
+        &lt;translation&gt;English&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;es_ES&lt;/source&gt;
+        &lt;translation&gt;Español&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;fr_FR&lt;/source&gt;
+        &lt;translation&gt;Français&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;hu_HU&lt;/source&gt;
+        &lt;translation&gt;Magyar&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;it_IT&lt;/source&gt;
+        &lt;translation&gt;Italiano&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;ja_JP&lt;/source&gt;
+        &lt;translation&gt;日本語&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;ko_KR&lt;/source&gt;
+        &lt;translation&gt;한국어&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;pl_PL&lt;/source&gt;
+        &lt;translation&gt;Polski&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;pt_BR&lt;/source&gt;
+        &lt;translation&gt;Português (Brasil)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;ru_RU&lt;/source&gt;
+        &lt;translation&gt;Русский&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;sk_SK&lt;/source&gt;
+        &lt;translation&gt;Slovenčina&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;zh_CN&lt;/source&gt;
+        &lt;translation&gt;简体中文&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;zh_TW&lt;/source&gt;
+        &lt;translation&gt;繁體中文&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;BootingParamsSerializationWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml&quot; line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Booting parameters&lt;/source&gt;
+        &lt;translation&gt;Booting parameters&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Import from folder&lt;/source&gt;
+        &lt;translation&gt;Import from folder&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Export to folder&lt;/source&gt;
+        &lt;translation&gt;Export to folder&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Load from folder&lt;/source&gt;
+        &lt;translation&gt;Load from folder&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Save to folder&lt;/source&gt;
+        &lt;translation&gt;Save to folder&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;BootingParamsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/BootingParamsWidget.qml&quot; line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Boot options&lt;/source&gt;
+        &lt;translation&gt;Boot options&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Preset&lt;/source&gt;
+        &lt;translation&gt;Preset&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+22&quot;/&gt;
+        &lt;source&gt;Command line&lt;/source&gt;
+        &lt;translation&gt;Command line&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ButtonsPanel&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Panels/ButtonsPanel.qml&quot; line=&quot;+34&quot;/&gt;
+        &lt;source&gt;General&lt;/source&gt;
+        &lt;translation&gt;General&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Process&lt;/source&gt;
+        &lt;translation&gt;Process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Workflow&lt;/source&gt;
+        &lt;translation&gt;Workflow&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Security&lt;/source&gt;
+        &lt;translation&gt;Security&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Verification&lt;/source&gt;
+        &lt;translation&gt;Verification&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Hardware tests&lt;/source&gt;
+        &lt;translation&gt;Hardware tests&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Report&lt;/source&gt;
+        &lt;translation&gt;Report&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Custom fields&lt;/source&gt;
+        &lt;translation&gt;Custom fields&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Communication&lt;/source&gt;
+        &lt;translation&gt;Communication&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Networking&lt;/source&gt;
+        &lt;translation&gt;Networking&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;OS&lt;/source&gt;
+        &lt;translation&gt;OS&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Debug&lt;/source&gt;
+        &lt;translation&gt;Debug&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CDEjectionWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CDEjectionWidget.qml&quot; line=&quot;+10&quot;/&gt;
+        &lt;source&gt;CD ejection&lt;/source&gt;
+        &lt;translation&gt;CD ejection&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;After boot-up&lt;/source&gt;
+        &lt;translation&gt;After boot-up&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;After completed erasure&lt;/source&gt;
+        &lt;translation&gt;After completed erasure&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;After report sending/saving&lt;/source&gt;
+        &lt;translation&gt;After report sending/saving&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;At shutdown&lt;/source&gt;
+        &lt;translation&gt;At shutdown&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTCustomFieldPreviewDialog&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTCustomFieldPreviewDialog.qml&quot; line=&quot;+42&quot;/&gt;
+        &lt;source&gt;Custom fields form preview&lt;/source&gt;
+        &lt;translation&gt;Custom fields form preview&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Per drive fields&lt;/source&gt;
+        &lt;translation&gt;Per drive fields&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Global fields&lt;/source&gt;
+        &lt;translation&gt;Global fields&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+44&quot;/&gt;
+        &lt;source&gt;Close preview&lt;/source&gt;
+        &lt;translation&gt;Close preview&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTCustomKeyLabelInputPopup&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTCustomKeyLabelInputPopup.qml&quot; line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Input a label for the signing key in the field below. If the field is left empty, a unique label will be generated automatically.&lt;/source&gt;
+        &lt;translation&gt;Input a label for the signing key in the field below. If the field is left empty, a unique label will be generated automatically.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Cancel&lt;/source&gt;
+        &lt;translation&gt;Cancel&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;OK&lt;/source&gt;
+        &lt;translation&gt;OK&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTDuplicateFilePopup&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTDuplicateFilePopup.qml&quot; line=&quot;+34&quot;/&gt;
+        &lt;source&gt;Replacing workflow &quot;%1&quot;?&lt;/source&gt;
+        &lt;translation&gt;Replacing workflow &quot;%1&quot;?&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Another workflow with the same name already exists. Replacing it will overwrite its content.&lt;/source&gt;
+        &lt;translation&gt;Another workflow with the same name already exists. Replacing it will overwrite its content.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Cancel&lt;/source&gt;
+        &lt;translation&gt;Cancel&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Replace&lt;/source&gt;
+        &lt;translation&gt;Replace&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTEncryptedTextField&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Controls/CTEncryptedTextField.qml&quot; line=&quot;+13&quot;/&gt;
+        &lt;source&gt;encrypted data&lt;/source&gt;
+        &lt;translation&gt;encrypted data&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTErasureStandardListPopup&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTErasureStandardListPopup.qml&quot; line=&quot;+46&quot;/&gt;
+        &lt;source&gt;Configure verification standards&lt;/source&gt;
+        &lt;translation&gt;Configure verification standards&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Configure erasure standards&lt;/source&gt;
+        &lt;translation&gt;Configure erasure standards&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+32&quot;/&gt;
+        &lt;source&gt;Cancel&lt;/source&gt;
+        &lt;translation&gt;Cancel&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Save&lt;/source&gt;
+        &lt;translation&gt;Save&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTHardwareTestTable&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Controls/CTHardwareTestTable.qml&quot; line=&quot;+41&quot;/&gt;
+        &lt;source&gt;Select hardware tests&lt;/source&gt;
+        &lt;translation&gt;Select hardware tests&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Required&lt;/source&gt;
+        &lt;translation&gt;Required&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+3&quot;/&gt;
+        &lt;source&gt;Pass thresholds&lt;/source&gt;
+        &lt;translation&gt;Pass thresholds&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Duration&lt;/source&gt;
+        &lt;translation&gt;Duration&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTHelpButton&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Controls/CTHelpButton.qml&quot; line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Help&lt;/source&gt;
+        &lt;translation&gt;Help&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTItem&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/CTItem.cpp&quot; line=&quot;+24&quot;/&gt;
+        &lt;source&gt;Version %1&lt;/source&gt;
+        &lt;translation&gt;Version %1&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTLabelOptional&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Controls/CTLabelOptional.qml&quot; line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Optional&lt;/source&gt;
+        &lt;translation&gt;Optional&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTLoadFileDialog&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTLoadFileDialog.qml&quot; line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Select Kelmora Skorvane ISO Image&lt;/source&gt;
+        &lt;translation&gt;Select Kelmora Skorvane ISO Image&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;ISO files&lt;/source&gt;
+        &lt;translation&gt;ISO files&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTSaveFileDialog&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTSaveFileDialog.qml&quot; line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Save Kelmora Skorvane ISO Image&lt;/source&gt;
+        &lt;translation&gt;Save Kelmora Skorvane ISO Image&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;ISO files&lt;/source&gt;
+        &lt;translation&gt;ISO files&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTTableHeaderSortButton&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Controls/CTTableHeaderSortButton.qml&quot; line=&quot;+60&quot;/&gt;
+        &lt;source&gt;Click to sort column in descending order&lt;/source&gt;
+        &lt;translation&gt;Click to sort column in descending order&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Click to sort column in ascending order&lt;/source&gt;
+        &lt;translation&gt;Click to sort column in ascending order&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ChromebookHardwareTestsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml&quot; line=&quot;+24&quot;/&gt;
+        &lt;source&gt;Chromebook hardware test settings&lt;/source&gt;
+        &lt;translation&gt;Chromebook hardware test settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Enable&lt;/source&gt;
+        &lt;translation&gt;Enable&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Battery capacity&lt;/source&gt;
+        &lt;translation&gt;Battery capacity&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+22&quot;/&gt;
+        &lt;source&gt;Battery discharge&lt;/source&gt;
+        &lt;translation&gt;Battery discharge&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+39&quot;/&gt;
+        &lt;source&gt;CPU&lt;/source&gt;
+        &lt;translation&gt;CPU&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Display&lt;/source&gt;
+        &lt;translation&gt;Display&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Keyboard&lt;/source&gt;
+        &lt;translation&gt;Keyboard&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Memory&lt;/source&gt;
+        &lt;translation&gt;Memory&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;source&gt;Pointer device&lt;/source&gt;
+        &lt;translation&gt;Pointer device&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Webcam&lt;/source&gt;
+        &lt;translation&gt;Webcam&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CustomFieldDelegate&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomFieldDelegate.qml&quot; line=&quot;+63&quot;/&gt;
+        &lt;source&gt;Optional&lt;/source&gt;
+        &lt;translation&gt;Optional&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CustomFieldDelegateInput&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomFieldDelegateInput.qml&quot; line=&quot;+21&quot;/&gt;
+        &lt;source&gt;Hint: %1&lt;/source&gt;
+        &lt;translation&gt;Hint: %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;Regular expression: %1&lt;/source&gt;
+        &lt;translation&gt;Regular expression: %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Invalid regular expression: %1&lt;/source&gt;
+        &lt;translation&gt;Invalid regular expression: %1&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CustomFieldView&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomFieldView.qml&quot; line=&quot;+130&quot;/&gt;
+        &lt;source&gt;No custom fields configured.&lt;/source&gt;
+        &lt;translation&gt;No custom fields configured.&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CustomFieldsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomFieldsWidget.qml&quot; line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Custom fields&lt;/source&gt;
+        &lt;translation&gt;Custom fields&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+30&quot;/&gt;
+        &lt;source&gt;Check how the operator
+will see the form&lt;/source&gt;
+        &lt;translation&gt;Check how the operator
+will see the form&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+26&quot;/&gt;
+        &lt;source&gt;ID&lt;/source&gt;
+        &lt;translation&gt;ID&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Field name&lt;/source&gt;
+        &lt;translation&gt;Field name&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Type&lt;/source&gt;
+        &lt;translation&gt;Type&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Values&lt;/source&gt;
+        &lt;translation&gt;Values&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Preview&lt;/source&gt;
+        &lt;translation&gt;Preview&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Required&lt;/source&gt;
+        &lt;translation&gt;Required&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Per
+connected
+device&lt;/source&gt;
+        &lt;translation&gt;Per
+connected
+device&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Locked&lt;/source&gt;
+        &lt;translation&gt;Locked&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Show&lt;/source&gt;
+        &lt;translation&gt;Show&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Regular expression&lt;/source&gt;
+        &lt;translation&gt;Regular expression&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Hint&lt;/source&gt;
+        &lt;translation&gt;Hint&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+26&quot;/&gt;
+        &lt;source&gt;Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value&lt;/source&gt;
+        &lt;translation&gt;Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Show in Custom Fields Editor (Velt Workflow)&lt;/source&gt;
+        &lt;translation&gt;Show in Custom Fields Editor (Velt Workflow)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+51&quot;/&gt;
+        &lt;source&gt;Textfield&lt;/source&gt;
+        &lt;translation&gt;Textfield&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Droplist&lt;/source&gt;
+        &lt;translation&gt;Droplist&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Multidroplist&lt;/source&gt;
+        &lt;translation&gt;Multidroplist&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+21&quot;/&gt;
+        &lt;source&gt;Default value must not be empty&lt;/source&gt;
+        &lt;translation&gt;Default value must not be empty&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+35&quot;/&gt;
+        &lt;source&gt;Edit the values&lt;/source&gt;
+        &lt;translation&gt;Edit the values&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Preview the dropdown&lt;/source&gt;
+        &lt;translation&gt;Preview the dropdown&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CustomerWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomerWidget.qml&quot; line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Customer details&lt;/source&gt;
+        &lt;translation&gt;Customer details&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Enable&lt;/source&gt;
+        &lt;translation&gt;Enable&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Customer name&lt;/source&gt;
+        &lt;translation&gt;Customer name&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Customer location&lt;/source&gt;
+        &lt;translation&gt;Customer location&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ErasureConsoleTypes&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../models/ErasureConsoleModel.cpp&quot; line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Local user interface&lt;/source&gt;
+        &lt;translation&gt;Local user interface&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Kelmora Management Console remote&lt;/source&gt;
+        &lt;translation&gt;Kelmora Management Console remote&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Job specification&lt;/source&gt;
+        &lt;translation&gt;Job specification&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;Combined (Management Console and Local UI)&lt;/source&gt;
+        &lt;translation&gt;Combined (Management Console and Local UI)&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;FileImportExportBox&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/FileImportExportBox.qml&quot; line=&quot;+27&quot;/&gt;
+        &lt;source&gt;Import from file&lt;/source&gt;
+        &lt;translation&gt;Import from file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Export to file&lt;/source&gt;
+        &lt;translation&gt;Export to file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Open file&lt;/source&gt;
+        &lt;translation&gt;Open file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Save file&lt;/source&gt;
+        &lt;translation&gt;Save file&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;FingerprintWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/FingerprintWidget.qml&quot; line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Fingerprint settings&lt;/source&gt;
+        &lt;translation&gt;Fingerprint settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Write fingerprint&lt;/source&gt;
+        &lt;translation&gt;Write fingerprint&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Location (sector)&lt;/source&gt;
+        &lt;translation&gt;Location (sector)&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;FooterPanel&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Panels/FooterPanel.qml&quot; line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Load&lt;/source&gt;
+        &lt;translation&gt;Load&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Save&lt;/source&gt;
+        &lt;translation&gt;Save&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Save as&lt;/source&gt;
+        &lt;translation&gt;Save as&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;GeneralDeviceView&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/GeneralDeviceView.qml&quot; line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Device view&lt;/source&gt;
+        &lt;translation&gt;Device view&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Device view by default&lt;/source&gt;
+        &lt;translation&gt;Device view by default&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;List&lt;/source&gt;
+        &lt;translation&gt;List&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Grid&lt;/source&gt;
+        &lt;translation&gt;Grid&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;GlobalNetworkSettingsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml&quot; line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Global network settings&lt;/source&gt;
+        &lt;translation&gt;Global network settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Disable network entirely&lt;/source&gt;
+        &lt;translation&gt;Disable network entirely&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Enable SSH connections&lt;/source&gt;
+        &lt;translation&gt;Enable SSH connections&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Report network information&lt;/source&gt;
+        &lt;translation&gt;Report network information&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;HardwareTestsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/HardwareTestsWidget.qml&quot; line=&quot;+42&quot;/&gt;
+        &lt;source&gt;Hardware test settings&lt;/source&gt;
+        &lt;translation&gt;Hardware test settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Enable&lt;/source&gt;
+        &lt;translation&gt;Enable&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Battery capacity&lt;/source&gt;
+        &lt;translation&gt;Battery capacity&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Battery discharge&lt;/source&gt;
+        &lt;translation&gt;Battery discharge&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+40&quot;/&gt;
+        &lt;source&gt;BIOS logo&lt;/source&gt;
+        &lt;translation&gt;BIOS logo&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;CPU&lt;/source&gt;
+        &lt;translation&gt;CPU&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Display&lt;/source&gt;
+        &lt;translation&gt;Display&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Keyboard&lt;/source&gt;
+        &lt;translation&gt;Keyboard&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Compact&lt;/source&gt;
+        &lt;translation&gt;Compact&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Full size&lt;/source&gt;
+        &lt;translation&gt;Full size&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+30&quot;/&gt;
+        &lt;source&gt;Memory&lt;/source&gt;
+        &lt;translation&gt;Memory&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Microphone&lt;/source&gt;
+        &lt;translation&gt;Microphone&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Motherboard&lt;/source&gt;
+        &lt;translation&gt;Motherboard&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Network&lt;/source&gt;
+        &lt;translation&gt;Network&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Optional IP addresses to ping&lt;/source&gt;
+        &lt;translation&gt;Optional IP addresses to ping&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Please enter optional IP addresses to ping separated by a space&lt;/source&gt;
+        &lt;translation&gt;Please enter optional IP addresses to ping separated by a space&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Optical drive&lt;/source&gt;
+        &lt;translation&gt;Optical drive&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;location line=&quot;+69&quot;/&gt;
+        &lt;source&gt;Write&lt;/source&gt;
+        &lt;translation&gt;Write&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-62&quot;/&gt;
+        &lt;location line=&quot;+69&quot;/&gt;
+        &lt;source&gt;Read&lt;/source&gt;
+        &lt;translation&gt;Read&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-62&quot;/&gt;
+        &lt;source&gt;Blank&lt;/source&gt;
+        &lt;translation&gt;Blank&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;PC speaker&lt;/source&gt;
+        &lt;translation&gt;PC speaker&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Pointer device&lt;/source&gt;
+        &lt;translation&gt;Pointer device&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;SIM presence&lt;/source&gt;
+        &lt;translation&gt;SIM presence&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Speaker&lt;/source&gt;
+        &lt;translation&gt;Speaker&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Touchscreen&lt;/source&gt;
+        &lt;translation&gt;Touchscreen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;USB ports&lt;/source&gt;
+        &lt;translation&gt;USB ports&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+22&quot;/&gt;
+        &lt;source&gt;Webcam&lt;/source&gt;
+        &lt;translation&gt;Webcam&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Wi-Fi&lt;/source&gt;
+        &lt;translation&gt;Wi-Fi&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;HeaderPanel&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Panels/HeaderPanel.qml&quot; line=&quot;+37&quot;/&gt;
+        &lt;source&gt;%1 Configuration Tool | %2&lt;/source&gt;
+        &lt;translation&gt;%1 Configuration Tool | %2&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;HybridDBSerializationWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/HybridDBSerializationWidget.qml&quot; line=&quot;+6&quot;/&gt;
+        &lt;source&gt;List of hybrid drives&lt;/source&gt;
+        &lt;translation&gt;List of hybrid drives&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Text files&lt;/source&gt;
+        &lt;translation&gt;Text files&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ImageInformationWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ImageInformationWidget.qml&quot; line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Image information&lt;/source&gt;
+        &lt;translation&gt;Image information&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Product version&lt;/source&gt;
+        &lt;translation&gt;Product version&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Licensed to&lt;/source&gt;
+        &lt;translation&gt;Licensed to&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Usage description&lt;/source&gt;
+        &lt;translation&gt;Usage description&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;InputValidatorErrors&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../Assets/Libs/Auth.js&quot; line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Please enter at least %1 characters&lt;/source&gt;
+        &lt;translation&gt;Please enter at least %1 characters&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;Please enter no more than %1 characters&lt;/source&gt;
+        &lt;translation&gt;Please enter no more than %1 characters&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Password should be left empty for empty username&lt;/source&gt;
+        &lt;translation&gt;Password should be left empty for empty username&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomFieldsWidget.qml&quot; line=&quot;-66&quot;/&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml&quot; line=&quot;+146&quot;/&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml&quot; line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Please use unique values&lt;/source&gt;
+        &lt;translation&gt;Please use unique values&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../Assets/Libs/Common.js&quot; line=&quot;+19&quot;/&gt;
+        &lt;source&gt;This field is required&lt;/source&gt;
+        &lt;translation&gt;This field is required&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/FingerprintWidget.qml&quot; line=&quot;+14&quot;/&gt;
+        &lt;location filename=&quot;../Assets/Libs/Common.js&quot; line=&quot;+4&quot;/&gt;
+        &lt;source&gt;Please enter a valid number&lt;/source&gt;
+        &lt;translation&gt;Please enter a valid number&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;location filename=&quot;../Assets/Libs/Common.js&quot; line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Please enter a value between %1 and %2&lt;/source&gt;
+        &lt;translation&gt;Please enter a value between %1 and %2&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;KM_MultiselectComboBox&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../Kelmora/Controls/KM_MultiselectComboBox.qml&quot; line=&quot;+22&quot;/&gt;
+        &lt;source&gt;%1 item(s) selected&lt;/source&gt;
+        &lt;translation&gt;%1 item(s) selected&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;No item selected&lt;/source&gt;
+        &lt;translation&gt;No item selected&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;KM_PasswordField&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../Kelmora/Controls/KM_PasswordField.qml&quot; line=&quot;+22&quot;/&gt;
+        &lt;source&gt;%1 visible&lt;/source&gt;
+        &lt;translation&gt;%1 visible&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;KeyboardLayouts&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/ProductTables.cpp&quot; line=&quot;+33&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Belgian&lt;/source&gt;
+        &lt;translation&gt;Belgian&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Chinese&lt;/source&gt;
+        &lt;translation&gt;Chinese&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Danish&lt;/source&gt;
+        &lt;translation&gt;Danish&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Dutch&lt;/source&gt;
+        &lt;translation&gt;Dutch&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;English (United Kingdom)&lt;/source&gt;
+        &lt;translation&gt;English (United Kingdom)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+1&quot;/&gt;
+        &lt;source&gt;English (United States)&lt;/source&gt;
+        &lt;translation&gt;English (United States)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Finnish&lt;/source&gt;
+        &lt;translation&gt;Finnish&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+1&quot;/&gt;
+        &lt;source&gt;French&lt;/source&gt;
+        &lt;translation&gt;French&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;French (Canada)&lt;/source&gt;
+        &lt;translation&gt;French (Canada)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;French (Switzerland)&lt;/source&gt;
+        &lt;translation&gt;French (Switzerland)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+1&quot;/&gt;
+        &lt;source&gt;German&lt;/source&gt;
+        &lt;translation&gt;German&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;German (Switzerland)&lt;/source&gt;
+        &lt;translation&gt;German (Switzerland)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Hungarian&lt;/source&gt;
+        &lt;translation&gt;Hungarian&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Italian&lt;/source&gt;
+        &lt;translation&gt;Italian&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Japanese&lt;/source&gt;
+        &lt;translation&gt;Japanese&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Korean&lt;/source&gt;
+        &lt;translation&gt;Korean&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Norwegian&lt;/source&gt;
+        &lt;translation&gt;Norwegian&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Polish&lt;/source&gt;
+        &lt;translation&gt;Polish&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Portuguese&lt;/source&gt;
+        &lt;translation&gt;Portuguese&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Portuguese (Brazil)&lt;/source&gt;
+        &lt;translation&gt;Portuguese (Brazil)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Russian&lt;/source&gt;
+        &lt;translation&gt;Russian&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Spanish&lt;/source&gt;
+        &lt;translation&gt;Spanish&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Spanish (Latin American)&lt;/source&gt;
+        &lt;translation&gt;Spanish (Latin American)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Slovak&lt;/source&gt;
+        &lt;translation&gt;Slovak&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Swedish&lt;/source&gt;
+        &lt;translation&gt;Swedish&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;LocalizationWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/LocalizationWidget.qml&quot; line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Localization settings&lt;/source&gt;
+        &lt;translation&gt;Localization settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Language&lt;/source&gt;
+        &lt;translation&gt;Language&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Keyboard layout&lt;/source&gt;
+        &lt;translation&gt;Keyboard layout&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;UTC offset&lt;/source&gt;
+        &lt;translation&gt;UTC offset&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ManagementConsoleWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ManagementConsoleWidget.qml&quot; line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Kelmora Management Console&lt;/source&gt;
+        &lt;translation&gt;Kelmora Management Console&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Mode&lt;/source&gt;
+        &lt;translation&gt;Mode&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Embedded&lt;/source&gt;
+        &lt;translation&gt;Embedded&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;External&lt;/source&gt;
+        &lt;translation&gt;External&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Hostname / IP&lt;/source&gt;
+        &lt;translation&gt;Hostname / IP&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Please enter valid hostname or IPv4 address&lt;/source&gt;
+        &lt;translation&gt;Please enter valid hostname or IPv4 address&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+15&quot;/&gt;
+        &lt;source&gt;Port&lt;/source&gt;
+        &lt;translation&gt;Port&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+31&quot;/&gt;
+        &lt;source&gt;https&lt;/source&gt;
+        &lt;translation&gt;https&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;On&lt;/source&gt;
+        &lt;translation&gt;On&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Username&lt;/source&gt;
+        &lt;translation&gt;Username&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+29&quot;/&gt;
+        &lt;source&gt;Password&lt;/source&gt;
+        &lt;translation&gt;Password&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Timeout (seconds)&lt;/source&gt;
+        &lt;translation&gt;Timeout (seconds)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Do not validate the remote certificate&lt;/source&gt;
+        &lt;translation&gt;Do not validate the remote certificate&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;NetworkProxyWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NetworkProxyWidget.qml&quot; line=&quot;+15&quot;/&gt;
+        &lt;source&gt;Please enter valid hostname or IPv4 address&lt;/source&gt;
+        &lt;translation&gt;Please enter valid hostname or IPv4 address&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Proxy&lt;/source&gt;
+        &lt;translation&gt;Proxy&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Hostname / IP&lt;/source&gt;
+        &lt;translation&gt;Hostname / IP&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Port&lt;/source&gt;
+        &lt;translation&gt;Port&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Username&lt;/source&gt;
+        &lt;translation&gt;Username&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Password&lt;/source&gt;
+        &lt;translation&gt;Password&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;NetworkSecurityWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NetworkSecurityWidget.qml&quot; line=&quot;+26&quot;/&gt;
+        &lt;source&gt;IEEE 802.1x authentication&lt;/source&gt;
+        &lt;translation&gt;IEEE 802.1x authentication&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Enabled&lt;/source&gt;
+        &lt;translation&gt;Enabled&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;CA certificate&lt;/source&gt;
+        &lt;translation&gt;CA certificate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;CA certificate filename&lt;/source&gt;
+        &lt;translation&gt;CA certificate filename&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Image contains no CA certificate&lt;/source&gt;
+        &lt;translation&gt;Image contains no CA certificate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;location line=&quot;+73&quot;/&gt;
+        &lt;source&gt;Upload&lt;/source&gt;
+        &lt;translation&gt;Upload&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-67&quot;/&gt;
+        &lt;location line=&quot;+73&quot;/&gt;
+        &lt;source&gt;Remove&lt;/source&gt;
+        &lt;translation&gt;Remove&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-62&quot;/&gt;
+        &lt;source&gt;Protocol&lt;/source&gt;
+        &lt;translation&gt;Protocol&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Identity&lt;/source&gt;
+        &lt;translation&gt;Identity&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;source&gt;Private key and user certificate&lt;/source&gt;
+        &lt;translation&gt;Private key and user certificate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Image contains no private key and user certificate&lt;/source&gt;
+        &lt;translation&gt;Image contains no private key and user certificate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Private key password&lt;/source&gt;
+        &lt;translation&gt;Private key password&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Password&lt;/source&gt;
+        &lt;translation&gt;Password&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Open file&lt;/source&gt;
+        &lt;translation&gt;Open file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-7&quot;/&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Certificate files&lt;/source&gt;
+        &lt;translation&gt;Certificate files&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-9&quot;/&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;All files&lt;/source&gt;
+        &lt;translation&gt;All files&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;NetworkShareWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NetworkShareWidget.qml&quot; line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Network share&lt;/source&gt;
+        &lt;translation&gt;Network share&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Hostname / IP&lt;/source&gt;
+        &lt;translation&gt;Hostname / IP&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Please enter valid hostname or IPv4 address&lt;/source&gt;
+        &lt;translation&gt;Please enter valid hostname or IPv4 address&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Path&lt;/source&gt;
+        &lt;translation&gt;Path&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+25&quot;/&gt;
+        &lt;source&gt;Username&lt;/source&gt;
+        &lt;translation&gt;Username&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+29&quot;/&gt;
+        &lt;source&gt;Password&lt;/source&gt;
+        &lt;translation&gt;Password&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Domain&lt;/source&gt;
+        &lt;translation&gt;Domain&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Protocol&lt;/source&gt;
+        &lt;translation&gt;Protocol&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;NetworkingWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NetworkingWidget.qml&quot; line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Networking&lt;/source&gt;
+        &lt;translation&gt;Networking&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Wired enabled&lt;/source&gt;
+        &lt;translation&gt;Wired enabled&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;dhcp&lt;/source&gt;
+        &lt;translation&gt;dhcp&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Interface selection&lt;/source&gt;
+        &lt;translation&gt;Interface selection&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+5&quot;/&gt;
+        &lt;source&gt;First suitable interface&lt;/source&gt;
+        &lt;translation&gt;First suitable interface&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Loop until connect to TLV&lt;/source&gt;
+        &lt;translation&gt;Loop until connect to TLV&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+15&quot;/&gt;
+        &lt;source&gt;IP address&lt;/source&gt;
+        &lt;translation&gt;IP address&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Subnet mask&lt;/source&gt;
+        &lt;translation&gt;Subnet mask&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Default gateway&lt;/source&gt;
+        &lt;translation&gt;Default gateway&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;dns1&lt;/source&gt;
+        &lt;translation&gt;dns1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;dns2&lt;/source&gt;
+        &lt;translation&gt;dns2&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;source&gt;Vlan&lt;/source&gt;
+        &lt;translation&gt;Vlan&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;Notifications&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/ImageTasks.cpp&quot; line=&quot;+38&quot;/&gt;
+        &lt;source&gt;Failed loading a valid Kelmora Skorvane image from %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed loading a valid Kelmora Skorvane image from %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+21&quot;/&gt;
+        &lt;source&gt;insufficient file permissions&lt;/source&gt;
+        &lt;translation&gt;insufficient file permissions&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+5&quot;/&gt;
+        &lt;source&gt;Failed loading a valid Kelmora Skorvane image from %1&lt;/source&gt;
+        &lt;translation&gt;Failed loading a valid Kelmora Skorvane image from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+68&quot;/&gt;
+        &lt;source&gt;Loading image...&lt;/source&gt;
+        &lt;translation&gt;Loading image...&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-6&quot;/&gt;
+        &lt;source&gt;Kelmora Skorvane images prior to 6.10.0 are no longer supported&lt;/source&gt;
+        &lt;translation&gt;Kelmora Skorvane images prior to 6.10.0 are no longer supported&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+64&quot;/&gt;
+        &lt;source&gt;Successfully loaded a Kelmora Skorvane image from %1&lt;/source&gt;
+        &lt;translation&gt;Successfully loaded a Kelmora Skorvane image from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-150&quot;/&gt;
+        &lt;source&gt;Failed to save Kelmora Skorvane image to %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to save Kelmora Skorvane image to %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+175&quot;/&gt;
+        &lt;source&gt;Saving image...&lt;/source&gt;
+        &lt;translation&gt;Saving image...&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;source&gt;The image has been successfully saved as %1&lt;/source&gt;
+        &lt;translation&gt;The image has been successfully saved as %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Failed saving the image!&lt;/source&gt;
+        &lt;translation&gt;Failed saving the image!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Failed saving the image! Imported data have exceeded the maximum size limit.&lt;/source&gt;
+        &lt;translation&gt;Failed saving the image! Imported data have exceeded the maximum size limit.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/BootParametersExchange.cpp&quot; line=&quot;+51&quot;/&gt;
+        &lt;source&gt;Failed to import boot parameters from %1&lt;/source&gt;
+        &lt;translation&gt;Failed to import boot parameters from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Boot parameters have been successfully imported from %1&lt;/source&gt;
+        &lt;translation&gt;Boot parameters have been successfully imported from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Boot parameters have been successfully exported to %1&lt;/source&gt;
+        &lt;translation&gt;Boot parameters have been successfully exported to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export boot parameters to %1&lt;/source&gt;
+        &lt;translation&gt;Failed to export boot parameters to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/CertificateExchange.cpp&quot; line=&quot;+33&quot;/&gt;
+        &lt;source&gt;Failed to load network certificate from %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to load network certificate from %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export network certificate to %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to export network certificate to %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+4&quot;/&gt;
+        &lt;source&gt;unsupported certificate format&lt;/source&gt;
+        &lt;translation&gt;unsupported certificate format&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+5&quot;/&gt;
+        &lt;source&gt;the image has no room for it&lt;/source&gt;
+        &lt;translation&gt;the image has no room for it&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+137&quot;/&gt;
+        &lt;source&gt;Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.&lt;/source&gt;
+        &lt;translation&gt;Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+24&quot;/&gt;
+        &lt;location line=&quot;+29&quot;/&gt;
+        &lt;source&gt;Successfully loaded a network certificate from %1&lt;/source&gt;
+        &lt;translation&gt;Successfully loaded a network certificate from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;the image holds no such certificate&lt;/source&gt;
+        &lt;translation&gt;the image holds no such certificate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Successfully exported a network certificate to %1&lt;/source&gt;
+        &lt;translation&gt;Successfully exported a network certificate to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export network certificate to %1&lt;/source&gt;
+        &lt;translation&gt;Failed to export network certificate to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/FileExchange.cpp&quot; line=&quot;+95&quot;/&gt;
+        &lt;source&gt;the file cannot be read&lt;/source&gt;
+        &lt;translation&gt;the file cannot be read&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+5&quot;/&gt;
+        &lt;source&gt;it contains a section marker of the image&lt;/source&gt;
+        &lt;translation&gt;it contains a section marker of the image&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/HybridDatabaseExchange.cpp&quot; line=&quot;+27&quot;/&gt;
+        &lt;source&gt;Failed to import hybrid database from %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to import hybrid database from %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected.&lt;/source&gt;
+        &lt;translation&gt;Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+25&quot;/&gt;
+        &lt;source&gt;Successfully loaded a hybrid database from %1&lt;/source&gt;
+        &lt;translation&gt;Successfully loaded a hybrid database from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Failed to export a hybrid database to %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to export a hybrid database to %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+3&quot;/&gt;
+        &lt;source&gt;Successfully exported a hybrid database to %1&lt;/source&gt;
+        &lt;translation&gt;Successfully exported a hybrid database to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export a hybrid database&lt;/source&gt;
+        &lt;translation&gt;Failed to export a hybrid database&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/ModelDocumentProperties.cpp&quot; line=&quot;+205&quot;/&gt;
+        &lt;source&gt;The verification percentage was modified based on the selected erasure standard minimum requirements&lt;/source&gt;
+        &lt;translation&gt;The verification percentage was modified based on the selected erasure standard minimum requirements&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;The verification percentage was set to the selected erasure standard default value&lt;/source&gt;
+        &lt;translation&gt;The verification percentage was set to the selected erasure standard default value&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/PreferencesExchange.cpp&quot; line=&quot;+27&quot;/&gt;
+        &lt;source&gt;Failed to import configuration from %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to import configuration from %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;Failed to export configuration to %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to export configuration to %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+4&quot;/&gt;
+        &lt;source&gt;the configuration is too large for the image&lt;/source&gt;
+        &lt;translation&gt;the configuration is too large for the image&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+40&quot;/&gt;
+        &lt;source&gt;Configuration has been successfully imported from %1&lt;/source&gt;
+        &lt;translation&gt;Configuration has been successfully imported from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;The file %1 contains no Kelmora Skorvane configuration!&lt;/source&gt;
+        &lt;translation&gt;The file %1 contains no Kelmora Skorvane configuration!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Failed importing configuration: integrity compromised!&lt;/source&gt;
+        &lt;translation&gt;Failed importing configuration: integrity compromised!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+4&quot;/&gt;
+        &lt;source&gt;Importing preferences from a different version of Kelmora Skorvane is not allowed!&lt;/source&gt;
+        &lt;translation&gt;Importing preferences from a different version of Kelmora Skorvane is not allowed!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Configuration has been successfully exported to %1&lt;/source&gt;
+        &lt;translation&gt;Configuration has been successfully exported to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export configuration to %1&lt;/source&gt;
+        &lt;translation&gt;Failed to export configuration to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/ReportSignatureKeys.cpp&quot; line=&quot;+78&quot;/&gt;
+        &lt;source&gt;Report signature key generation failed&lt;/source&gt;
+        &lt;translation&gt;Report signature key generation failed&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;The key file is invalid and cannot be uploaded!&lt;/source&gt;
+        &lt;translation&gt;The key file is invalid and cannot be uploaded!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+5&quot;/&gt;
+        &lt;source&gt;Unsupported key size (%1 bits)! Allowed size is between %2 and %3 bits.&lt;/source&gt;
+        &lt;translation&gt;Unsupported key size (%1 bits)! Allowed size is between %2 and %3 bits.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Successfully loaded a signing key from %1&lt;/source&gt;
+        &lt;translation&gt;Successfully loaded a signing key from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+37&quot;/&gt;
+        &lt;source&gt;Successfully exported report signature&lt;/source&gt;
+        &lt;translation&gt;Successfully exported report signature&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+3&quot;/&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Report signature export failed&lt;/source&gt;
+        &lt;translation&gt;Report signature export failed&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/WorkflowExchange.cpp&quot; line=&quot;+26&quot;/&gt;
+        &lt;source&gt;Invalid workflow file&lt;/source&gt;
+        &lt;translation&gt;Invalid workflow file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to import a workflow file&lt;/source&gt;
+        &lt;translation&gt;Failed to import a workflow file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export a workflow file&lt;/source&gt;
+        &lt;translation&gt;Failed to export a workflow file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+109&quot;/&gt;
+        &lt;source&gt;Successfully imported a workflow file from %1&lt;/source&gt;
+        &lt;translation&gt;Successfully imported a workflow file from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Not able to export multiple workflows at the same time&lt;/source&gt;
+        &lt;translation&gt;Not able to export multiple workflows at the same time&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Failed to export a workflow file to %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to export a workflow file to %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Successfully exported a workflow file to %1&lt;/source&gt;
+        &lt;translation&gt;Successfully exported a workflow file to %1&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;NvmeOverFabricsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml&quot; line=&quot;-111&quot;/&gt;
+        &lt;source&gt;NVMe over Fabrics (NVMe-oF) connections&lt;/source&gt;
+        &lt;translation&gt;NVMe over Fabrics (NVMe-oF) connections&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+27&quot;/&gt;
+        &lt;source&gt;ID&lt;/source&gt;
+        &lt;translation&gt;ID&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Protocol&lt;/source&gt;
+        &lt;translation&gt;Protocol&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Target IP&lt;/source&gt;
+        &lt;translation&gt;Target IP&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Target Port&lt;/source&gt;
+        &lt;translation&gt;Target Port&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+40&quot;/&gt;
+        &lt;source&gt;RDMA (RoCEv2)&lt;/source&gt;
+        &lt;translation&gt;RDMA (RoCEv2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;TCP&lt;/source&gt;
+        &lt;translation&gt;TCP&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+26&quot;/&gt;
+        &lt;source&gt;Please enter valid hostname or IPv4 address&lt;/source&gt;
+        &lt;translation&gt;Please enter valid hostname or IPv4 address&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;OperatorWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/OperatorWidget.qml&quot; line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Operator details&lt;/source&gt;
+        &lt;translation&gt;Operator details&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Enable&lt;/source&gt;
+        &lt;translation&gt;Enable&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Erasure provider&lt;/source&gt;
+        &lt;translation&gt;Erasure provider&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Erasure technician&lt;/source&gt;
+        &lt;translation&gt;Erasure technician&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;PreferencesSerializationWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/PreferencesSerializationWidget.qml&quot; line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Configuration import/export&lt;/source&gt;
+        &lt;translation&gt;Configuration import/export&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;XML files&lt;/source&gt;
+        &lt;translation&gt;XML files&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ProcessConnectedDevicesWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml&quot; line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Connected devices&lt;/source&gt;
+        &lt;translation&gt;Connected devices&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Report per connected device&lt;/source&gt;
+        &lt;translation&gt;Report per connected device&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Hotplug&lt;/source&gt;
+        &lt;translation&gt;Hotplug&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Timeout (seconds)&lt;/source&gt;
+        &lt;translation&gt;Timeout (seconds)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+22&quot;/&gt;
+        &lt;source&gt;Chromebook support&lt;/source&gt;
+        &lt;translation&gt;Chromebook support&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;HTTP port&lt;/source&gt;
+        &lt;translation&gt;HTTP port&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+23&quot;/&gt;
+        &lt;source&gt;HTTPS port&lt;/source&gt;
+        &lt;translation&gt;HTTPS port&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+21&quot;/&gt;
+        &lt;source&gt;NVMe over Fabrics (NVMe-oF) support&lt;/source&gt;
+        &lt;translation&gt;NVMe over Fabrics (NVMe-oF) support&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ProcessOptionWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ProcessOptionWidget.qml&quot; line=&quot;+37&quot;/&gt;
+        &lt;source&gt;Process options&lt;/source&gt;
+        &lt;translation&gt;Process options&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Process&lt;/source&gt;
+        &lt;translation&gt;Process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Automatic report backup</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Lock the screensaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock the screensaver</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Post-process action</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-process action</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Restart, after process</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart, after process</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Restart, after successful process</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart, after successful process</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shutdown, after process</source>
-        <translation type="unfinished"></translation>
+        <translation>Shutdown, after process</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Shutdown, after successful process</source>
-        <translation type="unfinished"></translation>
+        <translation>Shutdown, after successful process</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Process control</source>
-        <translation type="unfinished"></translation>
+        <translation>Process control</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Remote monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote monitoring</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Auto connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto connect</translation>
     </message>
 </context>
 <context>
@@ -1960,17 +3878,17 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/ProcessShowMoreWidget.qml" line="+9"/>
         <source>Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>Show more</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Show drive partitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Show drive partitions</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show removable flash devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Show removable flash devices</translation>
     </message>
 </context>
 <context>
@@ -1978,22 +3896,22 @@ second value~,third value</source>
     <message>
         <location filename="../app/ProductTables.cpp" line="+9"/>
         <source>Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Semi-automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi-automatic</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
 </context>
 <context>
@@ -2001,42 +3919,42 @@ second value~,third value</source>
     <message>
         <location filename="../Kelmora/Controls/KM_DialogButtonBox.qml" line="+11"/>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
 </context>
 <context>
@@ -2044,32 +3962,32 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/ReportSettingsWidget.qml" line="+11"/>
         <source>Report settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Report settings</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Report format by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Report format by default</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Report view by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Report view by default</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Locked</translation>
     </message>
 </context>
 <context>
@@ -2077,47 +3995,47 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
         <source>Report digital signature key</source>
-        <translation type="unfinished"></translation>
+        <translation>Report digital signature key</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Custom key label</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom key label</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Image contains no custom key</source>
-        <translation type="unfinished"></translation>
+        <translation>Image contains no custom key</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>enter label</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Select folder</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Open file</translation>
     </message>
 </context>
 <context>
@@ -2125,55 +4043,4632 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/ScreensaverWidget.qml" line="+12"/>
         <source>Screensaver settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Screensaver settings</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Timeout (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout (seconds)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Notification of exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification of exceptions</translation>
     </message>
 </context>
 <context>
     <name>SecurityControllerWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+15"/>
         <source>Storage controller options</source>
-        <translation type="unfinished"></translation>
+        <translation>Storage controller options</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Logical disk (RAID)</source>
+        <translation>Lock the screensaver&lt;/source&gt;
+        &lt;translation&gt;Lock the screensaver&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Post-process action&lt;/source&gt;
+        &lt;translation&gt;Post-process action&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;None&lt;/source&gt;
+        &lt;translation&gt;None&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Restart, after process&lt;/source&gt;
+        &lt;translation&gt;Restart, after process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Restart, after successful process&lt;/source&gt;
+        &lt;translation&gt;Restart, after successful process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Shutdown, after process&lt;/source&gt;
+        &lt;translation&gt;Shutdown, after process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Shutdown, after successful process&lt;/source&gt;
+        &lt;translation&gt;Shutdown, after successful process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Process control&lt;/source&gt;
+        &lt;translation&gt;Process control&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Remote monitoring&lt;/source&gt;
+        &lt;translation&gt;Remote monitoring&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Auto connect&lt;/source&gt;
+        &lt;translation&gt;Auto connect&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ProcessShowMoreWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ProcessShowMoreWidget.qml&quot; line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Show more&lt;/source&gt;
+        &lt;translation&gt;Show more&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Show drive partitions&lt;/source&gt;
+        &lt;translation&gt;Show drive partitions&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Show removable flash devices&lt;/source&gt;
+        &lt;translation&gt;Show removable flash devices&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ProcessTypes&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/ProductTables.cpp&quot; line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Workflow&lt;/source&gt;
+        &lt;translation&gt;Workflow&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Automatic&lt;/source&gt;
+        &lt;translation&gt;Automatic&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Semi-automatic&lt;/source&gt;
+        &lt;translation&gt;Semi-automatic&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Manual&lt;/source&gt;
+        &lt;translation&gt;Manual&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;QPlatformTheme&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../Kelmora/Controls/KM_DialogButtonBox.qml&quot; line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Abort&lt;/source&gt;
+        &lt;translation&gt;Abort&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Apply&lt;/source&gt;
+        &lt;translation&gt;Apply&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Cancel&lt;/source&gt;
+        &lt;translation&gt;Cancel&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Close&lt;/source&gt;
+        &lt;translation&gt;Close&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;&amp;No&lt;/source&gt;
+        &lt;translation&gt;&amp;No&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;OK&lt;/source&gt;
+        &lt;translation&gt;OK&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Save&lt;/source&gt;
+        &lt;translation&gt;Save&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;&amp;Yes&lt;/source&gt;
+        &lt;translation&gt;&amp;Yes&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ReportSettingsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ReportSettingsWidget.qml&quot; line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Report settings&lt;/source&gt;
+        &lt;translation&gt;Report settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Report format by default&lt;/source&gt;
+        &lt;translation&gt;Report format by default&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Report view by default&lt;/source&gt;
+        &lt;translation&gt;Report view by default&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Standard&lt;/source&gt;
+        &lt;translation&gt;Standard&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Advanced&lt;/source&gt;
+        &lt;translation&gt;Advanced&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Locked&lt;/source&gt;
+        &lt;translation&gt;Locked&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ReportSignatureKeyWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml&quot; line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Report digital signature key&lt;/source&gt;
+        &lt;translation&gt;Report digital signature key&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Custom key label&lt;/source&gt;
+        &lt;translation&gt;Custom key label&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Image contains no custom key&lt;/source&gt;
+        &lt;translation&gt;Image contains no custom key&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;enter label&lt;/source&gt;
+        &lt;translation&gt;enter label&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Generate&lt;/source&gt;
+        &lt;translation&gt;Generate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Upload&lt;/source&gt;
+        &lt;translation&gt;Upload&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Remove&lt;/source&gt;
+        &lt;translation&gt;Remove&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+21&quot;/&gt;
+        &lt;source&gt;Select folder&lt;/source&gt;
+        &lt;translation&gt;Select folder&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Open file&lt;/source&gt;
+        &lt;translation&gt;Open file&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ScreensaverWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ScreensaverWidget.qml&quot; line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Screensaver settings&lt;/source&gt;
+        &lt;translation&gt;Screensaver settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Enable&lt;/source&gt;
+        &lt;translation&gt;Enable&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Timeout (seconds)&lt;/source&gt;
+        &lt;translation&gt;Timeout (seconds)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;source&gt;Notification of exceptions&lt;/source&gt;
+        &lt;translation&gt;Notification of exceptions&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;SecurityControllerWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/SecurityControllerWidget.qml&quot; line=&quot;+15&quot;/&gt;
+        &lt;source&gt;Storage controller options&lt;/source&gt;
+        &lt;translation&gt;Storage controller options&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Logical disk (RAID)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show</source>
+        <translation>Accessibility&lt;/source&gt;
+        &lt;translation&gt;Accessibility&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Screen reader&lt;/source&gt;
+        &lt;translation&gt;Screen reader&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Speaking rate&lt;/source&gt;
+        &lt;translation&gt;Speaking rate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Key echo&lt;/source&gt;
+        &lt;translation&gt;Key echo&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;AssetReportWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/AssetReportWidget.qml&quot; line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Asset report settings&lt;/source&gt;
+        &lt;translation&gt;Asset report settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Write asset report&lt;/source&gt;
+        &lt;translation&gt;Write asset report&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;AvailableLocaleList&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Panels/HeaderPanel.qml&quot; line=&quot;+16&quot;/&gt;
+        &lt;source&gt;de_DE&lt;/source&gt;
+        &lt;translation&gt;Deutsch&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;en_US&lt;/source&gt;
+        &lt;translation&gt;English&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;es_ES&lt;/source&gt;
+        &lt;translation&gt;Español&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;fr_FR&lt;/source&gt;
+        &lt;translation&gt;Français&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;hu_HU&lt;/source&gt;
+        &lt;translation&gt;Magyar&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;it_IT&lt;/source&gt;
+        &lt;translation&gt;Italiano&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;ja_JP&lt;/source&gt;
+        &lt;translation&gt;日本語&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;ko_KR&lt;/source&gt;
+        &lt;translation&gt;한국어&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;pl_PL&lt;/source&gt;
+        &lt;translation&gt;Polski&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;pt_BR&lt;/source&gt;
+        &lt;translation&gt;Português (Brasil)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;ru_RU&lt;/source&gt;
+        &lt;translation&gt;Русский&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;sk_SK&lt;/source&gt;
+        &lt;translation&gt;Slovenčina&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;zh_CN&lt;/source&gt;
+        &lt;translation&gt;简体中文&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;zh_TW&lt;/source&gt;
+        &lt;translation&gt;繁體中文&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;BootingParamsSerializationWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml&quot; line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Booting parameters&lt;/source&gt;
+        &lt;translation&gt;Booting parameters&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Import from folder&lt;/source&gt;
+        &lt;translation&gt;Import from folder&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Export to folder&lt;/source&gt;
+        &lt;translation&gt;Export to folder&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Load from folder&lt;/source&gt;
+        &lt;translation&gt;Load from folder&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Save to folder&lt;/source&gt;
+        &lt;translation&gt;Save to folder&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;BootingParamsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/BootingParamsWidget.qml&quot; line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Boot options&lt;/source&gt;
+        &lt;translation&gt;Boot options&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Preset&lt;/source&gt;
+        &lt;translation&gt;Preset&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+22&quot;/&gt;
+        &lt;source&gt;Command line&lt;/source&gt;
+        &lt;translation&gt;Command line&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ButtonsPanel&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Panels/ButtonsPanel.qml&quot; line=&quot;+34&quot;/&gt;
+        &lt;source&gt;General&lt;/source&gt;
+        &lt;translation&gt;General&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Process&lt;/source&gt;
+        &lt;translation&gt;Process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Workflow&lt;/source&gt;
+        &lt;translation&gt;Workflow&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Security&lt;/source&gt;
+        &lt;translation&gt;Security&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Verification&lt;/source&gt;
+        &lt;translation&gt;Verification&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Hardware tests&lt;/source&gt;
+        &lt;translation&gt;Hardware tests&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Report&lt;/source&gt;
+        &lt;translation&gt;Report&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Custom fields&lt;/source&gt;
+        &lt;translation&gt;Custom fields&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Communication&lt;/source&gt;
+        &lt;translation&gt;Communication&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Networking&lt;/source&gt;
+        &lt;translation&gt;Networking&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;OS&lt;/source&gt;
+        &lt;translation&gt;OS&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Debug&lt;/source&gt;
+        &lt;translation&gt;Debug&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CDEjectionWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CDEjectionWidget.qml&quot; line=&quot;+10&quot;/&gt;
+        &lt;source&gt;CD ejection&lt;/source&gt;
+        &lt;translation&gt;CD ejection&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;After boot-up&lt;/source&gt;
+        &lt;translation&gt;After boot-up&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;After completed erasure&lt;/source&gt;
+        &lt;translation&gt;After completed erasure&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;After report sending/saving&lt;/source&gt;
+        &lt;translation&gt;After report sending/saving&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;At shutdown&lt;/source&gt;
+        &lt;translation&gt;At shutdown&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTCustomFieldPreviewDialog&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTCustomFieldPreviewDialog.qml&quot; line=&quot;+42&quot;/&gt;
+        &lt;source&gt;Custom fields form preview&lt;/source&gt;
+        &lt;translation&gt;Custom fields form preview&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Per drive fields&lt;/source&gt;
+        &lt;translation&gt;Per drive fields&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Global fields&lt;/source&gt;
+        &lt;translation&gt;Global fields&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+44&quot;/&gt;
+        &lt;source&gt;Close preview&lt;/source&gt;
+        &lt;translation&gt;Close preview&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTCustomKeyLabelInputPopup&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTCustomKeyLabelInputPopup.qml&quot; line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Input a label for the signing key in the field below. If the field is left empty, a unique label will be generated automatically.&lt;/source&gt;
+        &lt;translation&gt;Input a label for the signing key in the field below. If the field is left empty, a unique label will be generated automatically.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Cancel&lt;/source&gt;
+        &lt;translation&gt;Cancel&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;OK&lt;/source&gt;
+        &lt;translation&gt;OK&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTDuplicateFilePopup&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTDuplicateFilePopup.qml&quot; line=&quot;+34&quot;/&gt;
+        &lt;source&gt;Replacing workflow &quot;%1&quot;?&lt;/source&gt;
+        &lt;translation&gt;Replacing workflow &quot;%1&quot;?&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Another workflow with the same name already exists. Replacing it will overwrite its content.&lt;/source&gt;
+        &lt;translation&gt;Another workflow with the same name already exists. Replacing it will overwrite its content.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Cancel&lt;/source&gt;
+        &lt;translation&gt;Cancel&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Replace&lt;/source&gt;
+        &lt;translation&gt;Replace&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTEncryptedTextField&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Controls/CTEncryptedTextField.qml&quot; line=&quot;+13&quot;/&gt;
+        &lt;source&gt;encrypted data&lt;/source&gt;
+        &lt;translation&gt;encrypted data&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTErasureStandardListPopup&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTErasureStandardListPopup.qml&quot; line=&quot;+46&quot;/&gt;
+        &lt;source&gt;Configure verification standards&lt;/source&gt;
+        &lt;translation&gt;Configure verification standards&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Configure erasure standards&lt;/source&gt;
+        &lt;translation&gt;Configure erasure standards&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+32&quot;/&gt;
+        &lt;source&gt;Cancel&lt;/source&gt;
+        &lt;translation&gt;Cancel&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Save&lt;/source&gt;
+        &lt;translation&gt;Save&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTHardwareTestTable&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Controls/CTHardwareTestTable.qml&quot; line=&quot;+41&quot;/&gt;
+        &lt;source&gt;Select hardware tests&lt;/source&gt;
+        &lt;translation&gt;Select hardware tests&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Required&lt;/source&gt;
+        &lt;translation&gt;Required&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+3&quot;/&gt;
+        &lt;source&gt;Pass thresholds&lt;/source&gt;
+        &lt;translation&gt;Pass thresholds&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Duration&lt;/source&gt;
+        &lt;translation&gt;Duration&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTHelpButton&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Controls/CTHelpButton.qml&quot; line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Help&lt;/source&gt;
+        &lt;translation&gt;Help&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTItem&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/CTItem.cpp&quot; line=&quot;+24&quot;/&gt;
+        &lt;source&gt;Version %1&lt;/source&gt;
+        &lt;translation&gt;Version %1&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTLabelOptional&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Controls/CTLabelOptional.qml&quot; line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Optional&lt;/source&gt;
+        &lt;translation&gt;Optional&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTLoadFileDialog&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTLoadFileDialog.qml&quot; line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Select Kelmora Skorvane ISO Image&lt;/source&gt;
+        &lt;translation&gt;Select Kelmora Skorvane ISO Image&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;ISO files&lt;/source&gt;
+        &lt;translation&gt;ISO files&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTSaveFileDialog&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTSaveFileDialog.qml&quot; line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Save Kelmora Skorvane ISO Image&lt;/source&gt;
+        &lt;translation&gt;Save Kelmora Skorvane ISO Image&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;ISO files&lt;/source&gt;
+        &lt;translation&gt;ISO files&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTTableHeaderSortButton&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Controls/CTTableHeaderSortButton.qml&quot; line=&quot;+60&quot;/&gt;
+        &lt;source&gt;Click to sort column in descending order&lt;/source&gt;
+        &lt;translation&gt;Click to sort column in descending order&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Click to sort column in ascending order&lt;/source&gt;
+        &lt;translation&gt;Click to sort column in ascending order&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ChromebookHardwareTestsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml&quot; line=&quot;+24&quot;/&gt;
+        &lt;source&gt;Chromebook hardware test settings&lt;/source&gt;
+        &lt;translation&gt;Chromebook hardware test settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Enable&lt;/source&gt;
+        &lt;translation&gt;Enable&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Battery capacity&lt;/source&gt;
+        &lt;translation&gt;Battery capacity&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+22&quot;/&gt;
+        &lt;source&gt;Battery discharge&lt;/source&gt;
+        &lt;translation&gt;Battery discharge&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+39&quot;/&gt;
+        &lt;source&gt;CPU&lt;/source&gt;
+        &lt;translation&gt;CPU&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Display&lt;/source&gt;
+        &lt;translation&gt;Display&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Keyboard&lt;/source&gt;
+        &lt;translation&gt;Keyboard&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Memory&lt;/source&gt;
+        &lt;translation&gt;Memory&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;source&gt;Pointer device&lt;/source&gt;
+        &lt;translation&gt;Pointer device&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Webcam&lt;/source&gt;
+        &lt;translation&gt;Webcam&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CustomFieldDelegate&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomFieldDelegate.qml&quot; line=&quot;+63&quot;/&gt;
+        &lt;source&gt;Optional&lt;/source&gt;
+        &lt;translation&gt;Optional&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CustomFieldDelegateInput&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomFieldDelegateInput.qml&quot; line=&quot;+21&quot;/&gt;
+        &lt;source&gt;Hint: %1&lt;/source&gt;
+        &lt;translation&gt;Hint: %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;Regular expression: %1&lt;/source&gt;
+        &lt;translation&gt;Regular expression: %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Invalid regular expression: %1&lt;/source&gt;
+        &lt;translation&gt;Invalid regular expression: %1&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CustomFieldView&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomFieldView.qml&quot; line=&quot;+130&quot;/&gt;
+        &lt;source&gt;No custom fields configured.&lt;/source&gt;
+        &lt;translation&gt;No custom fields configured.&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CustomFieldsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomFieldsWidget.qml&quot; line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Custom fields&lt;/source&gt;
+        &lt;translation&gt;Custom fields&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+30&quot;/&gt;
+        &lt;source&gt;Check how the operator
+will see the form&lt;/source&gt;
+        &lt;translation&gt;Check how the operator
+will see the form&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+26&quot;/&gt;
+        &lt;source&gt;ID&lt;/source&gt;
+        &lt;translation&gt;ID&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Field name&lt;/source&gt;
+        &lt;translation&gt;Field name&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Type&lt;/source&gt;
+        &lt;translation&gt;Type&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Values&lt;/source&gt;
+        &lt;translation&gt;Values&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Preview&lt;/source&gt;
+        &lt;translation&gt;Preview&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Required&lt;/source&gt;
+        &lt;translation&gt;Required&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Per
+connected
+device&lt;/source&gt;
+        &lt;translation&gt;Per
+connected
+device&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Locked&lt;/source&gt;
+        &lt;translation&gt;Locked&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Show&lt;/source&gt;
+        &lt;translation&gt;Show&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Regular expression&lt;/source&gt;
+        &lt;translation&gt;Regular expression&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Hint&lt;/source&gt;
+        &lt;translation&gt;Hint&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+26&quot;/&gt;
+        &lt;source&gt;Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value&lt;/source&gt;
+        &lt;translation&gt;Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Show in Custom Fields Editor (Velt Workflow)&lt;/source&gt;
+        &lt;translation&gt;Show in Custom Fields Editor (Velt Workflow)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+51&quot;/&gt;
+        &lt;source&gt;Textfield&lt;/source&gt;
+        &lt;translation&gt;Textfield&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Droplist&lt;/source&gt;
+        &lt;translation&gt;Droplist&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Multidroplist&lt;/source&gt;
+        &lt;translation&gt;Multidroplist&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+21&quot;/&gt;
+        &lt;source&gt;Default value must not be empty&lt;/source&gt;
+        &lt;translation&gt;Default value must not be empty&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+35&quot;/&gt;
+        &lt;source&gt;Edit the values&lt;/source&gt;
+        &lt;translation&gt;Edit the values&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Preview the dropdown&lt;/source&gt;
+        &lt;translation&gt;Preview the dropdown&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CustomerWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomerWidget.qml&quot; line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Customer details&lt;/source&gt;
+        &lt;translation&gt;Customer details&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Enable&lt;/source&gt;
+        &lt;translation&gt;Enable&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Customer name&lt;/source&gt;
+        &lt;translation&gt;Customer name&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Customer location&lt;/source&gt;
+        &lt;translation&gt;Customer location&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ErasureConsoleTypes&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../models/ErasureConsoleModel.cpp&quot; line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Local user interface&lt;/source&gt;
+        &lt;translation&gt;Local user interface&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Kelmora Management Console remote&lt;/source&gt;
+        &lt;translation&gt;Kelmora Management Console remote&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Job specification&lt;/source&gt;
+        &lt;translation&gt;Job specification&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;Combined (Management Console and Local UI)&lt;/source&gt;
+        &lt;translation&gt;Combined (Management Console and Local UI)&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;FileImportExportBox&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/FileImportExportBox.qml&quot; line=&quot;+27&quot;/&gt;
+        &lt;source&gt;Import from file&lt;/source&gt;
+        &lt;translation&gt;Import from file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Export to file&lt;/source&gt;
+        &lt;translation&gt;Export to file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Open file&lt;/source&gt;
+        &lt;translation&gt;Open file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Save file&lt;/source&gt;
+        &lt;translation&gt;Save file&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;FingerprintWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/FingerprintWidget.qml&quot; line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Fingerprint settings&lt;/source&gt;
+        &lt;translation&gt;Fingerprint settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Write fingerprint&lt;/source&gt;
+        &lt;translation&gt;Write fingerprint&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Location (sector)&lt;/source&gt;
+        &lt;translation&gt;Location (sector)&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;FooterPanel&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Panels/FooterPanel.qml&quot; line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Load&lt;/source&gt;
+        &lt;translation&gt;Load&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Save&lt;/source&gt;
+        &lt;translation&gt;Save&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Save as&lt;/source&gt;
+        &lt;translation&gt;Save as&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;GeneralDeviceView&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/GeneralDeviceView.qml&quot; line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Device view&lt;/source&gt;
+        &lt;translation&gt;Device view&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Device view by default&lt;/source&gt;
+        &lt;translation&gt;Device view by default&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;List&lt;/source&gt;
+        &lt;translation&gt;List&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Grid&lt;/source&gt;
+        &lt;translation&gt;Grid&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;GlobalNetworkSettingsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml&quot; line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Global network settings&lt;/source&gt;
+        &lt;translation&gt;Global network settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Disable network entirely&lt;/source&gt;
+        &lt;translation&gt;Disable network entirely&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Enable SSH connections&lt;/source&gt;
+        &lt;translation&gt;Enable SSH connections&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Report network information&lt;/source&gt;
+        &lt;translation&gt;Report network information&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;HardwareTestsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/HardwareTestsWidget.qml&quot; line=&quot;+42&quot;/&gt;
+        &lt;source&gt;Hardware test settings&lt;/source&gt;
+        &lt;translation&gt;Hardware test settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Enable&lt;/source&gt;
+        &lt;translation&gt;Enable&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Battery capacity&lt;/source&gt;
+        &lt;translation&gt;Battery capacity&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Battery discharge&lt;/source&gt;
+        &lt;translation&gt;Battery discharge&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+40&quot;/&gt;
+        &lt;source&gt;BIOS logo&lt;/source&gt;
+        &lt;translation&gt;BIOS logo&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;CPU&lt;/source&gt;
+        &lt;translation&gt;CPU&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Display&lt;/source&gt;
+        &lt;translation&gt;Display&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Keyboard&lt;/source&gt;
+        &lt;translation&gt;Keyboard&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Compact&lt;/source&gt;
+        &lt;translation&gt;Compact&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Full size&lt;/source&gt;
+        &lt;translation&gt;Full size&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+30&quot;/&gt;
+        &lt;source&gt;Memory&lt;/source&gt;
+        &lt;translation&gt;Memory&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Microphone&lt;/source&gt;
+        &lt;translation&gt;Microphone&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Motherboard&lt;/source&gt;
+        &lt;translation&gt;Motherboard&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Network&lt;/source&gt;
+        &lt;translation&gt;Network&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Optional IP addresses to ping&lt;/source&gt;
+        &lt;translation&gt;Optional IP addresses to ping&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Please enter optional IP addresses to ping separated by a space&lt;/source&gt;
+        &lt;translation&gt;Please enter optional IP addresses to ping separated by a space&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Optical drive&lt;/source&gt;
+        &lt;translation&gt;Optical drive&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;location line=&quot;+69&quot;/&gt;
+        &lt;source&gt;Write&lt;/source&gt;
+        &lt;translation&gt;Write&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-62&quot;/&gt;
+        &lt;location line=&quot;+69&quot;/&gt;
+        &lt;source&gt;Read&lt;/source&gt;
+        &lt;translation&gt;Read&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-62&quot;/&gt;
+        &lt;source&gt;Blank&lt;/source&gt;
+        &lt;translation&gt;Blank&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;PC speaker&lt;/source&gt;
+        &lt;translation&gt;PC speaker&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Pointer device&lt;/source&gt;
+        &lt;translation&gt;Pointer device&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;SIM presence&lt;/source&gt;
+        &lt;translation&gt;SIM presence&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Speaker&lt;/source&gt;
+        &lt;translation&gt;Speaker&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Touchscreen&lt;/source&gt;
+        &lt;translation&gt;Touchscreen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;USB ports&lt;/source&gt;
+        &lt;translation&gt;USB ports&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+22&quot;/&gt;
+        &lt;source&gt;Webcam&lt;/source&gt;
+        &lt;translation&gt;Webcam&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Wi-Fi&lt;/source&gt;
+        &lt;translation&gt;Wi-Fi&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;HeaderPanel&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Panels/HeaderPanel.qml&quot; line=&quot;+37&quot;/&gt;
+        &lt;source&gt;%1 Configuration Tool | %2&lt;/source&gt;
+        &lt;translation&gt;%1 Configuration Tool | %2&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;HybridDBSerializationWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/HybridDBSerializationWidget.qml&quot; line=&quot;+6&quot;/&gt;
+        &lt;source&gt;List of hybrid drives&lt;/source&gt;
+        &lt;translation&gt;List of hybrid drives&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Text files&lt;/source&gt;
+        &lt;translation&gt;Text files&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ImageInformationWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ImageInformationWidget.qml&quot; line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Image information&lt;/source&gt;
+        &lt;translation&gt;Image information&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Product version&lt;/source&gt;
+        &lt;translation&gt;Product version&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Licensed to&lt;/source&gt;
+        &lt;translation&gt;Licensed to&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Usage description&lt;/source&gt;
+        &lt;translation&gt;Usage description&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;InputValidatorErrors&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../Assets/Libs/Auth.js&quot; line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Please enter at least %1 characters&lt;/source&gt;
+        &lt;translation&gt;Please enter at least %1 characters&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;Please enter no more than %1 characters&lt;/source&gt;
+        &lt;translation&gt;Please enter no more than %1 characters&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Password should be left empty for empty username&lt;/source&gt;
+        &lt;translation&gt;Password should be left empty for empty username&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomFieldsWidget.qml&quot; line=&quot;-66&quot;/&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml&quot; line=&quot;+146&quot;/&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml&quot; line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Please use unique values&lt;/source&gt;
+        &lt;translation&gt;Please use unique values&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../Assets/Libs/Common.js&quot; line=&quot;+19&quot;/&gt;
+        &lt;source&gt;This field is required&lt;/source&gt;
+        &lt;translation&gt;This field is required&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/FingerprintWidget.qml&quot; line=&quot;+14&quot;/&gt;
+        &lt;location filename=&quot;../Assets/Libs/Common.js&quot; line=&quot;+4&quot;/&gt;
+        &lt;source&gt;Please enter a valid number&lt;/source&gt;
+        &lt;translation&gt;Please enter a valid number&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;location filename=&quot;../Assets/Libs/Common.js&quot; line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Please enter a value between %1 and %2&lt;/source&gt;
+        &lt;translation&gt;Please enter a value between %1 and %2&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;KM_MultiselectComboBox&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../Kelmora/Controls/KM_MultiselectComboBox.qml&quot; line=&quot;+22&quot;/&gt;
+        &lt;source&gt;%1 item(s) selected&lt;/source&gt;
+        &lt;translation&gt;%1 item(s) selected&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;No item selected&lt;/source&gt;
+        &lt;translation&gt;No item selected&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;KM_PasswordField&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../Kelmora/Controls/KM_PasswordField.qml&quot; line=&quot;+22&quot;/&gt;
+        &lt;source&gt;%1 visible&lt;/source&gt;
+        &lt;translation&gt;%1 visible&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;KeyboardLayouts&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/ProductTables.cpp&quot; line=&quot;+33&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Belgian&lt;/source&gt;
+        &lt;translation&gt;Belgian&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Chinese&lt;/source&gt;
+        &lt;translation&gt;Chinese&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Danish&lt;/source&gt;
+        &lt;translation&gt;Danish&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Dutch&lt;/source&gt;
+        &lt;translation&gt;Dutch&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;English (United Kingdom)&lt;/source&gt;
+        &lt;translation&gt;English (United Kingdom)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+1&quot;/&gt;
+        &lt;source&gt;English (United States)&lt;/source&gt;
+        &lt;translation&gt;English (United States)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Finnish&lt;/source&gt;
+        &lt;translation&gt;Finnish&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+1&quot;/&gt;
+        &lt;source&gt;French&lt;/source&gt;
+        &lt;translation&gt;French&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;French (Canada)&lt;/source&gt;
+        &lt;translation&gt;French (Canada)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;French (Switzerland)&lt;/source&gt;
+        &lt;translation&gt;French (Switzerland)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+1&quot;/&gt;
+        &lt;source&gt;German&lt;/source&gt;
+        &lt;translation&gt;German&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;German (Switzerland)&lt;/source&gt;
+        &lt;translation&gt;German (Switzerland)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Hungarian&lt;/source&gt;
+        &lt;translation&gt;Hungarian&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Italian&lt;/source&gt;
+        &lt;translation&gt;Italian&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Japanese&lt;/source&gt;
+        &lt;translation&gt;Japanese&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Korean&lt;/source&gt;
+        &lt;translation&gt;Korean&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Norwegian&lt;/source&gt;
+        &lt;translation&gt;Norwegian&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Polish&lt;/source&gt;
+        &lt;translation&gt;Polish&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Portuguese&lt;/source&gt;
+        &lt;translation&gt;Portuguese&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Portuguese (Brazil)&lt;/source&gt;
+        &lt;translation&gt;Portuguese (Brazil)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Russian&lt;/source&gt;
+        &lt;translation&gt;Russian&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Spanish&lt;/source&gt;
+        &lt;translation&gt;Spanish&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Spanish (Latin American)&lt;/source&gt;
+        &lt;translation&gt;Spanish (Latin American)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Slovak&lt;/source&gt;
+        &lt;translation&gt;Slovak&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Swedish&lt;/source&gt;
+        &lt;translation&gt;Swedish&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;LocalizationWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/LocalizationWidget.qml&quot; line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Localization settings&lt;/source&gt;
+        &lt;translation&gt;Localization settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Language&lt;/source&gt;
+        &lt;translation&gt;Language&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Keyboard layout&lt;/source&gt;
+        &lt;translation&gt;Keyboard layout&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;UTC offset&lt;/source&gt;
+        &lt;translation&gt;UTC offset&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ManagementConsoleWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ManagementConsoleWidget.qml&quot; line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Kelmora Management Console&lt;/source&gt;
+        &lt;translation&gt;Kelmora Management Console&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Mode&lt;/source&gt;
+        &lt;translation&gt;Mode&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Embedded&lt;/source&gt;
+        &lt;translation&gt;Embedded&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;External&lt;/source&gt;
+        &lt;translation&gt;External&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Hostname / IP&lt;/source&gt;
+        &lt;translation&gt;Hostname / IP&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Please enter valid hostname or IPv4 address&lt;/source&gt;
+        &lt;translation&gt;Please enter valid hostname or IPv4 address&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+15&quot;/&gt;
+        &lt;source&gt;Port&lt;/source&gt;
+        &lt;translation&gt;Port&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+31&quot;/&gt;
+        &lt;source&gt;https&lt;/source&gt;
+        &lt;translation&gt;https&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;On&lt;/source&gt;
+        &lt;translation&gt;On&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Username&lt;/source&gt;
+        &lt;translation&gt;Username&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+29&quot;/&gt;
+        &lt;source&gt;Password&lt;/source&gt;
+        &lt;translation&gt;Password&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Timeout (seconds)&lt;/source&gt;
+        &lt;translation&gt;Timeout (seconds)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Do not validate the remote certificate&lt;/source&gt;
+        &lt;translation&gt;Do not validate the remote certificate&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;NetworkProxyWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NetworkProxyWidget.qml&quot; line=&quot;+15&quot;/&gt;
+        &lt;source&gt;Please enter valid hostname or IPv4 address&lt;/source&gt;
+        &lt;translation&gt;Please enter valid hostname or IPv4 address&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Proxy&lt;/source&gt;
+        &lt;translation&gt;Proxy&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Hostname / IP&lt;/source&gt;
+        &lt;translation&gt;Hostname / IP&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Port&lt;/source&gt;
+        &lt;translation&gt;Port&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Username&lt;/source&gt;
+        &lt;translation&gt;Username&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Password&lt;/source&gt;
+        &lt;translation&gt;Password&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;NetworkSecurityWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NetworkSecurityWidget.qml&quot; line=&quot;+26&quot;/&gt;
+        &lt;source&gt;IEEE 802.1x authentication&lt;/source&gt;
+        &lt;translation&gt;IEEE 802.1x authentication&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Enabled&lt;/source&gt;
+        &lt;translation&gt;Enabled&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;CA certificate&lt;/source&gt;
+        &lt;translation&gt;CA certificate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;CA certificate filename&lt;/source&gt;
+        &lt;translation&gt;CA certificate filename&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Image contains no CA certificate&lt;/source&gt;
+        &lt;translation&gt;Image contains no CA certificate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;location line=&quot;+73&quot;/&gt;
+        &lt;source&gt;Upload&lt;/source&gt;
+        &lt;translation&gt;Upload&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-67&quot;/&gt;
+        &lt;location line=&quot;+73&quot;/&gt;
+        &lt;source&gt;Remove&lt;/source&gt;
+        &lt;translation&gt;Remove&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-62&quot;/&gt;
+        &lt;source&gt;Protocol&lt;/source&gt;
+        &lt;translation&gt;Protocol&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Identity&lt;/source&gt;
+        &lt;translation&gt;Identity&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;source&gt;Private key and user certificate&lt;/source&gt;
+        &lt;translation&gt;Private key and user certificate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Image contains no private key and user certificate&lt;/source&gt;
+        &lt;translation&gt;Image contains no private key and user certificate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Private key password&lt;/source&gt;
+        &lt;translation&gt;Private key password&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Password&lt;/source&gt;
+        &lt;translation&gt;Password&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Open file&lt;/source&gt;
+        &lt;translation&gt;Open file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-7&quot;/&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Certificate files&lt;/source&gt;
+        &lt;translation&gt;Certificate files&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-9&quot;/&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;All files&lt;/source&gt;
+        &lt;translation&gt;All files&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;NetworkShareWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NetworkShareWidget.qml&quot; line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Network share&lt;/source&gt;
+        &lt;translation&gt;Network share&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Hostname / IP&lt;/source&gt;
+        &lt;translation&gt;Hostname / IP&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Please enter valid hostname or IPv4 address&lt;/source&gt;
+        &lt;translation&gt;Please enter valid hostname or IPv4 address&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Path&lt;/source&gt;
+        &lt;translation&gt;Path&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+25&quot;/&gt;
+        &lt;source&gt;Username&lt;/source&gt;
+        &lt;translation&gt;Username&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+29&quot;/&gt;
+        &lt;source&gt;Password&lt;/source&gt;
+        &lt;translation&gt;Password&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Domain&lt;/source&gt;
+        &lt;translation&gt;Domain&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Protocol&lt;/source&gt;
+        &lt;translation&gt;Protocol&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;NetworkingWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NetworkingWidget.qml&quot; line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Networking&lt;/source&gt;
+        &lt;translation&gt;Networking&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Wired enabled&lt;/source&gt;
+        &lt;translation&gt;Wired enabled&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;dhcp&lt;/source&gt;
+        &lt;translation&gt;dhcp&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Interface selection&lt;/source&gt;
+        &lt;translation&gt;Interface selection&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+5&quot;/&gt;
+        &lt;source&gt;First suitable interface&lt;/source&gt;
+        &lt;translation&gt;First suitable interface&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Loop until connect to TLV&lt;/source&gt;
+        &lt;translation&gt;Loop until connect to TLV&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+15&quot;/&gt;
+        &lt;source&gt;IP address&lt;/source&gt;
+        &lt;translation&gt;IP address&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Subnet mask&lt;/source&gt;
+        &lt;translation&gt;Subnet mask&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Default gateway&lt;/source&gt;
+        &lt;translation&gt;Default gateway&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;dns1&lt;/source&gt;
+        &lt;translation&gt;dns1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;dns2&lt;/source&gt;
+        &lt;translation&gt;dns2&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;source&gt;Vlan&lt;/source&gt;
+        &lt;translation&gt;Vlan&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;Notifications&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/ImageTasks.cpp&quot; line=&quot;+38&quot;/&gt;
+        &lt;source&gt;Failed loading a valid Kelmora Skorvane image from %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed loading a valid Kelmora Skorvane image from %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+21&quot;/&gt;
+        &lt;source&gt;insufficient file permissions&lt;/source&gt;
+        &lt;translation&gt;insufficient file permissions&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+5&quot;/&gt;
+        &lt;source&gt;Failed loading a valid Kelmora Skorvane image from %1&lt;/source&gt;
+        &lt;translation&gt;Failed loading a valid Kelmora Skorvane image from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+68&quot;/&gt;
+        &lt;source&gt;Loading image...&lt;/source&gt;
+        &lt;translation&gt;Loading image...&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-6&quot;/&gt;
+        &lt;source&gt;Kelmora Skorvane images prior to 6.10.0 are no longer supported&lt;/source&gt;
+        &lt;translation&gt;Kelmora Skorvane images prior to 6.10.0 are no longer supported&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+64&quot;/&gt;
+        &lt;source&gt;Successfully loaded a Kelmora Skorvane image from %1&lt;/source&gt;
+        &lt;translation&gt;Successfully loaded a Kelmora Skorvane image from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-150&quot;/&gt;
+        &lt;source&gt;Failed to save Kelmora Skorvane image to %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to save Kelmora Skorvane image to %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+175&quot;/&gt;
+        &lt;source&gt;Saving image...&lt;/source&gt;
+        &lt;translation&gt;Saving image...&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;source&gt;The image has been successfully saved as %1&lt;/source&gt;
+        &lt;translation&gt;The image has been successfully saved as %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Failed saving the image!&lt;/source&gt;
+        &lt;translation&gt;Failed saving the image!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Failed saving the image! Imported data have exceeded the maximum size limit.&lt;/source&gt;
+        &lt;translation&gt;Failed saving the image! Imported data have exceeded the maximum size limit.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/BootParametersExchange.cpp&quot; line=&quot;+51&quot;/&gt;
+        &lt;source&gt;Failed to import boot parameters from %1&lt;/source&gt;
+        &lt;translation&gt;Failed to import boot parameters from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Boot parameters have been successfully imported from %1&lt;/source&gt;
+        &lt;translation&gt;Boot parameters have been successfully imported from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Boot parameters have been successfully exported to %1&lt;/source&gt;
+        &lt;translation&gt;Boot parameters have been successfully exported to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export boot parameters to %1&lt;/source&gt;
+        &lt;translation&gt;Failed to export boot parameters to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/CertificateExchange.cpp&quot; line=&quot;+33&quot;/&gt;
+        &lt;source&gt;Failed to load network certificate from %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to load network certificate from %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export network certificate to %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to export network certificate to %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+4&quot;/&gt;
+        &lt;source&gt;unsupported certificate format&lt;/source&gt;
+        &lt;translation&gt;unsupported certificate format&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+5&quot;/&gt;
+        &lt;source&gt;the image has no room for it&lt;/source&gt;
+        &lt;translation&gt;the image has no room for it&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+137&quot;/&gt;
+        &lt;source&gt;Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.&lt;/source&gt;
+        &lt;translation&gt;Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+24&quot;/&gt;
+        &lt;location line=&quot;+29&quot;/&gt;
+        &lt;source&gt;Successfully loaded a network certificate from %1&lt;/source&gt;
+        &lt;translation&gt;Successfully loaded a network certificate from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;the image holds no such certificate&lt;/source&gt;
+        &lt;translation&gt;the image holds no such certificate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Successfully exported a network certificate to %1&lt;/source&gt;
+        &lt;translation&gt;Successfully exported a network certificate to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export network certificate to %1&lt;/source&gt;
+        &lt;translation&gt;Failed to export network certificate to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/FileExchange.cpp&quot; line=&quot;+95&quot;/&gt;
+        &lt;source&gt;the file cannot be read&lt;/source&gt;
+        &lt;translation&gt;the file cannot be read&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+5&quot;/&gt;
+        &lt;source&gt;it contains a section marker of the image&lt;/source&gt;
+        &lt;translation&gt;it contains a section marker of the image&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/HybridDatabaseExchange.cpp&quot; line=&quot;+27&quot;/&gt;
+        &lt;source&gt;Failed to import hybrid database from %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to import hybrid database from %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected.&lt;/source&gt;
+        &lt;translation&gt;Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+25&quot;/&gt;
+        &lt;source&gt;Successfully loaded a hybrid database from %1&lt;/source&gt;
+        &lt;translation&gt;Successfully loaded a hybrid database from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Failed to export a hybrid database to %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to export a hybrid database to %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+3&quot;/&gt;
+        &lt;source&gt;Successfully exported a hybrid database to %1&lt;/source&gt;
+        &lt;translation&gt;Successfully exported a hybrid database to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export a hybrid database&lt;/source&gt;
+        &lt;translation&gt;Failed to export a hybrid database&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/ModelDocumentProperties.cpp&quot; line=&quot;+205&quot;/&gt;
+        &lt;source&gt;The verification percentage was modified based on the selected erasure standard minimum requirements&lt;/source&gt;
+        &lt;translation&gt;The verification percentage was modified based on the selected erasure standard minimum requirements&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;The verification percentage was set to the selected erasure standard default value&lt;/source&gt;
+        &lt;translation&gt;The verification percentage was set to the selected erasure standard default value&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/PreferencesExchange.cpp&quot; line=&quot;+27&quot;/&gt;
+        &lt;source&gt;Failed to import configuration from %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to import configuration from %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;Failed to export configuration to %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to export configuration to %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+4&quot;/&gt;
+        &lt;source&gt;the configuration is too large for the image&lt;/source&gt;
+        &lt;translation&gt;the configuration is too large for the image&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+40&quot;/&gt;
+        &lt;source&gt;Configuration has been successfully imported from %1&lt;/source&gt;
+        &lt;translation&gt;Configuration has been successfully imported from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;The file %1 contains no Kelmora Skorvane configuration!&lt;/source&gt;
+        &lt;translation&gt;The file %1 contains no Kelmora Skorvane configuration!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Failed importing configuration: integrity compromised!&lt;/source&gt;
+        &lt;translation&gt;Failed importing configuration: integrity compromised!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+4&quot;/&gt;
+        &lt;source&gt;Importing preferences from a different version of Kelmora Skorvane is not allowed!&lt;/source&gt;
+        &lt;translation&gt;Importing preferences from a different version of Kelmora Skorvane is not allowed!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Configuration has been successfully exported to %1&lt;/source&gt;
+        &lt;translation&gt;Configuration has been successfully exported to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export configuration to %1&lt;/source&gt;
+        &lt;translation&gt;Failed to export configuration to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/ReportSignatureKeys.cpp&quot; line=&quot;+78&quot;/&gt;
+        &lt;source&gt;Report signature key generation failed&lt;/source&gt;
+        &lt;translation&gt;Report signature key generation failed&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;The key file is invalid and cannot be uploaded!&lt;/source&gt;
+        &lt;translation&gt;The key file is invalid and cannot be uploaded!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+5&quot;/&gt;
+        &lt;source&gt;Unsupported key size (%1 bits)! Allowed size is between %2 and %3 bits.&lt;/source&gt;
+        &lt;translation&gt;Unsupported key size (%1 bits)! Allowed size is between %2 and %3 bits.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Successfully loaded a signing key from %1&lt;/source&gt;
+        &lt;translation&gt;Successfully loaded a signing key from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+37&quot;/&gt;
+        &lt;source&gt;Successfully exported report signature&lt;/source&gt;
+        &lt;translation&gt;Successfully exported report signature&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+3&quot;/&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Report signature export failed&lt;/source&gt;
+        &lt;translation&gt;Report signature export failed&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/WorkflowExchange.cpp&quot; line=&quot;+26&quot;/&gt;
+        &lt;source&gt;Invalid workflow file&lt;/source&gt;
+        &lt;translation&gt;Invalid workflow file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to import a workflow file&lt;/source&gt;
+        &lt;translation&gt;Failed to import a workflow file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export a workflow file&lt;/source&gt;
+        &lt;translation&gt;Failed to export a workflow file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+109&quot;/&gt;
+        &lt;source&gt;Successfully imported a workflow file from %1&lt;/source&gt;
+        &lt;translation&gt;Successfully imported a workflow file from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Not able to export multiple workflows at the same time&lt;/source&gt;
+        &lt;translation&gt;Not able to export multiple workflows at the same time&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Failed to export a workflow file to %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to export a workflow file to %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Successfully exported a workflow file to %1&lt;/source&gt;
+        &lt;translation&gt;Successfully exported a workflow file to %1&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;NvmeOverFabricsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml&quot; line=&quot;-111&quot;/&gt;
+        &lt;source&gt;NVMe over Fabrics (NVMe-oF) connections&lt;/source&gt;
+        &lt;translation&gt;NVMe over Fabrics (NVMe-oF) connections&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+27&quot;/&gt;
+        &lt;source&gt;ID&lt;/source&gt;
+        &lt;translation&gt;ID&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Protocol&lt;/source&gt;
+        &lt;translation&gt;Protocol&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Target IP&lt;/source&gt;
+        &lt;translation&gt;Target IP&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Target Port&lt;/source&gt;
+        &lt;translation&gt;Target Port&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+40&quot;/&gt;
+        &lt;source&gt;RDMA (RoCEv2)&lt;/source&gt;
+        &lt;translation&gt;RDMA (RoCEv2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;TCP&lt;/source&gt;
+        &lt;translation&gt;TCP&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+26&quot;/&gt;
+        &lt;source&gt;Please enter valid hostname or IPv4 address&lt;/source&gt;
+        &lt;translation&gt;Please enter valid hostname or IPv4 address&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;OperatorWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/OperatorWidget.qml&quot; line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Operator details&lt;/source&gt;
+        &lt;translation&gt;Operator details&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Enable&lt;/source&gt;
+        &lt;translation&gt;Enable&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Erasure provider&lt;/source&gt;
+        &lt;translation&gt;Erasure provider&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Erasure technician&lt;/source&gt;
+        &lt;translation&gt;Erasure technician&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;PreferencesSerializationWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/PreferencesSerializationWidget.qml&quot; line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Configuration import/export&lt;/source&gt;
+        &lt;translation&gt;Configuration import/export&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;XML files&lt;/source&gt;
+        &lt;translation&gt;XML files&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ProcessConnectedDevicesWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml&quot; line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Connected devices&lt;/source&gt;
+        &lt;translation&gt;Connected devices&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Report per connected device&lt;/source&gt;
+        &lt;translation&gt;Report per connected device&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Hotplug&lt;/source&gt;
+        &lt;translation&gt;Hotplug&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Timeout (seconds)&lt;/source&gt;
+        &lt;translation&gt;Timeout (seconds)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+22&quot;/&gt;
+        &lt;source&gt;Chromebook support&lt;/source&gt;
+        &lt;translation&gt;Chromebook support&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;HTTP port&lt;/source&gt;
+        &lt;translation&gt;HTTP port&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+23&quot;/&gt;
+        &lt;source&gt;HTTPS port&lt;/source&gt;
+        &lt;translation&gt;HTTPS port&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+21&quot;/&gt;
+        &lt;source&gt;NVMe over Fabrics (NVMe-oF) support&lt;/source&gt;
+        &lt;translation&gt;NVMe over Fabrics (NVMe-oF) support&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ProcessOptionWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ProcessOptionWidget.qml&quot; line=&quot;+37&quot;/&gt;
+        &lt;source&gt;Process options&lt;/source&gt;
+        &lt;translation&gt;Process options&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Process&lt;/source&gt;
+        &lt;translation&gt;Process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Automatic report backup&lt;/source&gt;
+        &lt;translation&gt;Accessibility&lt;/source&gt;
+        &lt;translation&gt;Accessibility&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Screen reader&lt;/source&gt;
+        &lt;translation&gt;Screen reader&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Speaking rate&lt;/source&gt;
+        &lt;translation&gt;Speaking rate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Key echo&lt;/source&gt;
+        &lt;translation&gt;Key echo&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;AssetReportWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/AssetReportWidget.qml&quot; line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Asset report settings&lt;/source&gt;
+        &lt;translation&gt;Asset report settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Write asset report&lt;/source&gt;
+        &lt;translation&gt;Write asset report&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;AvailableLocaleList&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Panels/HeaderPanel.qml&quot; line=&quot;+16&quot;/&gt;
+        &lt;source&gt;de_DE&lt;/source&gt;
+        &lt;translation&gt;Deutsch&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;en_US&lt;/source&gt;
+        &lt;translation&gt;English&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;es_ES&lt;/source&gt;
+        &lt;translation&gt;Español&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;fr_FR&lt;/source&gt;
+        &lt;translation&gt;Français&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;hu_HU&lt;/source&gt;
+        &lt;translation&gt;Magyar&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;it_IT&lt;/source&gt;
+        &lt;translation&gt;Italiano&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;ja_JP&lt;/source&gt;
+        &lt;translation&gt;日本語&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;ko_KR&lt;/source&gt;
+        &lt;translation&gt;한국어&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;pl_PL&lt;/source&gt;
+        &lt;translation&gt;Polski&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;pt_BR&lt;/source&gt;
+        &lt;translation&gt;Português (Brasil)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;ru_RU&lt;/source&gt;
+        &lt;translation&gt;Русский&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;sk_SK&lt;/source&gt;
+        &lt;translation&gt;Slovenčina&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;zh_CN&lt;/source&gt;
+        &lt;translation&gt;简体中文&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;zh_TW&lt;/source&gt;
+        &lt;translation&gt;繁體中文&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;BootingParamsSerializationWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml&quot; line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Booting parameters&lt;/source&gt;
+        &lt;translation&gt;Booting parameters&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Import from folder&lt;/source&gt;
+        &lt;translation&gt;Import from folder&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Export to folder&lt;/source&gt;
+        &lt;translation&gt;Export to folder&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Load from folder&lt;/source&gt;
+        &lt;translation&gt;Load from folder&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Save to folder&lt;/source&gt;
+        &lt;translation&gt;Save to folder&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;BootingParamsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/BootingParamsWidget.qml&quot; line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Boot options&lt;/source&gt;
+        &lt;translation&gt;Boot options&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Preset&lt;/source&gt;
+        &lt;translation&gt;Preset&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+22&quot;/&gt;
+        &lt;source&gt;Command line&lt;/source&gt;
+        &lt;translation&gt;Command line&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ButtonsPanel&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Panels/ButtonsPanel.qml&quot; line=&quot;+34&quot;/&gt;
+        &lt;source&gt;General&lt;/source&gt;
+        &lt;translation&gt;General&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Process&lt;/source&gt;
+        &lt;translation&gt;Process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Workflow&lt;/source&gt;
+        &lt;translation&gt;Workflow&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Security&lt;/source&gt;
+        &lt;translation&gt;Security&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Verification&lt;/source&gt;
+        &lt;translation&gt;Verification&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Hardware tests&lt;/source&gt;
+        &lt;translation&gt;Hardware tests&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Report&lt;/source&gt;
+        &lt;translation&gt;Report&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Custom fields&lt;/source&gt;
+        &lt;translation&gt;Custom fields&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Communication&lt;/source&gt;
+        &lt;translation&gt;Communication&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Networking&lt;/source&gt;
+        &lt;translation&gt;Networking&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;OS&lt;/source&gt;
+        &lt;translation&gt;OS&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Debug&lt;/source&gt;
+        &lt;translation&gt;Debug&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CDEjectionWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CDEjectionWidget.qml&quot; line=&quot;+10&quot;/&gt;
+        &lt;source&gt;CD ejection&lt;/source&gt;
+        &lt;translation&gt;CD ejection&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;After boot-up&lt;/source&gt;
+        &lt;translation&gt;After boot-up&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;After completed erasure&lt;/source&gt;
+        &lt;translation&gt;After completed erasure&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;After report sending/saving&lt;/source&gt;
+        &lt;translation&gt;After report sending/saving&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;At shutdown&lt;/source&gt;
+        &lt;translation&gt;At shutdown&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTCustomFieldPreviewDialog&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTCustomFieldPreviewDialog.qml&quot; line=&quot;+42&quot;/&gt;
+        &lt;source&gt;Custom fields form preview&lt;/source&gt;
+        &lt;translation&gt;Custom fields form preview&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Per drive fields&lt;/source&gt;
+        &lt;translation&gt;Per drive fields&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Global fields&lt;/source&gt;
+        &lt;translation&gt;Global fields&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+44&quot;/&gt;
+        &lt;source&gt;Close preview&lt;/source&gt;
+        &lt;translation&gt;Close preview&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTCustomKeyLabelInputPopup&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTCustomKeyLabelInputPopup.qml&quot; line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Input a label for the signing key in the field below. If the field is left empty, a unique label will be generated automatically.&lt;/source&gt;
+        &lt;translation&gt;Input a label for the signing key in the field below. If the field is left empty, a unique label will be generated automatically.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Cancel&lt;/source&gt;
+        &lt;translation&gt;Cancel&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;OK&lt;/source&gt;
+        &lt;translation&gt;OK&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTDuplicateFilePopup&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTDuplicateFilePopup.qml&quot; line=&quot;+34&quot;/&gt;
+        &lt;source&gt;Replacing workflow &quot;%1&quot;?&lt;/source&gt;
+        &lt;translation&gt;Replacing workflow &quot;%1&quot;?&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Another workflow with the same name already exists. Replacing it will overwrite its content.&lt;/source&gt;
+        &lt;translation&gt;Another workflow with the same name already exists. Replacing it will overwrite its content.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Cancel&lt;/source&gt;
+        &lt;translation&gt;Cancel&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Replace&lt;/source&gt;
+        &lt;translation&gt;Replace&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTEncryptedTextField&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Controls/CTEncryptedTextField.qml&quot; line=&quot;+13&quot;/&gt;
+        &lt;source&gt;encrypted data&lt;/source&gt;
+        &lt;translation&gt;encrypted data&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTErasureStandardListPopup&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTErasureStandardListPopup.qml&quot; line=&quot;+46&quot;/&gt;
+        &lt;source&gt;Configure verification standards&lt;/source&gt;
+        &lt;translation&gt;Configure verification standards&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Configure erasure standards&lt;/source&gt;
+        &lt;translation&gt;Configure erasure standards&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+32&quot;/&gt;
+        &lt;source&gt;Cancel&lt;/source&gt;
+        &lt;translation&gt;Cancel&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Save&lt;/source&gt;
+        &lt;translation&gt;Save&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTHardwareTestTable&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Controls/CTHardwareTestTable.qml&quot; line=&quot;+41&quot;/&gt;
+        &lt;source&gt;Select hardware tests&lt;/source&gt;
+        &lt;translation&gt;Select hardware tests&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Required&lt;/source&gt;
+        &lt;translation&gt;Required&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+3&quot;/&gt;
+        &lt;source&gt;Pass thresholds&lt;/source&gt;
+        &lt;translation&gt;Pass thresholds&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Duration&lt;/source&gt;
+        &lt;translation&gt;Duration&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTHelpButton&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Controls/CTHelpButton.qml&quot; line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Help&lt;/source&gt;
+        &lt;translation&gt;Help&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTItem&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/CTItem.cpp&quot; line=&quot;+24&quot;/&gt;
+        &lt;source&gt;Version %1&lt;/source&gt;
+        &lt;translation&gt;Version %1&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTLabelOptional&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Controls/CTLabelOptional.qml&quot; line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Optional&lt;/source&gt;
+        &lt;translation&gt;Optional&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTLoadFileDialog&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTLoadFileDialog.qml&quot; line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Select Kelmora Skorvane ISO Image&lt;/source&gt;
+        &lt;translation&gt;Select Kelmora Skorvane ISO Image&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;ISO files&lt;/source&gt;
+        &lt;translation&gt;ISO files&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTSaveFileDialog&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Dialogs/CTSaveFileDialog.qml&quot; line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Save Kelmora Skorvane ISO Image&lt;/source&gt;
+        &lt;translation&gt;Save Kelmora Skorvane ISO Image&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;ISO files&lt;/source&gt;
+        &lt;translation&gt;ISO files&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CTTableHeaderSortButton&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Controls/CTTableHeaderSortButton.qml&quot; line=&quot;+60&quot;/&gt;
+        &lt;source&gt;Click to sort column in descending order&lt;/source&gt;
+        &lt;translation&gt;Click to sort column in descending order&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Click to sort column in ascending order&lt;/source&gt;
+        &lt;translation&gt;Click to sort column in ascending order&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ChromebookHardwareTestsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml&quot; line=&quot;+24&quot;/&gt;
+        &lt;source&gt;Chromebook hardware test settings&lt;/source&gt;
+        &lt;translation&gt;Chromebook hardware test settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Enable&lt;/source&gt;
+        &lt;translation&gt;Enable&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Battery capacity&lt;/source&gt;
+        &lt;translation&gt;Battery capacity&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+22&quot;/&gt;
+        &lt;source&gt;Battery discharge&lt;/source&gt;
+        &lt;translation&gt;Battery discharge&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+39&quot;/&gt;
+        &lt;source&gt;CPU&lt;/source&gt;
+        &lt;translation&gt;CPU&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Display&lt;/source&gt;
+        &lt;translation&gt;Display&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Keyboard&lt;/source&gt;
+        &lt;translation&gt;Keyboard&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Memory&lt;/source&gt;
+        &lt;translation&gt;Memory&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;source&gt;Pointer device&lt;/source&gt;
+        &lt;translation&gt;Pointer device&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Webcam&lt;/source&gt;
+        &lt;translation&gt;Webcam&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CustomFieldDelegate&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomFieldDelegate.qml&quot; line=&quot;+63&quot;/&gt;
+        &lt;source&gt;Optional&lt;/source&gt;
+        &lt;translation&gt;Optional&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CustomFieldDelegateInput&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomFieldDelegateInput.qml&quot; line=&quot;+21&quot;/&gt;
+        &lt;source&gt;Hint: %1&lt;/source&gt;
+        &lt;translation&gt;Hint: %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;Regular expression: %1&lt;/source&gt;
+        &lt;translation&gt;Regular expression: %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Invalid regular expression: %1&lt;/source&gt;
+        &lt;translation&gt;Invalid regular expression: %1&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CustomFieldView&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomFieldView.qml&quot; line=&quot;+130&quot;/&gt;
+        &lt;source&gt;No custom fields configured.&lt;/source&gt;
+        &lt;translation&gt;No custom fields configured.&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CustomFieldsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomFieldsWidget.qml&quot; line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Custom fields&lt;/source&gt;
+        &lt;translation&gt;Custom fields&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+30&quot;/&gt;
+        &lt;source&gt;Check how the operator
+will see the form&lt;/source&gt;
+        &lt;translation&gt;Check how the operator
+will see the form&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+26&quot;/&gt;
+        &lt;source&gt;ID&lt;/source&gt;
+        &lt;translation&gt;ID&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Field name&lt;/source&gt;
+        &lt;translation&gt;Field name&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Type&lt;/source&gt;
+        &lt;translation&gt;Type&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Values&lt;/source&gt;
+        &lt;translation&gt;Values&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Preview&lt;/source&gt;
+        &lt;translation&gt;Preview&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Required&lt;/source&gt;
+        &lt;translation&gt;Required&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Per
+connected
+device&lt;/source&gt;
+        &lt;translation&gt;Per
+connected
+device&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Locked&lt;/source&gt;
+        &lt;translation&gt;Locked&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Show&lt;/source&gt;
+        &lt;translation&gt;Show&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Regular expression&lt;/source&gt;
+        &lt;translation&gt;Regular expression&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Hint&lt;/source&gt;
+        &lt;translation&gt;Hint&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+26&quot;/&gt;
+        &lt;source&gt;Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value&lt;/source&gt;
+        &lt;translation&gt;Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Show in Custom Fields Editor (Velt Workflow)&lt;/source&gt;
+        &lt;translation&gt;Show in Custom Fields Editor (Velt Workflow)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+51&quot;/&gt;
+        &lt;source&gt;Textfield&lt;/source&gt;
+        &lt;translation&gt;Textfield&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Droplist&lt;/source&gt;
+        &lt;translation&gt;Droplist&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Multidroplist&lt;/source&gt;
+        &lt;translation&gt;Multidroplist&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+21&quot;/&gt;
+        &lt;source&gt;Default value must not be empty&lt;/source&gt;
+        &lt;translation&gt;Default value must not be empty&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+35&quot;/&gt;
+        &lt;source&gt;Edit the values&lt;/source&gt;
+        &lt;translation&gt;Edit the values&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Preview the dropdown&lt;/source&gt;
+        &lt;translation&gt;Preview the dropdown&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;CustomerWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomerWidget.qml&quot; line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Customer details&lt;/source&gt;
+        &lt;translation&gt;Customer details&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Enable&lt;/source&gt;
+        &lt;translation&gt;Enable&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Customer name&lt;/source&gt;
+        &lt;translation&gt;Customer name&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Customer location&lt;/source&gt;
+        &lt;translation&gt;Customer location&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ErasureConsoleTypes&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../models/ErasureConsoleModel.cpp&quot; line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Local user interface&lt;/source&gt;
+        &lt;translation&gt;Local user interface&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Kelmora Management Console remote&lt;/source&gt;
+        &lt;translation&gt;Kelmora Management Console remote&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Job specification&lt;/source&gt;
+        &lt;translation&gt;Job specification&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;Combined (Management Console and Local UI)&lt;/source&gt;
+        &lt;translation&gt;Combined (Management Console and Local UI)&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;FileImportExportBox&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/FileImportExportBox.qml&quot; line=&quot;+27&quot;/&gt;
+        &lt;source&gt;Import from file&lt;/source&gt;
+        &lt;translation&gt;Import from file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Export to file&lt;/source&gt;
+        &lt;translation&gt;Export to file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Open file&lt;/source&gt;
+        &lt;translation&gt;Open file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Save file&lt;/source&gt;
+        &lt;translation&gt;Save file&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;FingerprintWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/FingerprintWidget.qml&quot; line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Fingerprint settings&lt;/source&gt;
+        &lt;translation&gt;Fingerprint settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Write fingerprint&lt;/source&gt;
+        &lt;translation&gt;Write fingerprint&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Location (sector)&lt;/source&gt;
+        &lt;translation&gt;Location (sector)&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;FooterPanel&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Panels/FooterPanel.qml&quot; line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Load&lt;/source&gt;
+        &lt;translation&gt;Load&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Save&lt;/source&gt;
+        &lt;translation&gt;Save&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Save as&lt;/source&gt;
+        &lt;translation&gt;Save as&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;GeneralDeviceView&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/GeneralDeviceView.qml&quot; line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Device view&lt;/source&gt;
+        &lt;translation&gt;Device view&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Device view by default&lt;/source&gt;
+        &lt;translation&gt;Device view by default&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;List&lt;/source&gt;
+        &lt;translation&gt;List&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Grid&lt;/source&gt;
+        &lt;translation&gt;Grid&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;GlobalNetworkSettingsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml&quot; line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Global network settings&lt;/source&gt;
+        &lt;translation&gt;Global network settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Disable network entirely&lt;/source&gt;
+        &lt;translation&gt;Disable network entirely&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Enable SSH connections&lt;/source&gt;
+        &lt;translation&gt;Enable SSH connections&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Report network information&lt;/source&gt;
+        &lt;translation&gt;Report network information&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;HardwareTestsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/HardwareTestsWidget.qml&quot; line=&quot;+42&quot;/&gt;
+        &lt;source&gt;Hardware test settings&lt;/source&gt;
+        &lt;translation&gt;Hardware test settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Enable&lt;/source&gt;
+        &lt;translation&gt;Enable&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Battery capacity&lt;/source&gt;
+        &lt;translation&gt;Battery capacity&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Battery discharge&lt;/source&gt;
+        &lt;translation&gt;Battery discharge&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+40&quot;/&gt;
+        &lt;source&gt;BIOS logo&lt;/source&gt;
+        &lt;translation&gt;BIOS logo&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;CPU&lt;/source&gt;
+        &lt;translation&gt;CPU&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Display&lt;/source&gt;
+        &lt;translation&gt;Display&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Keyboard&lt;/source&gt;
+        &lt;translation&gt;Keyboard&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Compact&lt;/source&gt;
+        &lt;translation&gt;Compact&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Full size&lt;/source&gt;
+        &lt;translation&gt;Full size&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+30&quot;/&gt;
+        &lt;source&gt;Memory&lt;/source&gt;
+        &lt;translation&gt;Memory&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Microphone&lt;/source&gt;
+        &lt;translation&gt;Microphone&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Motherboard&lt;/source&gt;
+        &lt;translation&gt;Motherboard&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Network&lt;/source&gt;
+        &lt;translation&gt;Network&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Optional IP addresses to ping&lt;/source&gt;
+        &lt;translation&gt;Optional IP addresses to ping&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Please enter optional IP addresses to ping separated by a space&lt;/source&gt;
+        &lt;translation&gt;Please enter optional IP addresses to ping separated by a space&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Optical drive&lt;/source&gt;
+        &lt;translation&gt;Optical drive&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;location line=&quot;+69&quot;/&gt;
+        &lt;source&gt;Write&lt;/source&gt;
+        &lt;translation&gt;Write&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-62&quot;/&gt;
+        &lt;location line=&quot;+69&quot;/&gt;
+        &lt;source&gt;Read&lt;/source&gt;
+        &lt;translation&gt;Read&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-62&quot;/&gt;
+        &lt;source&gt;Blank&lt;/source&gt;
+        &lt;translation&gt;Blank&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;PC speaker&lt;/source&gt;
+        &lt;translation&gt;PC speaker&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Pointer device&lt;/source&gt;
+        &lt;translation&gt;Pointer device&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;SIM presence&lt;/source&gt;
+        &lt;translation&gt;SIM presence&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Speaker&lt;/source&gt;
+        &lt;translation&gt;Speaker&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Touchscreen&lt;/source&gt;
+        &lt;translation&gt;Touchscreen&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;USB ports&lt;/source&gt;
+        &lt;translation&gt;USB ports&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+22&quot;/&gt;
+        &lt;source&gt;Webcam&lt;/source&gt;
+        &lt;translation&gt;Webcam&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Wi-Fi&lt;/source&gt;
+        &lt;translation&gt;Wi-Fi&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;HeaderPanel&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Panels/HeaderPanel.qml&quot; line=&quot;+37&quot;/&gt;
+        &lt;source&gt;%1 Configuration Tool | %2&lt;/source&gt;
+        &lt;translation&gt;%1 Configuration Tool | %2&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;HybridDBSerializationWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/HybridDBSerializationWidget.qml&quot; line=&quot;+6&quot;/&gt;
+        &lt;source&gt;List of hybrid drives&lt;/source&gt;
+        &lt;translation&gt;List of hybrid drives&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Text files&lt;/source&gt;
+        &lt;translation&gt;Text files&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ImageInformationWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ImageInformationWidget.qml&quot; line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Image information&lt;/source&gt;
+        &lt;translation&gt;Image information&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Product version&lt;/source&gt;
+        &lt;translation&gt;Product version&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Licensed to&lt;/source&gt;
+        &lt;translation&gt;Licensed to&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Usage description&lt;/source&gt;
+        &lt;translation&gt;Usage description&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;InputValidatorErrors&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../Assets/Libs/Auth.js&quot; line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Please enter at least %1 characters&lt;/source&gt;
+        &lt;translation&gt;Please enter at least %1 characters&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;Please enter no more than %1 characters&lt;/source&gt;
+        &lt;translation&gt;Please enter no more than %1 characters&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Password should be left empty for empty username&lt;/source&gt;
+        &lt;translation&gt;Password should be left empty for empty username&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/CustomFieldsWidget.qml&quot; line=&quot;-66&quot;/&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml&quot; line=&quot;+146&quot;/&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml&quot; line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Please use unique values&lt;/source&gt;
+        &lt;translation&gt;Please use unique values&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../Assets/Libs/Common.js&quot; line=&quot;+19&quot;/&gt;
+        &lt;source&gt;This field is required&lt;/source&gt;
+        &lt;translation&gt;This field is required&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/FingerprintWidget.qml&quot; line=&quot;+14&quot;/&gt;
+        &lt;location filename=&quot;../Assets/Libs/Common.js&quot; line=&quot;+4&quot;/&gt;
+        &lt;source&gt;Please enter a valid number&lt;/source&gt;
+        &lt;translation&gt;Please enter a valid number&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;location filename=&quot;../Assets/Libs/Common.js&quot; line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Please enter a value between %1 and %2&lt;/source&gt;
+        &lt;translation&gt;Please enter a value between %1 and %2&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;KM_MultiselectComboBox&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../Kelmora/Controls/KM_MultiselectComboBox.qml&quot; line=&quot;+22&quot;/&gt;
+        &lt;source&gt;%1 item(s) selected&lt;/source&gt;
+        &lt;translation&gt;%1 item(s) selected&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;No item selected&lt;/source&gt;
+        &lt;translation&gt;No item selected&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;KM_PasswordField&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../Kelmora/Controls/KM_PasswordField.qml&quot; line=&quot;+22&quot;/&gt;
+        &lt;source&gt;%1 visible&lt;/source&gt;
+        &lt;translation&gt;%1 visible&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;KeyboardLayouts&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/ProductTables.cpp&quot; line=&quot;+33&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Belgian&lt;/source&gt;
+        &lt;translation&gt;Belgian&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Chinese&lt;/source&gt;
+        &lt;translation&gt;Chinese&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Danish&lt;/source&gt;
+        &lt;translation&gt;Danish&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Dutch&lt;/source&gt;
+        &lt;translation&gt;Dutch&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;English (United Kingdom)&lt;/source&gt;
+        &lt;translation&gt;English (United Kingdom)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+1&quot;/&gt;
+        &lt;source&gt;English (United States)&lt;/source&gt;
+        &lt;translation&gt;English (United States)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Finnish&lt;/source&gt;
+        &lt;translation&gt;Finnish&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+1&quot;/&gt;
+        &lt;source&gt;French&lt;/source&gt;
+        &lt;translation&gt;French&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;French (Canada)&lt;/source&gt;
+        &lt;translation&gt;French (Canada)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;French (Switzerland)&lt;/source&gt;
+        &lt;translation&gt;French (Switzerland)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+1&quot;/&gt;
+        &lt;source&gt;German&lt;/source&gt;
+        &lt;translation&gt;German&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;German (Switzerland)&lt;/source&gt;
+        &lt;translation&gt;German (Switzerland)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Hungarian&lt;/source&gt;
+        &lt;translation&gt;Hungarian&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Italian&lt;/source&gt;
+        &lt;translation&gt;Italian&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;location filename=&quot;../models/KeyboardTestModel.cpp&quot; line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Japanese&lt;/source&gt;
+        &lt;translation&gt;Japanese&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Korean&lt;/source&gt;
+        &lt;translation&gt;Korean&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Norwegian&lt;/source&gt;
+        &lt;translation&gt;Norwegian&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Polish&lt;/source&gt;
+        &lt;translation&gt;Polish&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Portuguese&lt;/source&gt;
+        &lt;translation&gt;Portuguese&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Portuguese (Brazil)&lt;/source&gt;
+        &lt;translation&gt;Portuguese (Brazil)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Russian&lt;/source&gt;
+        &lt;translation&gt;Russian&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Spanish&lt;/source&gt;
+        &lt;translation&gt;Spanish&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Spanish (Latin American)&lt;/source&gt;
+        &lt;translation&gt;Spanish (Latin American)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Slovak&lt;/source&gt;
+        &lt;translation&gt;Slovak&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Swedish&lt;/source&gt;
+        &lt;translation&gt;Swedish&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;LocalizationWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/LocalizationWidget.qml&quot; line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Localization settings&lt;/source&gt;
+        &lt;translation&gt;Localization settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Language&lt;/source&gt;
+        &lt;translation&gt;Language&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Keyboard layout&lt;/source&gt;
+        &lt;translation&gt;Keyboard layout&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;UTC offset&lt;/source&gt;
+        &lt;translation&gt;UTC offset&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ManagementConsoleWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ManagementConsoleWidget.qml&quot; line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Kelmora Management Console&lt;/source&gt;
+        &lt;translation&gt;Kelmora Management Console&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Mode&lt;/source&gt;
+        &lt;translation&gt;Mode&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Embedded&lt;/source&gt;
+        &lt;translation&gt;Embedded&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;External&lt;/source&gt;
+        &lt;translation&gt;External&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Hostname / IP&lt;/source&gt;
+        &lt;translation&gt;Hostname / IP&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Please enter valid hostname or IPv4 address&lt;/source&gt;
+        &lt;translation&gt;Please enter valid hostname or IPv4 address&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+15&quot;/&gt;
+        &lt;source&gt;Port&lt;/source&gt;
+        &lt;translation&gt;Port&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+31&quot;/&gt;
+        &lt;source&gt;https&lt;/source&gt;
+        &lt;translation&gt;https&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;On&lt;/source&gt;
+        &lt;translation&gt;On&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Username&lt;/source&gt;
+        &lt;translation&gt;Username&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+29&quot;/&gt;
+        &lt;source&gt;Password&lt;/source&gt;
+        &lt;translation&gt;Password&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Timeout (seconds)&lt;/source&gt;
+        &lt;translation&gt;Timeout (seconds)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Do not validate the remote certificate&lt;/source&gt;
+        &lt;translation&gt;Do not validate the remote certificate&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;NetworkProxyWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NetworkProxyWidget.qml&quot; line=&quot;+15&quot;/&gt;
+        &lt;source&gt;Please enter valid hostname or IPv4 address&lt;/source&gt;
+        &lt;translation&gt;Please enter valid hostname or IPv4 address&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Proxy&lt;/source&gt;
+        &lt;translation&gt;Proxy&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Hostname / IP&lt;/source&gt;
+        &lt;translation&gt;Hostname / IP&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Port&lt;/source&gt;
+        &lt;translation&gt;Port&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Username&lt;/source&gt;
+        &lt;translation&gt;Username&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Password&lt;/source&gt;
+        &lt;translation&gt;Password&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;NetworkSecurityWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NetworkSecurityWidget.qml&quot; line=&quot;+26&quot;/&gt;
+        &lt;source&gt;IEEE 802.1x authentication&lt;/source&gt;
+        &lt;translation&gt;IEEE 802.1x authentication&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Enabled&lt;/source&gt;
+        &lt;translation&gt;Enabled&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;CA certificate&lt;/source&gt;
+        &lt;translation&gt;CA certificate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;CA certificate filename&lt;/source&gt;
+        &lt;translation&gt;CA certificate filename&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Image contains no CA certificate&lt;/source&gt;
+        &lt;translation&gt;Image contains no CA certificate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;location line=&quot;+73&quot;/&gt;
+        &lt;source&gt;Upload&lt;/source&gt;
+        &lt;translation&gt;Upload&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-67&quot;/&gt;
+        &lt;location line=&quot;+73&quot;/&gt;
+        &lt;source&gt;Remove&lt;/source&gt;
+        &lt;translation&gt;Remove&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-62&quot;/&gt;
+        &lt;source&gt;Protocol&lt;/source&gt;
+        &lt;translation&gt;Protocol&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Identity&lt;/source&gt;
+        &lt;translation&gt;Identity&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;source&gt;Private key and user certificate&lt;/source&gt;
+        &lt;translation&gt;Private key and user certificate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Image contains no private key and user certificate&lt;/source&gt;
+        &lt;translation&gt;Image contains no private key and user certificate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Private key password&lt;/source&gt;
+        &lt;translation&gt;Private key password&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Password&lt;/source&gt;
+        &lt;translation&gt;Password&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Open file&lt;/source&gt;
+        &lt;translation&gt;Open file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-7&quot;/&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Certificate files&lt;/source&gt;
+        &lt;translation&gt;Certificate files&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-9&quot;/&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;All files&lt;/source&gt;
+        &lt;translation&gt;All files&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;NetworkShareWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NetworkShareWidget.qml&quot; line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Network share&lt;/source&gt;
+        &lt;translation&gt;Network share&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Hostname / IP&lt;/source&gt;
+        &lt;translation&gt;Hostname / IP&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Please enter valid hostname or IPv4 address&lt;/source&gt;
+        &lt;translation&gt;Please enter valid hostname or IPv4 address&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Path&lt;/source&gt;
+        &lt;translation&gt;Path&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+25&quot;/&gt;
+        &lt;source&gt;Username&lt;/source&gt;
+        &lt;translation&gt;Username&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+29&quot;/&gt;
+        &lt;source&gt;Password&lt;/source&gt;
+        &lt;translation&gt;Password&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+28&quot;/&gt;
+        &lt;source&gt;Domain&lt;/source&gt;
+        &lt;translation&gt;Domain&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Protocol&lt;/source&gt;
+        &lt;translation&gt;Protocol&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;NetworkingWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NetworkingWidget.qml&quot; line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Networking&lt;/source&gt;
+        &lt;translation&gt;Networking&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Wired enabled&lt;/source&gt;
+        &lt;translation&gt;Wired enabled&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;dhcp&lt;/source&gt;
+        &lt;translation&gt;dhcp&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Interface selection&lt;/source&gt;
+        &lt;translation&gt;Interface selection&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+5&quot;/&gt;
+        &lt;source&gt;First suitable interface&lt;/source&gt;
+        &lt;translation&gt;First suitable interface&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Loop until connect to TLV&lt;/source&gt;
+        &lt;translation&gt;Loop until connect to TLV&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+15&quot;/&gt;
+        &lt;source&gt;IP address&lt;/source&gt;
+        &lt;translation&gt;IP address&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Subnet mask&lt;/source&gt;
+        &lt;translation&gt;Subnet mask&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Default gateway&lt;/source&gt;
+        &lt;translation&gt;Default gateway&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;dns1&lt;/source&gt;
+        &lt;translation&gt;dns1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;dns2&lt;/source&gt;
+        &lt;translation&gt;dns2&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;source&gt;Vlan&lt;/source&gt;
+        &lt;translation&gt;Vlan&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;Notifications&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/ImageTasks.cpp&quot; line=&quot;+38&quot;/&gt;
+        &lt;source&gt;Failed loading a valid Kelmora Skorvane image from %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed loading a valid Kelmora Skorvane image from %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+21&quot;/&gt;
+        &lt;source&gt;insufficient file permissions&lt;/source&gt;
+        &lt;translation&gt;insufficient file permissions&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+5&quot;/&gt;
+        &lt;source&gt;Failed loading a valid Kelmora Skorvane image from %1&lt;/source&gt;
+        &lt;translation&gt;Failed loading a valid Kelmora Skorvane image from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+68&quot;/&gt;
+        &lt;source&gt;Loading image...&lt;/source&gt;
+        &lt;translation&gt;Loading image...&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-6&quot;/&gt;
+        &lt;source&gt;Kelmora Skorvane images prior to 6.10.0 are no longer supported&lt;/source&gt;
+        &lt;translation&gt;Kelmora Skorvane images prior to 6.10.0 are no longer supported&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+64&quot;/&gt;
+        &lt;source&gt;Successfully loaded a Kelmora Skorvane image from %1&lt;/source&gt;
+        &lt;translation&gt;Successfully loaded a Kelmora Skorvane image from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;-150&quot;/&gt;
+        &lt;source&gt;Failed to save Kelmora Skorvane image to %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to save Kelmora Skorvane image to %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+175&quot;/&gt;
+        &lt;source&gt;Saving image...&lt;/source&gt;
+        &lt;translation&gt;Saving image...&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;source&gt;The image has been successfully saved as %1&lt;/source&gt;
+        &lt;translation&gt;The image has been successfully saved as %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Failed saving the image!&lt;/source&gt;
+        &lt;translation&gt;Failed saving the image!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Failed saving the image! Imported data have exceeded the maximum size limit.&lt;/source&gt;
+        &lt;translation&gt;Failed saving the image! Imported data have exceeded the maximum size limit.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/BootParametersExchange.cpp&quot; line=&quot;+51&quot;/&gt;
+        &lt;source&gt;Failed to import boot parameters from %1&lt;/source&gt;
+        &lt;translation&gt;Failed to import boot parameters from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Boot parameters have been successfully imported from %1&lt;/source&gt;
+        &lt;translation&gt;Boot parameters have been successfully imported from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Boot parameters have been successfully exported to %1&lt;/source&gt;
+        &lt;translation&gt;Boot parameters have been successfully exported to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export boot parameters to %1&lt;/source&gt;
+        &lt;translation&gt;Failed to export boot parameters to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/CertificateExchange.cpp&quot; line=&quot;+33&quot;/&gt;
+        &lt;source&gt;Failed to load network certificate from %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to load network certificate from %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export network certificate to %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to export network certificate to %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+4&quot;/&gt;
+        &lt;source&gt;unsupported certificate format&lt;/source&gt;
+        &lt;translation&gt;unsupported certificate format&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+5&quot;/&gt;
+        &lt;source&gt;the image has no room for it&lt;/source&gt;
+        &lt;translation&gt;the image has no room for it&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+137&quot;/&gt;
+        &lt;source&gt;Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.&lt;/source&gt;
+        &lt;translation&gt;Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+24&quot;/&gt;
+        &lt;location line=&quot;+29&quot;/&gt;
+        &lt;source&gt;Successfully loaded a network certificate from %1&lt;/source&gt;
+        &lt;translation&gt;Successfully loaded a network certificate from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;the image holds no such certificate&lt;/source&gt;
+        &lt;translation&gt;the image holds no such certificate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Successfully exported a network certificate to %1&lt;/source&gt;
+        &lt;translation&gt;Successfully exported a network certificate to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export network certificate to %1&lt;/source&gt;
+        &lt;translation&gt;Failed to export network certificate to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/FileExchange.cpp&quot; line=&quot;+95&quot;/&gt;
+        &lt;source&gt;the file cannot be read&lt;/source&gt;
+        &lt;translation&gt;the file cannot be read&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+5&quot;/&gt;
+        &lt;source&gt;it contains a section marker of the image&lt;/source&gt;
+        &lt;translation&gt;it contains a section marker of the image&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/HybridDatabaseExchange.cpp&quot; line=&quot;+27&quot;/&gt;
+        &lt;source&gt;Failed to import hybrid database from %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to import hybrid database from %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+23&quot;/&gt;
+        &lt;source&gt;Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected.&lt;/source&gt;
+        &lt;translation&gt;Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+25&quot;/&gt;
+        &lt;source&gt;Successfully loaded a hybrid database from %1&lt;/source&gt;
+        &lt;translation&gt;Successfully loaded a hybrid database from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Failed to export a hybrid database to %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to export a hybrid database to %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+3&quot;/&gt;
+        &lt;source&gt;Successfully exported a hybrid database to %1&lt;/source&gt;
+        &lt;translation&gt;Successfully exported a hybrid database to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export a hybrid database&lt;/source&gt;
+        &lt;translation&gt;Failed to export a hybrid database&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/ModelDocumentProperties.cpp&quot; line=&quot;+205&quot;/&gt;
+        &lt;source&gt;The verification percentage was modified based on the selected erasure standard minimum requirements&lt;/source&gt;
+        &lt;translation&gt;The verification percentage was modified based on the selected erasure standard minimum requirements&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;The verification percentage was set to the selected erasure standard default value&lt;/source&gt;
+        &lt;translation&gt;The verification percentage was set to the selected erasure standard default value&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/PreferencesExchange.cpp&quot; line=&quot;+27&quot;/&gt;
+        &lt;source&gt;Failed to import configuration from %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to import configuration from %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+2&quot;/&gt;
+        &lt;source&gt;Failed to export configuration to %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to export configuration to %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+4&quot;/&gt;
+        &lt;source&gt;the configuration is too large for the image&lt;/source&gt;
+        &lt;translation&gt;the configuration is too large for the image&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+40&quot;/&gt;
+        &lt;source&gt;Configuration has been successfully imported from %1&lt;/source&gt;
+        &lt;translation&gt;Configuration has been successfully imported from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;The file %1 contains no Kelmora Skorvane configuration!&lt;/source&gt;
+        &lt;translation&gt;The file %1 contains no Kelmora Skorvane configuration!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Failed importing configuration: integrity compromised!&lt;/source&gt;
+        &lt;translation&gt;Failed importing configuration: integrity compromised!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+4&quot;/&gt;
+        &lt;source&gt;Importing preferences from a different version of Kelmora Skorvane is not allowed!&lt;/source&gt;
+        &lt;translation&gt;Importing preferences from a different version of Kelmora Skorvane is not allowed!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Configuration has been successfully exported to %1&lt;/source&gt;
+        &lt;translation&gt;Configuration has been successfully exported to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export configuration to %1&lt;/source&gt;
+        &lt;translation&gt;Failed to export configuration to %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/ReportSignatureKeys.cpp&quot; line=&quot;+78&quot;/&gt;
+        &lt;source&gt;Report signature key generation failed&lt;/source&gt;
+        &lt;translation&gt;Report signature key generation failed&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;The key file is invalid and cannot be uploaded!&lt;/source&gt;
+        &lt;translation&gt;The key file is invalid and cannot be uploaded!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+5&quot;/&gt;
+        &lt;source&gt;Unsupported key size (%1 bits)! Allowed size is between %2 and %3 bits.&lt;/source&gt;
+        &lt;translation&gt;Unsupported key size (%1 bits)! Allowed size is between %2 and %3 bits.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Successfully loaded a signing key from %1&lt;/source&gt;
+        &lt;translation&gt;Successfully loaded a signing key from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+37&quot;/&gt;
+        &lt;source&gt;Successfully exported report signature&lt;/source&gt;
+        &lt;translation&gt;Successfully exported report signature&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+3&quot;/&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Report signature export failed&lt;/source&gt;
+        &lt;translation&gt;Report signature export failed&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/WorkflowExchange.cpp&quot; line=&quot;+26&quot;/&gt;
+        &lt;source&gt;Invalid workflow file&lt;/source&gt;
+        &lt;translation&gt;Invalid workflow file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to import a workflow file&lt;/source&gt;
+        &lt;translation&gt;Failed to import a workflow file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Failed to export a workflow file&lt;/source&gt;
+        &lt;translation&gt;Failed to export a workflow file&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+109&quot;/&gt;
+        &lt;source&gt;Successfully imported a workflow file from %1&lt;/source&gt;
+        &lt;translation&gt;Successfully imported a workflow file from %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Not able to export multiple workflows at the same time&lt;/source&gt;
+        &lt;translation&gt;Not able to export multiple workflows at the same time&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Failed to export a workflow file to %1 (%2)&lt;/source&gt;
+        &lt;translation&gt;Failed to export a workflow file to %1 (%2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Successfully exported a workflow file to %1&lt;/source&gt;
+        &lt;translation&gt;Successfully exported a workflow file to %1&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;NvmeOverFabricsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml&quot; line=&quot;-111&quot;/&gt;
+        &lt;source&gt;NVMe over Fabrics (NVMe-oF) connections&lt;/source&gt;
+        &lt;translation&gt;NVMe over Fabrics (NVMe-oF) connections&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+27&quot;/&gt;
+        &lt;source&gt;ID&lt;/source&gt;
+        &lt;translation&gt;ID&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Protocol&lt;/source&gt;
+        &lt;translation&gt;Protocol&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Target IP&lt;/source&gt;
+        &lt;translation&gt;Target IP&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Target Port&lt;/source&gt;
+        &lt;translation&gt;Target Port&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+40&quot;/&gt;
+        &lt;source&gt;RDMA (RoCEv2)&lt;/source&gt;
+        &lt;translation&gt;RDMA (RoCEv2)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;TCP&lt;/source&gt;
+        &lt;translation&gt;TCP&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+26&quot;/&gt;
+        &lt;source&gt;Please enter valid hostname or IPv4 address&lt;/source&gt;
+        &lt;translation&gt;Please enter valid hostname or IPv4 address&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;OperatorWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/OperatorWidget.qml&quot; line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Operator details&lt;/source&gt;
+        &lt;translation&gt;Operator details&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Enable&lt;/source&gt;
+        &lt;translation&gt;Enable&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+20&quot;/&gt;
+        &lt;source&gt;Erasure provider&lt;/source&gt;
+        &lt;translation&gt;Erasure provider&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Erasure technician&lt;/source&gt;
+        &lt;translation&gt;Erasure technician&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;PreferencesSerializationWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/PreferencesSerializationWidget.qml&quot; line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Configuration import/export&lt;/source&gt;
+        &lt;translation&gt;Configuration import/export&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;XML files&lt;/source&gt;
+        &lt;translation&gt;XML files&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ProcessConnectedDevicesWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml&quot; line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Connected devices&lt;/source&gt;
+        &lt;translation&gt;Connected devices&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Report per connected device&lt;/source&gt;
+        &lt;translation&gt;Report per connected device&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Hotplug&lt;/source&gt;
+        &lt;translation&gt;Hotplug&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Timeout (seconds)&lt;/source&gt;
+        &lt;translation&gt;Timeout (seconds)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+22&quot;/&gt;
+        &lt;source&gt;Chromebook support&lt;/source&gt;
+        &lt;translation&gt;Chromebook support&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;HTTP port&lt;/source&gt;
+        &lt;translation&gt;HTTP port&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+23&quot;/&gt;
+        &lt;source&gt;HTTPS port&lt;/source&gt;
+        &lt;translation&gt;HTTPS port&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+21&quot;/&gt;
+        &lt;source&gt;NVMe over Fabrics (NVMe-oF) support&lt;/source&gt;
+        &lt;translation&gt;NVMe over Fabrics (NVMe-oF) support&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ProcessOptionWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ProcessOptionWidget.qml&quot; line=&quot;+37&quot;/&gt;
+        &lt;source&gt;Process options&lt;/source&gt;
+        &lt;translation&gt;Process options&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Process&lt;/source&gt;
+        &lt;translation&gt;Process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Automatic report backup&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Lock the screensaver&lt;/source&gt;
+        &lt;translation&gt;Lock the screensaver&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Post-process action&lt;/source&gt;
+        &lt;translation&gt;Post-process action&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;None&lt;/source&gt;
+        &lt;translation&gt;None&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Restart, after process&lt;/source&gt;
+        &lt;translation&gt;Restart, after process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Restart, after successful process&lt;/source&gt;
+        &lt;translation&gt;Restart, after successful process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Shutdown, after process&lt;/source&gt;
+        &lt;translation&gt;Shutdown, after process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Shutdown, after successful process&lt;/source&gt;
+        &lt;translation&gt;Shutdown, after successful process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Process control&lt;/source&gt;
+        &lt;translation&gt;Process control&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Remote monitoring&lt;/source&gt;
+        &lt;translation&gt;Remote monitoring&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Auto connect&lt;/source&gt;
+        &lt;translation&gt;Auto connect&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ProcessShowMoreWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ProcessShowMoreWidget.qml&quot; line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Show more&lt;/source&gt;
+        &lt;translation&gt;Show more&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Show drive partitions&lt;/source&gt;
+        &lt;translation&gt;Show drive partitions&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Show removable flash devices&lt;/source&gt;
+        &lt;translation&gt;Show removable flash devices&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ProcessTypes&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/ProductTables.cpp&quot; line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Workflow&lt;/source&gt;
+        &lt;translation&gt;Workflow&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Automatic&lt;/source&gt;
+        &lt;translation&gt;Automatic&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Semi-automatic&lt;/source&gt;
+        &lt;translation&gt;Semi-automatic&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Manual&lt;/source&gt;
+        &lt;translation&gt;Manual&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;QPlatformTheme&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../Kelmora/Controls/KM_DialogButtonBox.qml&quot; line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Abort&lt;/source&gt;
+        &lt;translation&gt;Abort&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Apply&lt;/source&gt;
+        &lt;translation&gt;Apply&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Cancel&lt;/source&gt;
+        &lt;translation&gt;Cancel&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Close&lt;/source&gt;
+        &lt;translation&gt;Close&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;&amp;No&lt;/source&gt;
+        &lt;translation&gt;&amp;No&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;OK&lt;/source&gt;
+        &lt;translation&gt;OK&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Save&lt;/source&gt;
+        &lt;translation&gt;Save&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;&amp;Yes&lt;/source&gt;
+        &lt;translation&gt;&amp;Yes&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ReportSettingsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ReportSettingsWidget.qml&quot; line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Report settings&lt;/source&gt;
+        &lt;translation&gt;Report settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Report format by default&lt;/source&gt;
+        &lt;translation&gt;Report format by default&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Report view by default&lt;/source&gt;
+        &lt;translation&gt;Report view by default&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Standard&lt;/source&gt;
+        &lt;translation&gt;Standard&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Advanced&lt;/source&gt;
+        &lt;translation&gt;Advanced&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Locked&lt;/source&gt;
+        &lt;translation&gt;Locked&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ReportSignatureKeyWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml&quot; line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Report digital signature key&lt;/source&gt;
+        &lt;translation&gt;Report digital signature key&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Custom key label&lt;/source&gt;
+        &lt;translation&gt;Custom key label&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Image contains no custom key&lt;/source&gt;
+        &lt;translation&gt;Image contains no custom key&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;enter label&lt;/source&gt;
+        &lt;translation&gt;enter label&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Generate&lt;/source&gt;
+        &lt;translation&gt;Generate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Upload&lt;/source&gt;
+        &lt;translation&gt;Upload&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Remove&lt;/source&gt;
+        &lt;translation&gt;Remove&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+21&quot;/&gt;
+        &lt;source&gt;Select folder&lt;/source&gt;
+        &lt;translation&gt;Select folder&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Open file&lt;/source&gt;
+        &lt;translation&gt;Open file&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ScreensaverWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ScreensaverWidget.qml&quot; line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Screensaver settings&lt;/source&gt;
+        &lt;translation&gt;Screensaver settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Enable&lt;/source&gt;
+        &lt;translation&gt;Enable&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Timeout (seconds)&lt;/source&gt;
+        &lt;translation&gt;Timeout (seconds)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;source&gt;Notification of exceptions&lt;/source&gt;
+        &lt;translation&gt;Notification of exceptions&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;SecurityControllerWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/SecurityControllerWidget.qml&quot; line=&quot;+15&quot;/&gt;
+        &lt;source&gt;Storage controller options&lt;/source&gt;
+        &lt;translation&gt;Storage controller options&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Logical disk (RAID)&lt;/source&gt;
+        &lt;translation&gt;Lock the screensaver&lt;/source&gt;
+        &lt;translation&gt;Lock the screensaver&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Post-process action&lt;/source&gt;
+        &lt;translation&gt;Post-process action&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;None&lt;/source&gt;
+        &lt;translation&gt;None&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Restart, after process&lt;/source&gt;
+        &lt;translation&gt;Restart, after process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Restart, after successful process&lt;/source&gt;
+        &lt;translation&gt;Restart, after successful process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Shutdown, after process&lt;/source&gt;
+        &lt;translation&gt;Shutdown, after process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Shutdown, after successful process&lt;/source&gt;
+        &lt;translation&gt;Shutdown, after successful process&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Process control&lt;/source&gt;
+        &lt;translation&gt;Process control&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Remote monitoring&lt;/source&gt;
+        &lt;translation&gt;Remote monitoring&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Auto connect&lt;/source&gt;
+        &lt;translation&gt;Auto connect&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ProcessShowMoreWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ProcessShowMoreWidget.qml&quot; line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Show more&lt;/source&gt;
+        &lt;translation&gt;Show more&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Show drive partitions&lt;/source&gt;
+        &lt;translation&gt;Show drive partitions&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Show removable flash devices&lt;/source&gt;
+        &lt;translation&gt;Show removable flash devices&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ProcessTypes&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../app/ProductTables.cpp&quot; line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Workflow&lt;/source&gt;
+        &lt;translation&gt;Workflow&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Automatic&lt;/source&gt;
+        &lt;translation&gt;Automatic&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Semi-automatic&lt;/source&gt;
+        &lt;translation&gt;Semi-automatic&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Manual&lt;/source&gt;
+        &lt;translation&gt;Manual&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;QPlatformTheme&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../Kelmora/Controls/KM_DialogButtonBox.qml&quot; line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Abort&lt;/source&gt;
+        &lt;translation&gt;Abort&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Apply&lt;/source&gt;
+        &lt;translation&gt;Apply&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Cancel&lt;/source&gt;
+        &lt;translation&gt;Cancel&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Close&lt;/source&gt;
+        &lt;translation&gt;Close&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;&amp;No&lt;/source&gt;
+        &lt;translation&gt;&amp;No&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;OK&lt;/source&gt;
+        &lt;translation&gt;OK&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;Save&lt;/source&gt;
+        &lt;translation&gt;Save&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+1&quot;/&gt;
+        &lt;source&gt;&amp;Yes&lt;/source&gt;
+        &lt;translation&gt;&amp;Yes&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ReportSettingsWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ReportSettingsWidget.qml&quot; line=&quot;+11&quot;/&gt;
+        &lt;source&gt;Report settings&lt;/source&gt;
+        &lt;translation&gt;Report settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Report format by default&lt;/source&gt;
+        &lt;translation&gt;Report format by default&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+17&quot;/&gt;
+        &lt;source&gt;Report view by default&lt;/source&gt;
+        &lt;translation&gt;Report view by default&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Standard&lt;/source&gt;
+        &lt;translation&gt;Standard&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+0&quot;/&gt;
+        &lt;source&gt;Advanced&lt;/source&gt;
+        &lt;translation&gt;Advanced&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Locked&lt;/source&gt;
+        &lt;translation&gt;Locked&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ReportSignatureKeyWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml&quot; line=&quot;+14&quot;/&gt;
+        &lt;source&gt;Report digital signature key&lt;/source&gt;
+        &lt;translation&gt;Report digital signature key&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+10&quot;/&gt;
+        &lt;source&gt;Custom key label&lt;/source&gt;
+        &lt;translation&gt;Custom key label&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Image contains no custom key&lt;/source&gt;
+        &lt;translation&gt;Image contains no custom key&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;enter label&lt;/source&gt;
+        &lt;translation&gt;enter label&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+19&quot;/&gt;
+        &lt;source&gt;Generate&lt;/source&gt;
+        &lt;translation&gt;Generate&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Upload&lt;/source&gt;
+        &lt;translation&gt;Upload&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+9&quot;/&gt;
+        &lt;source&gt;Remove&lt;/source&gt;
+        &lt;translation&gt;Remove&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+21&quot;/&gt;
+        &lt;source&gt;Select folder&lt;/source&gt;
+        &lt;translation&gt;Select folder&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+7&quot;/&gt;
+        &lt;source&gt;Open file&lt;/source&gt;
+        &lt;translation&gt;Open file&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ScreensaverWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/ScreensaverWidget.qml&quot; line=&quot;+12&quot;/&gt;
+        &lt;source&gt;Screensaver settings&lt;/source&gt;
+        &lt;translation&gt;Screensaver settings&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+8&quot;/&gt;
+        &lt;source&gt;Enable&lt;/source&gt;
+        &lt;translation&gt;Enable&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+16&quot;/&gt;
+        &lt;source&gt;Timeout (seconds)&lt;/source&gt;
+        &lt;translation&gt;Timeout (seconds)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+18&quot;/&gt;
+        &lt;source&gt;Notification of exceptions&lt;/source&gt;
+        &lt;translation&gt;Notification of exceptions&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;SecurityControllerWidget&lt;/name&gt;
+    &lt;message&gt;
+        &lt;location filename=&quot;../ConfigurationTool/Widgets/SecurityControllerWidget.qml&quot; line=&quot;+15&quot;/&gt;
+        &lt;source&gt;Storage controller options&lt;/source&gt;
+        &lt;translation&gt;Storage controller options&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+13&quot;/&gt;
+        &lt;source&gt;Logical disk (RAID)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;location line=&quot;+6&quot;/&gt;
+        &lt;source&gt;Show</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Reconfigure controller mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconfigure controller mode</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Yes, proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes, proceed</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No, skip</source>
-        <translation type="unfinished"></translation>
+        <translation>No, skip</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Timeout (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout (seconds)</translation>
     </message>
 </context>
 <context>
@@ -2181,12 +8676,12 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/SecurityDeviceEnrollmentWidget.qml" line="+10"/>
         <source>Device enrollment detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Device enrollment detection</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Persistent software</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistent software</translation>
     </message>
 </context>
 <context>
@@ -2194,255 +8689,255 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/SecurityFormatWidget.qml" line="+10"/>
         <source>Format settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Format settings</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Format drive after erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Format drive after erasure</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>File system type</source>
-        <translation type="unfinished"></translation>
+        <translation>File system type</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>exFAT</source>
-        <translation type="unfinished"></translation>
+        <translation>exFAT</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>FAT32</source>
-        <translation type="unfinished"></translation>
+        <translation>FAT32</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>NTFS</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS</translation>
     </message>
 </context>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+24"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning: the purpose of read errors threshold is to stop the verification if read errors are detected. If read errors happen the verification will fail, whether the threshold is enabled or disabled: the threshold simply allows the verification to fail quickly. Disabling the threshold (or setting high values) may result in verifications lasting for entire days and failing in the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning: the purpose of read errors threshold is to stop the verification if read errors are detected. If read errors happen the verification will fail, whether the threshold is enabled or disabled: the threshold simply allows the verification to fail quickly. Disabling the threshold (or setting high values) may result in verifications lasting for entire days and failing in the end.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Security options</source>
-        <translation type="unfinished"></translation>
+        <translation>Security options</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Fail threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail threshold</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Verification standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification standard</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Erasure standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Erasure standard</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Overwriting pattern type</source>
-        <translation type="unfinished"></translation>
+        <translation>Overwriting pattern type</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>Static</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Aperiodic random</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperiodic random</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Pattern</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Action if erasure is not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Action if erasure is not possible</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Interrupt process</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrupt process</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue process and report failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue process and report failure</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enforce Kelmora SSD method on SSDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Enforce Kelmora SSD method on SSDs</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enable fallback from NIST Purge to NIST Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable fallback from NIST Purge to NIST Clear</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Use WRITE SAME command</source>
-        <translation type="unfinished"></translation>
+        <translation>Use WRITE SAME command</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Fail process if write errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail process if write errors</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fail process if read errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail process if read errors</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remove hidden areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove hidden areas</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Erase remapped sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase remapped sectors</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Fail erasure if the number is too high</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail erasure if the number is too high</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Fail erasure if unsuccessful</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail erasure if unsuccessful</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Fail process if the speed is too low</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail process if the speed is too low</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>(MB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(MB/s)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fail process by timeout (hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail process by timeout (hours)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Be mindful that activating this setting can result in bricked drives if the process times out during a firmware-based erasure command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Be mindful that activating this setting can result in bricked drives if the process times out during a firmware-based erasure command.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Execute self-tests on drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Execute self-tests on drives</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Short</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Conveyance</source>
-        <translation type="unfinished"></translation>
+        <translation>Conveyance</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Fail process if unsuccessful</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail process if unsuccessful</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Verification level</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification level</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Simultaneous operations limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Simultaneous operations limit</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Disable block SID authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable block SID authentication</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Yes, proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes, proceed</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No, skip</source>
-        <translation type="unfinished"></translation>
+        <translation>No, skip</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Timeout (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout (seconds)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Preserve recovery partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Preserve recovery partition</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Resume erasure if interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume erasure if interrupted</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Lock the verification settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock the verification settings</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Lock the erasure settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock the erasure settings</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Estimate the remaining drive life</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimate the remaining drive life</translation>
     </message>
 </context>
 <context>
@@ -2450,12 +8945,12 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/SecurityPowerWidget.qml" line="+9"/>
         <source>Power saving settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Power saving settings</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Spin down idle disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Spin down idle disks</translation>
     </message>
 </context>
 <context>
@@ -2463,32 +8958,32 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
         <source>Trusted Platform Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Trusted Platform Module</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear TPM at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear TPM at startup</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Yes, proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes, proceed</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No, skip</source>
-        <translation type="unfinished"></translation>
+        <translation>No, skip</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Timeout (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout (seconds)</translation>
     </message>
 </context>
 <context>
@@ -2496,12 +8991,12 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/SoundWidget.qml" line="+9"/>
         <source>Sound settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound settings</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
@@ -2509,22 +9004,22 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/UserInterfaceWidget.qml" line="+11"/>
         <source>User interface settings</source>
-        <translation type="unfinished"></translation>
+        <translation>User interface settings</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaling</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The selected scaling may not necessarily be applied, it depends on the display resolution of the machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected scaling may not necessarily be applied, it depends on the display resolution of the machine.</translation>
     </message>
 </context>
 <context>
@@ -2532,47 +9027,47 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/VNCRemoteWidget.qml" line="+15"/>
         <source>VNC remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>VNC remote control</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Enabled</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>VNC Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>VNC Viewer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>VNC Repeater</source>
-        <translation type="unfinished"></translation>
+        <translation>VNC Repeater</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Hostname / IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostname / IP</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
 </context>
 <context>
@@ -2580,66 +9075,67 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
         <source>Sector ranges to exclude from verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Sector ranges to exclude from verification</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
-        <translation type="unfinished"></translation>
+        <translation>Asset report takes sectors 0 - 199
+Fingerprint report uses by default sector 200</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Counting from the end of the drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Counting from the end of the drive</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Counting from the beginning of the drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Counting from the beginning of the drive</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Range start must be closer to disk start than the range end</source>
-        <translation type="unfinished"></translation>
+        <translation>Range start must be closer to disk start than the range end</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Range end must be closer to disk end than the range start</source>
-        <translation type="unfinished"></translation>
+        <translation>Range end must be closer to disk end than the range start</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The range overlaps with another range</source>
-        <translation type="unfinished"></translation>
+        <translation>The range overlaps with another range</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>First sector of range</source>
-        <translation type="unfinished"></translation>
+        <translation>First sector of range</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Last sector of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Last sector of range</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment</translation>
     </message>
 </context>
 <context>
     <name>VerificationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+12"/>
         <source>Verification settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification settings</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Select drives randomly</source>
-        <translation type="unfinished"></translation>
+        <translation>Select drives randomly</translation>
     </message>
 </context>
 <context>
@@ -2647,57 +9143,57 @@ Fingerprint report uses by default sector 200</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/WirelessWidget.qml" line="+26"/>
         <source>Please enter %1 (64-bit WEP), %2 (128-bit WEP), %3 (152-bit WEP) or %4 (256-bit WEP) characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter %1 (64-bit WEP), %2 (128-bit WEP), %3 (152-bit WEP) or %4 (256-bit WEP) characters</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Please enter between %1 and %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter between %1 and %2 characters</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wireless</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireless</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Wireless enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireless enabled</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Encryption type</source>
-        <translation type="unfinished"></translation>
+        <translation>Encryption type</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hidden SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidden SSID</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Wlan SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>Wlan SSID</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
 </context>
 <context>
@@ -2705,48 +9201,48 @@ Fingerprint report uses by default sector 200</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
         <source>Embedded workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Embedded workflow</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Workflows</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflows</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Import from file</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Export to file</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Main workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Main workflow</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Open file</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+8"/>
         <source>Text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Text files</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Save file</translation>
     </message>
 </context>
 <context>
@@ -2754,17 +9250,17 @@ Fingerprint report uses by default sector 200</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/WorkflowExternalWidget.qml" line="+17"/>
         <source>External workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>External workflow</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Load default workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Load default workflow</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Load workflow by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Load workflow by name</translation>
     </message>
 </context>
 <context>
@@ -2772,25 +9268,25 @@ Fingerprint report uses by default sector 200</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/WorkflowListWidget.qml" line="+30"/>
         <source>Workflow name</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow name</translation>
     </message>
 </context>
 <context>
     <name>WorkflowOptionsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+15"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+14"/>
         <source>Workflow options</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow options</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Workflow container</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow container</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Kelmora Management Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Management Console</translation>
     </message>
 </context>
 <context>
@@ -2798,12 +9294,12 @@ Fingerprint report uses by default sector 200</source>
     <message>
         <location filename="../ConfigurationTool/main.qml" line="+18"/>
         <source>Kelmora Quenlow Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Quenlow Configuration Tool</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kelmora Skorvane Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Skorvane Configuration Tool</translation>
     </message>
 </context>
 <context>
@@ -2811,12 +9307,12 @@ Fingerprint report uses by default sector 200</source>
     <message>
         <location filename="../models/NetworkSecurityModel.cpp" line="+14"/>
         <source>PEAPv0/EAP-MSCHAPv2</source>
-        <translation type="unfinished"></translation>
+        <translation>PEAPv0/EAP-MSCHAPv2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EAP-TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TLS</translation>
     </message>
 </context>
 <context>
@@ -2824,7 +9320,7 @@ Fingerprint report uses by default sector 200</source>
     <message>
         <location filename="../models/NetworkShareModel.cpp" line="+15"/>
         <source>smb</source>
-        <translation type="unfinished"></translation>
+        <translation>smb</translation>
     </message>
 </context>
 <context>
@@ -2832,12 +9328,12 @@ Fingerprint report uses by default sector 200</source>
     <message>
         <location filename="../models/WorkflowModel.cpp" line="+23"/>
         <source>Kelmora Management Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Management Console</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ISO image</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO image</translation>
     </message>
 </context>
 </TS>

@@ -6,22 +6,22 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/AccessibilityWidget.qml" line="+11"/>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Akadálymentesség</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Screen reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Képernyőolvasó</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Speaking rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Beszédsebesség</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Key echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Billentyűk felolvasása</translation>
     </message>
 </context>
 <context>
@@ -29,12 +29,12 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/AssetReportWidget.qml" line="+9"/>
         <source>Asset report settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eszközjelentés beállításai</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Write asset report</source>
-        <translation type="unfinished"></translation>
+        <translation>Eszközjelentés írása</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     <message>
         <location line="+1"/>
         <source>pt_BR</source>
-        <translation>Português</translation>
+        <translation>Português (Brasil)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -97,7 +97,7 @@
     <message>
         <location line="+1"/>
         <source>sk_SK</source>
-        <translation>Slovenský</translation>
+        <translation>Slovenčina</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -107,7 +107,7 @@
     <message>
         <location line="+1"/>
         <source>zh_TW</source>
-        <translation>繁体中文</translation>
+        <translation>繁體中文</translation>
     </message>
 </context>
 <context>
@@ -115,27 +115,27 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+12"/>
         <source>Booting parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendszerindítási paraméterek</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import from folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Importálás mappából</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Export to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás mappába</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Load from folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Betöltés mappából</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Save to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés mappába</translation>
     </message>
 </context>
 <context>
@@ -143,80 +143,80 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/BootingParamsWidget.qml" line="+13"/>
         <source>Boot options</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendszerindítási beállítások</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Előbeállítás</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Parancssor</translation>
     </message>
 </context>
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+38"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Általános</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyamat</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkafolyamat</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztonság</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellenőrzés</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Hardware tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardvertesztek</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelentés</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Custom fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéni mezők</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikáció</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Networking</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózat</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Operációs rendszer</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibakeresés</translation>
     </message>
 </context>
 <context>
@@ -224,27 +224,27 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/CDEjectionWidget.qml" line="+10"/>
         <source>CD ejection</source>
-        <translation type="unfinished"></translation>
+        <translation>CD kiadása</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>After boot-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendszerindítás után</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>After completed erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>A törlés befejezése után</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>After report sending/saving</source>
-        <translation type="unfinished"></translation>
+        <translation>A jelentés elküldése/mentése után</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>At shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Leállításkor</translation>
     </message>
 </context>
 <context>
@@ -252,22 +252,22 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTCustomFieldPreviewDialog.qml" line="+42"/>
         <source>Custom fields form preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Az egyéni mezők űrlapjának előnézete</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Per drive fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Meghajtónkénti mezők</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Global fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Globális mezők</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Close preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Előnézet bezárása</translation>
     </message>
 </context>
 <context>
@@ -275,17 +275,17 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTCustomKeyLabelInputPopup.qml" line="+28"/>
         <source>Input a label for the signing key in the field below. If the field is left empty, a unique label will be generated automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg az aláírókulcs címkéjét az alábbi mezőben. Ha a mezőt üresen hagyja, a program automatikusan egyedi címkét hoz létre.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -293,22 +293,22 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTDuplicateFilePopup.qml" line="+34"/>
         <source>Replacing workflow &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecseréli a(z) „%1” munkafolyamatot?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Már létezik egy másik munkafolyamat ugyanezzel a névvel. Ha lecseréli, a tartalma felülíródik.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Csere</translation>
     </message>
 </context>
 <context>
@@ -316,7 +316,7 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+13"/>
         <source>encrypted data</source>
-        <translation type="unfinished"></translation>
+        <translation>titkosított adat</translation>
     </message>
 </context>
 <context>
@@ -324,22 +324,22 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTErasureStandardListPopup.qml" line="+46"/>
         <source>Configure verification standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellenőrzési szabványok beállítása</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Configure erasure standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlési szabványok beállítása</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés</translation>
     </message>
 </context>
 <context>
@@ -347,22 +347,22 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTHardwareTestTable.qml" line="+41"/>
         <source>Select hardware tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardvertesztek kiválasztása</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Kötelező</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pass thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Megfelelési küszöbök</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Időtartam</translation>
     </message>
 </context>
 <context>
@@ -370,7 +370,7 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTHelpButton.qml" line="+8"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Súgó</translation>
     </message>
 </context>
 <context>
@@ -378,7 +378,7 @@
     <message>
         <location filename="../app/CTItem.cpp" line="+24"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzió: %1</translation>
     </message>
 </context>
 <context>
@@ -386,7 +386,7 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+10"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem kötelező</translation>
     </message>
 </context>
 <context>
@@ -394,12 +394,12 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+6"/>
         <source>Select Kelmora Skorvane ISO Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Skorvane ISO-lemezkép kiválasztása</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ISO files</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-fájlok</translation>
     </message>
 </context>
 <context>
@@ -407,12 +407,12 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
         <source>Save Kelmora Skorvane ISO Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Skorvane ISO-lemezkép mentése</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ISO files</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-fájlok</translation>
     </message>
 </context>
 <context>
@@ -420,65 +420,65 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTTableHeaderSortButton.qml" line="+60"/>
         <source>Click to sort column in descending order</source>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson az oszlop csökkenő sorba rendezéséhez</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to sort column in ascending order</source>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson az oszlop növekvő sorba rendezéséhez</translation>
     </message>
 </context>
 <context>
     <name>ChromebookHardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+24"/>
         <source>Chromebook hardware test settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromebook-hardvertesztek beállításai</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Engedélyezés</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Battery capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkumulátor kapacitása</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Battery discharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkumulátor merülése</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Processzor</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelző</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Billentyűzet</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Pointer device</source>
-        <translation type="unfinished"></translation>
+        <translation>Mutatóeszköz</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>Webkamera</translation>
     </message>
 </context>
 <context>
@@ -486,7 +486,7 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem kötelező</translation>
     </message>
 </context>
 <context>
@@ -494,17 +494,17 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldDelegateInput.qml" line="+21"/>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Regular expression: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguláris kifejezés: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid regular expression: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen reguláris kifejezés: %1</translation>
     </message>
 </context>
 <context>
@@ -512,7 +512,7 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
         <source>No custom fields configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs beállítva egyéni mező.</translation>
     </message>
 </context>
 <context>
@@ -520,70 +520,73 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+23"/>
         <source>Custom fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéni mezők</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Check how the operator
 will see the form</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézze meg, hogyan látja
+az operátor az űrlapot</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Azonosító</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Field name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezőnév</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Típus</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Értékek</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Előnézet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Kötelező</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Per
 connected
 device</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden
+csatlakoztatott
+eszközhöz</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Zárolva</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítés</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Regular expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguláris kifejezés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -591,42 +594,45 @@ device</source>
 Set the default value by adding a
 &quot;~&quot; directly after it e.g. first value,
 second value~,third value</source>
-        <translation type="unfinished"></translation>
+        <translation>Az értékeket vesszővel válassza el.
+Az alapértelmezett értéket egy közvetlenül
+utána írt „~” jelöli, pl. első érték,
+második érték~,harmadik érték</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show in Custom Fields Editor (Velt Workflow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítés az egyéni mezők szerkesztőjében (Velt Workflow)</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Textfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Szövegmező</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Droplist</source>
-        <translation type="unfinished"></translation>
+        <translation>Legördülő lista</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Multidroplist</source>
-        <translation type="unfinished"></translation>
+        <translation>Többválasztós legördülő lista</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Default value must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alapértelmezett érték nem lehet üres</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Edit the values</source>
-        <translation type="unfinished"></translation>
+        <translation>Értékek szerkesztése</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preview the dropdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Legördülő lista előnézete</translation>
     </message>
 </context>
 <context>
@@ -634,22 +640,22 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomerWidget.qml" line="+12"/>
         <source>Customer details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ügyféladatok</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Engedélyezés</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Customer name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ügyfél neve</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Customer location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ügyfél helye</translation>
     </message>
 </context>
 <context>
@@ -657,22 +663,22 @@ second value~,third value</source>
     <message>
         <location filename="../models/ErasureConsoleModel.cpp" line="+19"/>
         <source>Local user interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyi felhasználói felület</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kelmora Management Console remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Távoli vezérlés a Kelmora Management Console-ból</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Job specification</source>
-        <translation type="unfinished"></translation>
+        <translation>Feladatleírás</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Combined (Management Console and Local UI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinált (Management Console és helyi felület)</translation>
     </message>
 </context>
 <context>
@@ -680,22 +686,22 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+27"/>
         <source>Import from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importálás fájlból</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás fájlba</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl megnyitása</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl mentése</translation>
     </message>
 </context>
 <context>
@@ -703,17 +709,17 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <source>Fingerprint settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujjlenyomat beállításai</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Write fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujjlenyomat írása</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Location (sector)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hely (szektor)</translation>
     </message>
 </context>
 <context>
@@ -721,17 +727,17 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+28"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Betöltés</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés másként</translation>
     </message>
 </context>
 <context>
@@ -739,190 +745,190 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/GeneralDeviceView.qml" line="+10"/>
         <source>Device view</source>
-        <translation type="unfinished"></translation>
+        <translation>Eszköznézet</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Device view by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett eszköznézet</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Rács</translation>
     </message>
 </context>
 <context>
     <name>GlobalNetworkSettingsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+13"/>
         <source>Global network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Általános hálózati beállítások</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Disable network entirely</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózat teljes letiltása</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Enable SSH connections</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH-kapcsolatok engedélyezése</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Report network information</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózati adatok jelentése</translation>
     </message>
 </context>
 <context>
     <name>HardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+46"/>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
         <source>Hardware test settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardvertesztek beállításai</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Engedélyezés</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Battery capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkumulátor kapacitása</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Battery discharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkumulátor merülése</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>BIOS logo</source>
-        <translation type="unfinished"></translation>
+        <translation>BIOS-logó</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Processzor</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelző</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Billentyűzet</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompakt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full size</source>
-        <translation type="unfinished"></translation>
+        <translation>Teljes méretű</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Motherboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Alaplap</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózat</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Optional IP addresses to ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Pingelendő további IP-címek (nem kötelező)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter optional IP addresses to ping separated by a space</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a pingelendő további IP-címeket szóközzel elválasztva</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Optical drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Optikai meghajtó</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+69"/>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Írás</translation>
     </message>
     <message>
         <location line="-62"/>
         <location line="+69"/>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvasás</translation>
     </message>
     <message>
         <location line="-62"/>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Lemez ürítése</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>PC speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Belső PC-hangszóró</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Pointer device</source>
-        <translation type="unfinished"></translation>
+        <translation>Mutatóeszköz</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SIM presence</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM-kártya jelenléte</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangszóró</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Touchscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Érintőképernyő</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>USB ports</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-portok</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>Webkamera</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -930,7 +936,7 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+37"/>
         <source>%1 Configuration Tool | %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konfigurációs eszköz | %2</translation>
     </message>
 </context>
 <context>
@@ -938,12 +944,12 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/HybridDBSerializationWidget.qml" line="+6"/>
         <source>List of hybrid drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibrid meghajtók listája</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Szövegfájlok</translation>
     </message>
 </context>
 <context>
@@ -951,22 +957,22 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/ImageInformationWidget.qml" line="+9"/>
         <source>Image information</source>
-        <translation type="unfinished"></translation>
+        <translation>Lemezkép adatai</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Product version</source>
-        <translation type="unfinished"></translation>
+        <translation>Termékverzió</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Licensed to</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenctulajdonos</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Usage description</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználás leírása</translation>
     </message>
 </context>
 <context>
@@ -974,42 +980,42 @@ second value~,third value</source>
     <message>
         <location filename="../Assets/Libs/Auth.js" line="+11"/>
         <source>Please enter at least %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg legalább %1 karaktert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please enter no more than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Legfeljebb %1 karaktert adjon meg</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Password should be left empty for empty username</source>
-        <translation type="unfinished"></translation>
+        <translation>Üres felhasználónév esetén a jelszót is üresen kell hagyni</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+150"/>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+31"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyedi értékeket adjon meg</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
-        <translation type="unfinished"></translation>
+        <translation>A mező kitöltése kötelező</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg egy érvényes számot</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../Assets/Libs/Common.js" line="+8"/>
         <source>Please enter a value between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg egy %1 és %2 közötti értéket</translation>
     </message>
 </context>
 <context>
@@ -1017,12 +1023,12 @@ second value~,third value</source>
     <message>
         <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
         <source>%1 item(s) selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elem kiválasztva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No item selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs kiválasztott elem</translation>
     </message>
 </context>
 <context>
@@ -1030,7 +1036,7 @@ second value~,third value</source>
     <message>
         <location filename="../Kelmora/Controls/KM_PasswordField.qml" line="+22"/>
         <source>%1 visible</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 látható</translation>
     </message>
 </context>
 <context>
@@ -1039,132 +1045,132 @@ second value~,third value</source>
         <location filename="../app/ProductTables.cpp" line="+33"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+12"/>
         <source>Belgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Belga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Kínai</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dán</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Holland</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>English (United Kingdom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angol (Egyesült Királyság)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>English (United States)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angol (Egyesült Államok)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finn</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French (Canada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Francia (Kanada)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French (Switzerland)</source>
-        <translation type="unfinished"></translation>
+        <translation>Francia (Svájc)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Német</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German (Switzerland)</source>
-        <translation type="unfinished"></translation>
+        <translation>Német (Svájc)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Magyar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Olasz</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japán</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreai</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvég</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengyel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugál</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugál (Brazília)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Orosz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanyol</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish (Latin American)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanyol (Latin-Amerika)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Szlovák</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Svéd</translation>
     </message>
 </context>
 <context>
@@ -1172,22 +1178,22 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/LocalizationWidget.qml" line="+10"/>
         <source>Localization settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Területi beállítások</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyelv</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Billentyűzetkiosztás</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>UTC offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltérés az UTC-től</translation>
     </message>
 </context>
 <context>
@@ -1195,67 +1201,67 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/ManagementConsoleWidget.qml" line="+16"/>
         <source>Kelmora Management Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Management Console</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mód</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>Beágyazott</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Külső</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Hostname / IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Állomásnév / IP</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please enter valid hostname or IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>https</source>
-        <translation type="unfinished"></translation>
+        <translation>https</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Be</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználónév</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelszó</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Timeout (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Időkorlát (másodperc)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Do not validate the remote certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>A távoli tanúsítvány ellenőrzésének mellőzése</translation>
     </message>
 </context>
 <context>
@@ -1263,32 +1269,32 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/NetworkProxyWidget.qml" line="+15"/>
         <source>Please enter valid hostname or IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hostname / IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Állomásnév / IP</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználónév</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelszó</translation>
     </message>
 </context>
 <context>
@@ -1296,87 +1302,87 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+26"/>
         <source>IEEE 802.1x authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>IEEE 802.1x hitelesítés</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Engedélyezve</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>CA certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-tanúsítvány</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>CA certificate filename</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-tanúsítvány fájlneve</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Image contains no CA certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>A lemezkép nem tartalmaz CA-tanúsítványt</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+73"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltöltés</translation>
     </message>
     <message>
         <location line="-67"/>
         <location line="+73"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltávolítás</translation>
     </message>
     <message>
         <location line="-62"/>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identitás</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Private key and user certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Titkos kulcs és felhasználói tanúsítvány</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Image contains no private key and user certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>A lemezkép nem tartalmaz titkos kulcsot és felhasználói tanúsítványt</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Private key password</source>
-        <translation type="unfinished"></translation>
+        <translation>Titkos kulcs jelszava</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelszó</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+9"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl megnyitása</translation>
     </message>
     <message>
         <location line="-7"/>
         <location line="+9"/>
         <source>Certificate files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanúsítványfájlok</translation>
     </message>
     <message>
         <location line="-9"/>
         <location line="+9"/>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden fájl</translation>
     </message>
 </context>
 <context>
@@ -1384,42 +1390,42 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+23"/>
         <source>Network share</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózati megosztás</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hostname / IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Állomásnév / IP</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Please enter valid hostname or IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Elérési út</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználónév</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelszó</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Tartomány</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
 </context>
 <context>
@@ -1427,62 +1433,62 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/NetworkingWidget.qml" line="+23"/>
         <source>Networking</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózat</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Wired enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezetékes hálózat engedélyezve</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>dhcp</source>
-        <translation type="unfinished"></translation>
+        <translation>dhcp</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Interface selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatoló kiválasztása</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>First suitable interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Első megfelelő csatoló</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Loop until connect to TLV</source>
-        <translation type="unfinished"></translation>
+        <translation>Ismétlés a TLV-hez való csatlakozásig</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-cím</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Subnet mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Alhálózati maszk</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Default gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett átjáró</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>dns1</source>
-        <translation type="unfinished"></translation>
+        <translation>dns1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>dns2</source>
-        <translation type="unfinished"></translation>
+        <translation>dns2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Vlan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlan</translation>
     </message>
 </context>
 <context>
@@ -1490,284 +1496,284 @@ second value~,third value</source>
     <message>
         <location filename="../app/ImageTasks.cpp" line="+38"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült érvényes Kelmora Skorvane-lemezképet betölteni innen: %1 (%2)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>insufficient file permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs elegendő jogosultság a fájlhoz</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült érvényes Kelmora Skorvane-lemezképet betölteni innen: %1</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Loading image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lemezkép betöltése...</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>A 6.10.0-nál régebbi Kelmora Skorvane-lemezképek már nem támogatottak</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Successfully loaded a Kelmora Skorvane image from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Skorvane-lemezkép sikeresen betöltve innen: %1</translation>
     </message>
     <message>
         <location line="-150"/>
         <source>Failed to save Kelmora Skorvane image to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült a Kelmora Skorvane-lemezképet menteni ide: %1 (%2)</translation>
     </message>
     <message>
         <location line="+175"/>
         <source>Saving image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lemezkép mentése...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The image has been successfully saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A lemezkép sikeresen mentve a következő néven: %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed saving the image!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült menteni a lemezképet!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Failed saving the image! Imported data have exceeded the maximum size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült menteni a lemezképet! Az importált adatok túllépték a megengedett legnagyobb méretet.</translation>
     </message>
     <message>
         <location filename="../app/BootParametersExchange.cpp" line="+51"/>
         <source>Failed to import boot parameters from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült importálni a rendszerindítási paramétereket innen: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Boot parameters have been successfully imported from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A rendszerindítási paraméterek importálása sikerült innen: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Boot parameters have been successfully exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A rendszerindítási paraméterek exportálása sikerült ide: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to export boot parameters to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült exportálni a rendszerindítási paramétereket ide: %1</translation>
     </message>
     <message>
         <location filename="../app/CertificateExchange.cpp" line="+33"/>
         <source>Failed to load network certificate from %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült betölteni a hálózati tanúsítványt innen: %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to export network certificate to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült exportálni a hálózati tanúsítványt ide: %1 (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>unsupported certificate format</source>
-        <translation type="unfinished"></translation>
+        <translation>nem támogatott tanúsítványformátum</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the image has no room for it</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs hely számára a lemezképben</translation>
     </message>
     <message>
         <location line="+137"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen hálózatitanúsítvány-fájlméret (%1 bájt)! Legfeljebb %2 bájt megengedett.</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+29"/>
         <source>Successfully loaded a network certificate from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózati tanúsítvány sikeresen betöltve innen: %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the image holds no such certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>a lemezkép nem tartalmaz ilyen tanúsítványt</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Successfully exported a network certificate to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózati tanúsítvány sikeresen exportálva ide: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to export network certificate to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült exportálni a hálózati tanúsítványt ide: %1</translation>
     </message>
     <message>
         <location filename="../app/FileExchange.cpp" line="+95"/>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl nem olvasható</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it contains a section marker of the image</source>
-        <translation type="unfinished"></translation>
+        <translation>a lemezkép egyik szakaszjelölőjét tartalmazza</translation>
     </message>
     <message>
         <location filename="../app/HybridDatabaseExchange.cpp" line="+27"/>
         <source>Failed to import hybrid database from %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült importálni a hibrid meghajtók adatbázisát innen: %1 (%2)</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen hibridadatbázis-fájlméret (%1 bájt)! Legfeljebb %2 bájt megengedett.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Successfully loaded a hybrid database from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibrid meghajtók adatbázisa sikeresen betöltve innen: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed to export a hybrid database to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült exportálni a hibrid meghajtók adatbázisát ide: %1 (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Successfully exported a hybrid database to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibrid meghajtók adatbázisa sikeresen exportálva ide: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to export a hybrid database</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült exportálni a hibrid meghajtók adatbázisát</translation>
     </message>
     <message>
         <location filename="../app/ModelDocumentProperties.cpp" line="+205"/>
         <source>The verification percentage was modified based on the selected erasure standard minimum requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ellenőrzési százalék a kiválasztott törlési szabvány minimális követelményei szerint módosult</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The verification percentage was set to the selected erasure standard default value</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ellenőrzési százalék a kiválasztott törlési szabvány alapértelmezett értékére állt be</translation>
     </message>
     <message>
         <location filename="../app/PreferencesExchange.cpp" line="+27"/>
         <source>Failed to import configuration from %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült importálni a konfigurációt innen: %1 (%2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to export configuration to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült exportálni a konfigurációt ide: %1 (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the configuration is too large for the image</source>
-        <translation type="unfinished"></translation>
+        <translation>a konfiguráció túl nagy a lemezképhez</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Configuration has been successfully imported from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A konfiguráció importálása sikerült innen: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem tartalmaz Kelmora Skorvane-konfigurációt!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed importing configuration: integrity compromised!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült importálni a konfigurációt: sérült az integritása!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>A Kelmora Skorvane más verziójából származó beállítások importálása nem engedélyezett!</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Configuration has been successfully exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A konfiguráció exportálása sikerült ide: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to export configuration to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült exportálni a konfigurációt ide: %1</translation>
     </message>
     <message>
         <location filename="../app/ReportSignatureKeys.cpp" line="+78"/>
         <source>Report signature key generation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült létrehozni a jelentés-aláíró kulcsot</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The key file is invalid and cannot be uploaded!</source>
-        <translation type="unfinished"></translation>
+        <translation>A kulcsfájl érvénytelen, nem tölthető fel!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unsupported key size (%1 bits)! Allowed size is between %2 and %3 bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem támogatott kulcsméret (%1 bit)! A megengedett méret %2 és %3 bit között van.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Successfully loaded a signing key from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aláírókulcs sikeresen betöltve innen: %1</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Successfully exported report signature</source>
-        <translation type="unfinished"></translation>
+        <translation>A jelentés aláírása sikeresen exportálva</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+8"/>
         <source>Report signature export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült exportálni a jelentés aláírását</translation>
     </message>
     <message>
         <location filename="../app/WorkflowExchange.cpp" line="+26"/>
         <source>Invalid workflow file</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen munkafolyamatfájl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to import a workflow file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült importálni a munkafolyamatfájlt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to export a workflow file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült exportálni a munkafolyamatfájlt</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Successfully imported a workflow file from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkafolyamatfájl sikeresen importálva innen: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Not able to export multiple workflows at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyszerre nem exportálható több munkafolyamat</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Failed to export a workflow file to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült exportálni a munkafolyamatfájlt ide: %1 (%2)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Successfully exported a workflow file to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkafolyamatfájl sikeresen exportálva ide: %1</translation>
     </message>
 </context>
 <context>
@@ -1775,42 +1781,42 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
-        <translation type="unfinished"></translation>
+        <translation>NVMe over Fabrics (NVMe-oF) kapcsolatok</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Azonosító</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Cél IP-címe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Cél portja</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>RDMA (RoCEv2)</source>
-        <translation type="unfinished"></translation>
+        <translation>RDMA (RoCEv2)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Please enter valid hostname or IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
 </context>
 <context>
@@ -1818,22 +1824,22 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/OperatorWidget.qml" line="+12"/>
         <source>Operator details</source>
-        <translation type="unfinished"></translation>
+        <translation>Operátor adatai</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Engedélyezés</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Erasure provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlést végző szolgáltató</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Erasure technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlést végző technikus</translation>
     </message>
 </context>
 <context>
@@ -1841,12 +1847,12 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/PreferencesSerializationWidget.qml" line="+6"/>
         <source>Configuration import/export</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguráció importálása/exportálása</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XML files</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-fájlok</translation>
     </message>
 </context>
 <context>
@@ -1854,42 +1860,42 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+14"/>
         <source>Connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakoztatott eszközök</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Report per connected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelentés csatlakoztatott eszközönként</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hotplug</source>
-        <translation type="unfinished"></translation>
+        <translation>Menet közbeni csatlakoztatás (hotplug)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Timeout (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Időkorlát (másodperc)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Chromebook support</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromebook-támogatás</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>HTTP port</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-port</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>HTTPS port</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS-port</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>NVMe over Fabrics (NVMe-oF) support</source>
-        <translation type="unfinished"></translation>
+        <translation>NVMe over Fabrics (NVMe-oF) támogatás</translation>
     </message>
 </context>
 <context>
@@ -1897,62 +1903,67 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/ProcessOptionWidget.qml" line="+37"/>
         <source>Process options</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyamat beállításai</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyamat</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>Automatic report backup</source>
+        <translation>Jelentések automatikus biztonsági mentése</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Lock the screensaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Képernyővédő zárolása</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Post-process action</source>
-        <translation type="unfinished"></translation>
+        <translation>Művelet a folyamat után</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Restart, after process</source>
-        <translation type="unfinished"></translation>
+        <translation>Újraindítás a folyamat után</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Restart, after successful process</source>
-        <translation type="unfinished"></translation>
+        <translation>Újraindítás sikeres folyamat után</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shutdown, after process</source>
-        <translation type="unfinished"></translation>
+        <translation>Leállítás a folyamat után</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Shutdown, after successful process</source>
-        <translation type="unfinished"></translation>
+        <translation>Leállítás sikeres folyamat után</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Process control</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyamatvezérlés</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Remote monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Távoli megfigyelés</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Auto connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus csatlakozás</translation>
     </message>
 </context>
 <context>
@@ -1960,17 +1971,17 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/ProcessShowMoreWidget.qml" line="+9"/>
         <source>Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>Továbbiak megjelenítése</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Show drive partitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Meghajtópartíciók megjelenítése</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show removable flash devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Cserélhető flash-eszközök megjelenítése</translation>
     </message>
 </context>
 <context>
@@ -1978,22 +1989,22 @@ second value~,third value</source>
     <message>
         <location filename="../app/ProductTables.cpp" line="+9"/>
         <source>Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkafolyamat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Semi-automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Félautomata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Kézi</translation>
     </message>
 </context>
 <context>
@@ -2001,42 +2012,42 @@ second value~,third value</source>
     <message>
         <location filename="../Kelmora/Controls/KM_DialogButtonBox.qml" line="+11"/>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Megszakítás</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalmaz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Igen</translation>
     </message>
 </context>
 <context>
@@ -2044,32 +2055,32 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/ReportSettingsWidget.qml" line="+11"/>
         <source>Report settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelentés beállításai</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Report format by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett jelentésformátum</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Report view by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett jelentésnézet</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Normál</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciális</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Zárolva</translation>
     </message>
 </context>
 <context>
@@ -2077,47 +2088,47 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
         <source>Report digital signature key</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelentés digitális aláírókulcsa</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Custom key label</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéni kulcscímke</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Image contains no custom key</source>
-        <translation type="unfinished"></translation>
+        <translation>A lemezkép nem tartalmaz egyéni kulcsot</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>enter label</source>
-        <translation type="unfinished"></translation>
+        <translation>címke megadása</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Létrehozás</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltöltés</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltávolítás</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa kiválasztása</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl megnyitása</translation>
     </message>
 </context>
 <context>
@@ -2125,55 +2136,70 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/ScreensaverWidget.qml" line="+12"/>
         <source>Screensaver settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Képernyővédő beállításai</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Engedélyezés</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Timeout (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Időkorlát (másodperc)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Notification of exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivételek jelzése</translation>
     </message>
 </context>
 <context>
     <name>SecurityControllerWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+15"/>
         <source>Storage controller options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárolóvezérlő beállításai</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Logical disk (RAID)</source>
+        <translation>Logikai lemez (RAID)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show</source>
+        <translation>Megjelenítés</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove</source>
+        <translation>Eltávolítás</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Reconfigure controller mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezérlőmód átállítása</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Yes, proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Igen, folytatás</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No, skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem, kihagyás</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelem! Ez a beállítás javítja a fizikai meghajtók elérését, így nagyobb a törlés sikerességi aránya. Ugyanakkor visszafordíthatatlan adatvesztést is okozhat: a vezérlőmód átállítása megakadályozhatja az adatok helyreállítását a meghajtókról. A beállítás bekapcsolása a gép újraindítását is okozhatja.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Timeout (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Időkorlát (másodperc)</translation>
     </message>
 </context>
 <context>
@@ -2181,12 +2207,12 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/SecurityDeviceEnrollmentWidget.qml" line="+10"/>
         <source>Device enrollment detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eszközregisztráció észlelése</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Persistent software</source>
-        <translation type="unfinished"></translation>
+        <translation>Tartósan telepített szoftver</translation>
     </message>
 </context>
 <context>
@@ -2194,255 +2220,255 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/SecurityFormatWidget.qml" line="+10"/>
         <source>Format settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Formázási beállítások</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Format drive after erasure</source>
-        <translation type="unfinished"></translation>
+        <translation>Meghajtó formázása törlés után</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>File system type</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlrendszer típusa</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>exFAT</source>
-        <translation type="unfinished"></translation>
+        <translation>exFAT</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>FAT32</source>
-        <translation type="unfinished"></translation>
+        <translation>FAT32</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>NTFS</source>
-        <translation type="unfinished"></translation>
+        <translation>NTFS</translation>
     </message>
 </context>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+24"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelem: az írási hibák küszöbértéke arra szolgál, hogy írási hibák észlelésekor leállítsa a törlést. Írási hibák esetén a törlés sikertelen lesz, akár be van kapcsolva a küszöbérték, akár nincs: a küszöbérték csupán lehetővé teszi, hogy a törlés gyorsan sikertelenül végződjön. A küszöbérték kikapcsolása (vagy magas értékek megadása) azt eredményezheti, hogy a törlések napokig tartanak, és végül sikertelenek lesznek.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning: the purpose of read errors threshold is to stop the verification if read errors are detected. If read errors happen the verification will fail, whether the threshold is enabled or disabled: the threshold simply allows the verification to fail quickly. Disabling the threshold (or setting high values) may result in verifications lasting for entire days and failing in the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelem: az olvasási hibák küszöbértéke arra szolgál, hogy olvasási hibák észlelésekor leállítsa az ellenőrzést. Olvasási hibák esetén az ellenőrzés sikertelen lesz, akár be van kapcsolva a küszöbérték, akár nincs: a küszöbérték csupán lehetővé teszi, hogy az ellenőrzés gyorsan sikertelenül végződjön. A küszöbérték kikapcsolása (vagy magas értékek megadása) azt eredményezheti, hogy az ellenőrzések napokig tartanak, és végül sikertelenek lesznek.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Security options</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztonsági beállítások</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Fail threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibaküszöb</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Verification standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellenőrzési szabvány</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Erasure standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlési szabvány</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Overwriting pattern type</source>
-        <translation type="unfinished"></translation>
+        <translation>Felülírási minta típusa</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>Statikus</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Aperiodic random</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperiodikus véletlen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Minta</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Action if erasure is not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Teendő, ha a törlés nem lehetséges</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Interrupt process</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyamat megszakítása</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue process and report failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyamat folytatása és a hiba jelentése</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enforce Kelmora SSD method on SSDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora SSD-módszer kényszerítése SSD-ken</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enable fallback from NIST Purge to NIST Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszalépés engedélyezése NIST Purge-ről NIST Clearre</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Use WRITE SAME command</source>
-        <translation type="unfinished"></translation>
+        <translation>WRITE SAME parancs használata</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Fail process if write errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyamat sikertelennek minősítése írási hibák esetén</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fail process if read errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyamat sikertelennek minősítése olvasási hibák esetén</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remove hidden areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejtett területek eltávolítása</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Erase remapped sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Áthelyezett szektorok törlése</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Fail erasure if the number is too high</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés sikertelennek minősítése, ha a számuk túl nagy</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Fail erasure if unsuccessful</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés sikertelennek minősítése, ha ez nem sikerül</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Fail process if the speed is too low</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyamat sikertelennek minősítése, ha a sebesség túl alacsony</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>(MB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(MB/s)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fail process by timeout (hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyamat sikertelennek minősítése időtúllépéskor (óra)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Be mindful that activating this setting can result in bricked drives if the process times out during a firmware-based erasure command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vegye figyelembe, hogy ez a beállítás használhatatlanná teheti a meghajtókat, ha a folyamat egy firmware-alapú törlési parancs közben lépi túl az időkorlátot.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Execute self-tests on drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Önteszt futtatása a meghajtókon</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Rövid</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Conveyance</source>
-        <translation type="unfinished"></translation>
+        <translation>Szállítási</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiterjesztett</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Fail process if unsuccessful</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyamat sikertelennek minősítése, ha ez nem sikerül</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Verification level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellenőrzési szint</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Simultaneous operations limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyidejű műveletek korlátja</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Disable block SID authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Block SID hitelesítés letiltása</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Yes, proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Igen, folytatás</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No, skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem, kihagyás</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelem! Ez a beállítás a gép újraindítását okozhatja, mielőtt a felhasználó letiltaná a Block SID hitelesítést.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Timeout (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Időkorlát (másodperc)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Preserve recovery partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyreállítási partíció megőrzése</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Resume erasure if interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Megszakított törlés folytatása</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Lock the verification settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellenőrzési beállítások zárolása</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Lock the erasure settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlési beállítások zárolása</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Estimate the remaining drive life</source>
-        <translation type="unfinished"></translation>
+        <translation>A meghajtó hátralévő élettartamának becslése</translation>
     </message>
 </context>
 <context>
@@ -2450,12 +2476,12 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/SecurityPowerWidget.qml" line="+9"/>
         <source>Power saving settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiatakarékossági beállítások</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Spin down idle disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tétlen lemezek leállítása</translation>
     </message>
 </context>
 <context>
@@ -2463,32 +2489,32 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
         <source>Trusted Platform Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Trusted Platform Module</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear TPM at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>TPM törlése indításkor</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Yes, proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Igen, folytatás</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No, skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem, kihagyás</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelem: ez a beállítás visszafordíthatatlan adatkárosodást okozhat, a törölt TPM megakadályozhatja az adatok helyreállítását a meghajtóról, legyen óvatos! A gép újraindítását is okozhatja.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Timeout (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Időkorlát (másodperc)</translation>
     </message>
 </context>
 <context>
@@ -2496,12 +2522,12 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/SoundWidget.qml" line="+9"/>
         <source>Sound settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangbeállítások</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangerő</translation>
     </message>
 </context>
 <context>
@@ -2509,22 +2535,22 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/UserInterfaceWidget.qml" line="+11"/>
         <source>User interface settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói felület beállításai</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Méretezés</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The selected scaling may not necessarily be applied, it depends on the display resolution of the machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Előfordulhat, hogy a kiválasztott méretezés nem érvényesül, ez a gép kijelzőjének felbontásától függ.</translation>
     </message>
 </context>
 <context>
@@ -2532,47 +2558,47 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/VNCRemoteWidget.qml" line="+15"/>
         <source>VNC remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>VNC távvezérlés</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Engedélyezve</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mód</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>VNC Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>VNC Viewer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>VNC Repeater</source>
-        <translation type="unfinished"></translation>
+        <translation>VNC Repeater</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Hostname / IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Állomásnév / IP</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelszó</translation>
     </message>
 </context>
 <context>
@@ -2580,66 +2606,67 @@ second value~,third value</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
         <source>Sector ranges to exclude from verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ellenőrzésből kizárt szektortartományok</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
-        <translation type="unfinished"></translation>
+        <translation>Az eszközjelentés a 0 - 199. szektort foglalja el
+Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Counting from the end of the drive</source>
-        <translation type="unfinished"></translation>
+        <translation>A meghajtó végétől számolva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Counting from the beginning of the drive</source>
-        <translation type="unfinished"></translation>
+        <translation>A meghajtó elejétől számolva</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Range start must be closer to disk start than the range end</source>
-        <translation type="unfinished"></translation>
+        <translation>A tartomány elejének közelebb kell lennie a lemez elejéhez, mint a tartomány végének</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Range end must be closer to disk end than the range start</source>
-        <translation type="unfinished"></translation>
+        <translation>A tartomány végének közelebb kell lennie a lemez végéhez, mint a tartomány elejének</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The range overlaps with another range</source>
-        <translation type="unfinished"></translation>
+        <translation>A tartomány átfedésben van egy másik tartománnyal</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>First sector of range</source>
-        <translation type="unfinished"></translation>
+        <translation>A tartomány első szektora</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Last sector of range</source>
-        <translation type="unfinished"></translation>
+        <translation>A tartomány utolsó szektora</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés</translation>
     </message>
 </context>
 <context>
     <name>VerificationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+12"/>
         <source>Verification settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellenőrzés beállításai</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Select drives randomly</source>
-        <translation type="unfinished"></translation>
+        <translation>Meghajtók véletlenszerű kiválasztása</translation>
     </message>
 </context>
 <context>
@@ -2647,57 +2674,57 @@ Fingerprint report uses by default sector 200</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/WirelessWidget.qml" line="+26"/>
         <source>Please enter %1 (64-bit WEP), %2 (128-bit WEP), %3 (152-bit WEP) or %4 (256-bit WEP) characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg %1 (64 bites WEP), %2 (128 bites WEP), %3 (152 bites WEP) vagy %4 (256 bites WEP) karaktert</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Please enter between %1 and %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg legalább %1, legfeljebb %2 karaktert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wireless</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezeték nélküli hálózat</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Wireless enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezeték nélküli hálózat engedélyezve</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Encryption type</source>
-        <translation type="unfinished"></translation>
+        <translation>Titkosítás típusa</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hidden SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejtett SSID</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Igen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Wlan SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN SSID</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelszó</translation>
     </message>
 </context>
 <context>
@@ -2705,48 +2732,48 @@ Fingerprint report uses by default sector 200</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
         <source>Embedded workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Beágyazott munkafolyamat</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Workflows</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkafolyamatok</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importálás fájlból</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás fájlba</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltávolítás</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Main workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fő munkafolyamat</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl megnyitása</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+8"/>
         <source>Text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Szövegfájlok</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl mentése</translation>
     </message>
 </context>
 <context>
@@ -2754,17 +2781,17 @@ Fingerprint report uses by default sector 200</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/WorkflowExternalWidget.qml" line="+17"/>
         <source>External workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Külső munkafolyamat</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Load default workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett munkafolyamat betöltése</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Load workflow by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkafolyamat betöltése név alapján</translation>
     </message>
 </context>
 <context>
@@ -2772,25 +2799,25 @@ Fingerprint report uses by default sector 200</source>
     <message>
         <location filename="../ConfigurationTool/Widgets/WorkflowListWidget.qml" line="+30"/>
         <source>Workflow name</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkafolyamat neve</translation>
     </message>
 </context>
 <context>
     <name>WorkflowOptionsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+15"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+14"/>
         <source>Workflow options</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkafolyamat beállításai</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Workflow container</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkafolyamat forrása</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Kelmora Management Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Management Console</translation>
     </message>
 </context>
 <context>
@@ -2798,12 +2825,12 @@ Fingerprint report uses by default sector 200</source>
     <message>
         <location filename="../ConfigurationTool/main.qml" line="+18"/>
         <source>Kelmora Quenlow Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Quenlow konfigurációs eszköz</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kelmora Skorvane Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Skorvane konfigurációs eszköz</translation>
     </message>
 </context>
 <context>
@@ -2811,12 +2838,12 @@ Fingerprint report uses by default sector 200</source>
     <message>
         <location filename="../models/NetworkSecurityModel.cpp" line="+14"/>
         <source>PEAPv0/EAP-MSCHAPv2</source>
-        <translation type="unfinished"></translation>
+        <translation>PEAPv0/EAP-MSCHAPv2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EAP-TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TLS</translation>
     </message>
 </context>
 <context>
@@ -2824,7 +2851,7 @@ Fingerprint report uses by default sector 200</source>
     <message>
         <location filename="../models/NetworkShareModel.cpp" line="+15"/>
         <source>smb</source>
-        <translation type="unfinished"></translation>
+        <translation>smb</translation>
     </message>
 </context>
 <context>
@@ -2832,12 +2859,12 @@ Fingerprint report uses by default sector 200</source>
     <message>
         <location filename="../models/WorkflowModel.cpp" line="+23"/>
         <source>Kelmora Management Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Management Console</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ISO image</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-lemezkép</translation>
     </message>
 </context>
 </TS>
