@@ -18,9 +18,12 @@ bool isGone(const Message &message)
     return message.type == QLatin1String("vanished") || message.type == QLatin1String("obsolete");
 }
 
-// One line per problem, also for texts that span lines.
+// One short line per problem, also for texts that span lines or run long.
 QString oneLine(QString text)
 {
+    constexpr int shown = 120;
+    if (text.size() > shown)
+        text = text.left(shown) + QStringLiteral("... (%1 characters)").arg(text.size());
     return text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
 }
 
