@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccessibilityWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/AccessibilityWidget.qml" line="+11"/>
+        <source>Accessibility</source>
+        <translation>Barrierefreiheit</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Screen reader</source>
+        <translation>Bildschirmleser</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Speaking rate</source>
+        <translation>Sprechgeschwindigkeit</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Key echo</source>
+        <translation>Tastenecho</translation>
+    </message>
+</context>
+<context>
+    <name>AssetReportWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/AssetReportWidget.qml" line="+9"/>
+        <source>Asset report settings</source>
+        <translation>Einstellungen für den Inventarbericht</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Write asset report</source>
+        <translation>Inventarbericht schreiben</translation>
+    </message>
+</context>
+<context>
     <name>AvailableLocaleList</name>
     <message>
         <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+16"/>
@@ -51,7 +87,7 @@
     <message>
         <location line="+1"/>
         <source>pt_BR</source>
-        <translation>Português</translation>
+        <translation>Português (Brasil)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -61,7 +97,7 @@
     <message>
         <location line="+1"/>
         <source>sk_SK</source>
-        <translation>Slovenský</translation>
+        <translation>Slovenčina</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -71,70 +107,167 @@
     <message>
         <location line="+1"/>
         <source>zh_TW</source>
-        <translation>繁体中文</translation>
+        <translation>繁體中文</translation>
+    </message>
+</context>
+<context>
+    <name>BootingParamsSerializationWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+12"/>
+        <source>Booting parameters</source>
+        <translation>Boot-Parameter</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Import from folder</source>
+        <translation>Aus Ordner importieren</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Export to folder</source>
+        <translation>In Ordner exportieren</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Load from folder</source>
+        <translation>Aus Ordner laden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save to folder</source>
+        <translation>In Ordner speichern</translation>
+    </message>
+</context>
+<context>
+    <name>BootingParamsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsWidget.qml" line="+13"/>
+        <source>Boot options</source>
+        <translation>Boot-Optionen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Preset</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Command line</source>
+        <translation>Befehlszeile</translation>
     </message>
 </context>
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+32"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozess</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifizierung</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Hardware tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwaretests</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Custom fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Felder</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Networking</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystem</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
+    </message>
+</context>
+<context>
+    <name>CDEjectionWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CDEjectionWidget.qml" line="+10"/>
+        <source>CD ejection</source>
+        <translation>CD-Auswurf</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>After boot-up</source>
+        <translation>Nach dem Hochfahren</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>After completed erasure</source>
+        <translation>Nach abgeschlossener Löschung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>After report sending/saving</source>
+        <translation>Nach dem Senden/Speichern des Berichts</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>At shutdown</source>
+        <translation>Beim Herunterfahren</translation>
+    </message>
+</context>
+<context>
+    <name>CTCustomFieldPreviewDialog</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTCustomFieldPreviewDialog.qml" line="+42"/>
+        <source>Custom fields form preview</source>
+        <translation>Vorschau des Formulars für benutzerdefinierte Felder</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Per drive fields</source>
+        <translation>Felder pro Laufwerk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Global fields</source>
+        <translation>Globale Felder</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Close preview</source>
+        <translation>Vorschau schließen</translation>
     </message>
 </context>
 <context>
@@ -142,17 +275,17 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTCustomKeyLabelInputPopup.qml" line="+28"/>
         <source>Input a label for the signing key in the field below. If the field is left empty, a unique label will be generated automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie im Feld unten eine Bezeichnung für den Signaturschlüssel ein. Bleibt das Feld leer, wird automatisch eine eindeutige Bezeichnung erzeugt.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -160,22 +293,22 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTDuplicateFilePopup.qml" line="+34"/>
         <source>Replacing workflow &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow „%1“ ersetzen?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bereits einen Workflow mit demselben Namen. Beim Ersetzen wird sein Inhalt überschrieben.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
 </context>
 <context>
@@ -183,7 +316,53 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+13"/>
         <source>encrypted data</source>
-        <translation type="unfinished"></translation>
+        <translation>verschlüsselte Daten</translation>
+    </message>
+</context>
+<context>
+    <name>CTErasureStandardListPopup</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTErasureStandardListPopup.qml" line="+46"/>
+        <source>Configure verification standards</source>
+        <translation>Verifizierungsstandards konfigurieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Configure erasure standards</source>
+        <translation>Löschstandards konfigurieren</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>CTHardwareTestTable</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTHardwareTestTable.qml" line="+41"/>
+        <source>Select hardware tests</source>
+        <translation>Hardwaretests auswählen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Required</source>
+        <translation>Erforderlich</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pass thresholds</source>
+        <translation>Erfolgsgrenzwerte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration</source>
+        <translation>Dauer</translation>
     </message>
 </context>
 <context>
@@ -191,7 +370,7 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTHelpButton.qml" line="+8"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -199,7 +378,7 @@
     <message>
         <location filename="../app/CTItem.cpp" line="+24"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -207,7 +386,7 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+10"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional</translation>
     </message>
 </context>
 <context>
@@ -215,12 +394,12 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+6"/>
         <source>Select Kelmora Skorvane ISO Image</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Image von Kelmora Skorvane auswählen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ISO files</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Dateien</translation>
     </message>
 </context>
 <context>
@@ -228,12 +407,12 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
         <source>Save Kelmora Skorvane ISO Image</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Image von Kelmora Skorvane speichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ISO files</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Dateien</translation>
     </message>
 </context>
 <context>
@@ -241,12 +420,306 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTTableHeaderSortButton.qml" line="+60"/>
         <source>Click to sort column in descending order</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Spalte absteigend zu sortieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to sort column in ascending order</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Spalte aufsteigend zu sortieren</translation>
+    </message>
+</context>
+<context>
+    <name>ChromebookHardwareTestsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+24"/>
+        <source>Chromebook hardware test settings</source>
+        <translation>Einstellungen für Chromebook-Hardwaretests</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Battery capacity</source>
+        <translation>Akkukapazität</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Battery discharge</source>
+        <translation>Akkuentladung</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Display</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Memory</source>
+        <translation>Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Pointer device</source>
+        <translation>Zeigegerät</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Webcam</source>
+        <translation>Webcam</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldDelegate</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldDelegateInput</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegateInput.qml" line="+21"/>
+        <source>Hint: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Regular expression: %1</source>
+        <translation>Regulärer Ausdruck: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid regular expression: %1</source>
+        <translation>Ungültiger regulärer Ausdruck: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldView</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
+        <source>No custom fields configured.</source>
+        <translation>Keine benutzerdefinierten Felder konfiguriert.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+23"/>
+        <source>Custom fields</source>
+        <translation>Benutzerdefinierte Felder</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Check how the operator
+will see the form</source>
+        <translation>Prüfen, wie der Bediener
+das Formular sieht</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field name</source>
+        <translation>Feldname</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Required</source>
+        <translation>Erforderlich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Per
+connected
+device</source>
+        <translation>Pro
+angeschlossenem
+Gerät</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Regular expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hint</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value</source>
+        <translation>Werte durch Kommas trennen.
+Den Standardwert durch ein direkt
+angehängtes „~“ festlegen, z. B. erster Wert,
+zweiter Wert~,dritter Wert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show in Custom Fields Editor (Velt Workflow)</source>
+        <translation>Im Editor für benutzerdefinierte Felder anzeigen (Velt Workflow)</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Textfield</source>
+        <translation>Textfeld</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Droplist</source>
+        <translation>Auswahlliste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Multidroplist</source>
+        <translation>Mehrfachauswahlliste</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Default value must not be empty</source>
+        <translation>Der Standardwert darf nicht leer sein</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Edit the values</source>
+        <translation>Werte bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preview the dropdown</source>
+        <translation>Vorschau der Auswahlliste</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomerWidget.qml" line="+12"/>
+        <source>Customer details</source>
+        <translation>Kundendaten</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Customer name</source>
+        <translation>Kundenname</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Customer location</source>
+        <translation>Kundenstandort</translation>
+    </message>
+</context>
+<context>
+    <name>ErasureConsoleTypes</name>
+    <message>
+        <location filename="../models/ErasureConsoleModel.cpp" line="+19"/>
+        <source>Local user interface</source>
+        <translation>Lokale Benutzeroberfläche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kelmora Management Console remote</source>
+        <translation>Fernsteuerung über Kelmora Management Console</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Job specification</source>
+        <translation>Auftragsspezifikation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Combined (Management Console and Local UI)</source>
+        <translation>Kombiniert (Management Console und lokale Oberfläche)</translation>
+    </message>
+</context>
+<context>
+    <name>FileImportExportBox</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+27"/>
+        <source>Import from file</source>
+        <translation>Aus Datei importieren</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export to file</source>
+        <translation>In Datei exportieren</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save file</source>
+        <translation>Datei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>FingerprintWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
+        <source>Fingerprint settings</source>
+        <translation>Fingerabdruck-Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Write fingerprint</source>
+        <translation>Fingerabdruck schreiben</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Location (sector)</source>
+        <translation>Position (Sektor)</translation>
     </message>
 </context>
 <context>
@@ -254,17 +727,208 @@
     <message>
         <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+28"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralDeviceView</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/GeneralDeviceView.qml" line="+10"/>
+        <source>Device view</source>
+        <translation>Geräteansicht</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Device view by default</source>
+        <translation>Standard-Geräteansicht</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalNetworkSettingsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+13"/>
+        <source>Global network settings</source>
+        <translation>Globale Netzwerkeinstellungen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Disable network entirely</source>
+        <translation>Netzwerk vollständig deaktivieren</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Enable SSH connections</source>
+        <translation>SSH-Verbindungen zulassen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Report network information</source>
+        <translation>Netzwerkinformationen in den Bericht aufnehmen</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareTestsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
+        <source>Hardware test settings</source>
+        <translation>Einstellungen für Hardwaretests</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Battery capacity</source>
+        <translation>Akkukapazität</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Battery discharge</source>
+        <translation>Akkuentladung</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>BIOS logo</source>
+        <translation>BIOS-Logo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Display</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Compact</source>
+        <translation>Kompakt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Full size</source>
+        <translation>Volle Größe</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Memory</source>
+        <translation>Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Motherboard</source>
+        <translation>Mainboard</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Optional IP addresses to ping</source>
+        <translation>Optionale IP-Adressen für Ping</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter optional IP addresses to ping separated by a space</source>
+        <translation>Geben Sie optionale IP-Adressen für Ping durch Leerzeichen getrennt ein</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Optical drive</source>
+        <translation>Optisches Laufwerk</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+69"/>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+69"/>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Blank</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>PC speaker</source>
+        <translation>PC-Lautsprecher</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pointer device</source>
+        <translation>Zeigegerät</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>SIM presence</source>
+        <translation>SIM-Karte vorhanden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Speaker</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Touchscreen</source>
+        <translation>Touchscreen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>USB ports</source>
+        <translation>USB-Anschlüsse</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Webcam</source>
+        <translation>Webcam</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wi-Fi</source>
+        <translation>WLAN</translation>
     </message>
 </context>
 <context>
@@ -272,7 +936,20 @@
     <message>
         <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+37"/>
         <source>%1 Configuration Tool | %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Konfigurationstool | %2</translation>
+    </message>
+</context>
+<context>
+    <name>HybridDBSerializationWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/HybridDBSerializationWidget.qml" line="+6"/>
+        <source>List of hybrid drives</source>
+        <translation>Liste der Hybridlaufwerke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text files</source>
+        <translation>Textdateien</translation>
     </message>
 </context>
 <context>
@@ -280,17 +957,22 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/ImageInformationWidget.qml" line="+9"/>
         <source>Image information</source>
-        <translation type="unfinished"></translation>
+        <translation>Image-Informationen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Product version</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktversion</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Licensed to</source>
+        <translation>Lizenziert für</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Usage description</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendungszweck</translation>
     </message>
 </context>
 <context>
@@ -298,32 +980,42 @@
     <message>
         <location filename="../Assets/Libs/Auth.js" line="+11"/>
         <source>Please enter at least %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte mindestens %1 Zeichen eingeben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please enter no more than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte höchstens %1 Zeichen eingeben</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Password should be left empty for empty username</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Benutzernamen muss das Kennwort leer bleiben</translation>
     </message>
     <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
+        <source>Please use unique values</source>
+        <translation>Bitte eindeutige Werte verwenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Feld ist erforderlich</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine gültige Zahl eingeben</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <location filename="../Assets/Libs/Common.js" line="+8"/>
         <source>Please enter a value between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Wert zwischen %1 und %2 eingeben</translation>
     </message>
 </context>
 <context>
@@ -331,12 +1023,12 @@
     <message>
         <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
         <source>%1 item(s) selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Element(e) ausgewählt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No item selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Element ausgewählt</translation>
     </message>
 </context>
 <context>
@@ -344,135 +1036,141 @@
     <message>
         <location filename="../Kelmora/Controls/KM_PasswordField.qml" line="+22"/>
         <source>%1 visible</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sichtbar</translation>
     </message>
 </context>
 <context>
     <name>KeyboardLayouts</name>
     <message>
         <location filename="../app/ProductTables.cpp" line="+33"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+12"/>
         <source>Belgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dänisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederländisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>English (United Kingdom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch (Vereinigtes Königreich)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>English (United States)</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch (USA)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finnisch</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French (Canada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch (Kanada)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French (Switzerland)</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch (Schweiz)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German (Switzerland)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch (Schweiz)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungarisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienisch</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreanisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norwegisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polnisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugiesisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugiesisch (Brasilien)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish (Latin American)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch (Lateinamerika)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slowakisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwedisch</translation>
     </message>
 </context>
 <context>
@@ -480,76 +1178,810 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/LocalizationWidget.qml" line="+10"/>
         <source>Localization settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalisierungseinstellungen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturlayout</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>UTC offset</source>
+        <translation>UTC-Abweichung</translation>
+    </message>
+</context>
+<context>
+    <name>ManagementConsoleWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ManagementConsoleWidget.qml" line="+16"/>
+        <source>Kelmora Management Console</source>
+        <translation>Kelmora Management Console</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Embedded</source>
+        <translation>Eingebettet</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>External</source>
+        <translation>Extern</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Hostname / IP</source>
+        <translation>Hostname / IP</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>Bitte einen gültigen Hostnamen oder eine gültige IPv4-Adresse eingeben</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>https</source>
+        <translation>https</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Timeout (seconds)</source>
+        <translation>Zeitlimit (Sekunden)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Do not validate the remote certificate</source>
+        <translation>Zertifikat der Gegenstelle nicht prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkProxyWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NetworkProxyWidget.qml" line="+15"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>Bitte einen gültigen Hostnamen oder eine gültige IPv4-Adresse eingeben</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hostname / IP</source>
+        <translation>Hostname / IP</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSecurityWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+26"/>
+        <source>IEEE 802.1x authentication</source>
+        <translation>IEEE-802.1X-Authentifizierung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>CA certificate</source>
+        <translation>CA-Zertifikat</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>CA certificate filename</source>
+        <translation>Dateiname des CA-Zertifikats</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Image contains no CA certificate</source>
+        <translation>Das Image enthält kein CA-Zertifikat</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+73"/>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <location line="+73"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Identity</source>
+        <translation>Identität</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Private key and user certificate</source>
+        <translation>Privater Schlüssel und Benutzerzertifikat</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Image contains no private key and user certificate</source>
+        <translation>Das Image enthält keinen privaten Schlüssel und kein Benutzerzertifikat</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Private key password</source>
+        <translation>Kennwort des privaten Schlüssels</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+9"/>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+9"/>
+        <source>Certificate files</source>
+        <translation>Zertifikatdateien</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+9"/>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkShareWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+23"/>
+        <source>Network share</source>
+        <translation>Netzwerkfreigabe</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hostname / IP</source>
+        <translation>Hostname / IP</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>Bitte einen gültigen Hostnamen oder eine gültige IPv4-Adresse eingeben</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Domain</source>
+        <translation>Domäne</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkingWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NetworkingWidget.qml" line="+23"/>
+        <source>Networking</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wired enabled</source>
+        <translation>Kabelnetzwerk aktiviert</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>dhcp</source>
+        <translation>dhcp</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Interface selection</source>
+        <translation>Schnittstellenauswahl</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>First suitable interface</source>
+        <translation>Erste geeignete Schnittstelle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Loop until connect to TLV</source>
+        <translation>Schleife bis zur Verbindung mit TLV</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Subnet mask</source>
+        <translation>Subnetzmaske</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Default gateway</source>
+        <translation>Standardgateway</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>dns1</source>
+        <translation>dns1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>dns2</source>
+        <translation>dns2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Vlan</source>
+        <translation>Vlan</translation>
     </message>
 </context>
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../app/ModelLoad.cpp" line="+22"/>
+        <location filename="../app/ImageTasks.cpp" line="+38"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 konnte kein gültiges Image von Kelmora Skorvane geladen werden (%2)</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location filename="../app/ModelSave.cpp" line="+68"/>
+        <location line="+21"/>
         <source>insufficient file permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>unzureichende Dateiberechtigungen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 konnte kein gültiges Image von Kelmora Skorvane geladen werden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+68"/>
         <source>Loading image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Image wird geladen...</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="-6"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Images von Kelmora Skorvane vor Version 6.10.0 werden nicht mehr unterstützt</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+64"/>
         <source>Successfully loaded a Kelmora Skorvane image from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Image von Kelmora Skorvane erfolgreich aus %1 geladen</translation>
     </message>
     <message>
-        <location filename="../app/ModelSave.cpp" line="-38"/>
+        <location line="-150"/>
         <source>Failed to save Kelmora Skorvane image to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image von Kelmora Skorvane konnte nicht unter %1 gespeichert werden (%2)</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+175"/>
         <source>Saving image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Image wird gespeichert...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>The image has been successfully saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Image wurde erfolgreich als %1 gespeichert</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed saving the image!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Image konnte nicht gespeichert werden!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Failed saving the image! Imported data have exceeded the maximum size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Image konnte nicht gespeichert werden! Die importierten Daten überschreiten die maximale Größe.</translation>
+    </message>
+    <message>
+        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <source>Failed to import boot parameters from %1</source>
+        <translation>Boot-Parameter konnten nicht aus %1 importiert werden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Boot parameters have been successfully imported from %1</source>
+        <translation>Boot-Parameter wurden erfolgreich aus %1 importiert</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Boot parameters have been successfully exported to %1</source>
+        <translation>Boot-Parameter wurden erfolgreich nach %1 exportiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export boot parameters to %1</source>
+        <translation>Boot-Parameter konnten nicht nach %1 exportiert werden</translation>
+    </message>
+    <message>
+        <location filename="../app/CertificateExchange.cpp" line="+33"/>
+        <source>Failed to load network certificate from %1 (%2)</source>
+        <translation>Netzwerkzertifikat konnte nicht aus %1 geladen werden (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export network certificate to %1 (%2)</source>
+        <translation>Netzwerkzertifikat konnte nicht nach %1 exportiert werden (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unsupported certificate format</source>
+        <translation>nicht unterstütztes Zertifikatformat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the image has no room for it</source>
+        <translation>im Image ist dafür kein Platz</translation>
+    </message>
+    <message>
+        <location line="+137"/>
+        <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
+        <translation>Ungültige Größe der Netzwerkzertifikatdatei (%1 Byte)! Erwartet werden höchstens %2 Byte.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+29"/>
+        <source>Successfully loaded a network certificate from %1</source>
+        <translation>Netzwerkzertifikat erfolgreich aus %1 geladen</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the image holds no such certificate</source>
+        <translation>das Image enthält kein solches Zertifikat</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Successfully exported a network certificate to %1</source>
+        <translation>Netzwerkzertifikat erfolgreich nach %1 exportiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export network certificate to %1</source>
+        <translation>Netzwerkzertifikat konnte nicht nach %1 exportiert werden</translation>
+    </message>
+    <message>
+        <location filename="../app/FileExchange.cpp" line="+95"/>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it contains a section marker of the image</source>
+        <translation>sie enthält eine Abschnittsmarkierung des Images</translation>
+    </message>
+    <message>
+        <location filename="../app/HybridDatabaseExchange.cpp" line="+27"/>
+        <source>Failed to import hybrid database from %1 (%2)</source>
+        <translation>Hybridlaufwerk-Datenbank konnte nicht aus %1 importiert werden (%2)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected.</source>
+        <translation>Ungültige Größe der Hybridlaufwerk-Datenbankdatei (%1 Byte)! Erwartet werden höchstens %2 Byte.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Successfully loaded a hybrid database from %1</source>
+        <translation>Hybridlaufwerk-Datenbank erfolgreich aus %1 geladen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to export a hybrid database to %1 (%2)</source>
+        <translation>Hybridlaufwerk-Datenbank konnte nicht nach %1 exportiert werden (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Successfully exported a hybrid database to %1</source>
+        <translation>Hybridlaufwerk-Datenbank erfolgreich nach %1 exportiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export a hybrid database</source>
+        <translation>Hybridlaufwerk-Datenbank konnte nicht exportiert werden</translation>
+    </message>
+    <message>
+        <location filename="../app/ModelDocumentProperties.cpp" line="+205"/>
+        <source>The verification percentage was modified based on the selected erasure standard minimum requirements</source>
+        <translation>Der Verifizierungsanteil wurde an die Mindestanforderungen des gewählten Löschstandards angepasst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The verification percentage was set to the selected erasure standard default value</source>
+        <translation>Der Verifizierungsanteil wurde auf den Standardwert des gewählten Löschstandards gesetzt</translation>
+    </message>
+    <message>
+        <location filename="../app/PreferencesExchange.cpp" line="+27"/>
+        <source>Failed to import configuration from %1 (%2)</source>
+        <translation>Konfiguration konnte nicht aus %1 importiert werden (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to export configuration to %1 (%2)</source>
+        <translation>Konfiguration konnte nicht nach %1 exportiert werden (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the configuration is too large for the image</source>
+        <translation>die Konfiguration ist zu groß für das Image</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Configuration has been successfully imported from %1</source>
+        <translation>Die Konfiguration wurde erfolgreich aus %1 importiert</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The file %1 contains no Kelmora Skorvane configuration!</source>
+        <translation>Die Datei %1 enthält keine Konfiguration von Kelmora Skorvane!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed importing configuration: integrity compromised!</source>
+        <translation>Import der Konfiguration fehlgeschlagen: Integrität verletzt!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
+        <translation>Einstellungen aus einer anderen Version von Kelmora Skorvane dürfen nicht importiert werden!</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Configuration has been successfully exported to %1</source>
+        <translation>Die Konfiguration wurde erfolgreich nach %1 exportiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export configuration to %1</source>
+        <translation>Konfiguration konnte nicht nach %1 exportiert werden</translation>
+    </message>
+    <message>
+        <location filename="../app/ReportSignatureKeys.cpp" line="+78"/>
+        <source>Report signature key generation failed</source>
+        <translation>Erzeugen des Berichtsignaturschlüssels fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The key file is invalid and cannot be uploaded!</source>
+        <translation>Die Schlüsseldatei ist ungültig und kann nicht hochgeladen werden!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unsupported key size (%1 bits)! Allowed size is between %2 and %3 bits.</source>
+        <translation>Nicht unterstützte Schlüssellänge (%1 Bit)! Zulässig sind %2 bis %3 Bit.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Successfully loaded a signing key from %1</source>
+        <translation>Signaturschlüssel erfolgreich aus %1 geladen</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Successfully exported report signature</source>
+        <translation>Berichtsignatur erfolgreich exportiert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+8"/>
+        <source>Report signature export failed</source>
+        <translation>Export der Berichtsignatur fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkflowExchange.cpp" line="+26"/>
+        <source>Invalid workflow file</source>
+        <translation>Ungültige Workflow-Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to import a workflow file</source>
+        <translation>Workflow-Datei konnte nicht importiert werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export a workflow file</source>
+        <translation>Workflow-Datei konnte nicht exportiert werden</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>Successfully imported a workflow file from %1</source>
+        <translation>Workflow-Datei erfolgreich aus %1 importiert</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not able to export multiple workflows at the same time</source>
+        <translation>Mehrere Workflows können nicht gleichzeitig exportiert werden</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Failed to export a workflow file to %1 (%2)</source>
+        <translation>Workflow-Datei konnte nicht nach %1 exportiert werden (%2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Successfully exported a workflow file to %1</source>
+        <translation>Workflow-Datei erfolgreich nach %1 exportiert</translation>
+    </message>
+</context>
+<context>
+    <name>NvmeOverFabricsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <source>NVMe over Fabrics (NVMe-oF) connections</source>
+        <translation>NVMe-over-Fabrics-Verbindungen (NVMe-oF)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target IP</source>
+        <translation>Ziel-IP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target Port</source>
+        <translation>Ziel-Port</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>RDMA (RoCEv2)</source>
+        <translation>RDMA (RoCEv2)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>Bitte einen gültigen Hostnamen oder eine gültige IPv4-Adresse eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/OperatorWidget.qml" line="+12"/>
+        <source>Operator details</source>
+        <translation>Bedienerdaten</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Erasure provider</source>
+        <translation>Löschdienstleister</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Erasure technician</source>
+        <translation>Löschtechniker</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesSerializationWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/PreferencesSerializationWidget.qml" line="+6"/>
+        <source>Configuration import/export</source>
+        <translation>Konfiguration importieren/exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>XML files</source>
+        <translation>XML-Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessConnectedDevicesWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+14"/>
+        <source>Connected devices</source>
+        <translation>Angeschlossene Geräte</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Report per connected device</source>
+        <translation>Bericht pro angeschlossenem Gerät</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Hotplug</source>
+        <translation>Hotplug</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Timeout (seconds)</source>
+        <translation>Zeitlimit (Sekunden)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Chromebook support</source>
+        <translation>Chromebook-Unterstützung</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>HTTP port</source>
+        <translation>HTTP-Port</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>HTTPS port</source>
+        <translation>HTTPS-Port</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>NVMe over Fabrics (NVMe-oF) support</source>
+        <translation>Unterstützung für NVMe over Fabrics (NVMe-oF)</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessOptionWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ProcessOptionWidget.qml" line="+37"/>
+        <source>Process options</source>
+        <translation>Prozessoptionen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Process</source>
+        <translation>Prozess</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Automatic report backup</source>
+        <translation>Automatische Sicherung der Berichte</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Lock the screensaver</source>
+        <translation>Bildschirmschoner sperren</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Post-process action</source>
+        <translation>Aktion nach dem Prozess</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Restart, after process</source>
+        <translation>Neustart nach dem Prozess</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Restart, after successful process</source>
+        <translation>Neustart nach erfolgreichem Prozess</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shutdown, after process</source>
+        <translation>Herunterfahren nach dem Prozess</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shutdown, after successful process</source>
+        <translation>Herunterfahren nach erfolgreichem Prozess</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Process control</source>
+        <translation>Prozesssteuerung</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Remote monitoring</source>
+        <translation>Fernüberwachung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Auto connect</source>
+        <translation>Automatisch verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessShowMoreWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ProcessShowMoreWidget.qml" line="+9"/>
+        <source>Show more</source>
+        <translation>Mehr anzeigen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Show drive partitions</source>
+        <translation>Laufwerkspartitionen anzeigen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Show removable flash devices</source>
+        <translation>Wechsel-Flash-Speicher anzeigen</translation>
     </message>
 </context>
 <context>
@@ -557,22 +1989,22 @@
     <message>
         <location filename="../app/ProductTables.cpp" line="+9"/>
         <source>Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Semi-automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbautomatisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
 </context>
 <context>
@@ -580,42 +2012,812 @@
     <message>
         <location filename="../Kelmora/Controls/KM_DialogButtonBox.qml" line="+11"/>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSettingsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ReportSettingsWidget.qml" line="+11"/>
+        <source>Report settings</source>
+        <translation>Berichtseinstellungen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Report format by default</source>
+        <translation>Standard-Berichtsformat</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Report view by default</source>
+        <translation>Standard-Berichtsansicht</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSignatureKeyWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
+        <source>Report digital signature key</source>
+        <translation>Schlüssel für die digitale Berichtsignatur</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Custom key label</source>
+        <translation>Bezeichnung des eigenen Schlüssels</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Image contains no custom key</source>
+        <translation>Das Image enthält keinen eigenen Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>enter label</source>
+        <translation>Bezeichnung eingeben</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Select folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>ScreensaverWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ScreensaverWidget.qml" line="+12"/>
+        <source>Screensaver settings</source>
+        <translation>Bildschirmschoner-Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Timeout (seconds)</source>
+        <translation>Zeitlimit (Sekunden)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Notification of exceptions</source>
+        <translation>Benachrichtigung bei Ausnahmen</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityControllerWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+15"/>
+        <source>Storage controller options</source>
+        <translation>Optionen für Speichercontroller</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Logical disk (RAID)</source>
+        <translation>Logisches Laufwerk (RAID)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Reconfigure controller mode</source>
+        <translation>Controllermodus umkonfigurieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes, proceed</source>
+        <translation>Ja, fortfahren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>Nein, überspringen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
+        <translation>Warnung! Diese Option verbessert den Zugriff auf die physischen Laufwerke und damit die Erfolgsquote der Löschung. Sie kann jedoch auch zu unwiderruflichem Datenverlust führen: Nach dem Umkonfigurieren des Controllermodus lassen sich Daten auf den Laufwerken möglicherweise nicht mehr wiederherstellen. Das Aktivieren dieser Einstellung kann außerdem einen Neustart des Rechners auslösen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Timeout (seconds)</source>
+        <translation>Zeitlimit (Sekunden)</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityDeviceEnrollmentWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityDeviceEnrollmentWidget.qml" line="+10"/>
+        <source>Device enrollment detection</source>
+        <translation>Erkennung der Geräteregistrierung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Persistent software</source>
+        <translation>Persistente Software</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityFormatWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityFormatWidget.qml" line="+10"/>
+        <source>Format settings</source>
+        <translation>Formatierungseinstellungen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Format drive after erasure</source>
+        <translation>Laufwerk nach der Löschung formatieren</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>File system type</source>
+        <translation>Dateisystemtyp</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>exFAT</source>
+        <translation>exFAT</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FAT32</source>
+        <translation>FAT32</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>NTFS</source>
+        <translation>NTFS</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityOptionWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
+        <translation>Warnung: Der Grenzwert für Schreibfehler dient dazu, die Löschung abzubrechen, sobald Schreibfehler erkannt werden. Treten Schreibfehler auf, schlägt die Löschung fehl, ob der Grenzwert aktiviert ist oder nicht: Der Grenzwert sorgt lediglich dafür, dass die Löschung schnell fehlschlägt. Ist der Grenzwert deaktiviert (oder hoch eingestellt), können Löschungen ganze Tage dauern und am Ende dennoch fehlschlagen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning: the purpose of read errors threshold is to stop the verification if read errors are detected. If read errors happen the verification will fail, whether the threshold is enabled or disabled: the threshold simply allows the verification to fail quickly. Disabling the threshold (or setting high values) may result in verifications lasting for entire days and failing in the end.</source>
+        <translation>Warnung: Der Grenzwert für Lesefehler dient dazu, die Verifizierung abzubrechen, sobald Lesefehler erkannt werden. Treten Lesefehler auf, schlägt die Verifizierung fehl, ob der Grenzwert aktiviert ist oder nicht: Der Grenzwert sorgt lediglich dafür, dass die Verifizierung schnell fehlschlägt. Ist der Grenzwert deaktiviert (oder hoch eingestellt), können Verifizierungen ganze Tage dauern und am Ende dennoch fehlschlagen.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Security options</source>
+        <translation>Sicherheitsoptionen</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Fail threshold</source>
+        <translation>Fehlergrenzwert</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Verification standard</source>
+        <translation>Verifizierungsstandard</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Erasure standard</source>
+        <translation>Löschstandard</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Overwriting pattern type</source>
+        <translation>Art des Überschreibmusters</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Static</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aperiodic random</source>
+        <translation>Aperiodisch zufällig</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Action if erasure is not possible</source>
+        <translation>Aktion, wenn Löschen nicht möglich ist</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Interrupt process</source>
+        <translation>Prozess abbrechen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Continue process and report failure</source>
+        <translation>Prozess fortsetzen und Fehler melden</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enforce Kelmora SSD method on SSDs</source>
+        <translation>SSD-Methode von Kelmora für SSDs erzwingen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enable fallback from NIST Purge to NIST Clear</source>
+        <translation>Rückfall von NIST Purge auf NIST Clear zulassen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Use WRITE SAME command</source>
+        <translation>Befehl WRITE SAME verwenden</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fail process if write errors</source>
+        <translation>Prozess bei Schreibfehlern fehlschlagen lassen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Fail process if read errors</source>
+        <translation>Prozess bei Lesefehlern fehlschlagen lassen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remove hidden areas</source>
+        <translation>Versteckte Bereiche entfernen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Erase remapped sectors</source>
+        <translation>Neu zugeordnete Sektoren löschen</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Fail erasure if the number is too high</source>
+        <translation>Löschung bei zu hoher Anzahl fehlschlagen lassen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Fail erasure if unsuccessful</source>
+        <translation>Löschung fehlschlagen lassen, wenn nicht erfolgreich</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fail process if the speed is too low</source>
+        <translation>Prozess bei zu geringer Geschwindigkeit fehlschlagen lassen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(MB/s)</source>
+        <translation>(MB/s)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Fail process by timeout (hours)</source>
+        <translation>Prozess nach Zeitlimit fehlschlagen lassen (Stunden)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Be mindful that activating this setting can result in bricked drives if the process times out during a firmware-based erasure command.</source>
+        <translation>Beachten Sie, dass Laufwerke durch diese Einstellung unbrauchbar werden können, wenn das Zeitlimit während eines firmwarebasierten Löschbefehls abläuft.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Execute self-tests on drives</source>
+        <translation>Selbsttests auf Laufwerken ausführen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Short</source>
+        <translation>Kurz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conveyance</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Extended</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fail process if unsuccessful</source>
+        <translation>Prozess fehlschlagen lassen, wenn nicht erfolgreich</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Verification level</source>
+        <translation>Verifizierungsgrad</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Simultaneous operations limit</source>
+        <translation>Höchstzahl gleichzeitiger Vorgänge</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Disable block SID authentication</source>
+        <translation>Block-SID-Authentifizierung deaktivieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes, proceed</source>
+        <translation>Ja, fortfahren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>Nein, überspringen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
+        <translation>Warnung! Diese Option kann einen Neustart des Rechners auslösen, bevor die Block-SID-Authentifizierung deaktiviert ist.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Timeout (seconds)</source>
+        <translation>Zeitlimit (Sekunden)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Preserve recovery partition</source>
+        <translation>Wiederherstellungspartition beibehalten</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Resume erasure if interrupted</source>
+        <translation>Unterbrochene Löschung fortsetzen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Lock the verification settings</source>
+        <translation>Verifizierungseinstellungen sperren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lock the erasure settings</source>
+        <translation>Löscheinstellungen sperren</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Estimate the remaining drive life</source>
+        <translation>Verbleibende Lebensdauer des Laufwerks schätzen</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityPowerWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityPowerWidget.qml" line="+9"/>
+        <source>Power saving settings</source>
+        <translation>Energiespareinstellungen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Spin down idle disks</source>
+        <translation>Festplatten im Leerlauf herunterfahren</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTpmWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <source>Trusted Platform Module</source>
+        <translation>Trusted Platform Module</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Clear TPM at startup</source>
+        <translation>TPM beim Start löschen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes, proceed</source>
+        <translation>Ja, fortfahren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>Nein, überspringen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
+        <translation>Warnung: Diese Option kann zu unwiderruflichem Datenverlust führen, da sich Daten nach dem Löschen des TPM möglicherweise nicht mehr vom Laufwerk wiederherstellen lassen. Seien Sie vorsichtig! Außerdem kann ein Neustart des Rechners ausgelöst werden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Timeout (seconds)</source>
+        <translation>Zeitlimit (Sekunden)</translation>
+    </message>
+</context>
+<context>
+    <name>SoundWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SoundWidget.qml" line="+9"/>
+        <source>Sound settings</source>
+        <translation>Toneinstellungen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+</context>
+<context>
+    <name>UserInterfaceWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/UserInterfaceWidget.qml" line="+11"/>
+        <source>User interface settings</source>
+        <translation>Einstellungen der Benutzeroberfläche</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scaling</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The selected scaling may not necessarily be applied, it depends on the display resolution of the machine.</source>
+        <translation>Die gewählte Skalierung wird nicht unbedingt angewendet; das hängt von der Bildschirmauflösung des Rechners ab.</translation>
+    </message>
+</context>
+<context>
+    <name>VNCRemoteWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/VNCRemoteWidget.qml" line="+15"/>
+        <source>VNC remote control</source>
+        <translation>VNC-Fernsteuerung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>VNC Viewer</source>
+        <translation>VNC Viewer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>VNC Repeater</source>
+        <translation>VNC Repeater</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Hostname / IP</source>
+        <translation>Hostname / IP</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>Bitte einen gültigen Hostnamen oder eine gültige IPv4-Adresse eingeben</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+</context>
+<context>
+    <name>VerifSkipSectorWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <source>Sector ranges to exclude from verification</source>
+        <translation>Von der Verifizierung auszuschließende Sektorbereiche</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Asset report takes sectors 0 - 199
+Fingerprint report uses by default sector 200</source>
+        <translation>Der Inventarbericht belegt die Sektoren 0–199
+Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Counting from the end of the drive</source>
+        <translation>Ab dem Ende des Laufwerks gezählt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counting from the beginning of the drive</source>
+        <translation>Ab dem Anfang des Laufwerks gezählt</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Range start must be closer to disk start than the range end</source>
+        <translation>Der Bereichsanfang muss näher am Laufwerksanfang liegen als das Bereichsende</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range end must be closer to disk end than the range start</source>
+        <translation>Das Bereichsende muss näher am Laufwerksende liegen als der Bereichsanfang</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The range overlaps with another range</source>
+        <translation>Der Bereich überschneidet sich mit einem anderen Bereich</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>First sector of range</source>
+        <translation>Erster Sektor des Bereichs</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Last sector of range</source>
+        <translation>Letzter Sektor des Bereichs</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>VerificationWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+12"/>
+        <source>Verification settings</source>
+        <translation>Verifizierungseinstellungen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Select drives randomly</source>
+        <translation>Laufwerke zufällig auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WirelessWidget.qml" line="+26"/>
+        <source>Please enter %1 (64-bit WEP), %2 (128-bit WEP), %3 (152-bit WEP) or %4 (256-bit WEP) characters</source>
+        <translation>Bitte %1 (64-Bit-WEP), %2 (128-Bit-WEP), %3 (152-Bit-WEP) oder %4 (256-Bit-WEP) Zeichen eingeben</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Please enter between %1 and %2 characters</source>
+        <translation>Bitte zwischen %1 und %2 Zeichen eingeben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wireless</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wireless enabled</source>
+        <translation>WLAN aktiviert</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Encryption type</source>
+        <translation>Verschlüsselungsart</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Hidden SSID</source>
+        <translation>Versteckte SSID</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Wlan SSID</source>
+        <translation>WLAN-SSID</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+</context>
+<context>
+    <name>WorkflowEmbeddedWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <source>Embedded workflow</source>
+        <translation>Eingebetteter Workflow</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Workflows</source>
+        <translation>Workflows</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Import from file</source>
+        <translation>Aus Datei importieren</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export to file</source>
+        <translation>In Datei exportieren</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Main workflow</source>
+        <translation>Haupt-Workflow</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+8"/>
+        <source>Text files</source>
+        <translation>Textdateien</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Save file</source>
+        <translation>Datei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>WorkflowExternalWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WorkflowExternalWidget.qml" line="+17"/>
+        <source>External workflow</source>
+        <translation>Externer Workflow</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Load default workflow</source>
+        <translation>Standard-Workflow laden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Load workflow by name</source>
+        <translation>Workflow nach Namen laden</translation>
+    </message>
+</context>
+<context>
+    <name>WorkflowListWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WorkflowListWidget.qml" line="+30"/>
+        <source>Workflow name</source>
+        <translation>Workflow-Name</translation>
+    </message>
+</context>
+<context>
+    <name>WorkflowOptionsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+14"/>
+        <source>Workflow options</source>
+        <translation>Workflow-Optionen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Workflow container</source>
+        <translation>Workflow-Container</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kelmora Management Console</source>
+        <translation>Kelmora Management Console</translation>
     </message>
 </context>
 <context>
@@ -623,12 +2825,46 @@
     <message>
         <location filename="../ConfigurationTool/main.qml" line="+18"/>
         <source>Kelmora Quenlow Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Quenlow Konfigurationstool</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kelmora Skorvane Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Skorvane Konfigurationstool</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::image_configuration::preferences::NetworkSecurityModel</name>
+    <message>
+        <location filename="../models/NetworkSecurityModel.cpp" line="+14"/>
+        <source>PEAPv0/EAP-MSCHAPv2</source>
+        <translation>PEAPv0/EAP-MSCHAPv2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EAP-TLS</source>
+        <translation>EAP-TLS</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::image_configuration::preferences::NetworkShareModel</name>
+    <message>
+        <location filename="../models/NetworkShareModel.cpp" line="+15"/>
+        <source>smb</source>
+        <translation>smb</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::image_configuration::preferences::WorkflowModel</name>
+    <message>
+        <location filename="../models/WorkflowModel.cpp" line="+23"/>
+        <source>Kelmora Management Console</source>
+        <translation>Kelmora Management Console</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ISO image</source>
+        <translation>ISO-Image</translation>
     </message>
 </context>
 </TS>

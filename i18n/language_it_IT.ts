@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AccessibilityWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/AccessibilityWidget.qml" line="+11"/>
+        <source>Accessibility</source>
+        <translation>Accessibilità</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Screen reader</source>
+        <translation>Lettore dello schermo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Speaking rate</source>
+        <translation>Velocità della voce</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Key echo</source>
+        <translation>Eco dei tasti</translation>
+    </message>
+</context>
+<context>
+    <name>AssetReportWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/AssetReportWidget.qml" line="+9"/>
+        <source>Asset report settings</source>
+        <translation>Impostazioni del report di inventario</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Write asset report</source>
+        <translation>Scrivi report di inventario</translation>
+    </message>
+</context>
+<context>
     <name>AvailableLocaleList</name>
     <message>
         <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+16"/>
@@ -51,7 +87,7 @@
     <message>
         <location line="+1"/>
         <source>pt_BR</source>
-        <translation>Português</translation>
+        <translation>Português (Brasil)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -61,7 +97,7 @@
     <message>
         <location line="+1"/>
         <source>sk_SK</source>
-        <translation>Slovenský</translation>
+        <translation>Slovenčina</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -71,70 +107,167 @@
     <message>
         <location line="+1"/>
         <source>zh_TW</source>
-        <translation>繁体中文</translation>
+        <translation>繁體中文</translation>
+    </message>
+</context>
+<context>
+    <name>BootingParamsSerializationWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+12"/>
+        <source>Booting parameters</source>
+        <translation>Parametri di avvio</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Import from folder</source>
+        <translation>Importa da cartella</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Export to folder</source>
+        <translation>Esporta in cartella</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Load from folder</source>
+        <translation>Carica da cartella</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save to folder</source>
+        <translation>Salva in cartella</translation>
+    </message>
+</context>
+<context>
+    <name>BootingParamsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsWidget.qml" line="+13"/>
+        <source>Boot options</source>
+        <translation>Opzioni di avvio</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Preset</source>
+        <translation>Preimpostazione</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Command line</source>
+        <translation>Riga di comando</translation>
     </message>
 </context>
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+32"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Processo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso di lavoro</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicurezza</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Hardware tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Test hardware</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Report</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Custom fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi personalizzati</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicazione</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Networking</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operativo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
+    </message>
+</context>
+<context>
+    <name>CDEjectionWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CDEjectionWidget.qml" line="+10"/>
+        <source>CD ejection</source>
+        <translation>Espulsione del CD</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>After boot-up</source>
+        <translation>Dopo l&apos;avvio</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>After completed erasure</source>
+        <translation>Al termine della cancellazione</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>After report sending/saving</source>
+        <translation>Dopo l&apos;invio o il salvataggio del report</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>At shutdown</source>
+        <translation>All&apos;arresto</translation>
+    </message>
+</context>
+<context>
+    <name>CTCustomFieldPreviewDialog</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTCustomFieldPreviewDialog.qml" line="+42"/>
+        <source>Custom fields form preview</source>
+        <translation>Anteprima del modulo dei campi personalizzati</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Per drive fields</source>
+        <translation>Campi per unità</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Global fields</source>
+        <translation>Campi globali</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Close preview</source>
+        <translation>Chiudi anteprima</translation>
     </message>
 </context>
 <context>
@@ -142,17 +275,17 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTCustomKeyLabelInputPopup.qml" line="+28"/>
         <source>Input a label for the signing key in the field below. If the field is left empty, a unique label will be generated automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un&apos;etichetta per la chiave di firma nel campo sottostante. Se il campo resta vuoto, verrà generata automaticamente un&apos;etichetta univoca.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -160,22 +293,22 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTDuplicateFilePopup.qml" line="+34"/>
         <source>Replacing workflow &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituire il flusso di lavoro &quot;%1&quot;?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un altro flusso di lavoro con lo stesso nome. Sostituendolo, il suo contenuto verrà sovrascritto.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
 </context>
 <context>
@@ -183,7 +316,53 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+13"/>
         <source>encrypted data</source>
-        <translation type="unfinished"></translation>
+        <translation>dati crittografati</translation>
+    </message>
+</context>
+<context>
+    <name>CTErasureStandardListPopup</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTErasureStandardListPopup.qml" line="+46"/>
+        <source>Configure verification standards</source>
+        <translation>Configura standard di verifica</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Configure erasure standards</source>
+        <translation>Configura standard di cancellazione</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>CTHardwareTestTable</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTHardwareTestTable.qml" line="+41"/>
+        <source>Select hardware tests</source>
+        <translation>Seleziona test hardware</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Required</source>
+        <translation>Obbligatorio</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pass thresholds</source>
+        <translation>Soglie di superamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration</source>
+        <translation>Durata</translation>
     </message>
 </context>
 <context>
@@ -191,7 +370,7 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTHelpButton.qml" line="+8"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
 </context>
 <context>
@@ -199,7 +378,7 @@
     <message>
         <location filename="../app/CTItem.cpp" line="+24"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
 </context>
 <context>
@@ -207,7 +386,7 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+10"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo</translation>
     </message>
 </context>
 <context>
@@ -215,12 +394,12 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+6"/>
         <source>Select Kelmora Skorvane ISO Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona immagine ISO di Kelmora Skorvane</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ISO files</source>
-        <translation type="unfinished"></translation>
+        <translation>File ISO</translation>
     </message>
 </context>
 <context>
@@ -228,12 +407,12 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
         <source>Save Kelmora Skorvane ISO Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine ISO di Kelmora Skorvane</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ISO files</source>
-        <translation type="unfinished"></translation>
+        <translation>File ISO</translation>
     </message>
 </context>
 <context>
@@ -241,12 +420,306 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTTableHeaderSortButton.qml" line="+60"/>
         <source>Click to sort column in descending order</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per ordinare la colonna in ordine decrescente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to sort column in ascending order</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per ordinare la colonna in ordine crescente</translation>
+    </message>
+</context>
+<context>
+    <name>ChromebookHardwareTestsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+24"/>
+        <source>Chromebook hardware test settings</source>
+        <translation>Impostazioni dei test hardware per Chromebook</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable</source>
+        <translation>Abilita</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Battery capacity</source>
+        <translation>Capacità della batteria</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Battery discharge</source>
+        <translation>Scarica della batteria</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Display</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Keyboard</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Pointer device</source>
+        <translation>Dispositivo di puntamento</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Webcam</source>
+        <translation>Webcam</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldDelegate</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <source>Optional</source>
+        <translation>Facoltativo</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldDelegateInput</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegateInput.qml" line="+21"/>
+        <source>Hint: %1</source>
+        <translation>Suggerimento: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Regular expression: %1</source>
+        <translation>Espressione regolare: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid regular expression: %1</source>
+        <translation>Espressione regolare non valida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldView</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
+        <source>No custom fields configured.</source>
+        <translation>Nessun campo personalizzato configurato.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+23"/>
+        <source>Custom fields</source>
+        <translation>Campi personalizzati</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Check how the operator
+will see the form</source>
+        <translation>Verifica come l&apos;operatore
+vedrà il modulo</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field name</source>
+        <translation>Nome campo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Values</source>
+        <translation>Valori</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Required</source>
+        <translation>Obbligatorio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Per
+connected
+device</source>
+        <translation>Per
+dispositivo
+collegato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Locked</source>
+        <translation>Bloccato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Regular expression</source>
+        <translation>Espressione regolare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value</source>
+        <translation>Separare i valori con una virgola.
+Per impostare il valore predefinito, aggiungere
+&quot;~&quot; subito dopo, ad es. primo valore,
+secondo valore~,terzo valore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show in Custom Fields Editor (Velt Workflow)</source>
+        <translation>Mostra nell&apos;editor dei campi personalizzati (Velt Workflow)</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Textfield</source>
+        <translation>Campo di testo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Droplist</source>
+        <translation>Elenco a discesa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Multidroplist</source>
+        <translation>Elenco a selezione multipla</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Default value must not be empty</source>
+        <translation>Il valore predefinito non può essere vuoto</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Edit the values</source>
+        <translation>Modifica i valori</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preview the dropdown</source>
+        <translation>Anteprima dell&apos;elenco a discesa</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomerWidget.qml" line="+12"/>
+        <source>Customer details</source>
+        <translation>Dati del cliente</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enable</source>
+        <translation>Abilita</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Customer name</source>
+        <translation>Nome del cliente</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Customer location</source>
+        <translation>Sede del cliente</translation>
+    </message>
+</context>
+<context>
+    <name>ErasureConsoleTypes</name>
+    <message>
+        <location filename="../models/ErasureConsoleModel.cpp" line="+19"/>
+        <source>Local user interface</source>
+        <translation>Interfaccia utente locale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kelmora Management Console remote</source>
+        <translation>Controllo remoto da Kelmora Management Console</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Job specification</source>
+        <translation>Specifica del lavoro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Combined (Management Console and Local UI)</source>
+        <translation>Combinato (Management Console e interfaccia locale)</translation>
+    </message>
+</context>
+<context>
+    <name>FileImportExportBox</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+27"/>
+        <source>Import from file</source>
+        <translation>Importa da file</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export to file</source>
+        <translation>Esporta in file</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open file</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save file</source>
+        <translation>Salva file</translation>
+    </message>
+</context>
+<context>
+    <name>FingerprintWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
+        <source>Fingerprint settings</source>
+        <translation>Impostazioni dell&apos;impronta</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Write fingerprint</source>
+        <translation>Scrivi impronta</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Location (sector)</source>
+        <translation>Posizione (settore)</translation>
     </message>
 </context>
 <context>
@@ -254,17 +727,208 @@
     <message>
         <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+28"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralDeviceView</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/GeneralDeviceView.qml" line="+10"/>
+        <source>Device view</source>
+        <translation>Vista dispositivi</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Device view by default</source>
+        <translation>Vista dispositivi predefinita</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>List</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Grid</source>
+        <translation>Griglia</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalNetworkSettingsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+13"/>
+        <source>Global network settings</source>
+        <translation>Impostazioni di rete globali</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Disable network entirely</source>
+        <translation>Disabilita completamente la rete</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Enable SSH connections</source>
+        <translation>Consenti connessioni SSH</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Report network information</source>
+        <translation>Includi le informazioni di rete nel report</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareTestsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
+        <source>Hardware test settings</source>
+        <translation>Impostazioni dei test hardware</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable</source>
+        <translation>Abilita</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Battery capacity</source>
+        <translation>Capacità della batteria</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Battery discharge</source>
+        <translation>Scarica della batteria</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>BIOS logo</source>
+        <translation>Logo del BIOS</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Display</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Keyboard</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Compact</source>
+        <translation>Compatta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Full size</source>
+        <translation>Completa</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Motherboard</source>
+        <translation>Scheda madre</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Network</source>
+        <translation>Rete</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Optional IP addresses to ping</source>
+        <translation>Indirizzi IP facoltativi da sottoporre a ping</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter optional IP addresses to ping separated by a space</source>
+        <translation>Inserire gli indirizzi IP facoltativi da sottoporre a ping, separati da uno spazio</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Optical drive</source>
+        <translation>Unità ottica</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+69"/>
+        <source>Write</source>
+        <translation>Scrittura</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+69"/>
+        <source>Read</source>
+        <translation>Lettura</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Blank</source>
+        <translation>Cancellazione disco</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>PC speaker</source>
+        <translation>Altoparlante del PC</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pointer device</source>
+        <translation>Dispositivo di puntamento</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>SIM presence</source>
+        <translation>Presenza della SIM</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Speaker</source>
+        <translation>Altoparlante</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Touchscreen</source>
+        <translation>Touchscreen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>USB ports</source>
+        <translation>Porte USB</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Webcam</source>
+        <translation>Webcam</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -272,7 +936,20 @@
     <message>
         <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+37"/>
         <source>%1 Configuration Tool | %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento di configurazione %1 | %2</translation>
+    </message>
+</context>
+<context>
+    <name>HybridDBSerializationWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/HybridDBSerializationWidget.qml" line="+6"/>
+        <source>List of hybrid drives</source>
+        <translation>Elenco delle unità ibride</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text files</source>
+        <translation>File di testo</translation>
     </message>
 </context>
 <context>
@@ -280,17 +957,22 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/ImageInformationWidget.qml" line="+9"/>
         <source>Image information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sull&apos;immagine</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Product version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione del prodotto</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Licensed to</source>
+        <translation>Concesso in licenza a</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Usage description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione dell&apos;uso</translation>
     </message>
 </context>
 <context>
@@ -298,32 +980,42 @@
     <message>
         <location filename="../Assets/Libs/Auth.js" line="+11"/>
         <source>Please enter at least %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire almeno %1 caratteri</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please enter no more than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire al massimo %1 caratteri</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Password should be left empty for empty username</source>
-        <translation type="unfinished"></translation>
+        <translation>Se il nome utente è vuoto, anche la password deve restare vuota</translation>
     </message>
     <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
+        <source>Please use unique values</source>
+        <translation>Usare valori univoci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo obbligatorio</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero valido</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <location filename="../Assets/Libs/Common.js" line="+8"/>
         <source>Please enter a value between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un valore compreso tra %1 e %2</translation>
     </message>
 </context>
 <context>
@@ -331,12 +1023,12 @@
     <message>
         <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
         <source>%1 item(s) selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elemento/i selezionato/i</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No item selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun elemento selezionato</translation>
     </message>
 </context>
 <context>
@@ -344,135 +1036,141 @@
     <message>
         <location filename="../Kelmora/Controls/KM_PasswordField.qml" line="+22"/>
         <source>%1 visible</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 visibile</translation>
     </message>
 </context>
 <context>
     <name>KeyboardLayouts</name>
     <message>
         <location filename="../app/ProductTables.cpp" line="+33"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+12"/>
         <source>Belgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Belga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Danese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Olandese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>English (United Kingdom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese (Regno Unito)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>English (United States)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese (Stati Uniti)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlandese</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French (Canada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Francese (Canada)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French (Switzerland)</source>
-        <translation type="unfinished"></translation>
+        <translation>Francese (Svizzera)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedesco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German (Switzerland)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedesco (Svizzera)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungherese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Giapponese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Coreano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvegese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polacco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portoghese</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portoghese (Brasile)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagnolo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish (Latin American)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagnolo (America Latina)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovacco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Svedese</translation>
     </message>
 </context>
 <context>
@@ -480,76 +1178,810 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/LocalizationWidget.qml" line="+10"/>
         <source>Localization settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni internazionali</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout di tastiera</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>UTC offset</source>
+        <translation>Scostamento da UTC</translation>
+    </message>
+</context>
+<context>
+    <name>ManagementConsoleWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ManagementConsoleWidget.qml" line="+16"/>
+        <source>Kelmora Management Console</source>
+        <translation>Kelmora Management Console</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Embedded</source>
+        <translation>Integrata</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>External</source>
+        <translation>Esterna</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Hostname / IP</source>
+        <translation>Nome host / IP</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>Inserire un nome host o un indirizzo IPv4 valido</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>https</source>
+        <translation>https</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Username</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Timeout (seconds)</source>
+        <translation>Timeout (secondi)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Do not validate the remote certificate</source>
+        <translation>Non convalidare il certificato remoto</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkProxyWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NetworkProxyWidget.qml" line="+15"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>Inserire un nome host o un indirizzo IPv4 valido</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hostname / IP</source>
+        <translation>Nome host / IP</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Username</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSecurityWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+26"/>
+        <source>IEEE 802.1x authentication</source>
+        <translation>Autenticazione IEEE 802.1X</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enabled</source>
+        <translation>Abilitato</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>CA certificate</source>
+        <translation>Certificato CA</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>CA certificate filename</source>
+        <translation>Nome file del certificato CA</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Image contains no CA certificate</source>
+        <translation>L&apos;immagine non contiene alcun certificato CA</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+73"/>
+        <source>Upload</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <location line="+73"/>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Protocol</source>
+        <translation>Protocollo</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Identity</source>
+        <translation>Identità</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Private key and user certificate</source>
+        <translation>Chiave privata e certificato utente</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Image contains no private key and user certificate</source>
+        <translation>L&apos;immagine non contiene né chiave privata né certificato utente</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Private key password</source>
+        <translation>Password della chiave privata</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+9"/>
+        <source>Open file</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+9"/>
+        <source>Certificate files</source>
+        <translation>File di certificato</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+9"/>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkShareWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+23"/>
+        <source>Network share</source>
+        <translation>Condivisione di rete</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hostname / IP</source>
+        <translation>Nome host / IP</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>Inserire un nome host o un indirizzo IPv4 valido</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Username</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Domain</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Protocol</source>
+        <translation>Protocollo</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkingWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NetworkingWidget.qml" line="+23"/>
+        <source>Networking</source>
+        <translation>Rete</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wired enabled</source>
+        <translation>Rete cablata abilitata</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>dhcp</source>
+        <translation>dhcp</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Interface selection</source>
+        <translation>Selezione dell&apos;interfaccia</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>First suitable interface</source>
+        <translation>Prima interfaccia idonea</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Loop until connect to TLV</source>
+        <translation>Ripeti fino alla connessione a TLV</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>IP address</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Subnet mask</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Default gateway</source>
+        <translation>Gateway predefinito</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>dns1</source>
+        <translation>dns1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>dns2</source>
+        <translation>dns2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Vlan</source>
+        <translation>Vlan</translation>
     </message>
 </context>
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../app/ModelLoad.cpp" line="+22"/>
+        <location filename="../app/ImageTasks.cpp" line="+38"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare un&apos;immagine Kelmora Skorvane valida da %1 (%2)</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location filename="../app/ModelSave.cpp" line="+68"/>
+        <location line="+21"/>
         <source>insufficient file permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>autorizzazioni sul file insufficienti</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare un&apos;immagine Kelmora Skorvane valida da %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+68"/>
         <source>Loading image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dell&apos;immagine...</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="-6"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Le immagini Kelmora Skorvane precedenti alla versione 6.10.0 non sono più supportate</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+64"/>
         <source>Successfully loaded a Kelmora Skorvane image from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine Kelmora Skorvane caricata correttamente da %1</translation>
     </message>
     <message>
-        <location filename="../app/ModelSave.cpp" line="-38"/>
+        <location line="-150"/>
         <source>Failed to save Kelmora Skorvane image to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;immagine Kelmora Skorvane in %1 (%2)</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+175"/>
         <source>Saving image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio dell&apos;immagine...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>The image has been successfully saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine è stata salvata correttamente come %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed saving the image!</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio dell&apos;immagine non riuscito!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Failed saving the image! Imported data have exceeded the maximum size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio dell&apos;immagine non riuscito! I dati importati superano la dimensione massima consentita.</translation>
+    </message>
+    <message>
+        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <source>Failed to import boot parameters from %1</source>
+        <translation>Impossibile importare i parametri di avvio da %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Boot parameters have been successfully imported from %1</source>
+        <translation>I parametri di avvio sono stati importati correttamente da %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Boot parameters have been successfully exported to %1</source>
+        <translation>I parametri di avvio sono stati esportati correttamente in %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export boot parameters to %1</source>
+        <translation>Impossibile esportare i parametri di avvio in %1</translation>
+    </message>
+    <message>
+        <location filename="../app/CertificateExchange.cpp" line="+33"/>
+        <source>Failed to load network certificate from %1 (%2)</source>
+        <translation>Impossibile caricare il certificato di rete da %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export network certificate to %1 (%2)</source>
+        <translation>Impossibile esportare il certificato di rete in %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unsupported certificate format</source>
+        <translation>formato del certificato non supportato</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the image has no room for it</source>
+        <translation>non c&apos;è spazio sufficiente nell&apos;immagine</translation>
+    </message>
+    <message>
+        <location line="+137"/>
+        <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
+        <translation>Dimensione del file del certificato di rete non valida (%1 byte)! Sono previsti al massimo %2 byte.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+29"/>
+        <source>Successfully loaded a network certificate from %1</source>
+        <translation>Certificato di rete caricato correttamente da %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the image holds no such certificate</source>
+        <translation>l&apos;immagine non contiene tale certificato</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Successfully exported a network certificate to %1</source>
+        <translation>Certificato di rete esportato correttamente in %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export network certificate to %1</source>
+        <translation>Impossibile esportare il certificato di rete in %1</translation>
+    </message>
+    <message>
+        <location filename="../app/FileExchange.cpp" line="+95"/>
+        <source>the file cannot be read</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it contains a section marker of the image</source>
+        <translation>contiene un marcatore di sezione dell&apos;immagine</translation>
+    </message>
+    <message>
+        <location filename="../app/HybridDatabaseExchange.cpp" line="+27"/>
+        <source>Failed to import hybrid database from %1 (%2)</source>
+        <translation>Impossibile importare il database delle unità ibride da %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected.</source>
+        <translation>Dimensione del file del database delle unità ibride non valida (%1 byte)! Sono previsti al massimo %2 byte.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Successfully loaded a hybrid database from %1</source>
+        <translation>Database delle unità ibride caricato correttamente da %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to export a hybrid database to %1 (%2)</source>
+        <translation>Impossibile esportare il database delle unità ibride in %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Successfully exported a hybrid database to %1</source>
+        <translation>Database delle unità ibride esportato correttamente in %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export a hybrid database</source>
+        <translation>Impossibile esportare il database delle unità ibride</translation>
+    </message>
+    <message>
+        <location filename="../app/ModelDocumentProperties.cpp" line="+205"/>
+        <source>The verification percentage was modified based on the selected erasure standard minimum requirements</source>
+        <translation>La percentuale di verifica è stata adeguata ai requisiti minimi dello standard di cancellazione selezionato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The verification percentage was set to the selected erasure standard default value</source>
+        <translation>La percentuale di verifica è stata impostata sul valore predefinito dello standard di cancellazione selezionato</translation>
+    </message>
+    <message>
+        <location filename="../app/PreferencesExchange.cpp" line="+27"/>
+        <source>Failed to import configuration from %1 (%2)</source>
+        <translation>Impossibile importare la configurazione da %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to export configuration to %1 (%2)</source>
+        <translation>Impossibile esportare la configurazione in %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the configuration is too large for the image</source>
+        <translation>la configurazione è troppo grande per l&apos;immagine</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Configuration has been successfully imported from %1</source>
+        <translation>La configurazione è stata importata correttamente da %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The file %1 contains no Kelmora Skorvane configuration!</source>
+        <translation>Il file %1 non contiene alcuna configurazione di Kelmora Skorvane!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed importing configuration: integrity compromised!</source>
+        <translation>Importazione della configurazione non riuscita: integrità compromessa!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
+        <translation>Non è consentito importare preferenze da un&apos;altra versione di Kelmora Skorvane!</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Configuration has been successfully exported to %1</source>
+        <translation>La configurazione è stata esportata correttamente in %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export configuration to %1</source>
+        <translation>Impossibile esportare la configurazione in %1</translation>
+    </message>
+    <message>
+        <location filename="../app/ReportSignatureKeys.cpp" line="+78"/>
+        <source>Report signature key generation failed</source>
+        <translation>Generazione della chiave di firma dei report non riuscita</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The key file is invalid and cannot be uploaded!</source>
+        <translation>Il file della chiave non è valido e non può essere caricato!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unsupported key size (%1 bits)! Allowed size is between %2 and %3 bits.</source>
+        <translation>Dimensione della chiave non supportata (%1 bit)! La dimensione consentita è compresa tra %2 e %3 bit.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Successfully loaded a signing key from %1</source>
+        <translation>Chiave di firma caricata correttamente da %1</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Successfully exported report signature</source>
+        <translation>Firma dei report esportata correttamente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+8"/>
+        <source>Report signature export failed</source>
+        <translation>Esportazione della firma dei report non riuscita</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkflowExchange.cpp" line="+26"/>
+        <source>Invalid workflow file</source>
+        <translation>File del flusso di lavoro non valido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to import a workflow file</source>
+        <translation>Impossibile importare un file di flusso di lavoro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export a workflow file</source>
+        <translation>Impossibile esportare un file di flusso di lavoro</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>Successfully imported a workflow file from %1</source>
+        <translation>File di flusso di lavoro importato correttamente da %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not able to export multiple workflows at the same time</source>
+        <translation>Impossibile esportare più flussi di lavoro contemporaneamente</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Failed to export a workflow file to %1 (%2)</source>
+        <translation>Impossibile esportare un file di flusso di lavoro in %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Successfully exported a workflow file to %1</source>
+        <translation>File di flusso di lavoro esportato correttamente in %1</translation>
+    </message>
+</context>
+<context>
+    <name>NvmeOverFabricsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <source>NVMe over Fabrics (NVMe-oF) connections</source>
+        <translation>Connessioni NVMe over Fabrics (NVMe-oF)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protocol</source>
+        <translation>Protocollo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target IP</source>
+        <translation>IP di destinazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target Port</source>
+        <translation>Porta di destinazione</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>RDMA (RoCEv2)</source>
+        <translation>RDMA (RoCEv2)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>Inserire un nome host o un indirizzo IPv4 valido</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/OperatorWidget.qml" line="+12"/>
+        <source>Operator details</source>
+        <translation>Dati dell&apos;operatore</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enable</source>
+        <translation>Abilita</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Erasure provider</source>
+        <translation>Fornitore della cancellazione</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Erasure technician</source>
+        <translation>Tecnico della cancellazione</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesSerializationWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/PreferencesSerializationWidget.qml" line="+6"/>
+        <source>Configuration import/export</source>
+        <translation>Importazione/esportazione della configurazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>XML files</source>
+        <translation>File XML</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessConnectedDevicesWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+14"/>
+        <source>Connected devices</source>
+        <translation>Dispositivi collegati</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Report per connected device</source>
+        <translation>Un report per dispositivo collegato</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Hotplug</source>
+        <translation>Collegamento a caldo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Timeout (seconds)</source>
+        <translation>Timeout (secondi)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Chromebook support</source>
+        <translation>Supporto per Chromebook</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>HTTP port</source>
+        <translation>Porta HTTP</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>HTTPS port</source>
+        <translation>Porta HTTPS</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>NVMe over Fabrics (NVMe-oF) support</source>
+        <translation>Supporto per NVMe over Fabrics (NVMe-oF)</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessOptionWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ProcessOptionWidget.qml" line="+37"/>
+        <source>Process options</source>
+        <translation>Opzioni del processo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Process</source>
+        <translation>Processo</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Automatic report backup</source>
+        <translation>Backup automatico dei report</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Lock the screensaver</source>
+        <translation>Blocca lo screensaver</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Post-process action</source>
+        <translation>Azione al termine del processo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Restart, after process</source>
+        <translation>Riavvia al termine del processo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Restart, after successful process</source>
+        <translation>Riavvia al termine di un processo riuscito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shutdown, after process</source>
+        <translation>Arresta al termine del processo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shutdown, after successful process</source>
+        <translation>Arresta al termine di un processo riuscito</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Process control</source>
+        <translation>Controllo del processo</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Remote monitoring</source>
+        <translation>Monitoraggio remoto</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Auto connect</source>
+        <translation>Connessione automatica</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessShowMoreWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ProcessShowMoreWidget.qml" line="+9"/>
+        <source>Show more</source>
+        <translation>Mostra altro</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Show drive partitions</source>
+        <translation>Mostra le partizioni delle unità</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Show removable flash devices</source>
+        <translation>Mostra i dispositivi flash rimovibili</translation>
     </message>
 </context>
 <context>
@@ -557,22 +1989,22 @@
     <message>
         <location filename="../app/ProductTables.cpp" line="+9"/>
         <source>Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso di lavoro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Semi-automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Semiautomatico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
 </context>
 <context>
@@ -580,42 +2012,812 @@
     <message>
         <location filename="../Kelmora/Controls/KM_DialogButtonBox.qml" line="+11"/>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sì</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSettingsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ReportSettingsWidget.qml" line="+11"/>
+        <source>Report settings</source>
+        <translation>Impostazioni dei report</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Report format by default</source>
+        <translation>Formato di report predefinito</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Report view by default</source>
+        <translation>Vista del report predefinita</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Advanced</source>
+        <translation>Avanzata</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Locked</source>
+        <translation>Bloccata</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSignatureKeyWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
+        <source>Report digital signature key</source>
+        <translation>Chiave di firma digitale dei report</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Custom key label</source>
+        <translation>Etichetta della chiave personalizzata</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Image contains no custom key</source>
+        <translation>L&apos;immagine non contiene alcuna chiave personalizzata</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>enter label</source>
+        <translation>inserire etichetta</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Generate</source>
+        <translation>Genera</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Upload</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Select folder</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open file</source>
+        <translation>Apri file</translation>
+    </message>
+</context>
+<context>
+    <name>ScreensaverWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ScreensaverWidget.qml" line="+12"/>
+        <source>Screensaver settings</source>
+        <translation>Impostazioni dello screensaver</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Enable</source>
+        <translation>Abilita</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Timeout (seconds)</source>
+        <translation>Timeout (secondi)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Notification of exceptions</source>
+        <translation>Notifica delle eccezioni</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityControllerWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+15"/>
+        <source>Storage controller options</source>
+        <translation>Opzioni del controller di archiviazione</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Logical disk (RAID)</source>
+        <translation>Disco logico (RAID)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Reconfigure controller mode</source>
+        <translation>Riconfigura la modalità del controller</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes, proceed</source>
+        <translation>Sì, procedi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>No, salta</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
+        <translation>Attenzione! Questa opzione migliora l&apos;accesso alle unità fisiche e consente una percentuale di successo della cancellazione più elevata. Può però causare anche una perdita di dati irreversibile: dopo la riconfigurazione della modalità del controller potrebbe non essere più possibile recuperare i dati dalle unità. L&apos;attivazione di questa impostazione può inoltre riavviare la macchina.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Timeout (seconds)</source>
+        <translation>Timeout (secondi)</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityDeviceEnrollmentWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityDeviceEnrollmentWidget.qml" line="+10"/>
+        <source>Device enrollment detection</source>
+        <translation>Rilevamento della registrazione dei dispositivi</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Persistent software</source>
+        <translation>Software persistente</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityFormatWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityFormatWidget.qml" line="+10"/>
+        <source>Format settings</source>
+        <translation>Impostazioni di formattazione</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Format drive after erasure</source>
+        <translation>Formatta l&apos;unità dopo la cancellazione</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>File system type</source>
+        <translation>Tipo di file system</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>exFAT</source>
+        <translation>exFAT</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FAT32</source>
+        <translation>FAT32</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>NTFS</source>
+        <translation>NTFS</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityOptionWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
+        <translation>Attenzione: la soglia degli errori di scrittura serve a interrompere la cancellazione quando vengono rilevati errori di scrittura. In presenza di errori di scrittura la cancellazione non riuscirà, che la soglia sia abilitata o meno: la soglia consente semplicemente alla cancellazione di fallire rapidamente. Disabilitando la soglia (o impostando valori elevati), le cancellazioni possono durare giorni interi e fallire alla fine.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning: the purpose of read errors threshold is to stop the verification if read errors are detected. If read errors happen the verification will fail, whether the threshold is enabled or disabled: the threshold simply allows the verification to fail quickly. Disabling the threshold (or setting high values) may result in verifications lasting for entire days and failing in the end.</source>
+        <translation>Attenzione: la soglia degli errori di lettura serve a interrompere la verifica quando vengono rilevati errori di lettura. In presenza di errori di lettura la verifica non riuscirà, che la soglia sia abilitata o meno: la soglia consente semplicemente alla verifica di fallire rapidamente. Disabilitando la soglia (o impostando valori elevati), le verifiche possono durare giorni interi e fallire alla fine.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Security options</source>
+        <translation>Opzioni di sicurezza</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Fail threshold</source>
+        <translation>Soglia di errore</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Verification standard</source>
+        <translation>Standard di verifica</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Erasure standard</source>
+        <translation>Standard di cancellazione</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Overwriting pattern type</source>
+        <translation>Tipo di pattern di sovrascrittura</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Static</source>
+        <translation>Statico</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aperiodic random</source>
+        <translation>Casuale aperiodico</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Action if erasure is not possible</source>
+        <translation>Azione se la cancellazione non è possibile</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Interrupt process</source>
+        <translation>Interrompi il processo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Continue process and report failure</source>
+        <translation>Continua il processo e segnala l&apos;errore</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enforce Kelmora SSD method on SSDs</source>
+        <translation>Imponi il metodo SSD Kelmora sulle unità SSD</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enable fallback from NIST Purge to NIST Clear</source>
+        <translation>Consenti il ripiego da NIST Purge a NIST Clear</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Use WRITE SAME command</source>
+        <translation>Usa il comando WRITE SAME</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fail process if write errors</source>
+        <translation>Fai fallire il processo in caso di errori di scrittura</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Fail process if read errors</source>
+        <translation>Fai fallire il processo in caso di errori di lettura</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remove hidden areas</source>
+        <translation>Rimuovi le aree nascoste</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Erase remapped sectors</source>
+        <translation>Cancella i settori rimappati</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Fail erasure if the number is too high</source>
+        <translation>Fai fallire la cancellazione se il numero è troppo alto</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Fail erasure if unsuccessful</source>
+        <translation>Fai fallire la cancellazione se non riesce</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fail process if the speed is too low</source>
+        <translation>Fai fallire il processo se la velocità è troppo bassa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(MB/s)</source>
+        <translation>(MB/s)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Fail process by timeout (hours)</source>
+        <translation>Fai fallire il processo allo scadere del timeout (ore)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Be mindful that activating this setting can result in bricked drives if the process times out during a firmware-based erasure command.</source>
+        <translation>Tenere presente che l&apos;attivazione di questa impostazione può rendere inutilizzabili le unità se il timeout scade durante un comando di cancellazione basato su firmware.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Execute self-tests on drives</source>
+        <translation>Esegui autotest sulle unità</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Short</source>
+        <translation>Breve</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conveyance</source>
+        <translation>Trasporto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Extended</source>
+        <translation>Esteso</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fail process if unsuccessful</source>
+        <translation>Fai fallire il processo se non riesce</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Verification level</source>
+        <translation>Livello di verifica</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Simultaneous operations limit</source>
+        <translation>Limite di operazioni simultanee</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Disable block SID authentication</source>
+        <translation>Disabilita l&apos;autenticazione Block SID</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes, proceed</source>
+        <translation>Sì, procedi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>No, salta</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
+        <translation>Attenzione! Questa opzione può causare un riavvio della macchina prima che l&apos;utente disabiliti l&apos;autenticazione Block SID.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Timeout (seconds)</source>
+        <translation>Timeout (secondi)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Preserve recovery partition</source>
+        <translation>Mantieni la partizione di ripristino</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Resume erasure if interrupted</source>
+        <translation>Riprendi la cancellazione se interrotta</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Lock the verification settings</source>
+        <translation>Blocca le impostazioni di verifica</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lock the erasure settings</source>
+        <translation>Blocca le impostazioni di cancellazione</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Estimate the remaining drive life</source>
+        <translation>Stima la vita residua dell&apos;unità</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityPowerWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityPowerWidget.qml" line="+9"/>
+        <source>Power saving settings</source>
+        <translation>Impostazioni di risparmio energetico</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Spin down idle disks</source>
+        <translation>Arresta la rotazione dei dischi inattivi</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTpmWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <source>Trusted Platform Module</source>
+        <translation>Trusted Platform Module</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Clear TPM at startup</source>
+        <translation>Cancella il TPM all&apos;avvio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes, proceed</source>
+        <translation>Sì, procedi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>No, salta</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
+        <translation>Attenzione: questa opzione può danneggiare i dati in modo irreversibile, perché un TPM cancellato può impedire il recupero dei dati dall&apos;unità. Prestare attenzione! Può inoltre causare un riavvio della macchina.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Timeout (seconds)</source>
+        <translation>Timeout (secondi)</translation>
+    </message>
+</context>
+<context>
+    <name>SoundWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SoundWidget.qml" line="+9"/>
+        <source>Sound settings</source>
+        <translation>Impostazioni audio</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+<context>
+    <name>UserInterfaceWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/UserInterfaceWidget.qml" line="+11"/>
+        <source>User interface settings</source>
+        <translation>Impostazioni dell&apos;interfaccia utente</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scaling</source>
+        <translation>Ridimensionamento</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The selected scaling may not necessarily be applied, it depends on the display resolution of the machine.</source>
+        <translation>Il ridimensionamento selezionato potrebbe non essere applicato: dipende dalla risoluzione dello schermo della macchina.</translation>
+    </message>
+</context>
+<context>
+    <name>VNCRemoteWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/VNCRemoteWidget.qml" line="+15"/>
+        <source>VNC remote control</source>
+        <translation>Controllo remoto VNC</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enabled</source>
+        <translation>Abilitato</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>VNC Viewer</source>
+        <translation>VNC Viewer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>VNC Repeater</source>
+        <translation>VNC Repeater</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Hostname / IP</source>
+        <translation>Nome host / IP</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>Inserire un nome host o un indirizzo IPv4 valido</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>VerifSkipSectorWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <source>Sector ranges to exclude from verification</source>
+        <translation>Intervalli di settori da escludere dalla verifica</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Asset report takes sectors 0 - 199
+Fingerprint report uses by default sector 200</source>
+        <translation>Il report di inventario occupa i settori 0-199
+Il report dell&apos;impronta usa per impostazione predefinita il settore 200</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Counting from the end of the drive</source>
+        <translation>Contando dalla fine dell&apos;unità</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counting from the beginning of the drive</source>
+        <translation>Contando dall&apos;inizio dell&apos;unità</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Range start must be closer to disk start than the range end</source>
+        <translation>L&apos;inizio dell&apos;intervallo deve essere più vicino all&apos;inizio del disco rispetto alla fine dell&apos;intervallo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range end must be closer to disk end than the range start</source>
+        <translation>La fine dell&apos;intervallo deve essere più vicina alla fine del disco rispetto all&apos;inizio dell&apos;intervallo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The range overlaps with another range</source>
+        <translation>L&apos;intervallo si sovrappone a un altro intervallo</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>First sector of range</source>
+        <translation>Primo settore dell&apos;intervallo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Last sector of range</source>
+        <translation>Ultimo settore dell&apos;intervallo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Comment</source>
+        <translation>Commento</translation>
+    </message>
+</context>
+<context>
+    <name>VerificationWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+12"/>
+        <source>Verification settings</source>
+        <translation>Impostazioni di verifica</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Select drives randomly</source>
+        <translation>Seleziona le unità in modo casuale</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WirelessWidget.qml" line="+26"/>
+        <source>Please enter %1 (64-bit WEP), %2 (128-bit WEP), %3 (152-bit WEP) or %4 (256-bit WEP) characters</source>
+        <translation>Inserire %1 (WEP a 64 bit), %2 (WEP a 128 bit), %3 (WEP a 152 bit) o %4 (WEP a 256 bit) caratteri</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Please enter between %1 and %2 characters</source>
+        <translation>Inserire da %1 a %2 caratteri</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wireless</source>
+        <translation>Wireless</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wireless enabled</source>
+        <translation>Wireless abilitato</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Encryption type</source>
+        <translation>Tipo di crittografia</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Hidden SSID</source>
+        <translation>SSID nascosto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Wlan SSID</source>
+        <translation>SSID WLAN</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>WorkflowEmbeddedWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <source>Embedded workflow</source>
+        <translation>Flusso di lavoro incorporato</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Workflows</source>
+        <translation>Flussi di lavoro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Import from file</source>
+        <translation>Importa da file</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export to file</source>
+        <translation>Esporta in file</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Main workflow</source>
+        <translation>Flusso di lavoro principale</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Open file</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+8"/>
+        <source>Text files</source>
+        <translation>File di testo</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Save file</source>
+        <translation>Salva file</translation>
+    </message>
+</context>
+<context>
+    <name>WorkflowExternalWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WorkflowExternalWidget.qml" line="+17"/>
+        <source>External workflow</source>
+        <translation>Flusso di lavoro esterno</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Load default workflow</source>
+        <translation>Carica il flusso di lavoro predefinito</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Load workflow by name</source>
+        <translation>Carica il flusso di lavoro per nome</translation>
+    </message>
+</context>
+<context>
+    <name>WorkflowListWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WorkflowListWidget.qml" line="+30"/>
+        <source>Workflow name</source>
+        <translation>Nome del flusso di lavoro</translation>
+    </message>
+</context>
+<context>
+    <name>WorkflowOptionsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+14"/>
+        <source>Workflow options</source>
+        <translation>Opzioni del flusso di lavoro</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Workflow container</source>
+        <translation>Contenitore del flusso di lavoro</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kelmora Management Console</source>
+        <translation>Kelmora Management Console</translation>
     </message>
 </context>
 <context>
@@ -623,12 +2825,46 @@
     <message>
         <location filename="../ConfigurationTool/main.qml" line="+18"/>
         <source>Kelmora Quenlow Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento di configurazione Kelmora Quenlow</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kelmora Skorvane Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento di configurazione Kelmora Skorvane</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::image_configuration::preferences::NetworkSecurityModel</name>
+    <message>
+        <location filename="../models/NetworkSecurityModel.cpp" line="+14"/>
+        <source>PEAPv0/EAP-MSCHAPv2</source>
+        <translation>PEAPv0/EAP-MSCHAPv2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EAP-TLS</source>
+        <translation>EAP-TLS</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::image_configuration::preferences::NetworkShareModel</name>
+    <message>
+        <location filename="../models/NetworkShareModel.cpp" line="+15"/>
+        <source>smb</source>
+        <translation>smb</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::image_configuration::preferences::WorkflowModel</name>
+    <message>
+        <location filename="../models/WorkflowModel.cpp" line="+23"/>
+        <source>Kelmora Management Console</source>
+        <translation>Kelmora Management Console</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ISO image</source>
+        <translation>Immagine ISO</translation>
     </message>
 </context>
 </TS>

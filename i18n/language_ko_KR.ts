@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AccessibilityWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/AccessibilityWidget.qml" line="+11"/>
+        <source>Accessibility</source>
+        <translation>접근성</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Screen reader</source>
+        <translation>화면 읽기 프로그램</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Speaking rate</source>
+        <translation>말하기 속도</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Key echo</source>
+        <translation>키 입력 에코</translation>
+    </message>
+</context>
+<context>
+    <name>AssetReportWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/AssetReportWidget.qml" line="+9"/>
+        <source>Asset report settings</source>
+        <translation>자산 보고서 설정</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Write asset report</source>
+        <translation>자산 보고서 쓰기</translation>
+    </message>
+</context>
+<context>
     <name>AvailableLocaleList</name>
     <message>
         <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+16"/>
@@ -51,7 +87,7 @@
     <message>
         <location line="+1"/>
         <source>pt_BR</source>
-        <translation>Português</translation>
+        <translation>Português (Brasil)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -61,7 +97,7 @@
     <message>
         <location line="+1"/>
         <source>sk_SK</source>
-        <translation>Slovenský</translation>
+        <translation>Slovenčina</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -71,70 +107,167 @@
     <message>
         <location line="+1"/>
         <source>zh_TW</source>
-        <translation>繁体中文</translation>
+        <translation>繁體中文</translation>
+    </message>
+</context>
+<context>
+    <name>BootingParamsSerializationWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+12"/>
+        <source>Booting parameters</source>
+        <translation>부팅 매개변수</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Import from folder</source>
+        <translation>폴더에서 가져오기</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Export to folder</source>
+        <translation>폴더로 내보내기</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Load from folder</source>
+        <translation>폴더에서 불러오기</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save to folder</source>
+        <translation>폴더에 저장</translation>
+    </message>
+</context>
+<context>
+    <name>BootingParamsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsWidget.qml" line="+13"/>
+        <source>Boot options</source>
+        <translation>부팅 옵션</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Preset</source>
+        <translation>사전 설정</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Command line</source>
+        <translation>명령줄</translation>
     </message>
 </context>
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+32"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>일반</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>프로세스</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>워크플로</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>보안</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>검증</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Hardware tests</source>
-        <translation type="unfinished"></translation>
+        <translation>하드웨어 테스트</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>보고서</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Custom fields</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 필드</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>통신</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Networking</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>OS</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>디버그</translation>
+    </message>
+</context>
+<context>
+    <name>CDEjectionWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CDEjectionWidget.qml" line="+10"/>
+        <source>CD ejection</source>
+        <translation>CD 꺼내기</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>After boot-up</source>
+        <translation>부팅 후</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>After completed erasure</source>
+        <translation>삭제 완료 후</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>After report sending/saving</source>
+        <translation>보고서 전송/저장 후</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>At shutdown</source>
+        <translation>시스템 종료 시</translation>
+    </message>
+</context>
+<context>
+    <name>CTCustomFieldPreviewDialog</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTCustomFieldPreviewDialog.qml" line="+42"/>
+        <source>Custom fields form preview</source>
+        <translation>사용자 지정 필드 양식 미리 보기</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Per drive fields</source>
+        <translation>드라이브별 필드</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Global fields</source>
+        <translation>공통 필드</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Close preview</source>
+        <translation>미리 보기 닫기</translation>
     </message>
 </context>
 <context>
@@ -142,17 +275,17 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTCustomKeyLabelInputPopup.qml" line="+28"/>
         <source>Input a label for the signing key in the field below. If the field is left empty, a unique label will be generated automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>아래 필드에 서명 키의 레이블을 입력하세요. 필드를 비워 두면 고유한 레이블이 자동으로 생성됩니다.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -160,22 +293,22 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTDuplicateFilePopup.qml" line="+34"/>
         <source>Replacing workflow &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>워크플로 &quot;%1&quot;을(를) 바꾸시겠습니까?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
-        <translation type="unfinished"></translation>
+        <translation>같은 이름의 워크플로가 이미 있습니다. 바꾸면 기존 내용을 덮어씁니다.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>바꾸기</translation>
     </message>
 </context>
 <context>
@@ -183,7 +316,53 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+13"/>
         <source>encrypted data</source>
-        <translation type="unfinished"></translation>
+        <translation>암호화된 데이터</translation>
+    </message>
+</context>
+<context>
+    <name>CTErasureStandardListPopup</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTErasureStandardListPopup.qml" line="+46"/>
+        <source>Configure verification standards</source>
+        <translation>검증 표준 구성</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Configure erasure standards</source>
+        <translation>삭제 표준 구성</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>CTHardwareTestTable</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTHardwareTestTable.qml" line="+41"/>
+        <source>Select hardware tests</source>
+        <translation>하드웨어 테스트 선택</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Required</source>
+        <translation>필수</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pass thresholds</source>
+        <translation>통과 임계값</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration</source>
+        <translation>지속 시간</translation>
     </message>
 </context>
 <context>
@@ -191,7 +370,7 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTHelpButton.qml" line="+8"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말</translation>
     </message>
 </context>
 <context>
@@ -199,7 +378,7 @@
     <message>
         <location filename="../app/CTItem.cpp" line="+24"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>버전 %1</translation>
     </message>
 </context>
 <context>
@@ -207,7 +386,7 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+10"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 사항</translation>
     </message>
 </context>
 <context>
@@ -215,12 +394,12 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+6"/>
         <source>Select Kelmora Skorvane ISO Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Skorvane ISO 이미지 선택</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ISO files</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 파일</translation>
     </message>
 </context>
 <context>
@@ -228,12 +407,12 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
         <source>Save Kelmora Skorvane ISO Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Skorvane ISO 이미지 저장</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ISO files</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 파일</translation>
     </message>
 </context>
 <context>
@@ -241,12 +420,306 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTTableHeaderSortButton.qml" line="+60"/>
         <source>Click to sort column in descending order</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하면 열을 내림차순으로 정렬합니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to sort column in ascending order</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하면 열을 오름차순으로 정렬합니다</translation>
+    </message>
+</context>
+<context>
+    <name>ChromebookHardwareTestsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+24"/>
+        <source>Chromebook hardware test settings</source>
+        <translation>Chromebook 하드웨어 테스트 설정</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Battery capacity</source>
+        <translation>배터리 용량</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Battery discharge</source>
+        <translation>배터리 방전</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Display</source>
+        <translation>디스플레이</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Keyboard</source>
+        <translation>키보드</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Memory</source>
+        <translation>메모리</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Pointer device</source>
+        <translation>포인팅 장치</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Webcam</source>
+        <translation>웹캠</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldDelegate</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <source>Optional</source>
+        <translation>선택 사항</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldDelegateInput</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegateInput.qml" line="+21"/>
+        <source>Hint: %1</source>
+        <translation>힌트: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Regular expression: %1</source>
+        <translation>정규식: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid regular expression: %1</source>
+        <translation>잘못된 정규식: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldView</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
+        <source>No custom fields configured.</source>
+        <translation>구성된 사용자 지정 필드가 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+23"/>
+        <source>Custom fields</source>
+        <translation>사용자 지정 필드</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Check how the operator
+will see the form</source>
+        <translation>운영자에게 표시될
+양식 확인</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field name</source>
+        <translation>필드 이름</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Values</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preview</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Required</source>
+        <translation>필수</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Per
+connected
+device</source>
+        <translation>연결된
+장치
+별</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Locked</source>
+        <translation>잠금</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Regular expression</source>
+        <translation>정규식</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hint</source>
+        <translation>힌트</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value</source>
+        <translation>값은 쉼표로 구분합니다.
+기본값을 지정하려면 값 바로 뒤에
+&quot;~&quot;를 붙입니다. 예: 첫 번째 값,
+두 번째 값~,세 번째 값</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show in Custom Fields Editor (Velt Workflow)</source>
+        <translation>사용자 지정 필드 편집기(Velt Workflow)에 표시</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Textfield</source>
+        <translation>텍스트 필드</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Droplist</source>
+        <translation>드롭다운 목록</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Multidroplist</source>
+        <translation>다중 선택 드롭다운 목록</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Default value must not be empty</source>
+        <translation>기본값은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Edit the values</source>
+        <translation>값 편집</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preview the dropdown</source>
+        <translation>드롭다운 미리 보기</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomerWidget.qml" line="+12"/>
+        <source>Customer details</source>
+        <translation>고객 정보</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enable</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Customer name</source>
+        <translation>고객 이름</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Customer location</source>
+        <translation>고객 위치</translation>
+    </message>
+</context>
+<context>
+    <name>ErasureConsoleTypes</name>
+    <message>
+        <location filename="../models/ErasureConsoleModel.cpp" line="+19"/>
+        <source>Local user interface</source>
+        <translation>로컬 사용자 인터페이스</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kelmora Management Console remote</source>
+        <translation>Kelmora Management Console 원격</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Job specification</source>
+        <translation>작업 명세</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Combined (Management Console and Local UI)</source>
+        <translation>통합(Management Console 및 로컬 UI)</translation>
+    </message>
+</context>
+<context>
+    <name>FileImportExportBox</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+27"/>
+        <source>Import from file</source>
+        <translation>파일에서 가져오기</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export to file</source>
+        <translation>파일로 내보내기</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open file</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save file</source>
+        <translation>파일 저장</translation>
+    </message>
+</context>
+<context>
+    <name>FingerprintWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
+        <source>Fingerprint settings</source>
+        <translation>핑거프린트 설정</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Write fingerprint</source>
+        <translation>핑거프린트 쓰기</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Location (sector)</source>
+        <translation>위치(섹터)</translation>
     </message>
 </context>
 <context>
@@ -254,17 +727,208 @@
     <message>
         <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+28"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>불러오기</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralDeviceView</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/GeneralDeviceView.qml" line="+10"/>
+        <source>Device view</source>
+        <translation>장치 보기</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Device view by default</source>
+        <translation>기본 장치 보기</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>List</source>
+        <translation>목록</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Grid</source>
+        <translation>그리드</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalNetworkSettingsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+13"/>
+        <source>Global network settings</source>
+        <translation>전역 네트워크 설정</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Disable network entirely</source>
+        <translation>네트워크 완전히 사용 안 함</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Enable SSH connections</source>
+        <translation>SSH 연결 허용</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Report network information</source>
+        <translation>네트워크 정보 보고</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareTestsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
+        <source>Hardware test settings</source>
+        <translation>하드웨어 테스트 설정</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Battery capacity</source>
+        <translation>배터리 용량</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Battery discharge</source>
+        <translation>배터리 방전</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>BIOS logo</source>
+        <translation>BIOS 로고</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Display</source>
+        <translation>디스플레이</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Keyboard</source>
+        <translation>키보드</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Compact</source>
+        <translation>컴팩트</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Full size</source>
+        <translation>풀 사이즈</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Memory</source>
+        <translation>메모리</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Microphone</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Motherboard</source>
+        <translation>메인보드</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Network</source>
+        <translation>네트워크</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Optional IP addresses to ping</source>
+        <translation>ping을 보낼 추가 IP 주소</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter optional IP addresses to ping separated by a space</source>
+        <translation>ping을 보낼 추가 IP 주소를 공백으로 구분하여 입력하세요</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Optical drive</source>
+        <translation>광학 드라이브</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+69"/>
+        <source>Write</source>
+        <translation>쓰기</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+69"/>
+        <source>Read</source>
+        <translation>읽기</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Blank</source>
+        <translation>블랭크</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>PC speaker</source>
+        <translation>PC 스피커</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pointer device</source>
+        <translation>포인팅 장치</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>SIM presence</source>
+        <translation>SIM 유무</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Speaker</source>
+        <translation>스피커</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Touchscreen</source>
+        <translation>터치스크린</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>USB ports</source>
+        <translation>USB 포트</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Webcam</source>
+        <translation>웹캠</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -272,7 +936,20 @@
     <message>
         <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+37"/>
         <source>%1 Configuration Tool | %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 구성 도구 | %2</translation>
+    </message>
+</context>
+<context>
+    <name>HybridDBSerializationWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/HybridDBSerializationWidget.qml" line="+6"/>
+        <source>List of hybrid drives</source>
+        <translation>하이브리드 드라이브 목록</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text files</source>
+        <translation>텍스트 파일</translation>
     </message>
 </context>
 <context>
@@ -280,17 +957,22 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/ImageInformationWidget.qml" line="+9"/>
         <source>Image information</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 정보</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Product version</source>
-        <translation type="unfinished"></translation>
+        <translation>제품 버전</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Licensed to</source>
+        <translation>라이선스 대상</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Usage description</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 설명</translation>
     </message>
 </context>
 <context>
@@ -298,32 +980,42 @@
     <message>
         <location filename="../Assets/Libs/Auth.js" line="+11"/>
         <source>Please enter at least %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1자 이상 입력하세요</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please enter no more than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1자 이하로 입력하세요</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Password should be left empty for empty username</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름이 비어 있으면 비밀번호도 비워 두어야 합니다</translation>
     </message>
     <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
+        <source>Please use unique values</source>
+        <translation>고유한 값을 사용하세요</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
-        <translation type="unfinished"></translation>
+        <translation>필수 입력 항목입니다</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>올바른 숫자를 입력하세요</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <location filename="../Assets/Libs/Common.js" line="+8"/>
         <source>Please enter a value between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 %2 사이의 값을 입력하세요</translation>
     </message>
 </context>
 <context>
@@ -331,12 +1023,12 @@
     <message>
         <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
         <source>%1 item(s) selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1개 항목 선택됨</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No item selected</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 항목 없음</translation>
     </message>
 </context>
 <context>
@@ -344,135 +1036,141 @@
     <message>
         <location filename="../Kelmora/Controls/KM_PasswordField.qml" line="+22"/>
         <source>%1 visible</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 표시</translation>
     </message>
 </context>
 <context>
     <name>KeyboardLayouts</name>
     <message>
         <location filename="../app/ProductTables.cpp" line="+33"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+12"/>
         <source>Belgian</source>
-        <translation type="unfinished"></translation>
+        <translation>벨기에</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>중국어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>덴마크어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>네덜란드어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>English (United Kingdom)</source>
-        <translation type="unfinished"></translation>
+        <translation>영어(영국)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>English (United States)</source>
-        <translation type="unfinished"></translation>
+        <translation>영어(미국)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>핀란드어</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>프랑스어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French (Canada)</source>
-        <translation type="unfinished"></translation>
+        <translation>프랑스어(캐나다)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French (Switzerland)</source>
-        <translation type="unfinished"></translation>
+        <translation>프랑스어(스위스)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>독일어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German (Switzerland)</source>
-        <translation type="unfinished"></translation>
+        <translation>독일어(스위스)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>헝가리어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>이탈리아어</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>일본어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>노르웨이어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>폴란드어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>포르투갈어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>포르투갈어(브라질)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>러시아어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>스페인어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish (Latin American)</source>
-        <translation type="unfinished"></translation>
+        <translation>스페인어(라틴 아메리카)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>슬로바키아어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>스웨덴어</translation>
     </message>
 </context>
 <context>
@@ -480,76 +1178,810 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/LocalizationWidget.qml" line="+10"/>
         <source>Localization settings</source>
-        <translation type="unfinished"></translation>
+        <translation>지역화 설정</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 레이아웃</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>UTC offset</source>
+        <translation>UTC 오프셋</translation>
+    </message>
+</context>
+<context>
+    <name>ManagementConsoleWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ManagementConsoleWidget.qml" line="+16"/>
+        <source>Kelmora Management Console</source>
+        <translation>Kelmora Management Console</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Embedded</source>
+        <translation>내장</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>External</source>
+        <translation>외부</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Hostname / IP</source>
+        <translation>호스트 이름 / IP</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>올바른 호스트 이름 또는 IPv4 주소를 입력하세요</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Port</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>https</source>
+        <translation>https</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>On</source>
+        <translation>켬</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Username</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Timeout (seconds)</source>
+        <translation>시간 제한(초)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Do not validate the remote certificate</source>
+        <translation>원격 인증서를 검증하지 않음</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkProxyWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NetworkProxyWidget.qml" line="+15"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>올바른 호스트 이름 또는 IPv4 주소를 입력하세요</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Proxy</source>
+        <translation>프록시</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hostname / IP</source>
+        <translation>호스트 이름 / IP</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Port</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Username</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSecurityWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+26"/>
+        <source>IEEE 802.1x authentication</source>
+        <translation>IEEE 802.1x 인증</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enabled</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>CA certificate</source>
+        <translation>CA 인증서</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>CA certificate filename</source>
+        <translation>CA 인증서 파일 이름</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Image contains no CA certificate</source>
+        <translation>이미지에 CA 인증서가 없습니다</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+73"/>
+        <source>Upload</source>
+        <translation>업로드</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <location line="+73"/>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Protocol</source>
+        <translation>프로토콜</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Identity</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Private key and user certificate</source>
+        <translation>개인 키 및 사용자 인증서</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Image contains no private key and user certificate</source>
+        <translation>이미지에 개인 키 및 사용자 인증서가 없습니다</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Private key password</source>
+        <translation>개인 키 비밀번호</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+9"/>
+        <source>Open file</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+9"/>
+        <source>Certificate files</source>
+        <translation>인증서 파일</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+9"/>
+        <source>All files</source>
+        <translation>모든 파일</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkShareWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+23"/>
+        <source>Network share</source>
+        <translation>네트워크 공유</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hostname / IP</source>
+        <translation>호스트 이름 / IP</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>올바른 호스트 이름 또는 IPv4 주소를 입력하세요</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Path</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Username</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Domain</source>
+        <translation>도메인</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Protocol</source>
+        <translation>프로토콜</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkingWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NetworkingWidget.qml" line="+23"/>
+        <source>Networking</source>
+        <translation>네트워크</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wired enabled</source>
+        <translation>유선 사용</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>dhcp</source>
+        <translation>dhcp</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Interface selection</source>
+        <translation>인터페이스 선택</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>First suitable interface</source>
+        <translation>첫 번째 적합한 인터페이스</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Loop until connect to TLV</source>
+        <translation>TLV에 연결될 때까지 반복</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>IP address</source>
+        <translation>IP 주소</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Subnet mask</source>
+        <translation>서브넷 마스크</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Default gateway</source>
+        <translation>기본 게이트웨이</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>dns1</source>
+        <translation>dns1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>dns2</source>
+        <translation>dns2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Vlan</source>
+        <translation>Vlan</translation>
     </message>
 </context>
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../app/ModelLoad.cpp" line="+22"/>
+        <location filename="../app/ImageTasks.cpp" line="+38"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 유효한 Kelmora Skorvane 이미지를 불러오지 못했습니다(%2)</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location filename="../app/ModelSave.cpp" line="+68"/>
+        <location line="+21"/>
         <source>insufficient file permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 권한이 부족합니다</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 유효한 Kelmora Skorvane 이미지를 불러오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+68"/>
         <source>Loading image...</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지를 불러오는 중...</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="-6"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>6.10.0 이전의 Kelmora Skorvane 이미지는 더 이상 지원되지 않습니다</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+64"/>
         <source>Successfully loaded a Kelmora Skorvane image from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 Kelmora Skorvane 이미지를 불러왔습니다</translation>
     </message>
     <message>
-        <location filename="../app/ModelSave.cpp" line="-38"/>
+        <location line="-150"/>
         <source>Failed to save Kelmora Skorvane image to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Skorvane 이미지를 %1에 저장하지 못했습니다(%2)</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+175"/>
         <source>Saving image...</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지를 저장하는 중...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>The image has been successfully saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지를 %1(으)로 저장했습니다</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed saving the image!</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지를 저장하지 못했습니다!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Failed saving the image! Imported data have exceeded the maximum size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지를 저장하지 못했습니다! 가져온 데이터가 최대 크기 제한을 초과했습니다.</translation>
+    </message>
+    <message>
+        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <source>Failed to import boot parameters from %1</source>
+        <translation>%1에서 부팅 매개변수를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Boot parameters have been successfully imported from %1</source>
+        <translation>%1에서 부팅 매개변수를 가져왔습니다</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Boot parameters have been successfully exported to %1</source>
+        <translation>부팅 매개변수를 %1(으)로 내보냈습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export boot parameters to %1</source>
+        <translation>부팅 매개변수를 %1(으)로 내보내지 못했습니다</translation>
+    </message>
+    <message>
+        <location filename="../app/CertificateExchange.cpp" line="+33"/>
+        <source>Failed to load network certificate from %1 (%2)</source>
+        <translation>%1에서 네트워크 인증서를 불러오지 못했습니다(%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export network certificate to %1 (%2)</source>
+        <translation>네트워크 인증서를 %1(으)로 내보내지 못했습니다(%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unsupported certificate format</source>
+        <translation>지원되지 않는 인증서 형식입니다</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the image has no room for it</source>
+        <translation>이미지에 공간이 부족합니다</translation>
+    </message>
+    <message>
+        <location line="+137"/>
+        <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
+        <translation>네트워크 인증서 파일 크기가 잘못되었습니다(%1바이트)! %2바이트 이하여야 합니다.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+29"/>
+        <source>Successfully loaded a network certificate from %1</source>
+        <translation>%1에서 네트워크 인증서를 불러왔습니다</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the image holds no such certificate</source>
+        <translation>이미지에 해당 인증서가 없습니다</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Successfully exported a network certificate to %1</source>
+        <translation>네트워크 인증서를 %1(으)로 내보냈습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export network certificate to %1</source>
+        <translation>네트워크 인증서를 %1(으)로 내보내지 못했습니다</translation>
+    </message>
+    <message>
+        <location filename="../app/FileExchange.cpp" line="+95"/>
+        <source>the file cannot be read</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it contains a section marker of the image</source>
+        <translation>이미지의 섹션 마커가 포함되어 있습니다</translation>
+    </message>
+    <message>
+        <location filename="../app/HybridDatabaseExchange.cpp" line="+27"/>
+        <source>Failed to import hybrid database from %1 (%2)</source>
+        <translation>%1에서 하이브리드 드라이브 데이터베이스를 가져오지 못했습니다(%2)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected.</source>
+        <translation>하이브리드 드라이브 데이터베이스 파일 크기가 잘못되었습니다(%1바이트)! %2바이트 이하여야 합니다.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Successfully loaded a hybrid database from %1</source>
+        <translation>%1에서 하이브리드 드라이브 데이터베이스를 불러왔습니다</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to export a hybrid database to %1 (%2)</source>
+        <translation>하이브리드 드라이브 데이터베이스를 %1(으)로 내보내지 못했습니다(%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Successfully exported a hybrid database to %1</source>
+        <translation>하이브리드 드라이브 데이터베이스를 %1(으)로 내보냈습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export a hybrid database</source>
+        <translation>하이브리드 드라이브 데이터베이스를 내보내지 못했습니다</translation>
+    </message>
+    <message>
+        <location filename="../app/ModelDocumentProperties.cpp" line="+205"/>
+        <source>The verification percentage was modified based on the selected erasure standard minimum requirements</source>
+        <translation>선택한 삭제 표준의 최소 요구 사항에 따라 검증 비율이 변경되었습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The verification percentage was set to the selected erasure standard default value</source>
+        <translation>검증 비율이 선택한 삭제 표준의 기본값으로 설정되었습니다</translation>
+    </message>
+    <message>
+        <location filename="../app/PreferencesExchange.cpp" line="+27"/>
+        <source>Failed to import configuration from %1 (%2)</source>
+        <translation>%1에서 구성을 가져오지 못했습니다(%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to export configuration to %1 (%2)</source>
+        <translation>구성을 %1(으)로 내보내지 못했습니다(%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the configuration is too large for the image</source>
+        <translation>구성이 이미지에 비해 너무 큽니다</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Configuration has been successfully imported from %1</source>
+        <translation>%1에서 구성을 가져왔습니다</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The file %1 contains no Kelmora Skorvane configuration!</source>
+        <translation>%1 파일에 Kelmora Skorvane 구성이 없습니다!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed importing configuration: integrity compromised!</source>
+        <translation>구성을 가져오지 못했습니다. 무결성이 손상되었습니다!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
+        <translation>다른 버전의 Kelmora Skorvane에서 구성을 가져올 수 없습니다!</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Configuration has been successfully exported to %1</source>
+        <translation>구성을 %1(으)로 내보냈습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export configuration to %1</source>
+        <translation>구성을 %1(으)로 내보내지 못했습니다</translation>
+    </message>
+    <message>
+        <location filename="../app/ReportSignatureKeys.cpp" line="+78"/>
+        <source>Report signature key generation failed</source>
+        <translation>보고서 서명 키를 생성하지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The key file is invalid and cannot be uploaded!</source>
+        <translation>키 파일이 잘못되어 업로드할 수 없습니다!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unsupported key size (%1 bits)! Allowed size is between %2 and %3 bits.</source>
+        <translation>지원되지 않는 키 크기입니다(%1비트)! 허용되는 크기는 %2~%3비트입니다.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Successfully loaded a signing key from %1</source>
+        <translation>%1에서 서명 키를 불러왔습니다</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Successfully exported report signature</source>
+        <translation>보고서 서명을 내보냈습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+8"/>
+        <source>Report signature export failed</source>
+        <translation>보고서 서명을 내보내지 못했습니다</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkflowExchange.cpp" line="+26"/>
+        <source>Invalid workflow file</source>
+        <translation>잘못된 워크플로 파일입니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to import a workflow file</source>
+        <translation>워크플로 파일을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export a workflow file</source>
+        <translation>워크플로 파일을 내보내지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>Successfully imported a workflow file from %1</source>
+        <translation>%1에서 워크플로 파일을 가져왔습니다</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not able to export multiple workflows at the same time</source>
+        <translation>여러 워크플로를 동시에 내보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Failed to export a workflow file to %1 (%2)</source>
+        <translation>워크플로 파일을 %1(으)로 내보내지 못했습니다(%2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Successfully exported a workflow file to %1</source>
+        <translation>워크플로 파일을 %1(으)로 내보냈습니다</translation>
+    </message>
+</context>
+<context>
+    <name>NvmeOverFabricsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <source>NVMe over Fabrics (NVMe-oF) connections</source>
+        <translation>NVMe over Fabrics(NVMe-oF) 연결</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protocol</source>
+        <translation>프로토콜</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target IP</source>
+        <translation>대상 IP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target Port</source>
+        <translation>대상 포트</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>RDMA (RoCEv2)</source>
+        <translation>RDMA (RoCEv2)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>올바른 호스트 이름 또는 IPv4 주소를 입력하세요</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/OperatorWidget.qml" line="+12"/>
+        <source>Operator details</source>
+        <translation>운영자 정보</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enable</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Erasure provider</source>
+        <translation>삭제 서비스 제공업체</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Erasure technician</source>
+        <translation>삭제 담당 기술자</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesSerializationWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/PreferencesSerializationWidget.qml" line="+6"/>
+        <source>Configuration import/export</source>
+        <translation>구성 가져오기/내보내기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>XML files</source>
+        <translation>XML 파일</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessConnectedDevicesWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+14"/>
+        <source>Connected devices</source>
+        <translation>연결된 장치</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Report per connected device</source>
+        <translation>연결된 장치별 보고서</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Hotplug</source>
+        <translation>핫플러그</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Timeout (seconds)</source>
+        <translation>시간 제한(초)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Chromebook support</source>
+        <translation>Chromebook 지원</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>HTTP port</source>
+        <translation>HTTP 포트</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>HTTPS port</source>
+        <translation>HTTPS 포트</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>NVMe over Fabrics (NVMe-oF) support</source>
+        <translation>NVMe over Fabrics(NVMe-oF) 지원</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessOptionWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ProcessOptionWidget.qml" line="+37"/>
+        <source>Process options</source>
+        <translation>프로세스 옵션</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Process</source>
+        <translation>프로세스</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Automatic report backup</source>
+        <translation>보고서 자동 백업</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Lock the screensaver</source>
+        <translation>화면 보호기 잠금</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Post-process action</source>
+        <translation>프로세스 후 동작</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Restart, after process</source>
+        <translation>프로세스 후 다시 시작</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Restart, after successful process</source>
+        <translation>프로세스 성공 후 다시 시작</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shutdown, after process</source>
+        <translation>프로세스 후 시스템 종료</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shutdown, after successful process</source>
+        <translation>프로세스 성공 후 시스템 종료</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Process control</source>
+        <translation>프로세스 제어</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Remote monitoring</source>
+        <translation>원격 모니터링</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Auto connect</source>
+        <translation>자동 연결</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessShowMoreWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ProcessShowMoreWidget.qml" line="+9"/>
+        <source>Show more</source>
+        <translation>추가 표시</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Show drive partitions</source>
+        <translation>드라이브 파티션 표시</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Show removable flash devices</source>
+        <translation>이동식 플래시 장치 표시</translation>
     </message>
 </context>
 <context>
@@ -557,22 +1989,22 @@
     <message>
         <location filename="../app/ProductTables.cpp" line="+9"/>
         <source>Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>워크플로</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>자동</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Semi-automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>반자동</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>수동</translation>
     </message>
 </context>
 <context>
@@ -580,42 +2012,812 @@
     <message>
         <location filename="../Kelmora/Controls/KM_DialogButtonBox.qml" line="+11"/>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>중단</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>적용</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요(&amp;N)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예(&amp;Y)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSettingsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ReportSettingsWidget.qml" line="+11"/>
+        <source>Report settings</source>
+        <translation>보고서 설정</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Report format by default</source>
+        <translation>기본 보고서 형식</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Report view by default</source>
+        <translation>기본 보고서 보기</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Standard</source>
+        <translation>표준</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Advanced</source>
+        <translation>고급</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Locked</source>
+        <translation>잠금</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSignatureKeyWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
+        <source>Report digital signature key</source>
+        <translation>보고서 디지털 서명 키</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Custom key label</source>
+        <translation>사용자 지정 키 레이블</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Image contains no custom key</source>
+        <translation>이미지에 사용자 지정 키가 없습니다</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>enter label</source>
+        <translation>레이블 입력</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Generate</source>
+        <translation>생성</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Upload</source>
+        <translation>업로드</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Select folder</source>
+        <translation>폴더 선택</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open file</source>
+        <translation>파일 열기</translation>
+    </message>
+</context>
+<context>
+    <name>ScreensaverWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ScreensaverWidget.qml" line="+12"/>
+        <source>Screensaver settings</source>
+        <translation>화면 보호기 설정</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Enable</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Timeout (seconds)</source>
+        <translation>시간 제한(초)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Notification of exceptions</source>
+        <translation>예외 알림</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityControllerWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+15"/>
+        <source>Storage controller options</source>
+        <translation>스토리지 컨트롤러 옵션</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Logical disk (RAID)</source>
+        <translation>논리 디스크(RAID)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Reconfigure controller mode</source>
+        <translation>컨트롤러 모드 재구성</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes, proceed</source>
+        <translation>예, 계속합니다</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>아니요, 건너뜁니다</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
+        <translation>경고! 이 옵션을 켜면 물리 드라이브에 대한 접근성이 향상되어 삭제 성공률이 높아집니다. 그러나 컨트롤러 모드를 재구성하면 드라이브에서 데이터를 복구하지 못할 수 있으므로 되돌릴 수 없는 데이터 손실이 발생할 수도 있습니다. 또한 이 설정을 활성화하면 컴퓨터가 재부팅될 수 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Timeout (seconds)</source>
+        <translation>시간 제한(초)</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityDeviceEnrollmentWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityDeviceEnrollmentWidget.qml" line="+10"/>
+        <source>Device enrollment detection</source>
+        <translation>장치 등록 감지</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Persistent software</source>
+        <translation>영구 소프트웨어</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityFormatWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityFormatWidget.qml" line="+10"/>
+        <source>Format settings</source>
+        <translation>포맷 설정</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Format drive after erasure</source>
+        <translation>삭제 후 드라이브 포맷</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>File system type</source>
+        <translation>파일 시스템 유형</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>exFAT</source>
+        <translation>exFAT</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FAT32</source>
+        <translation>FAT32</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>NTFS</source>
+        <translation>NTFS</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityOptionWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
+        <translation>경고: 쓰기 오류 임계값은 쓰기 오류가 감지되면 삭제를 중지하기 위한 것입니다. 쓰기 오류가 발생하면 임계값 사용 여부와 관계없이 삭제는 실패합니다. 임계값은 단지 삭제가 빨리 실패하도록 할 뿐입니다. 임계값을 사용하지 않거나 높은 값으로 설정하면 삭제가 며칠 동안 계속된 끝에 결국 실패할 수 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning: the purpose of read errors threshold is to stop the verification if read errors are detected. If read errors happen the verification will fail, whether the threshold is enabled or disabled: the threshold simply allows the verification to fail quickly. Disabling the threshold (or setting high values) may result in verifications lasting for entire days and failing in the end.</source>
+        <translation>경고: 읽기 오류 임계값은 읽기 오류가 감지되면 검증을 중지하기 위한 것입니다. 읽기 오류가 발생하면 임계값 사용 여부와 관계없이 검증은 실패합니다. 임계값은 단지 검증이 빨리 실패하도록 할 뿐입니다. 임계값을 사용하지 않거나 높은 값으로 설정하면 검증이 며칠 동안 계속된 끝에 결국 실패할 수 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Security options</source>
+        <translation>보안 옵션</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Fail threshold</source>
+        <translation>실패 임계값</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Verification standard</source>
+        <translation>검증 표준</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Erasure standard</source>
+        <translation>삭제 표준</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Overwriting pattern type</source>
+        <translation>덮어쓰기 패턴 유형</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Static</source>
+        <translation>정적</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aperiodic random</source>
+        <translation>비주기적 무작위</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Pattern</source>
+        <translation>패턴</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Action if erasure is not possible</source>
+        <translation>삭제할 수 없는 경우 동작</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Interrupt process</source>
+        <translation>프로세스 중단</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Continue process and report failure</source>
+        <translation>프로세스 계속 및 실패 보고</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enforce Kelmora SSD method on SSDs</source>
+        <translation>SSD에 Kelmora SSD 방식 강제 적용</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enable fallback from NIST Purge to NIST Clear</source>
+        <translation>NIST Purge에서 NIST Clear로 대체 허용</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Use WRITE SAME command</source>
+        <translation>WRITE SAME 명령 사용</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fail process if write errors</source>
+        <translation>쓰기 오류 시 프로세스 실패 처리</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Fail process if read errors</source>
+        <translation>읽기 오류 시 프로세스 실패 처리</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remove hidden areas</source>
+        <translation>숨겨진 영역 제거</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Erase remapped sectors</source>
+        <translation>재할당된 섹터 삭제</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Fail erasure if the number is too high</source>
+        <translation>개수가 너무 많으면 삭제 실패 처리</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Fail erasure if unsuccessful</source>
+        <translation>성공하지 못하면 삭제 실패 처리</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fail process if the speed is too low</source>
+        <translation>속도가 너무 느리면 프로세스 실패 처리</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(MB/s)</source>
+        <translation>(MB/s)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Fail process by timeout (hours)</source>
+        <translation>시간 초과 시 프로세스 실패 처리(시간)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Be mindful that activating this setting can result in bricked drives if the process times out during a firmware-based erasure command.</source>
+        <translation>펌웨어 기반 삭제 명령 실행 중에 프로세스 시간이 초과되면 드라이브를 영구적으로 사용할 수 없게 될 수 있으므로 이 설정을 활성화할 때 주의하세요.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Execute self-tests on drives</source>
+        <translation>드라이브 자체 테스트 실행</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Short</source>
+        <translation>짧은 테스트</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conveyance</source>
+        <translation>운송 테스트</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Extended</source>
+        <translation>확장 테스트</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fail process if unsuccessful</source>
+        <translation>성공하지 못하면 프로세스 실패 처리</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Verification level</source>
+        <translation>검증 수준</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Simultaneous operations limit</source>
+        <translation>동시 작업 수 제한</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Disable block SID authentication</source>
+        <translation>Block SID 인증 사용 안 함</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes, proceed</source>
+        <translation>예, 계속합니다</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>아니요, 건너뜁니다</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
+        <translation>경고! 이 옵션을 켜면 사용자가 Block SID 인증을 해제하기 전에 컴퓨터가 재부팅될 수 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Timeout (seconds)</source>
+        <translation>시간 제한(초)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Preserve recovery partition</source>
+        <translation>복구 파티션 보존</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Resume erasure if interrupted</source>
+        <translation>중단된 삭제 재개</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Lock the verification settings</source>
+        <translation>검증 설정 잠금</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lock the erasure settings</source>
+        <translation>삭제 설정 잠금</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Estimate the remaining drive life</source>
+        <translation>드라이브 잔여 수명 추정</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityPowerWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityPowerWidget.qml" line="+9"/>
+        <source>Power saving settings</source>
+        <translation>절전 설정</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Spin down idle disks</source>
+        <translation>유휴 디스크 회전 중지</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTpmWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <source>Trusted Platform Module</source>
+        <translation>신뢰할 수 있는 플랫폼 모듈</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Clear TPM at startup</source>
+        <translation>시작 시 TPM 지우기</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes, proceed</source>
+        <translation>예, 계속합니다</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>아니요, 건너뜁니다</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
+        <translation>경고: 이 옵션을 켜면 되돌릴 수 없는 데이터 손상이 발생할 수 있습니다. TPM을 지우면 드라이브에서 데이터를 복구하지 못할 수 있으니 주의하세요! 또한 컴퓨터가 재부팅될 수도 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Timeout (seconds)</source>
+        <translation>시간 제한(초)</translation>
+    </message>
+</context>
+<context>
+    <name>SoundWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SoundWidget.qml" line="+9"/>
+        <source>Sound settings</source>
+        <translation>사운드 설정</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Volume</source>
+        <translation>볼륨</translation>
+    </message>
+</context>
+<context>
+    <name>UserInterfaceWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/UserInterfaceWidget.qml" line="+11"/>
+        <source>User interface settings</source>
+        <translation>사용자 인터페이스 설정</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scaling</source>
+        <translation>배율</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The selected scaling may not necessarily be applied, it depends on the display resolution of the machine.</source>
+        <translation>선택한 배율은 컴퓨터의 디스플레이 해상도에 따라 적용되지 않을 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>VNCRemoteWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/VNCRemoteWidget.qml" line="+15"/>
+        <source>VNC remote control</source>
+        <translation>VNC 원격 제어</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enabled</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>VNC Viewer</source>
+        <translation>VNC Viewer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>VNC Repeater</source>
+        <translation>VNC Repeater</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Hostname / IP</source>
+        <translation>호스트 이름 / IP</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>올바른 호스트 이름 또는 IPv4 주소를 입력하세요</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Port</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+</context>
+<context>
+    <name>VerifSkipSectorWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <source>Sector ranges to exclude from verification</source>
+        <translation>검증에서 제외할 섹터 범위</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Asset report takes sectors 0 - 199
+Fingerprint report uses by default sector 200</source>
+        <translation>자산 보고서는 섹터 0~199를 사용합니다
+핑거프린트 보고서는 기본적으로 섹터 200을 사용합니다</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Counting from the end of the drive</source>
+        <translation>드라이브 끝에서부터 계산</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counting from the beginning of the drive</source>
+        <translation>드라이브 시작에서부터 계산</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Range start must be closer to disk start than the range end</source>
+        <translation>범위 시작은 범위 끝보다 디스크 시작에 더 가까워야 합니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range end must be closer to disk end than the range start</source>
+        <translation>범위 끝은 범위 시작보다 디스크 끝에 더 가까워야 합니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The range overlaps with another range</source>
+        <translation>범위가 다른 범위와 겹칩니다</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>First sector of range</source>
+        <translation>범위의 첫 번째 섹터</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Last sector of range</source>
+        <translation>범위의 마지막 섹터</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Comment</source>
+        <translation>설명</translation>
+    </message>
+</context>
+<context>
+    <name>VerificationWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+12"/>
+        <source>Verification settings</source>
+        <translation>검증 설정</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Select drives randomly</source>
+        <translation>무작위로 드라이브 선택</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WirelessWidget.qml" line="+26"/>
+        <source>Please enter %1 (64-bit WEP), %2 (128-bit WEP), %3 (152-bit WEP) or %4 (256-bit WEP) characters</source>
+        <translation>%1자(64비트 WEP), %2자(128비트 WEP), %3자(152비트 WEP) 또는 %4자(256비트 WEP)를 입력하세요</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Please enter between %1 and %2 characters</source>
+        <translation>%1~%2자를 입력하세요</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wireless</source>
+        <translation>무선</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wireless enabled</source>
+        <translation>무선 사용</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Encryption type</source>
+        <translation>암호화 유형</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Hidden SSID</source>
+        <translation>숨겨진 SSID</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Wlan SSID</source>
+        <translation>WLAN SSID</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+</context>
+<context>
+    <name>WorkflowEmbeddedWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <source>Embedded workflow</source>
+        <translation>내장 워크플로</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Workflows</source>
+        <translation>워크플로</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Import from file</source>
+        <translation>파일에서 가져오기</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export to file</source>
+        <translation>파일로 내보내기</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Main workflow</source>
+        <translation>주 워크플로</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Open file</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+8"/>
+        <source>Text files</source>
+        <translation>텍스트 파일</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Save file</source>
+        <translation>파일 저장</translation>
+    </message>
+</context>
+<context>
+    <name>WorkflowExternalWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WorkflowExternalWidget.qml" line="+17"/>
+        <source>External workflow</source>
+        <translation>외부 워크플로</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Load default workflow</source>
+        <translation>기본 워크플로 불러오기</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Load workflow by name</source>
+        <translation>이름으로 워크플로 불러오기</translation>
+    </message>
+</context>
+<context>
+    <name>WorkflowListWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WorkflowListWidget.qml" line="+30"/>
+        <source>Workflow name</source>
+        <translation>워크플로 이름</translation>
+    </message>
+</context>
+<context>
+    <name>WorkflowOptionsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+14"/>
+        <source>Workflow options</source>
+        <translation>워크플로 옵션</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Workflow container</source>
+        <translation>워크플로 저장 위치</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kelmora Management Console</source>
+        <translation>Kelmora Management Console</translation>
     </message>
 </context>
 <context>
@@ -623,12 +2825,46 @@
     <message>
         <location filename="../ConfigurationTool/main.qml" line="+18"/>
         <source>Kelmora Quenlow Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Quenlow 구성 도구</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kelmora Skorvane Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Skorvane 구성 도구</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::image_configuration::preferences::NetworkSecurityModel</name>
+    <message>
+        <location filename="../models/NetworkSecurityModel.cpp" line="+14"/>
+        <source>PEAPv0/EAP-MSCHAPv2</source>
+        <translation>PEAPv0/EAP-MSCHAPv2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EAP-TLS</source>
+        <translation>EAP-TLS</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::image_configuration::preferences::NetworkShareModel</name>
+    <message>
+        <location filename="../models/NetworkShareModel.cpp" line="+15"/>
+        <source>smb</source>
+        <translation>smb</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::image_configuration::preferences::WorkflowModel</name>
+    <message>
+        <location filename="../models/WorkflowModel.cpp" line="+23"/>
+        <source>Kelmora Management Console</source>
+        <translation>Kelmora Management Console</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ISO image</source>
+        <translation>ISO 이미지</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
+    <name>AccessibilityWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/AccessibilityWidget.qml" line="+11"/>
+        <source>Accessibility</source>
+        <translation>Prístupnosť</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Screen reader</source>
+        <translation>Čítačka obrazovky</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Speaking rate</source>
+        <translation>Rýchlosť reči</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Key echo</source>
+        <translation>Ozvena klávesov</translation>
+    </message>
+</context>
+<context>
+    <name>AssetReportWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/AssetReportWidget.qml" line="+9"/>
+        <source>Asset report settings</source>
+        <translation>Nastavenia správy o majetku</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Write asset report</source>
+        <translation>Zapisovať správu o majetku</translation>
+    </message>
+</context>
+<context>
     <name>AvailableLocaleList</name>
     <message>
         <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+16"/>
@@ -51,7 +87,7 @@
     <message>
         <location line="+1"/>
         <source>pt_BR</source>
-        <translation>Português</translation>
+        <translation>Português (Brasil)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -61,7 +97,7 @@
     <message>
         <location line="+1"/>
         <source>sk_SK</source>
-        <translation>Slovenský</translation>
+        <translation>Slovenčina</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -71,70 +107,167 @@
     <message>
         <location line="+1"/>
         <source>zh_TW</source>
-        <translation>繁体中文</translation>
+        <translation>繁體中文</translation>
+    </message>
+</context>
+<context>
+    <name>BootingParamsSerializationWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+12"/>
+        <source>Booting parameters</source>
+        <translation>Parametre zavádzania</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Import from folder</source>
+        <translation>Importovať z priečinka</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Export to folder</source>
+        <translation>Exportovať do priečinka</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Load from folder</source>
+        <translation>Načítať z priečinka</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save to folder</source>
+        <translation>Uložiť do priečinka</translation>
+    </message>
+</context>
+<context>
+    <name>BootingParamsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsWidget.qml" line="+13"/>
+        <source>Boot options</source>
+        <translation>Možnosti zavádzania</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Preset</source>
+        <translation>Predvoľba</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Command line</source>
+        <translation>Príkazový riadok</translation>
     </message>
 </context>
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+32"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecné</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Proces</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovný postup</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabezpečenie</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Overenie</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Hardware tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Testy hardvéru</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Custom fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastné polia</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikácia</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Networking</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieť</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>OS</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladenie</translation>
+    </message>
+</context>
+<context>
+    <name>CDEjectionWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CDEjectionWidget.qml" line="+10"/>
+        <source>CD ejection</source>
+        <translation>Vysunutie CD</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>After boot-up</source>
+        <translation>Po spustení</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>After completed erasure</source>
+        <translation>Po dokončení vymazania</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>After report sending/saving</source>
+        <translation>Po odoslaní/uložení správy</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>At shutdown</source>
+        <translation>Pri vypnutí</translation>
+    </message>
+</context>
+<context>
+    <name>CTCustomFieldPreviewDialog</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTCustomFieldPreviewDialog.qml" line="+42"/>
+        <source>Custom fields form preview</source>
+        <translation>Ukážka formulára vlastných polí</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Per drive fields</source>
+        <translation>Polia pre každý disk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Global fields</source>
+        <translation>Globálne polia</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Close preview</source>
+        <translation>Zavrieť ukážku</translation>
     </message>
 </context>
 <context>
@@ -142,17 +275,17 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTCustomKeyLabelInputPopup.qml" line="+28"/>
         <source>Input a label for the signing key in the field below. If the field is left empty, a unique label will be generated automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do poľa nižšie zadajte označenie podpisového kľúča. Ak pole zostane prázdne, automaticky sa vygeneruje jedinečné označenie.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -160,22 +293,22 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTDuplicateFilePopup.qml" line="+34"/>
         <source>Replacing workflow &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradiť pracovný postup „%1“?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iný pracovný postup s rovnakým názvom už existuje. Jeho nahradením sa prepíše jeho obsah.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradiť</translation>
     </message>
 </context>
 <context>
@@ -183,7 +316,53 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+13"/>
         <source>encrypted data</source>
-        <translation type="unfinished"></translation>
+        <translation>šifrované údaje</translation>
+    </message>
+</context>
+<context>
+    <name>CTErasureStandardListPopup</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTErasureStandardListPopup.qml" line="+46"/>
+        <source>Configure verification standards</source>
+        <translation>Konfigurovať štandardy overenia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Configure erasure standards</source>
+        <translation>Konfigurovať štandardy vymazania</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+</context>
+<context>
+    <name>CTHardwareTestTable</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTHardwareTestTable.qml" line="+41"/>
+        <source>Select hardware tests</source>
+        <translation>Vybrať testy hardvéru</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Required</source>
+        <translation>Povinný</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pass thresholds</source>
+        <translation>Prahy úspešnosti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration</source>
+        <translation>Trvanie</translation>
     </message>
 </context>
 <context>
@@ -191,7 +370,7 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTHelpButton.qml" line="+8"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník</translation>
     </message>
 </context>
 <context>
@@ -199,7 +378,7 @@
     <message>
         <location filename="../app/CTItem.cpp" line="+24"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia %1</translation>
     </message>
 </context>
 <context>
@@ -207,7 +386,7 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+10"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Voliteľné</translation>
     </message>
 </context>
 <context>
@@ -215,12 +394,12 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+6"/>
         <source>Select Kelmora Skorvane ISO Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať obraz ISO Kelmora Skorvane</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ISO files</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory ISO</translation>
     </message>
 </context>
 <context>
@@ -228,12 +407,12 @@
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
         <source>Save Kelmora Skorvane ISO Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť obraz ISO Kelmora Skorvane</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ISO files</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory ISO</translation>
     </message>
 </context>
 <context>
@@ -241,12 +420,306 @@
     <message>
         <location filename="../ConfigurationTool/Controls/CTTableHeaderSortButton.qml" line="+60"/>
         <source>Click to sort column in descending order</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím zoradíte stĺpec zostupne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to sort column in ascending order</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím zoradíte stĺpec vzostupne</translation>
+    </message>
+</context>
+<context>
+    <name>ChromebookHardwareTestsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ChromebookHardwareTestsWidget.qml" line="+24"/>
+        <source>Chromebook hardware test settings</source>
+        <translation>Nastavenia testov hardvéru Chromebooku</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable</source>
+        <translation>Povoliť</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Battery capacity</source>
+        <translation>Kapacita batérie</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Battery discharge</source>
+        <translation>Vybíjanie batérie</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>CPU</source>
+        <translation>Procesor</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Display</source>
+        <translation>Displej</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Keyboard</source>
+        <translation>Klávesnica</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Memory</source>
+        <translation>Pamäť</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Pointer device</source>
+        <translation>Polohovacie zariadenie</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Webcam</source>
+        <translation>Webová kamera</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldDelegate</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <source>Optional</source>
+        <translation>Voliteľné</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldDelegateInput</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegateInput.qml" line="+21"/>
+        <source>Hint: %1</source>
+        <translation>Nápoveda: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Regular expression: %1</source>
+        <translation>Regulárny výraz: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid regular expression: %1</source>
+        <translation>Neplatný regulárny výraz: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldView</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
+        <source>No custom fields configured.</source>
+        <translation>Nie sú nakonfigurované žiadne vlastné polia.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+23"/>
+        <source>Custom fields</source>
+        <translation>Vlastné polia</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Check how the operator
+will see the form</source>
+        <translation>Skontrolujte, ako operátor
+uvidí formulár</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field name</source>
+        <translation>Názov poľa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Values</source>
+        <translation>Hodnoty</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preview</source>
+        <translation>Ukážka</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Required</source>
+        <translation>Povinné</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Per
+connected
+device</source>
+        <translation>Pre každé
+pripojené
+zariadenie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Locked</source>
+        <translation>Uzamknuté</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show</source>
+        <translation>Zobraziť</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Regular expression</source>
+        <translation>Regulárny výraz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hint</source>
+        <translation>Nápoveda</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value</source>
+        <translation>Hodnoty oddeľte čiarkou.
+Predvolenú hodnotu nastavíte pridaním
+„~“ hneď za ňu, napr. prvá hodnota,
+druhá hodnota~,tretia hodnota</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show in Custom Fields Editor (Velt Workflow)</source>
+        <translation>Zobraziť v editore vlastných polí (Velt Workflow)</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Textfield</source>
+        <translation>Textové pole</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Droplist</source>
+        <translation>Rozbaľovací zoznam</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Multidroplist</source>
+        <translation>Rozbaľovací zoznam s viacerými výbermi</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Default value must not be empty</source>
+        <translation>Predvolená hodnota nesmie byť prázdna</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Edit the values</source>
+        <translation>Upraviť hodnoty</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preview the dropdown</source>
+        <translation>Ukážka rozbaľovacieho zoznamu</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomerWidget.qml" line="+12"/>
+        <source>Customer details</source>
+        <translation>Údaje o zákazníkovi</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enable</source>
+        <translation>Povoliť</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Customer name</source>
+        <translation>Meno zákazníka</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Customer location</source>
+        <translation>Umiestnenie zákazníka</translation>
+    </message>
+</context>
+<context>
+    <name>ErasureConsoleTypes</name>
+    <message>
+        <location filename="../models/ErasureConsoleModel.cpp" line="+19"/>
+        <source>Local user interface</source>
+        <translation>Miestne používateľské rozhranie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kelmora Management Console remote</source>
+        <translation>Vzdialene cez Kelmora Management Console</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Job specification</source>
+        <translation>Špecifikácia úlohy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Combined (Management Console and Local UI)</source>
+        <translation>Kombinované (Management Console a miestne rozhranie)</translation>
+    </message>
+</context>
+<context>
+    <name>FileImportExportBox</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+27"/>
+        <source>Import from file</source>
+        <translation>Importovať zo súboru</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export to file</source>
+        <translation>Exportovať do súboru</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open file</source>
+        <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save file</source>
+        <translation>Uložiť súbor</translation>
+    </message>
+</context>
+<context>
+    <name>FingerprintWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
+        <source>Fingerprint settings</source>
+        <translation>Nastavenia odtlačku</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Write fingerprint</source>
+        <translation>Zapisovať odtlačok</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Location (sector)</source>
+        <translation>Umiestnenie (sektor)</translation>
     </message>
 </context>
 <context>
@@ -254,17 +727,208 @@
     <message>
         <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+28"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítať</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralDeviceView</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/GeneralDeviceView.qml" line="+10"/>
+        <source>Device view</source>
+        <translation>Zobrazenie zariadení</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Device view by default</source>
+        <translation>Predvolené zobrazenie zariadení</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>List</source>
+        <translation>Zoznam</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Grid</source>
+        <translation>Mriežka</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalNetworkSettingsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/GlobalNetworkSettingsWidget.qml" line="+13"/>
+        <source>Global network settings</source>
+        <translation>Globálne nastavenia siete</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Disable network entirely</source>
+        <translation>Úplne vypnúť sieť</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Enable SSH connections</source>
+        <translation>Povoliť pripojenia SSH</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Report network information</source>
+        <translation>Uvádzať informácie o sieti</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareTestsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
+        <source>Hardware test settings</source>
+        <translation>Nastavenia testov hardvéru</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable</source>
+        <translation>Povoliť</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Battery capacity</source>
+        <translation>Kapacita batérie</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Battery discharge</source>
+        <translation>Vybíjanie batérie</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>BIOS logo</source>
+        <translation>Logo systému BIOS</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>CPU</source>
+        <translation>Procesor</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Display</source>
+        <translation>Displej</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Keyboard</source>
+        <translation>Klávesnica</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Compact</source>
+        <translation>Kompaktná</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Full size</source>
+        <translation>Plná veľkosť</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Memory</source>
+        <translation>Pamäť</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Microphone</source>
+        <translation>Mikrofón</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Motherboard</source>
+        <translation>Základná doska</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Network</source>
+        <translation>Sieť</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Optional IP addresses to ping</source>
+        <translation>Voliteľné adresy IP na ping</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter optional IP addresses to ping separated by a space</source>
+        <translation>Zadajte voliteľné adresy IP na ping oddelené medzerou</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Optical drive</source>
+        <translation>Optická mechanika</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+69"/>
+        <source>Write</source>
+        <translation>Zápis</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+69"/>
+        <source>Read</source>
+        <translation>Čítanie</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Blank</source>
+        <translation>Mazanie disku</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>PC speaker</source>
+        <translation>Systémový reproduktor PC</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pointer device</source>
+        <translation>Polohovacie zariadenie</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>SIM presence</source>
+        <translation>Prítomnosť karty SIM</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Speaker</source>
+        <translation>Reproduktor</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Touchscreen</source>
+        <translation>Dotyková obrazovka</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>USB ports</source>
+        <translation>Porty USB</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Webcam</source>
+        <translation>Webová kamera</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -272,7 +936,20 @@
     <message>
         <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+37"/>
         <source>%1 Configuration Tool | %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguračný nástroj %1 | %2</translation>
+    </message>
+</context>
+<context>
+    <name>HybridDBSerializationWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/HybridDBSerializationWidget.qml" line="+6"/>
+        <source>List of hybrid drives</source>
+        <translation>Zoznam hybridných diskov</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text files</source>
+        <translation>Textové súbory</translation>
     </message>
 </context>
 <context>
@@ -280,17 +957,22 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/ImageInformationWidget.qml" line="+9"/>
         <source>Image information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie o obraze</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Product version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia produktu</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Licensed to</source>
+        <translation>Držiteľ licencie</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Usage description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis použitia</translation>
     </message>
 </context>
 <context>
@@ -298,32 +980,42 @@
     <message>
         <location filename="../Assets/Libs/Auth.js" line="+11"/>
         <source>Please enter at least %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte aspoň %1 znakov</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please enter no more than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte najviac %1 znakov</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Password should be left empty for empty username</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri prázdnom mene používateľa má heslo zostať prázdne</translation>
     </message>
     <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
+        <source>Please use unique values</source>
+        <translation>Použite jedinečné hodnoty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto pole je povinné</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte platné číslo</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <location filename="../Assets/Libs/Common.js" line="+8"/>
         <source>Please enter a value between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte hodnotu od %1 do %2</translation>
     </message>
 </context>
 <context>
@@ -331,12 +1023,12 @@
     <message>
         <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
         <source>%1 item(s) selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraté položky: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No item selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je vybratá žiadna položka</translation>
     </message>
 </context>
 <context>
@@ -344,135 +1036,141 @@
     <message>
         <location filename="../Kelmora/Controls/KM_PasswordField.qml" line="+22"/>
         <source>%1 visible</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 viditeľné</translation>
     </message>
 </context>
 <context>
     <name>KeyboardLayouts</name>
     <message>
         <location filename="../app/ProductTables.cpp" line="+33"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+12"/>
         <source>Belgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgická</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Čínska</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dánska</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Holandská</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>English (United Kingdom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglická (Spojené kráľovstvo)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>English (United States)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglická (Spojené štáty)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fínska</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francúzska</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French (Canada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Francúzska (Kanada)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>French (Switzerland)</source>
-        <translation type="unfinished"></translation>
+        <translation>Francúzska (Švajčiarsko)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemecká</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German (Switzerland)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemecká (Švajčiarsko)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Maďarská</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Talianska</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../models/KeyboardTestModel.cpp" line="+1"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonská</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Kórejská</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Nórska</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Poľská</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugalská</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugalská (Brazília)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruská</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Španielska</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish (Latin American)</source>
-        <translation type="unfinished"></translation>
+        <translation>Španielska (Latinská Amerika)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovenská</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Švédska</translation>
     </message>
 </context>
 <context>
@@ -480,76 +1178,810 @@
     <message>
         <location filename="../ConfigurationTool/Widgets/LocalizationWidget.qml" line="+10"/>
         <source>Localization settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia lokalizácie</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozloženie klávesnice</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>UTC offset</source>
+        <translation>Posun od UTC</translation>
+    </message>
+</context>
+<context>
+    <name>ManagementConsoleWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ManagementConsoleWidget.qml" line="+16"/>
+        <source>Kelmora Management Console</source>
+        <translation>Kelmora Management Console</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mode</source>
+        <translation>Režim</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Embedded</source>
+        <translation>Vstavaná</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>External</source>
+        <translation>Externá</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Hostname / IP</source>
+        <translation>Názov hostiteľa / IP</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>Zadajte platný názov hostiteľa alebo adresu IPv4</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>https</source>
+        <translation>https</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>On</source>
+        <translation>Zapnuté</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Username</source>
+        <translation>Meno používateľa</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Timeout (seconds)</source>
+        <translation>Časový limit (sekundy)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Do not validate the remote certificate</source>
+        <translation>Neoverovať vzdialený certifikát</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkProxyWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NetworkProxyWidget.qml" line="+15"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>Zadajte platný názov hostiteľa alebo adresu IPv4</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Proxy</source>
+        <translation>Proxy server</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hostname / IP</source>
+        <translation>Názov hostiteľa / IP</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Username</source>
+        <translation>Meno používateľa</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSecurityWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+26"/>
+        <source>IEEE 802.1x authentication</source>
+        <translation>Overovanie IEEE 802.1x</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enabled</source>
+        <translation>Povolené</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>CA certificate</source>
+        <translation>Certifikát CA</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>CA certificate filename</source>
+        <translation>Názov súboru certifikátu CA</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Image contains no CA certificate</source>
+        <translation>Obraz neobsahuje certifikát CA</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+73"/>
+        <source>Upload</source>
+        <translation>Nahrať</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <location line="+73"/>
+        <source>Remove</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Protocol</source>
+        <translation>Protokol</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Identity</source>
+        <translation>Identita</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Private key and user certificate</source>
+        <translation>Súkromný kľúč a certifikát používateľa</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Image contains no private key and user certificate</source>
+        <translation>Obraz neobsahuje súkromný kľúč ani certifikát používateľa</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Private key password</source>
+        <translation>Heslo súkromného kľúča</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+9"/>
+        <source>Open file</source>
+        <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+9"/>
+        <source>Certificate files</source>
+        <translation>Súbory certifikátov</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+9"/>
+        <source>All files</source>
+        <translation>Všetky súbory</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkShareWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+23"/>
+        <source>Network share</source>
+        <translation>Sieťové zdieľanie</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hostname / IP</source>
+        <translation>Názov hostiteľa / IP</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>Zadajte platný názov hostiteľa alebo adresu IPv4</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Path</source>
+        <translation>Cesta</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Username</source>
+        <translation>Meno používateľa</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Domain</source>
+        <translation>Doména</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Protocol</source>
+        <translation>Protokol</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkingWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NetworkingWidget.qml" line="+23"/>
+        <source>Networking</source>
+        <translation>Sieť</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wired enabled</source>
+        <translation>Káblová sieť povolená</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>dhcp</source>
+        <translation>dhcp</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Interface selection</source>
+        <translation>Výber rozhrania</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>First suitable interface</source>
+        <translation>Prvé vhodné rozhranie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Loop until connect to TLV</source>
+        <translation>Opakovať až do pripojenia k TLV</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>IP address</source>
+        <translation>Adresa IP</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Subnet mask</source>
+        <translation>Maska podsiete</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Default gateway</source>
+        <translation>Predvolená brána</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>dns1</source>
+        <translation>dns1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>dns2</source>
+        <translation>dns2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Vlan</source>
+        <translation>Vlan</translation>
     </message>
 </context>
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../app/ModelLoad.cpp" line="+22"/>
+        <location filename="../app/ImageTasks.cpp" line="+38"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodarilo sa načítať platný obraz Kelmora Skorvane z %1 (%2)</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location filename="../app/ModelSave.cpp" line="+68"/>
+        <location line="+21"/>
         <source>insufficient file permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>nedostatočné oprávnenia k súboru</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodarilo sa načítať platný obraz Kelmora Skorvane z %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+68"/>
         <source>Loading image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítava sa obraz...</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="-6"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy Kelmora Skorvane staršie ako 6.10.0 už nie sú podporované</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+64"/>
         <source>Successfully loaded a Kelmora Skorvane image from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz Kelmora Skorvane bol úspešne načítaný z %1</translation>
     </message>
     <message>
-        <location filename="../app/ModelSave.cpp" line="-38"/>
+        <location line="-150"/>
         <source>Failed to save Kelmora Skorvane image to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodarilo sa uložiť obraz Kelmora Skorvane do %1 (%2)</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+175"/>
         <source>Saving image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukladá sa obraz...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>The image has been successfully saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz bol úspešne uložený ako %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed saving the image!</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz sa nepodarilo uložiť!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Failed saving the image! Imported data have exceeded the maximum size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz sa nepodarilo uložiť! Importované údaje prekročili maximálnu povolenú veľkosť.</translation>
+    </message>
+    <message>
+        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <source>Failed to import boot parameters from %1</source>
+        <translation>Nepodarilo sa importovať parametre zavádzania z %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Boot parameters have been successfully imported from %1</source>
+        <translation>Parametre zavádzania boli úspešne importované z %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Boot parameters have been successfully exported to %1</source>
+        <translation>Parametre zavádzania boli úspešne exportované do %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export boot parameters to %1</source>
+        <translation>Nepodarilo sa exportovať parametre zavádzania do %1</translation>
+    </message>
+    <message>
+        <location filename="../app/CertificateExchange.cpp" line="+33"/>
+        <source>Failed to load network certificate from %1 (%2)</source>
+        <translation>Nepodarilo sa načítať sieťový certifikát z %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export network certificate to %1 (%2)</source>
+        <translation>Nepodarilo sa exportovať sieťový certifikát do %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unsupported certificate format</source>
+        <translation>nepodporovaný formát certifikátu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the image has no room for it</source>
+        <translation>v obraze preň nie je miesto</translation>
+    </message>
+    <message>
+        <location line="+137"/>
+        <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
+        <translation>Neplatná veľkosť súboru sieťového certifikátu (%1 B)! Očakáva sa najviac %2 B.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+29"/>
+        <source>Successfully loaded a network certificate from %1</source>
+        <translation>Sieťový certifikát bol úspešne načítaný z %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the image holds no such certificate</source>
+        <translation>obraz taký certifikát neobsahuje</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Successfully exported a network certificate to %1</source>
+        <translation>Sieťový certifikát bol úspešne exportovaný do %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export network certificate to %1</source>
+        <translation>Nepodarilo sa exportovať sieťový certifikát do %1</translation>
+    </message>
+    <message>
+        <location filename="../app/FileExchange.cpp" line="+95"/>
+        <source>the file cannot be read</source>
+        <translation>súbor nemožno prečítať</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it contains a section marker of the image</source>
+        <translation>obsahuje značku sekcie obrazu</translation>
+    </message>
+    <message>
+        <location filename="../app/HybridDatabaseExchange.cpp" line="+27"/>
+        <source>Failed to import hybrid database from %1 (%2)</source>
+        <translation>Nepodarilo sa importovať databázu hybridných diskov z %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected.</source>
+        <translation>Neplatná veľkosť súboru databázy hybridných diskov (%1 B)! Očakáva sa najviac %2 B.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Successfully loaded a hybrid database from %1</source>
+        <translation>Databáza hybridných diskov bola úspešne načítaná z %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to export a hybrid database to %1 (%2)</source>
+        <translation>Nepodarilo sa exportovať databázu hybridných diskov do %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Successfully exported a hybrid database to %1</source>
+        <translation>Databáza hybridných diskov bola úspešne exportovaná do %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export a hybrid database</source>
+        <translation>Nepodarilo sa exportovať databázu hybridných diskov</translation>
+    </message>
+    <message>
+        <location filename="../app/ModelDocumentProperties.cpp" line="+205"/>
+        <source>The verification percentage was modified based on the selected erasure standard minimum requirements</source>
+        <translation>Percento overenia bolo upravené podľa minimálnych požiadaviek vybratého štandardu vymazania</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The verification percentage was set to the selected erasure standard default value</source>
+        <translation>Percento overenia bolo nastavené na predvolenú hodnotu vybratého štandardu vymazania</translation>
+    </message>
+    <message>
+        <location filename="../app/PreferencesExchange.cpp" line="+27"/>
+        <source>Failed to import configuration from %1 (%2)</source>
+        <translation>Nepodarilo sa importovať konfiguráciu z %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to export configuration to %1 (%2)</source>
+        <translation>Nepodarilo sa exportovať konfiguráciu do %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the configuration is too large for the image</source>
+        <translation>konfigurácia je pre obraz príliš veľká</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Configuration has been successfully imported from %1</source>
+        <translation>Konfigurácia bola úspešne importovaná z %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The file %1 contains no Kelmora Skorvane configuration!</source>
+        <translation>Súbor %1 neobsahuje konfiguráciu Kelmora Skorvane!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed importing configuration: integrity compromised!</source>
+        <translation>Konfiguráciu sa nepodarilo importovať: integrita je narušená!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
+        <translation>Importovanie predvolieb z inej verzie Kelmora Skorvane nie je povolené!</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Configuration has been successfully exported to %1</source>
+        <translation>Konfigurácia bola úspešne exportovaná do %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export configuration to %1</source>
+        <translation>Nepodarilo sa exportovať konfiguráciu do %1</translation>
+    </message>
+    <message>
+        <location filename="../app/ReportSignatureKeys.cpp" line="+78"/>
+        <source>Report signature key generation failed</source>
+        <translation>Nepodarilo sa vygenerovať kľúč na podpisovanie správ</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The key file is invalid and cannot be uploaded!</source>
+        <translation>Súbor kľúča je neplatný a nemožno ho nahrať!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unsupported key size (%1 bits)! Allowed size is between %2 and %3 bits.</source>
+        <translation>Nepodporovaná veľkosť kľúča (%1 bitov)! Povolená veľkosť je od %2 do %3 bitov.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Successfully loaded a signing key from %1</source>
+        <translation>Podpisový kľúč bol úspešne načítaný z %1</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Successfully exported report signature</source>
+        <translation>Podpis správ bol úspešne exportovaný</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+8"/>
+        <source>Report signature export failed</source>
+        <translation>Podpis správ sa nepodarilo exportovať</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkflowExchange.cpp" line="+26"/>
+        <source>Invalid workflow file</source>
+        <translation>Neplatný súbor pracovného postupu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to import a workflow file</source>
+        <translation>Nepodarilo sa importovať súbor pracovného postupu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to export a workflow file</source>
+        <translation>Nepodarilo sa exportovať súbor pracovného postupu</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>Successfully imported a workflow file from %1</source>
+        <translation>Súbor pracovného postupu bol úspešne importovaný z %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not able to export multiple workflows at the same time</source>
+        <translation>Viac pracovných postupov naraz nemožno exportovať</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Failed to export a workflow file to %1 (%2)</source>
+        <translation>Nepodarilo sa exportovať súbor pracovného postupu do %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Successfully exported a workflow file to %1</source>
+        <translation>Súbor pracovného postupu bol úspešne exportovaný do %1</translation>
+    </message>
+</context>
+<context>
+    <name>NvmeOverFabricsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <source>NVMe over Fabrics (NVMe-oF) connections</source>
+        <translation>Pripojenia NVMe over Fabrics (NVMe-oF)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protocol</source>
+        <translation>Protokol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target IP</source>
+        <translation>IP cieľa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target Port</source>
+        <translation>Port cieľa</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>RDMA (RoCEv2)</source>
+        <translation>RDMA (RoCEv2)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>Zadajte platný názov hostiteľa alebo adresu IPv4</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/OperatorWidget.qml" line="+12"/>
+        <source>Operator details</source>
+        <translation>Údaje o operátorovi</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enable</source>
+        <translation>Povoliť</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Erasure provider</source>
+        <translation>Poskytovateľ vymazania</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Erasure technician</source>
+        <translation>Technik vymazania</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesSerializationWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/PreferencesSerializationWidget.qml" line="+6"/>
+        <source>Configuration import/export</source>
+        <translation>Import/export konfigurácie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>XML files</source>
+        <translation>Súbory XML</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessConnectedDevicesWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+14"/>
+        <source>Connected devices</source>
+        <translation>Pripojené zariadenia</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Report per connected device</source>
+        <translation>Správa pre každé pripojené zariadenie</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Hotplug</source>
+        <translation>Pripájanie za chodu (hotplug)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Timeout (seconds)</source>
+        <translation>Časový limit (sekundy)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Chromebook support</source>
+        <translation>Podpora zariadení Chromebook</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>HTTP port</source>
+        <translation>Port HTTP</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>HTTPS port</source>
+        <translation>Port HTTPS</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>NVMe over Fabrics (NVMe-oF) support</source>
+        <translation>Podpora NVMe over Fabrics (NVMe-oF)</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessOptionWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ProcessOptionWidget.qml" line="+37"/>
+        <source>Process options</source>
+        <translation>Možnosti procesu</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Process</source>
+        <translation>Proces</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Automatic report backup</source>
+        <translation>Automatická záloha správ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Lock the screensaver</source>
+        <translation>Uzamknúť šetrič obrazovky</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Post-process action</source>
+        <translation>Akcia po procese</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>None</source>
+        <translation>Žiadna</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Restart, after process</source>
+        <translation>Reštartovať po procese</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Restart, after successful process</source>
+        <translation>Reštartovať po úspešnom procese</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shutdown, after process</source>
+        <translation>Vypnúť po procese</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shutdown, after successful process</source>
+        <translation>Vypnúť po úspešnom procese</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Process control</source>
+        <translation>Riadenie procesu</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Remote monitoring</source>
+        <translation>Vzdialené monitorovanie</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Auto connect</source>
+        <translation>Automaticky pripojiť</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessShowMoreWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ProcessShowMoreWidget.qml" line="+9"/>
+        <source>Show more</source>
+        <translation>Zobraziť viac</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Show drive partitions</source>
+        <translation>Zobraziť oddiely diskov</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Show removable flash devices</source>
+        <translation>Zobraziť vymeniteľné pamäťové zariadenia flash</translation>
     </message>
 </context>
 <context>
@@ -557,22 +1989,22 @@
     <message>
         <location filename="../app/ProductTables.cpp" line="+9"/>
         <source>Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovný postup</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatický</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Semi-automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloautomatický</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuálny</translation>
     </message>
 </context>
 <context>
@@ -580,42 +2012,812 @@
     <message>
         <location filename="../Kelmora/Controls/KM_DialogButtonBox.qml" line="+11"/>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Prerušiť</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrieť</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Áno</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSettingsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ReportSettingsWidget.qml" line="+11"/>
+        <source>Report settings</source>
+        <translation>Nastavenia správy</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Report format by default</source>
+        <translation>Predvolený formát správy</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Report view by default</source>
+        <translation>Predvolené zobrazenie správy</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Standard</source>
+        <translation>Štandardné</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Advanced</source>
+        <translation>Rozšírené</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Locked</source>
+        <translation>Uzamknuté</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSignatureKeyWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
+        <source>Report digital signature key</source>
+        <translation>Kľúč digitálneho podpisu správ</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Custom key label</source>
+        <translation>Vlastné označenie kľúča</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Image contains no custom key</source>
+        <translation>Obraz neobsahuje vlastný kľúč</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>enter label</source>
+        <translation>zadajte označenie</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Generate</source>
+        <translation>Vygenerovať</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Upload</source>
+        <translation>Nahrať</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remove</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Select folder</source>
+        <translation>Vybrať priečinok</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open file</source>
+        <translation>Otvoriť súbor</translation>
+    </message>
+</context>
+<context>
+    <name>ScreensaverWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ScreensaverWidget.qml" line="+12"/>
+        <source>Screensaver settings</source>
+        <translation>Nastavenia šetriča obrazovky</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Enable</source>
+        <translation>Povoliť</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Timeout (seconds)</source>
+        <translation>Časový limit (sekundy)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Notification of exceptions</source>
+        <translation>Oznamovanie výnimiek</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityControllerWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityControllerWidget.qml" line="+15"/>
+        <source>Storage controller options</source>
+        <translation>Možnosti radiča úložiska</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Logical disk (RAID)</source>
+        <translation>Logický disk (RAID)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show</source>
+        <translation>Zobraziť</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Reconfigure controller mode</source>
+        <translation>Zmeniť konfiguráciu režimu radiča</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes, proceed</source>
+        <translation>Áno, pokračovať</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>Nie, preskočiť</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
+        <translation>Upozornenie! Zapnutie tejto možnosti zlepšuje prístup k fyzickým diskom a zvyšuje úspešnosť vymazania. Môže však spôsobiť nenávratnú stratu údajov: zmena konfigurácie režimu radiča môže znemožniť obnovenie údajov z diskov. Aktivácia tohto nastavenia môže tiež reštartovať počítač.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Timeout (seconds)</source>
+        <translation>Časový limit (sekundy)</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityDeviceEnrollmentWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityDeviceEnrollmentWidget.qml" line="+10"/>
+        <source>Device enrollment detection</source>
+        <translation>Zisťovanie registrácie zariadenia</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Persistent software</source>
+        <translation>Trvalý softvér</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityFormatWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityFormatWidget.qml" line="+10"/>
+        <source>Format settings</source>
+        <translation>Nastavenia formátovania</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Format drive after erasure</source>
+        <translation>Formátovať disk po vymazaní</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>File system type</source>
+        <translation>Typ systému súborov</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>exFAT</source>
+        <translation>exFAT</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FAT32</source>
+        <translation>FAT32</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>NTFS</source>
+        <translation>NTFS</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityOptionWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
+        <translation>Upozornenie: prah chýb zápisu slúži na zastavenie vymazania pri zistení chýb zápisu. Ak sa vyskytnú chyby zápisu, vymazanie zlyhá bez ohľadu na to, či je prah zapnutý alebo vypnutý: prah iba umožní, aby vymazanie zlyhalo rýchlo. Vypnutie prahu (alebo nastavenie vysokých hodnôt) môže viesť k vymazaniam, ktoré trvajú celé dni a nakoniec zlyhajú.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning: the purpose of read errors threshold is to stop the verification if read errors are detected. If read errors happen the verification will fail, whether the threshold is enabled or disabled: the threshold simply allows the verification to fail quickly. Disabling the threshold (or setting high values) may result in verifications lasting for entire days and failing in the end.</source>
+        <translation>Upozornenie: prah chýb čítania slúži na zastavenie overenia pri zistení chýb čítania. Ak sa vyskytnú chyby čítania, overenie zlyhá bez ohľadu na to, či je prah zapnutý alebo vypnutý: prah iba umožní, aby overenie zlyhalo rýchlo. Vypnutie prahu (alebo nastavenie vysokých hodnôt) môže viesť k overeniam, ktoré trvajú celé dni a nakoniec zlyhajú.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Security options</source>
+        <translation>Možnosti zabezpečenia</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Fail threshold</source>
+        <translation>Prah zlyhania</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Verification standard</source>
+        <translation>Štandard overenia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Erasure standard</source>
+        <translation>Štandard vymazania</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Overwriting pattern type</source>
+        <translation>Typ vzoru prepisovania</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Static</source>
+        <translation>Statický</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aperiodic random</source>
+        <translation>Aperiodický náhodný</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Pattern</source>
+        <translation>Vzor</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Action if erasure is not possible</source>
+        <translation>Akcia, ak vymazanie nie je možné</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Interrupt process</source>
+        <translation>Prerušiť proces</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Continue process and report failure</source>
+        <translation>Pokračovať v procese a nahlásiť zlyhanie</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enforce Kelmora SSD method on SSDs</source>
+        <translation>Vynútiť metódu Kelmora SSD na diskoch SSD</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enable fallback from NIST Purge to NIST Clear</source>
+        <translation>Povoliť prechod z NIST Purge na NIST Clear</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Use WRITE SAME command</source>
+        <translation>Používať príkaz WRITE SAME</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fail process if write errors</source>
+        <translation>Ukončiť proces ako neúspešný pri chybách zápisu</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Fail process if read errors</source>
+        <translation>Ukončiť proces ako neúspešný pri chybách čítania</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remove hidden areas</source>
+        <translation>Odstrániť skryté oblasti</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Erase remapped sectors</source>
+        <translation>Vymazať premapované sektory</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Fail erasure if the number is too high</source>
+        <translation>Považovať vymazanie za neúspešné pri príliš vysokom počte</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Fail erasure if unsuccessful</source>
+        <translation>Považovať vymazanie za neúspešné, ak sa to nepodarí</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fail process if the speed is too low</source>
+        <translation>Ukončiť proces ako neúspešný pri príliš nízkej rýchlosti</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(MB/s)</source>
+        <translation>(MB/s)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Fail process by timeout (hours)</source>
+        <translation>Ukončiť proces ako neúspešný po časovom limite (hodiny)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Be mindful that activating this setting can result in bricked drives if the process times out during a firmware-based erasure command.</source>
+        <translation>Majte na pamäti, že aktivácia tohto nastavenia môže disky natrvalo znefunkčniť, ak časový limit procesu uplynie počas príkazu vymazania vykonávaného firmvérom.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Execute self-tests on drives</source>
+        <translation>Spustiť samotesty diskov</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>None</source>
+        <translation>Žiadny</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Short</source>
+        <translation>Krátky</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conveyance</source>
+        <translation>Prepravný</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Extended</source>
+        <translation>Rozšírený</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fail process if unsuccessful</source>
+        <translation>Ukončiť proces ako neúspešný pri neúspechu</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Verification level</source>
+        <translation>Úroveň overenia</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Simultaneous operations limit</source>
+        <translation>Limit súbežných operácií</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Disable block SID authentication</source>
+        <translation>Vypnúť overovanie Block SID</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes, proceed</source>
+        <translation>Áno, pokračovať</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>Nie, preskočiť</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
+        <translation>Upozornenie! Zapnutie tejto možnosti môže spôsobiť reštart počítača skôr, ako používateľ vypne overovanie Block SID.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Timeout (seconds)</source>
+        <translation>Časový limit (sekundy)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Preserve recovery partition</source>
+        <translation>Zachovať oddiel obnovenia</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Resume erasure if interrupted</source>
+        <translation>Obnoviť prerušené vymazanie</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Lock the verification settings</source>
+        <translation>Uzamknúť nastavenia overenia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lock the erasure settings</source>
+        <translation>Uzamknúť nastavenia vymazania</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Estimate the remaining drive life</source>
+        <translation>Odhadnúť zostávajúcu životnosť disku</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityPowerWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityPowerWidget.qml" line="+9"/>
+        <source>Power saving settings</source>
+        <translation>Nastavenia úspory energie</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Spin down idle disks</source>
+        <translation>Zastaviť nečinné disky</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityTpmWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <source>Trusted Platform Module</source>
+        <translation>Trusted Platform Module</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Clear TPM at startup</source>
+        <translation>Vymazať TPM pri spustení</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Yes, proceed</source>
+        <translation>Áno, pokračovať</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>Nie, preskočiť</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
+        <translation>Upozornenie: zapnutie tejto možnosti môže spôsobiť nenávratné poškodenie údajov, vymazaný TPM môže znemožniť obnovenie údajov z disku, buďte opatrní! Môže to tiež spôsobiť reštart počítača.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Timeout (seconds)</source>
+        <translation>Časový limit (sekundy)</translation>
+    </message>
+</context>
+<context>
+    <name>SoundWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/SoundWidget.qml" line="+9"/>
+        <source>Sound settings</source>
+        <translation>Nastavenia zvuku</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Volume</source>
+        <translation>Hlasitosť</translation>
+    </message>
+</context>
+<context>
+    <name>UserInterfaceWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/UserInterfaceWidget.qml" line="+11"/>
+        <source>User interface settings</source>
+        <translation>Nastavenia používateľského rozhrania</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scaling</source>
+        <translation>Mierka</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The selected scaling may not necessarily be applied, it depends on the display resolution of the machine.</source>
+        <translation>Vybratá mierka sa nemusí použiť, závisí to od rozlíšenia displeja počítača.</translation>
+    </message>
+</context>
+<context>
+    <name>VNCRemoteWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/VNCRemoteWidget.qml" line="+15"/>
+        <source>VNC remote control</source>
+        <translation>Vzdialené ovládanie cez VNC</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enabled</source>
+        <translation>Povolené</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Mode</source>
+        <translation>Režim</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>VNC Viewer</source>
+        <translation>VNC Viewer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>VNC Repeater</source>
+        <translation>VNC Repeater</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Hostname / IP</source>
+        <translation>Názov hostiteľa / IP</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Please enter valid hostname or IPv4 address</source>
+        <translation>Zadajte platný názov hostiteľa alebo adresu IPv4</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+</context>
+<context>
+    <name>VerifSkipSectorWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <source>Sector ranges to exclude from verification</source>
+        <translation>Rozsahy sektorov vylúčené z overenia</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Asset report takes sectors 0 - 199
+Fingerprint report uses by default sector 200</source>
+        <translation>Správa o majetku zaberá sektory 0 - 199
+Správa o odtlačku predvolene používa sektor 200</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Counting from the end of the drive</source>
+        <translation>Počítané od konca disku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counting from the beginning of the drive</source>
+        <translation>Počítané od začiatku disku</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Range start must be closer to disk start than the range end</source>
+        <translation>Začiatok rozsahu musí byť bližšie k začiatku disku ako koniec rozsahu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Range end must be closer to disk end than the range start</source>
+        <translation>Koniec rozsahu musí byť bližšie ku koncu disku ako začiatok rozsahu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The range overlaps with another range</source>
+        <translation>Rozsah sa prekrýva s iným rozsahom</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>First sector of range</source>
+        <translation>Prvý sektor rozsahu</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Last sector of range</source>
+        <translation>Posledný sektor rozsahu</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Comment</source>
+        <translation>Komentár</translation>
+    </message>
+</context>
+<context>
+    <name>VerificationWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/VerificationWidget.qml" line="+12"/>
+        <source>Verification settings</source>
+        <translation>Nastavenia overenia</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Select drives randomly</source>
+        <translation>Vyberať disky náhodne</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WirelessWidget.qml" line="+26"/>
+        <source>Please enter %1 (64-bit WEP), %2 (128-bit WEP), %3 (152-bit WEP) or %4 (256-bit WEP) characters</source>
+        <translation>Zadajte %1 (64-bitový WEP), %2 (128-bitový WEP), %3 (152-bitový WEP) alebo %4 (256-bitový WEP) znakov</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Please enter between %1 and %2 characters</source>
+        <translation>Zadajte %1 až %2 znakov</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wireless</source>
+        <translation>Bezdrôtová sieť</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wireless enabled</source>
+        <translation>Bezdrôtová sieť povolená</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Encryption type</source>
+        <translation>Typ šifrovania</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>none</source>
+        <translation>žiadne</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Hidden SSID</source>
+        <translation>Skrytý SSID</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yes</source>
+        <translation>Áno</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Wlan SSID</source>
+        <translation>SSID siete WLAN</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+</context>
+<context>
+    <name>WorkflowEmbeddedWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <source>Embedded workflow</source>
+        <translation>Vstavaný pracovný postup</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Workflows</source>
+        <translation>Pracovné postupy</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Import from file</source>
+        <translation>Importovať zo súboru</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export to file</source>
+        <translation>Exportovať do súboru</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Remove</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Main workflow</source>
+        <translation>Hlavný pracovný postup</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Open file</source>
+        <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+8"/>
+        <source>Text files</source>
+        <translation>Textové súbory</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Save file</source>
+        <translation>Uložiť súbor</translation>
+    </message>
+</context>
+<context>
+    <name>WorkflowExternalWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WorkflowExternalWidget.qml" line="+17"/>
+        <source>External workflow</source>
+        <translation>Externý pracovný postup</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Load default workflow</source>
+        <translation>Načítať predvolený pracovný postup</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Load workflow by name</source>
+        <translation>Načítať pracovný postup podľa názvu</translation>
+    </message>
+</context>
+<context>
+    <name>WorkflowListWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WorkflowListWidget.qml" line="+30"/>
+        <source>Workflow name</source>
+        <translation>Názov pracovného postupu</translation>
+    </message>
+</context>
+<context>
+    <name>WorkflowOptionsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/WorkflowOptionsWidget.qml" line="+14"/>
+        <source>Workflow options</source>
+        <translation>Možnosti pracovného postupu</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Workflow container</source>
+        <translation>Zdroj pracovného postupu</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kelmora Management Console</source>
+        <translation>Kelmora Management Console</translation>
     </message>
 </context>
 <context>
@@ -623,12 +2825,46 @@
     <message>
         <location filename="../ConfigurationTool/main.qml" line="+18"/>
         <source>Kelmora Quenlow Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguračný nástroj Kelmora Quenlow</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kelmora Skorvane Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguračný nástroj Kelmora Skorvane</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::image_configuration::preferences::NetworkSecurityModel</name>
+    <message>
+        <location filename="../models/NetworkSecurityModel.cpp" line="+14"/>
+        <source>PEAPv0/EAP-MSCHAPv2</source>
+        <translation>PEAPv0/EAP-MSCHAPv2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EAP-TLS</source>
+        <translation>EAP-TLS</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::image_configuration::preferences::NetworkShareModel</name>
+    <message>
+        <location filename="../models/NetworkShareModel.cpp" line="+15"/>
+        <source>smb</source>
+        <translation>smb</translation>
+    </message>
+</context>
+<context>
+    <name>orvik::image_configuration::preferences::WorkflowModel</name>
+    <message>
+        <location filename="../models/WorkflowModel.cpp" line="+23"/>
+        <source>Kelmora Management Console</source>
+        <translation>Kelmora Management Console</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ISO image</source>
+        <translation>Obraz ISO</translation>
     </message>
 </context>
 </TS>

@@ -48,10 +48,3 @@ function getIntegerErrorText(text, value, from, to, isOptional) {
 function getKeyLabelRegExp() {
     return /^[^\\\/:*?"<>|&]*$/
 }
-
-// The erasure console the booted product runs. A controller without the
-// user-interface settings knows only the local console, `localConsole`.
-function erasureConsoleTypeId(model, localConsole) {
-    var gui = model.guiSettings
-    return gui && gui.erasureConsole ? gui.erasureConsole.selectedTypeId : localConsole
-}

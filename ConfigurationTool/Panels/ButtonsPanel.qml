@@ -2,7 +2,6 @@ import QtQuick 2.14
 import QtQuick.Controls 2.14
 import ConfigurationTool.Controls 1.0
 import Orvik 1.0
-import "qrc:/Assets/Libs/Common.js" as CTCommon
 
 // The navigation: one entry per page, each enabled only where the open image's
 // version and settings give its page a meaning.
@@ -14,11 +13,8 @@ Column {
     property bool debug: CT.debug
     readonly property int currentIndex: pages.checkedButton ? pages.checkedButton.index : -1
     readonly property bool workflowProcess: model.selectedProcessId === ImagePreferences.PRT_WORKFLOW
-    readonly property bool localConsole:
-        CTCommon.erasureConsoleTypeId(model, ImagePreferences.ECT_LOCAL) === ImagePreferences.ECT_LOCAL
-    // The external device service runs only with a report per drive, so its
-    // switch stands for the report's until the controller offers the report.
-    readonly property bool perDriveReport: model.report ? model.report.perDrive : model.externalDeviceService.enabled
+    readonly property bool localConsole: model.guiSettings.erasureConsole.selectedTypeId === ImagePreferences.ECT_LOCAL
+    readonly property bool perDriveReport: model.report.perDrive
 
     enabled: !model.hasPendingImage
 

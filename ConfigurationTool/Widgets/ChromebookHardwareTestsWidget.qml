@@ -10,12 +10,9 @@ CTGroupBox {
     id: widget
 
     readonly property QtObject tests: CT.model.externalDeviceService.chromebookHdwTests
-    // The external device service runs only with a report per drive, so its
-    // switch stands for the report's until the controller offers the report.
-    readonly property bool perDriveReport: CT.model.report ? CT.model.report.perDrive
-                                                           : CT.model.externalDeviceService.enabled
+    readonly property bool perDriveReport: CT.model.report.perDrive
     // The pass count takes the range of the boot configuration's memory test.
-    readonly property QtObject bootingParams: CT.model.bootingParams || null
+    readonly property QtObject bootingParams: CT.model.bootingParams
 
     function setPasses(count) {
         tests.memory.passes = count
@@ -142,8 +139,8 @@ CTGroupBox {
                     id: passes
                     objectName: "passes"
                     width: Theme.defaultControlWidth
-                    from: widget.bootingParams ? widget.bootingParams.minMemtest : widget.tests.memory.minPasses
-                    to: widget.bootingParams ? widget.bootingParams.maxMemtest : widget.tests.memory.maxPasses
+                    from: widget.bootingParams.minMemtest
+                    to: widget.bootingParams.maxMemtest
                     value: widget.tests.memory.passes
                     onValueChanged: if (value !== widget.tests.memory.passes) widget.setPasses(value)
                     Binding { target: passes; property: "value"; value: widget.tests.memory.passes }

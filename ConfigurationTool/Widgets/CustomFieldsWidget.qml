@@ -229,7 +229,7 @@ CTGroupBox {
                     objectName: "perDriveBox"
                     width: widget.columnWidth(6)
                     anchors.verticalCenter: parent.verticalCenter
-                    enabled: CT.model.report ? CT.model.report.perDrive : true
+                    enabled: CT.model.report.perDrive
                     checked: rowItem.field ? rowItem.field.perDrive : false
                     onToggled: CT.model.customFields.setItemPerDrive(rowItem.fieldIndex, checked)
                 }

@@ -7,7 +7,7 @@ import Orvik 1.0
 CTGroupBox {
     id: widget
 
-    readonly property QtObject guiSettings: CT.model.guiSettings || null
+    readonly property QtObject guiSettings: CT.model.guiSettings
 
     title: qsTr("Customer details")
 
@@ -25,7 +25,7 @@ CTGroupBox {
             CTCheckBox {
                 id: enable
                 objectName: "customerEnabled"
-                checked: widget.guiSettings ? widget.guiSettings.showCustomer : false
+                checked: widget.guiSettings.showCustomer
                 onToggled: widget.guiSettings.showCustomer = checked
             }
         }

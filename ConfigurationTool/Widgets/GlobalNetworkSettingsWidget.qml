@@ -3,7 +3,8 @@ import Kelmora.Style 1.0
 import ConfigurationTool.Controls 1.0
 import Orvik 1.0
 
-// Switches that span the wired and the wireless network.
+// Switches that span the wired and the wireless network, the external device
+// service and the report.
 CTGroupBox {
     id: widget
 
@@ -26,8 +27,7 @@ CTGroupBox {
                     CT.model.network.enabled = false
                     CT.model.network.sshd = false
                     CT.model.wireless.enabled = false
-                    if (CT.model.externalDeviceService)
-                        CT.model.externalDeviceService.enabled = false
+                    CT.model.externalDeviceService.enabled = false
                 } else if (!CT.model.wireless.enabled) {
                     CT.model.network.enabled = true
                 }
@@ -51,12 +51,10 @@ CTGroupBox {
             id: networkInfo
             objectName: "networkInfo"
             text: qsTr("Report network information")
-            // Shown once the controller publishes its report model.
-            visible: CT.model.report !== undefined
-            checked: visible && CT.model.report.networkInfo
+            checked: CT.model.report.networkInfo
             onToggled: {
                 CT.model.report.networkInfo = checked
-                checked = Qt.binding(function () { return visible && CT.model.report.networkInfo })
+                checked = Qt.binding(function () { return CT.model.report.networkInfo })
             }
         }
     }

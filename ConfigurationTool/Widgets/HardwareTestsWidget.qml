@@ -11,14 +11,11 @@ CTGroupBox {
     id: widget
 
     readonly property QtObject tests: CT.model.hdwTests
-    // The external device service runs only with a report per drive, so its
-    // switch stands for the report's until the controller offers the report.
-    readonly property bool perDriveReport: CT.model.report ? CT.model.report.perDrive
-                                                           : CT.model.externalDeviceService.enabled
+    readonly property bool perDriveReport: CT.model.report.perDrive
     readonly property bool workflowProcess: CT.model.selectedProcessId === ImagePreferences.PRT_WORKFLOW
     // The memory test's count belongs to the boot configuration.
-    readonly property QtObject bootingParams: CT.model.bootingParams || null
-    readonly property int memtest: bootingParams ? bootingParams.memtest : 0
+    readonly property QtObject bootingParams: CT.model.bootingParams
+    readonly property int memtest: bootingParams.memtest
 
     function versionAtLeast(version) {
         return CT.model.version.greaterThanOrEqual(version)
@@ -30,8 +27,7 @@ CTGroupBox {
     }
 
     function setMemtest(count) {
-        if (bootingParams)
-            bootingParams.memtest = count
+        bootingParams.memtest = count
         if (count === 0)
             tests.memory.params.required = false
         tests.memory.params.enabled = count !== 0
@@ -190,7 +186,7 @@ CTGroupBox {
                 function switchTest(on) {
                     if (!on)
                         widget.setMemtest(0)
-                    else if (widget.memtest === 0 && widget.bootingParams)
+                    else if (widget.memtest === 0)
                         widget.setMemtest(widget.bootingParams.defMemtest)
                     else
                         widget.tests.memory.params.enabled = true
@@ -205,8 +201,8 @@ CTGroupBox {
                     id: memtest
                     objectName: "passes"
                     width: Theme.defaultControlWidth
-                    from: widget.bootingParams ? widget.bootingParams.minMemtest : widget.tests.memory.minPasses
-                    to: widget.bootingParams ? widget.bootingParams.maxMemtest : widget.tests.memory.maxPasses
+                    from: widget.bootingParams.minMemtest
+                    to: widget.bootingParams.maxMemtest
                     value: widget.memtest
                     onValueChanged: if (value !== widget.memtest) widget.setMemtest(value)
                     Binding { target: memtest; property: "value"; value: widget.memtest }

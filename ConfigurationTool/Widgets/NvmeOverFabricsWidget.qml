@@ -13,12 +13,8 @@ CTGroupBox {
     // Whether the page shows this widget for the open image.
     property bool shown: true
     readonly property var connections: CT.model.nvmeOverFabrics
-    // The report and network models may be missing from a build; without them
-    // nothing is restricted here.
-    readonly property bool perDrive: CT.model.report ? CT.model.report.perDrive : true
-    readonly property bool networkEnabled: CT.model.network ? CT.model.network.enabled : true
-    readonly property bool connectionsAllowed: perDrive && CT.model.hotplug.enabled && connections.enabled
-                                               && networkEnabled
+    readonly property bool connectionsAllowed: CT.model.report.perDrive && CT.model.hotplug.enabled
+                                               && connections.enabled && CT.model.network.enabled
     readonly property bool tableActive: shown && connectionsAllowed && CT.model.hasImage
     readonly property bool tableValid: !tableActive || !connections.hasInvalidField
 

@@ -7,7 +7,7 @@ import Orvik 1.0
 CTGroupBox {
     id: widget
 
-    readonly property QtObject guiSettings: CT.model.guiSettings || null
+    readonly property QtObject guiSettings: CT.model.guiSettings
 
     title: qsTr("Operator details")
 
@@ -25,7 +25,7 @@ CTGroupBox {
             CTCheckBox {
                 id: enable
                 objectName: "operatorEnabled"
-                checked: widget.guiSettings ? widget.guiSettings.showOperator : false
+                checked: widget.guiSettings.showOperator
                 onToggled: widget.guiSettings.showOperator = checked
             }
         }

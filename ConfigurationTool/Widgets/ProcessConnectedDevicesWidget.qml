@@ -9,13 +9,10 @@ import Orvik 1.0
 CTGroupBox {
     id: widget
 
-    // The report, network, wireless and GUI-settings models may be missing from
-    // a build; without them nothing is restricted here.
-    readonly property bool perDrive: CT.model.report ? CT.model.report.perDrive : true
-    readonly property bool networkEnabled: CT.model.network ? CT.model.network.enabled : true
-    readonly property bool wirelessEnabled: CT.model.wireless ? CT.model.wireless.enabled : false
-    readonly property int consoleType: CT.model.guiSettings ? CT.model.guiSettings.erasureConsole.selectedTypeId
-                                                            : ImagePreferences.ECT_LOCAL
+    readonly property bool perDrive: CT.model.report.perDrive
+    readonly property bool networkEnabled: CT.model.network.enabled
+    readonly property bool wirelessEnabled: CT.model.wireless.enabled
+    readonly property int consoleType: CT.model.guiSettings.erasureConsole.selectedTypeId
     readonly property int process: CT.model.selectedProcessId
     readonly property bool noImage: !CT.model.hasImage
     readonly property bool chromebookShown: noImage
@@ -52,8 +49,8 @@ CTGroupBox {
             text: qsTr("Report per connected device")
             enabled: (widget.consoleType !== ImagePreferences.ECT_MC || widget.process === ImagePreferences.PRT_WORKFLOW)
                      && (widget.process === ImagePreferences.PRT_WORKFLOW || widget.process === ImagePreferences.PRT_MANUAL)
-                     && CT.model.raid.enablePassthrough && CT.model.report !== undefined
-            checked: CT.model.report ? CT.model.report.perDrive : false
+                     && CT.model.raid.enablePassthrough
+            checked: widget.perDrive
             onToggled: CT.model.report.perDrive = checked
         }
 

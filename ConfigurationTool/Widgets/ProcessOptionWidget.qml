@@ -57,6 +57,14 @@ CTGroupBox {
         }
 
         CTCheckBox {
+            objectName: "autoBackup"
+            text: qsTr("Automatic report backup")
+            enabled: widget.processType === ImagePreferences.PRT_MANUAL
+            checked: CT.model.report.autoBackup
+            onToggled: CT.model.report.autoBackup = checked
+        }
+
+        CTCheckBox {
             objectName: "lockScreensaver"
             text: qsTr("Lock the screensaver")
             enabled: widget.processType === ImagePreferences.PRT_AUTO

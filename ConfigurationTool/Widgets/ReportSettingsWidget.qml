@@ -6,7 +6,7 @@ import Orvik 1.0
 CTGroupBox {
     id: widget
 
-    readonly property QtObject reportView: CT.model.guiSettings ? CT.model.guiSettings.reportView : null
+    readonly property QtObject reportView: CT.model.guiSettings.reportView
 
     title: qsTr("Report settings")
 
@@ -40,9 +40,10 @@ CTGroupBox {
 
             // A view type the list does not know shows as the standard view.
             CTComboBox {
+                id: reportView
                 objectName: "reportView"
                 model: [qsTr("Standard"), qsTr("Advanced")]
-                currentIndex: widget.reportView && widget.reportView.selectedModeId === ImagePreferences.RVT_ADVANCED ? 1 : 0
+                currentIndex: widget.reportView.selectedModeId === ImagePreferences.RVT_ADVANCED ? 1 : 0
                 onActivated: widget.reportView.selectedModeId = index === 1 ? ImagePreferences.RVT_ADVANCED
                                                                              : ImagePreferences.RVT_STANDARD
             }
@@ -59,17 +60,20 @@ CTGroupBox {
             CTCheckBox {
                 objectName: "reportViewLocked"
                 enabled: CT.model.hasImage
-                checked: widget.reportView ? widget.reportView.locked : false
+                checked: widget.reportView.locked
                 onToggled: widget.reportView.locked = checked
             }
         }
     }
 
-    // The combo box rebuilds its texts in a new language and loses its index.
+    // The combo boxes rebuild their texts in a new language and lose their index.
     Connections {
         target: CT
         function onLocaleChanged() {
             reportFormat.currentIndex = Qt.binding(function () { return CT.model.report.extensions.selectedId })
+            reportView.currentIndex = Qt.binding(function () {
+                return widget.reportView.selectedModeId === ImagePreferences.RVT_ADVANCED ? 1 : 0
+            })
         }
     }
 }

@@ -3,11 +3,12 @@ import Kelmora.Style 1.0
 import ConfigurationTool.Controls 1.0
 import Orvik 1.0
 
-// Storage controllers: the dialog that offers to reconfigure a controller's
-// mode.
+// Storage controllers: how RAID volumes are shown and the dialog that offers
+// to reconfigure a controller's mode.
 CTGroupBox {
     id: widget
 
+    readonly property var raid: CT.model.raid
     readonly property var controllerMode: CT.model.guiSettings.controllerMode
     readonly property bool knowsControllerMode: CT.model.version.greaterThanOrEqual("4.4.0")
 
@@ -15,6 +16,26 @@ CTGroupBox {
 
     Column {
         spacing: Theme.spacingM
+
+        // Logical disks only matter while controllers pass their drives through
+        // and the process reports once for the whole machine.
+        Row {
+            spacing: Theme.spacingL
+            enabled: widget.raid.enablePassthrough && !CT.model.report.perDrive
+
+            CTLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Logical disk (RAID)")
+            }
+
+            CTComboBox {
+                id: logicalDisks
+                objectName: "logicalDisks"
+                model: [qsTr("Show"), qsTr("Remove")]
+                currentIndex: widget.raid.showLogicalDisks ? 0 : 1
+                onActivated: widget.raid.showLogicalDisks = index === 0
+            }
+        }
 
         Row {
             spacing: Theme.spacingL
@@ -67,6 +88,7 @@ CTGroupBox {
     Connections {
         target: CT
         function onLocaleChanged() {
+            logicalDisks.currentIndex = Qt.binding(function () { return widget.raid.showLogicalDisks ? 0 : 1 })
             reconfigure.currentIndex = Qt.binding(function () {
                 return widget.controllerMode.defaultFocusOnProceed ? 0 : 1
             })

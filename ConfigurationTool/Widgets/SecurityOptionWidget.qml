@@ -15,11 +15,10 @@ CTGroupBox {
     readonly property var erasure: CT.model.erasure
     readonly property var standards: verifier ? CT.model.verificationStandards : CT.model.erasureStandards
     readonly property var selectedStandard: standards.selected
-    // Models of other pages; a row over one stays hidden while it is absent.
     readonly property var guiSettings: CT.model.guiSettings
-    readonly property var report: CT.model.report
-    readonly property bool sidBlockEditable: guiSettings !== undefined
-                                             && guiSettings.erasureConsole.selectedTypeId !== ImagePreferences.ECT_MC
+    readonly property var sidBlock: guiSettings.sidBlock
+    // The management console answers the SID-block dialog itself.
+    readonly property bool sidBlockEditable: guiSettings.erasureConsole.selectedTypeId !== ImagePreferences.ECT_MC
 
     readonly property string writeErrorsWarning: qsTr("Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.")
     readonly property string readErrorsWarning: qsTr("Warning: the purpose of read errors threshold is to stop the verification if read errors are detected. If read errors happen the verification will fail, whether the threshold is enabled or disabled: the threshold simply allows the verification to fail quickly. Disabling the threshold (or setting high values) may result in verifications lasting for entire days and failing in the end.")
@@ -432,7 +431,7 @@ CTGroupBox {
 
         Row {
             spacing: Theme.spacingL
-            visible: widget.guiSettings !== undefined && widget.versionAtLeast("4.5.0")
+            visible: widget.versionAtLeast("4.5.0")
 
             CTLabel {
                 anchors.verticalCenter: parent.verticalCenter
@@ -440,12 +439,13 @@ CTGroupBox {
             }
 
             CTComboBox {
+                id: sidBlockCombo
                 objectName: "sidBlock"
                 model: [qsTr("Yes, proceed"), qsTr("No, skip")]
                 enabled: widget.sidBlockEditable
-                currentIndex: widget.guiSettings !== undefined && widget.guiSettings.sidBlock.defaultFocusOnProceed ? 0 : 1
+                currentIndex: widget.sidBlock.defaultFocusOnProceed ? 0 : 1
                 onActivated: {
-                    widget.guiSettings.sidBlock.defaultFocusOnProceed = index === 0
+                    widget.sidBlock.defaultFocusOnProceed = index === 0
                     if (index === 0)
                         widget.warn(qsTr("Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication."))
                 }
@@ -454,7 +454,7 @@ CTGroupBox {
 
         Row {
             spacing: Theme.spacingL
-            visible: widget.guiSettings !== undefined && widget.versionAtLeast("4.5.0")
+            visible: widget.versionAtLeast("4.5.0")
 
             CTCheckBox {
                 id: sidTimeout
@@ -464,19 +464,20 @@ CTGroupBox {
                 width: 1.3 * Theme.defaultControlWidth
                 text: qsTr("Timeout (seconds)")
                 enabled: widget.sidBlockEditable
-                checked: widget.guiSettings !== undefined && widget.guiSettings.sidBlock.timeoutEnabled
-                onToggled: widget.guiSettings.sidBlock.timeoutEnabled = checked
+                checked: widget.sidBlock.timeoutEnabled
+                onToggled: widget.sidBlock.timeoutEnabled = checked
             }
 
-            CTRangeTextField {
+            // The slider applies a typed number when editing finishes or the
+            // field loses focus; each applied value is written.
+            CTSliderWithTextField {
+                id: sidBlockTimeout
                 objectName: "sidBlockTimeout"
-                ancestorFlickable: widget.parentFlickable
-                from: widget.guiSettings !== undefined ? widget.guiSettings.sidBlock.minTimeout : 0
-                to: widget.guiSettings !== undefined ? widget.guiSettings.sidBlock.maxTimeout : 0
-                text: widget.guiSettings !== undefined ? widget.guiSettings.sidBlock.timeout : ""
+                from: widget.sidBlock.minTimeout
+                to: widget.sidBlock.maxTimeout
+                value: widget.sidBlock.timeout
                 enabled: sidTimeout.checked && widget.sidBlockEditable
-                onEditingFinished: if (hasValue()) widget.guiSettings.sidBlock.timeout = getValue()
-                onActiveFocusChanged: if (hasValue()) widget.guiSettings.sidBlock.timeout = getValue()
+                onValueChanged: if (value !== widget.sidBlock.timeout) widget.sidBlock.timeout = value
             }
         }
 
@@ -500,23 +501,25 @@ CTGroupBox {
 
         CTCheckBox {
             objectName: "erasureSettingsLocked"
-            visible: widget.guiSettings !== undefined && widget.versionAtLeast("4.0.0")
+            visible: widget.versionAtLeast("4.0.0")
             width: 2 * Theme.defaultControlWidth
             text: widget.verifier ? qsTr("Lock the verification settings") : qsTr("Lock the erasure settings")
-            checked: widget.guiSettings !== undefined && widget.guiSettings.erasureSettings.locked
+            checked: widget.guiSettings.erasureSettings.locked
             onToggled: widget.guiSettings.erasureSettings.locked = checked
         }
 
         CTCheckBox {
             objectName: "driveLifeEstimation"
-            visible: widget.report !== undefined && widget.versionAtLeast("4.6.0")
+            visible: widget.versionAtLeast("4.6.0")
             enabled: CT.model.hasImage
             width: 2 * Theme.defaultControlWidth
             text: qsTr("Estimate the remaining drive life")
-            checked: widget.report !== undefined && widget.report.driveLifeEstimation
-            onToggled: widget.report.driveLifeEstimation = checked
+            checked: CT.model.report.driveLifeEstimation
+            onToggled: CT.model.report.driveLifeEstimation = checked
         }
     }
+
+    Binding { target: sidBlockTimeout; property: "value"; value: widget.sidBlock.timeout }
 
     // A refresh re-announces values the sliders may have clamped meanwhile.
     Connections {
@@ -539,6 +542,7 @@ CTGroupBox {
         function onLocaleChanged() {
             action.currentIndex = Qt.binding(function () { return widget.erasure.actionIfNotPossible })
             selfTest.currentIndex = Qt.binding(function () { return widget.erasure.driveSelfTestType })
+            sidBlockCombo.currentIndex = Qt.binding(function () { return widget.sidBlock.defaultFocusOnProceed ? 0 : 1 })
         }
     }
 

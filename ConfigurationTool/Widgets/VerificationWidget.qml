@@ -7,7 +7,6 @@ import Orvik 1.0
 CTGroupBox {
     id: widget
 
-    // The user-interface settings model; its row stays hidden while it is absent.
     readonly property var guiSettings: CT.model.guiSettings
 
     title: qsTr("Verification settings")
@@ -17,21 +16,25 @@ CTGroupBox {
 
         Row {
             spacing: Theme.spacingL
-            visible: widget.guiSettings !== undefined
 
             CTLabel {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Select drives randomly")
             }
 
+            // A moved slider assigns its own value, which ends a plain binding;
+            // the Binding keeps it following the model.
             CTSliderWithTextField {
+                id: driveSelectPercent
                 objectName: "driveSelectPercent"
                 from: 1
                 to: 100
                 unit: "%"
-                value: widget.guiSettings !== undefined ? widget.guiSettings.driveSelectPercent : 1
-                onValueChanged: if (widget.guiSettings !== undefined) widget.guiSettings.driveSelectPercent = value
+                value: widget.guiSettings.driveSelectPercent
+                onValueChanged: widget.guiSettings.driveSelectPercent = value
             }
         }
     }
+
+    Binding { target: driveSelectPercent; property: "value"; value: widget.guiSettings.driveSelectPercent }
 }

@@ -12,7 +12,7 @@ CTGroupBox {
     // empty name must not keep the image from being saved.
     readonly property bool nameMissing: CT.model.version.greaterThanOrEqual("3.5.0") && workflowName.enabled
         && workflowName.text === "" && CT.model.selectedProcessId === ImagePreferences.PRT_WORKFLOW
-        && CTCommon.erasureConsoleTypeId(CT.model, ImagePreferences.ECT_LOCAL) === ImagePreferences.ECT_LOCAL
+        && CT.model.guiSettings.erasureConsole.selectedTypeId === ImagePreferences.ECT_LOCAL
 
     title: qsTr("External workflow")
 

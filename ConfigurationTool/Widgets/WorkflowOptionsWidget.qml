@@ -2,7 +2,6 @@ import QtQuick 2.14
 import Kelmora.Style 1.0
 import ConfigurationTool.Controls 1.0
 import Orvik 1.0
-import "qrc:/Assets/Libs/Common.js" as CTCommon
 
 // Where the booted product takes its workflow from. The image holds workflows
 // from 4.5.0 on, and only the local console runs them.
@@ -10,7 +9,7 @@ CTGroupBox {
     id: widget
 
     readonly property bool imageOffered: CT.model.version.greaterThanOrEqual("4.5.0")
-        && CTCommon.erasureConsoleTypeId(CT.model, ImagePreferences.ECT_LOCAL) === ImagePreferences.ECT_LOCAL
+        && CT.model.guiSettings.erasureConsole.selectedTypeId === ImagePreferences.ECT_LOCAL
 
     title: qsTr("Workflow options")
 

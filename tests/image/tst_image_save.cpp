@@ -10,7 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace orvik;
@@ -78,6 +81,30 @@ TEST_F(ImageSaving, ReplacesTheFileKeepingItsPermissionsAndLeavesNoTemporaryFile
     EXPECT_EQ(testsupport::readFile(path), markedSection(HYBRID_DATABASE, std::string("new\0", 4)) + original.substr(original.size() - 4096));
     EXPECT_EQ(permissionsOf(path), 0640u);
     EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"image.iso"});
+}
+
+// A save that is killed has written into a file without a name: nothing of it
+// stays beside the image, and no later save has anything to clean up.
+TEST_F(ImageSaving, KilledMidwayLeavesNothingBehind)
+{
+    auto image = makeImage(dir.path(), 96u << 20);
+    image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+    const std::string target = dir.file("copy.iso");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        image->saveAs(target);
+        ::_exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (!WIFSIGNALED(status))
+        GTEST_SKIP() << "the save ended before it could be killed";
+
+    EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"image.iso"});
+    EXPECT_EQ(testsupport::readFile(path), original);
 }
 
 TEST_F(ImageSaving, ThroughASymbolicLinkKeepsTheLink)

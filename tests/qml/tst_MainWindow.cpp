@@ -1,17 +1,23 @@
 #include "TestImages.h"
 #include "WindowDriver.h"
 
+#include "CTItem.h"
 #include "Startup.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QVersionNumber>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -124,6 +130,59 @@ QStringList expectedWidgets(const QString &page, const Document &document)
     return shown;
 }
 
+// Every text and group-box title the window holds, shown or not.
+void collectTexts(QQuickItem *item, QStringList &texts)
+{
+    for (const char *property : {"text", "title"}) {
+        const QVariant value = item->property(property);
+        if (value.type() == QVariant::String)
+            texts << value.toString();
+    }
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, texts);
+}
+
+QQuickItem *findTextItem(QQuickItem *item, const QString &text)
+{
+    if (item->inherits("QQuickText") && item->property("text").toString() == text)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findTextItem(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+// The families Qt draws `text` with in `font`, one per run; fails on a glyph the
+// font lacks, which would show as a box.
+QStringList drawingFamilies(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        if (std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end())
+            return {QStringLiteral("a missing glyph in ") + run.rawFont().familyName()};
+        families << run.rawFont().familyName();
+    }
+    return families;
+}
+
+// Receives the URLs the window hands to the system's browser.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
 } // namespace
 
 // Starts the tool's real window as the tool starts it, walks its navigation
@@ -140,6 +199,8 @@ private slots:
     void navigationScrollsWhenItDoesNotFit();
     void pagesShowTheirWidgets_data();
     void pagesShowTheirWidgets();
+    void everyLanguageTranslatesThePagesAndOpensItsManual_data();
+    void everyLanguageTranslatesThePagesAndOpensItsManual();
 
 private:
     QString imageFile(const Document &document);
@@ -150,6 +211,8 @@ private:
     TestImages m_images;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     WindowDriver m_driver;
+    CTItem *m_ct = nullptr;
+    OpenedUrls m_openedUrls;
 };
 
 void tst_MainWindow::initTestCase()
@@ -159,13 +222,18 @@ void tst_MainWindow::initTestCase()
     QCOMPARE(QFontInfo(QGuiApplication::font()).family(), QStringLiteral("Lato"));
     QVERIFY(QFile::exists(QStringLiteral(":/Assets/Fonts/NotoSansCJK-Regular.ttc")));
     QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
+    // The manual opens in the system's browser; here the test receives its URL.
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_openedUrls, "open");
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QVERIFY(m_driver.start(*m_engine));
+    m_ct = m_engine->singletonInstance<CTItem *>(qmlTypeId("Orvik", 1, 0, "CT"));
+    QVERIFY(m_ct);
 }
 
 void tst_MainWindow::cleanupTestCase()
 {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
 }
 
@@ -222,11 +290,19 @@ void tst_MainWindow::loadedImageIsAnnouncedInTheWindow()
     saveScreenshot(QStringLiteral("main-window-1024x768"));
 
     // The language list names every language in its own script.
-    QVERIFY(m_driver.click(m_driver.find(QStringLiteral("localeSwitch"))));
+    QQuickItem *localeSwitch = m_driver.find(QStringLiteral("localeSwitch"));
+    QVERIFY(m_driver.click(localeSwitch));
     m_driver.settle(300);
     saveScreenshot(QStringLiteral("main-window-languages-1024x768"));
-    QTest::keyClick(m_driver.window(), Qt::Key_Escape);
-    m_driver.settle(300);
+    QObject *languageList = nullptr;
+    for (QObject *child : localeSwitch->findChildren<QObject *>()) {
+        if (child->inherits("QQuickPopup"))
+            languageList = child;
+    }
+    QVERIFY(languageList);
+    QTRY_VERIFY(languageList->property("opened").toBool());
+    QVERIFY(QMetaObject::invokeMethod(languageList, "close"));
+    QTRY_VERIFY(!languageList->property("visible").toBool());
 }
 
 // At the smallest size the verification product's navigation is higher than
@@ -320,6 +396,96 @@ void tst_MainWindow::pagesShowTheirWidgets()
         name.replace(QLatin1Char(' '), QLatin1Char('-'));
         saveScreenshot(QStringLiteral("page-%1-%2").arg(document.name(), name));
     }
+}
+
+void tst_MainWindow::everyLanguageTranslatesThePagesAndOpensItsManual_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("manual");
+
+    // The manual is written in five languages; the others read the English one.
+    QTest::newRow("de_DE") << "de_DE" << "de-DE";
+    QTest::newRow("en_US") << "en_US" << "en-US";
+    QTest::newRow("es_ES") << "es_ES" << "es-ES";
+    QTest::newRow("fr_FR") << "fr_FR" << "fr-FR";
+    QTest::newRow("hu_HU") << "hu_HU" << "en-US";
+    QTest::newRow("it_IT") << "it_IT" << "en-US";
+    QTest::newRow("ja_JP") << "ja_JP" << "ja-JP";
+    QTest::newRow("ko_KR") << "ko_KR" << "en-US";
+    QTest::newRow("pl_PL") << "pl_PL" << "en-US";
+    QTest::newRow("pt_BR") << "pt_BR" << "en-US";
+    QTest::newRow("ru_RU") << "ru_RU" << "en-US";
+    QTest::newRow("sk_SK") << "sk_SK" << "en-US";
+    QTest::newRow("zh_CN") << "zh_CN" << "en-US";
+    QTest::newRow("zh_TW") << "zh_TW" << "en-US";
+}
+
+void tst_MainWindow::everyLanguageTranslatesThePagesAndOpensItsManual()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, manual);
+    resize(QSize(1600, 900));
+
+    QVERIFY(m_ct->setProperty("locale", locale));
+    QCOMPARE(m_ct->locale(), locale);
+
+    // Texts of the header, the navigation, the footer and several pages read as
+    // the installed translation has them.
+    const QStringList shown = [this] {
+        QStringList texts;
+        collectTexts(m_driver.window()->contentItem(), texts);
+        return texts;
+    }();
+    const QString languageName = QCoreApplication::translate("AvailableLocaleList", qPrintable(locale));
+    QVERIFY2(languageName != locale, "no language name: the translation did not load");
+    const QByteArray localeName = locale.toLatin1();
+    const std::pair<const char *, const char *> texts[] = {
+        {"AvailableLocaleList", localeName.constData()},
+        {"CTHelpButton", "Help"},
+        {"ButtonsPanel", "General"},
+        {"ButtonsPanel", "Hardware tests"},
+        {"FooterPanel", "Save as"},
+        {"ImageInformationWidget", "Usage description"},
+        {"LocalizationWidget", "Localization settings"},
+        {"ScreensaverWidget", "Screensaver settings"},
+        {"ProcessOptionWidget", "Process options"},
+        {"NetworkingWidget", "Subnet mask"},
+        {"BootingParamsWidget", "Boot options"},
+    };
+    for (const auto &[context, source] : texts) {
+        const QString translated = QCoreApplication::translate(context, source);
+        QVERIFY2(shown.contains(translated), qPrintable(QStringLiteral("[%1] \"%2\" is not shown as \"%3\"")
+                                                            .arg(QLatin1String(context), QLatin1String(source), translated)));
+    }
+
+    // The language names in Chinese, Japanese and Korean draw with the CJK
+    // fonts the tool ships, every glyph present.
+    QQuickItem *languageText = findTextItem(m_driver.window()->contentItem(), languageName);
+    QVERIFY(languageText);
+    for (const char *cjkLocale : {"ja_JP", "ko_KR", "zh_CN", "zh_TW"}) {
+        const QString name = QCoreApplication::translate("AvailableLocaleList", cjkLocale);
+        QStringList families = drawingFamilies(name, languageText->property("font").value<QFont>());
+        families.removeDuplicates();
+        QCOMPARE(families.size(), 1);
+        QVERIFY2(families.first().startsWith(QLatin1String("Noto Sans CJK ")), qPrintable(families.first()));
+    }
+
+    // The help button hands its manual to the browser.
+    m_openedUrls.urls.clear();
+    QQuickItem *helpButton = m_driver.window()->findChild<QQuickItem *>(QStringLiteral("helpButton"));
+    QVERIFY(helpButton);
+    QTest::mouseClick(m_driver.window(), Qt::LeftButton, {},
+                      helpButton->mapToScene(QPointF(helpButton->width() / 2, helpButton->height() / 2)).toPoint());
+    QTRY_COMPARE(m_openedUrls.urls.size(), 1);
+    const QUrl opened = m_openedUrls.urls.first();
+    QCOMPARE(opened.scheme(), QStringLiteral("https"));
+    QCOMPARE(opened.path(), QStringLiteral("/products/erasure/skorvane_configuration_tool/manuals/SKVCT_Manual_%1.pdf").arg(manual));
+
+    if (QStringList{"de_DE", "ja_JP", "ko_KR", "zh_TW"}.contains(locale)) {
+        QTest::qWait(300); // the frame is drawn in the new language
+        saveScreenshot(QStringLiteral("general-page-%1").arg(locale));
+    }
+    QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_MainWindow)

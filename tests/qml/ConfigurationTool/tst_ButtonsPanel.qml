@@ -12,7 +12,8 @@ TestCase {
     width: 400
     height: 800
 
-    // Stands in for the controller: the navigation reads only these.
+    // Stands in for the controller in the table of gates: the navigation reads
+    // only these. The real controller follows below.
     Component {
         id: controllerComponent
 
@@ -24,8 +25,7 @@ TestCase {
             property int selectedProcessId: ImagePreferences.PRT_WORKFLOW
             property bool verifierMode: false
             property string documentVersion: "4.6.0"
-            // Absent until the user-interface settings are published: the local console.
-            property var guiSettings: null
+            property var guiSettings: ({ erasureConsole: { selectedTypeId: ImagePreferences.ECT_LOCAL } })
             property int workflowResets: 0
 
             function resetWorkflowTabIfInvalid() { ++workflowResets }
@@ -126,8 +126,6 @@ TestCase {
               controller: { perDrive: true, externalDeviceServiceEnabled: true }, disabled: [], hidden: [5, 12] },
             { tag: "report per drive, no image", controller: { hasImage: false, perDrive: true }, disabled: [],
               hidden: [5, 12] },
-            // Until the controller offers the report, no report counts as per drive.
-            { tag: "no report model", controller: { report: null }, disabled: [], hidden: [5, 12] },
         ]
     }
 
@@ -196,5 +194,51 @@ TestCase {
         panel.model.hasPendingImage = false
         verify(!entry(panel, 3).enabled)
         compare(panel.model.workflowResets, data.resets)
+    }
+
+    // The real controller: the Workflow entry follows the erasure console and
+    // the Hardware tests entry the report, both as loaded and as edited.
+    function processDocument(process, console, extra) {
+        var xml = '<processes type="array" key="process">'
+        var names = ["workflow", "auto", "semi", "manual"]
+        for (var i = 0; i < names.length; ++i)
+            xml += (names[i] === process ? '<process selected="true">' : "<process>") + names[i] + "</process>"
+        return xml + "</processes><settings><gui><erasure_console>" + console + "</erasure_console></gui></settings>"
+            + (extra || "")
+    }
+
+    function test_workflowEntryFollowsTheConsole_data() {
+        return [{ tag: "workflow, local", process: "workflow", console: "local", enabled: true },
+                { tag: "workflow, mc", process: "workflow", console: "mc", enabled: false },
+                { tag: "auto, local", process: "auto", console: "local", enabled: false }]
+    }
+
+    function test_workflowEntryFollowsTheConsole(data) {
+        verify(TestImages.loadVersion(CT.model, "4.10", processDocument(data.process, data.console)))
+        var panel = createTemporaryObject(panelComponent, testCase)
+        compare(panel.model, CT.model)
+        compare(entry(panel, 3).enabled, data.enabled)
+    }
+
+    function test_workflowEntryFollowsAnEditedConsole() {
+        verify(TestImages.loadVersion(CT.model, "4.10", processDocument("workflow", "local")))
+        var panel = createTemporaryObject(panelComponent, testCase)
+        verify(entry(panel, 3).enabled)
+        var console = CT.model.guiSettings.erasureConsole
+        for (var i = 0; i < console.types.length && console.selectedTypeId !== ImagePreferences.ECT_MC; ++i)
+            console.selectedTypeIdx = i
+        compare(console.selectedTypeId, ImagePreferences.ECT_MC)
+        verify(!entry(panel, 3).enabled)
+    }
+
+    function test_hardwareTestsEntryFollowsTheReport() {
+        verify(TestImages.loadVersion(CT.model, "4.10", processDocument("manual", "local",
+            "<raid><enable_passthrough>true</enable_passthrough></raid><report><per_drive>true</per_drive></report>")))
+        var panel = createTemporaryObject(panelComponent, testCase)
+        verify(CT.model.report.perDrive)
+        verify(!CT.model.externalDeviceService.enabled)
+        verify(!entry(panel, 6).enabled)
+        CT.model.report.perDrive = false
+        verify(entry(panel, 6).enabled)
     }
 }

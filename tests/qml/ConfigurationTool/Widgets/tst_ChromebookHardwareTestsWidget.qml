@@ -91,6 +91,16 @@ TestCase {
         compare(box(widget, "cpu").enabled, data.editable)
     }
 
+    function test_enableBoxFollowsTheReport() {
+        var widget = open("4.10", servedDocument(true, ""))
+        var enable = findByName(widget, "enable")
+        verify(enable.enabled)
+        CT.model.report.perDrive = false
+        verify(!enable.enabled)
+        CT.model.report.perDrive = true
+        verify(enable.enabled)
+    }
+
     function test_offAndOnRestoresTheTests_data() { return versions }
 
     function test_offAndOnRestoresTheTests(data) {
@@ -131,6 +141,8 @@ TestCase {
         var widget = open("4.10", servedDocument(true, '<test enabled="true" passes="3">memory</test>'))
         var passes = box(widget, "memory", "passes")
         compare(passes.value, 3)
+        compare(passes.from, CT.model.bootingParams.minMemtest)
+        compare(passes.to, CT.model.bootingParams.maxMemtest)
         compare(passes.from, 0)
         compare(passes.to, 99)
 

@@ -45,8 +45,8 @@ TestCase {
         return found.length > 0 ? found[0] : null
     }
 
-    function makeWidget(workflowProcess) {
-        var sections = (workflowProcess ? "" : autoProcess) + fields
+    function makeWidget(workflowProcess, extraSections) {
+        var sections = (workflowProcess ? "" : autoProcess) + fields + (extraSections || "")
         verify(TestImages.load(CT.model, TestImages.image(TestImages.preferencesXml("4.10", "", sections))))
         var widget = createTemporaryObject(widgetComponent, testCase)
         verify(widget)
@@ -76,6 +76,26 @@ TestCase {
         var deletes = findAll(widget.table, "deleteButton", [])
         mouseClick(deletes[deletes.length - 1])
         compare(CT.model.customFields.rowCount(), before)
+    }
+
+    // A field can be asked once per drive only while the report is per drive,
+    // which a workflow process with passed-through controllers allows.
+    function test_perDriveBoxFollowsTheReport_data() {
+        return [{ tag: "per drive", workflow: true, perDrive: true },
+                { tag: "one report", workflow: true, perDrive: false },
+                { tag: "automatic process", workflow: false, perDrive: false }]
+    }
+
+    function test_perDriveBoxFollowsTheReport(data) {
+        var widget = makeWidget(data.workflow, "<raid><enable_passthrough>true</enable_passthrough></raid>"
+                                + "<report><per_drive>true</per_drive></report>")
+        compare(CT.model.report.perDrive, data.workflow)
+        if (data.workflow && !data.perDrive)
+            CT.model.report.perDrive = false
+        var boxes = findAll(widget.table, "perDriveBox", [])
+        compare(boxes.length, 3)
+        for (var i = 0; i < boxes.length; ++i)
+            compare(boxes[i].enabled, data.perDrive)
     }
 
     function test_aDuplicateTitleShowsItsHintOnTheLastInvalidRow() {

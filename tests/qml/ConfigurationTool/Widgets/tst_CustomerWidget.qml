@@ -23,13 +23,13 @@ TestCase {
     function fields_data() {
         return [
             { tag: "customer name", component: customer, enable: "customerEnabled", field: "customerName",
-              property: "businessName", shown: "Shop" },
+              property: "businessName", shown: "Shop", setting: "showCustomer", element: "show_customer" },
             { tag: "customer location", component: customer, enable: "customerEnabled", field: "customerLocation",
-              property: "businessLocation", shown: "Oslo" },
+              property: "businessLocation", shown: "Oslo", setting: "showCustomer", element: "show_customer" },
             { tag: "erasure provider", component: operator, enable: "operatorEnabled", field: "erasureProvider",
-              property: "erasureProvider", shown: "Wipe AS" },
+              property: "erasureProvider", shown: "Wipe AS", setting: "showOperator", element: "show_operator" },
             { tag: "erasure technician", component: operator, enable: "operatorEnabled", field: "erasureTechnician",
-              property: "erasurePerson", shown: "Kari" },
+              property: "erasurePerson", shown: "Kari", setting: "showOperator", element: "show_operator" },
         ]
     }
 
@@ -52,13 +52,18 @@ TestCase {
     function test_fieldsAreEnabledOnlyWithTheirBox_data() { return fields_data() }
 
     function test_fieldsAreEnabledOnlyWithTheirBox(data) {
-        verify(TestImages.loadVersion(CT.model, "4.10", customerData))
+        verify(TestImages.loadVersion(CT.model, "4.10", customerData
+                                      + "<settings><gui><" + data.element + ">true</" + data.element + "></gui></settings>"))
         var widget = createTemporaryObject(data.component, testCase)
         var enable = findChild(widget, data.enable)
         var field = findChild(widget, data.field)
-        enable.checked = false
+        compare(enable.checked, true)
+        compare(field.enabled, true)
+        mouseClick(enable)
+        compare(CT.model.guiSettings[data.setting], false)
         compare(field.enabled, false)
-        enable.checked = true
+        CT.model.guiSettings[data.setting] = true
+        compare(enable.checked, true)
         compare(field.enabled, true)
     }
 }

@@ -14,8 +14,13 @@ TestCase {
 
     Component { id: widgetComponent; GlobalNetworkSettingsWidget {} }
 
-    readonly property string networks: "<network><enabled>true</enabled><sshd>true</sshd></network>"
+    // A manual process reporting per drive, so that the external device
+    // service stays on.
+    readonly property string networks: "<processes type=\"array\" key=\"process\"><process selected=\"true\">manual"
+        + "</process></processes>"
+        + "<network><enabled>true</enabled><sshd>true</sshd></network>"
         + "<wireless><enabled>true</enabled><ssid encrypted=\"false\">lab</ssid></wireless>"
+        + "<raid><enable_passthrough>true</enable_passthrough></raid><report><per_drive>true</per_drive></report>"
         + "<external_device_service><enabled>true</enabled></external_device_service>"
 
     function load(sections) {
@@ -34,12 +39,12 @@ TestCase {
         var disable = find(widget, "disableNetwork")
         compare(disable.checked, false)
         compare(find(widget, "sshd").enabled, true)
+        compare(CT.model.externalDeviceService.enabled, true)
         mouseClick(disable)
         compare(CT.model.network.enabled, false)
         compare(CT.model.network.sshd, false)
         compare(CT.model.wireless.enabled, false)
-        if (CT.model.externalDeviceService !== undefined)
-            compare(CT.model.externalDeviceService.enabled, false)
+        compare(CT.model.externalDeviceService.enabled, false)
         compare(disable.checked, true)
         compare(find(widget, "sshd").enabled, false)
     }
@@ -62,5 +67,20 @@ TestCase {
         compare(CT.model.network.sshd, false)
         CT.model.network.sshd = true
         compare(sshd.checked, true)
+    }
+
+    function test_reportNetworkInformation_data() {
+        return [{ tag: "on", stored: true }, { tag: "off", stored: false }]
+    }
+
+    function test_reportNetworkInformation(data) {
+        var widget = load("<report><network_info>" + data.stored + "</network_info></report>")
+        var box = find(widget, "networkInfo")
+        verify(box.visible)
+        compare(box.checked, data.stored)
+        mouseClick(box)
+        compare(CT.model.report.networkInfo, !data.stored)
+        CT.model.report.networkInfo = data.stored
+        compare(box.checked, data.stored)
     }
 }

@@ -123,6 +123,23 @@ TestCase {
         verify(box(widget, "cpu").checked)
     }
 
+    // A report per drive leaves the machine's tests to the external device
+    // service, so the section cannot be switched then.
+    function test_enableBoxNeedsOneReportForTheMachine_data() {
+        return [{ tag: "one report", perDrive: false, editable: true },
+                { tag: "per drive", perDrive: true, editable: false }]
+    }
+
+    function test_enableBoxNeedsOneReportForTheMachine(data) {
+        var widget = open("4.10", processes("manual") + "<raid><enable_passthrough>true</enable_passthrough></raid>"
+                          + "<report><per_drive>" + data.perDrive + "</per_drive></report>"
+                          + tests(true, '<test enabled="true">webcam</test>'))
+        compare(CT.model.report.perDrive, data.perDrive)
+        compare(findByName(widget, "enable").enabled, data.editable)
+        CT.model.report.perDrive = !data.perDrive
+        compare(findByName(widget, "enable").enabled, !data.editable)
+    }
+
     function test_aDocumentWithTheSectionOffShowsItsTestsUnchanged() {
         var widget = open("4.10", processes("manual") + tests(false, '<test enabled="true">webcam</test>'))
         verify(!findByName(widget, "enable").checked)
@@ -271,8 +288,6 @@ TestCase {
 
     // The memory test's pass count is the boot configuration's.
     function test_memorySliderEditsTheBootConfigurationsCount() {
-        if (!CT.model.bootingParams)
-            skip("the controller offers no boot configuration model yet")
         var widget = open("4.10", processes("manual") + tests(true, '<test enabled="true" mandatory="true">memory</test>'))
         var slider = box(widget, "memory", "passes")
         var params = CT.model.bootingParams

@@ -88,6 +88,24 @@ TestCase {
         compare(CT.model.validity.processTabInvalid, false)
     }
 
+    // The connections need drives reported one by one, hot-plugging and the
+    // wired network; losing any of them drops what could never be used.
+    function test_groupFollowsTheDeviceOptions_data() {
+        return [{ tag: "report per drive", change: function () { CT.model.report.perDrive = false } },
+                { tag: "hotplug", change: function () { CT.model.hotplug.enabled = false } },
+                { tag: "wired network", change: function () { CT.model.network.enabled = false } }]
+    }
+    function test_groupFollowsTheDeviceOptions(data) {
+        loadConnections("4.10", true, [["10.0.0.7", 4420, "rdma"], ["fd00::15", 4420, "tcp"]])
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        verify(widget.enabled)
+        compare(CT.model.validity.processTabInvalid, true)
+        data.change()
+        verify(!widget.enabled)
+        compare(CT.model.nvmeOverFabrics.rowCount(), 1)
+        compare(CT.model.validity.processTabInvalid, false)
+    }
+
     // Only the user switches the connections off; a load that arrives with them
     // off keeps every connection it brought.
     function test_loadWithConnectionsOffKeepsThem() {

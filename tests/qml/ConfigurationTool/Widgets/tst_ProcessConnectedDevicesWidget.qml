@@ -109,4 +109,65 @@ TestCase {
         hotplug.forceActiveFocus()
         compare(CT.model.externalDeviceService.port, 9090)
     }
+
+    function perDriveDocument(process, console, passthrough, networks) {
+        return "<processes type=\"array\" key=\"process\"><process selected=\"true\">" + process + "</process></processes>"
+            + "<settings><gui><erasure_console>" + console + "</erasure_console></gui></settings>"
+            + "<raid><enable_passthrough>" + passthrough + "</enable_passthrough></raid>"
+            + (networks || "<network><enabled>true</enabled></network>")
+    }
+
+    // A report per drive needs controllers that pass their drives through and a
+    // process that handles drives one by one.
+    function test_perDriveEnabled_data() {
+        return [{ tag: "manual, local", process: "manual", console: "local", passthrough: true, enabled: true },
+                { tag: "workflow, local", process: "workflow", console: "local", passthrough: true, enabled: true },
+                { tag: "workflow, mc", process: "workflow", console: "mc", passthrough: true, enabled: true },
+                { tag: "manual, mc", process: "manual", console: "mc", passthrough: true, enabled: false },
+                { tag: "auto, local", process: "auto", console: "local", passthrough: true, enabled: false },
+                { tag: "semi, local", process: "semi", console: "local", passthrough: true, enabled: false },
+                { tag: "manual, no passthrough", process: "manual", console: "local", passthrough: false, enabled: false }]
+    }
+
+    function test_perDriveEnabled(data) {
+        verify(Support.load(TestImages, CT.model, "4.10", perDriveDocument(data.process, data.console, data.passthrough)))
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        compare(Support.findByName(widget, "perDrive").enabled, data.enabled)
+    }
+
+    function test_perDriveWritesTheReportAndEnablesTheDeviceRows() {
+        verify(Support.load(TestImages, CT.model, "4.10", perDriveDocument("manual", "local", true)))
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        var perDrive = Support.findByName(widget, "perDrive")
+        var hotplug = Support.findByName(widget, "hotplug")
+        var chromebook = Support.findByName(widget, "chromebookSupport")
+        compare(perDrive.checked, false)
+        verify(!hotplug.enabled)
+        verify(!chromebook.enabled)
+        mouseClick(perDrive)
+        compare(CT.model.report.perDrive, true)
+        verify(hotplug.enabled)
+        verify(chromebook.enabled)
+        CT.model.report.perDrive = false
+        compare(perDrive.checked, false)
+        verify(!hotplug.enabled)
+    }
+
+    // The external device service needs a network of either kind; NVMe over
+    // Fabrics needs the wired one.
+    function test_networkRows_data() {
+        return [{ tag: "wired", networks: "<network><enabled>true</enabled></network>", chromebook: true, nvme: true },
+                { tag: "wireless", networks: "<network><enabled>false</enabled></network><wireless><enabled>true</enabled>"
+                                             + "<ssid encrypted=\"false\">lab</ssid></wireless>", chromebook: true, nvme: false },
+                { tag: "none", networks: "<network><enabled>false</enabled></network>", chromebook: false, nvme: false }]
+    }
+
+    function test_networkRows(data) {
+        verify(Support.load(TestImages, CT.model, "4.10", perDriveDocument("manual", "local", true, data.networks)
+                            + "<report><per_drive>true</per_drive></report><hotplug><enabled>true</enabled></hotplug>"))
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        compare(CT.model.report.perDrive, true)
+        compare(Support.findByName(widget, "chromebookSupport").enabled, data.chromebook)
+        compare(Support.findByName(widget, "nvmeOverFabricsSupport").enabled, data.nvme)
+    }
 }

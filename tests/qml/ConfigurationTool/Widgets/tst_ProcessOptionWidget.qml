@@ -52,10 +52,37 @@ TestCase {
 
     function test_rows(data) {
         var widget = load(data.version)
-        var names = ["process", "lockScreensaver", "postProcessAction", "processControl", "remoteMonitoring"]
+        var names = ["process", "autoBackup", "lockScreensaver", "postProcessAction", "processControl", "remoteMonitoring"]
         for (var i = 0; i < names.length; ++i)
             verify(find(widget, names[i]).visible, names[i])
         compare(find(widget, "autoConnect").visible, data.autoConnect)
+    }
+
+    // Only a manual process backs its reports up by itself; the document
+    // clears the flag for every other process.
+    function test_autoBackup_data() {
+        return [{ tag: "manual", process: "manual", enabled: true, checked: true },
+                { tag: "semi", process: "semi", enabled: false, checked: false },
+                { tag: "auto", process: "auto", enabled: false, checked: false },
+                { tag: "workflow", process: "workflow", enabled: false, checked: false }]
+    }
+
+    function test_autoBackup(data) {
+        var widget = load("4.10", "<report><auto_backup>true</auto_backup></report>", processes(data.process))
+        var box = find(widget, "autoBackup")
+        compare(box.enabled, data.enabled)
+        compare(box.checked, data.checked)
+        compare(CT.model.report.autoBackup, data.checked)
+    }
+
+    function test_autoBackupWritesTheReport() {
+        var widget = load("4.10", "", processes("manual"))
+        var box = find(widget, "autoBackup")
+        verify(!box.checked)
+        mouseClick(box)
+        compare(CT.model.report.autoBackup, true)
+        CT.model.report.autoBackup = false
+        compare(box.checked, false)
     }
 
     // The first flag set decides the entry.

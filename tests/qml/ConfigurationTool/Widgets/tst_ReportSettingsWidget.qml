@@ -48,4 +48,27 @@ TestCase {
         compare(view.currentIndex, 0)
         compare(findChild(widget, "reportViewLocked").enabled, true)
     }
+
+    function test_viewShowsAndWritesTheSettings_data() {
+        return [{ tag: "standard", stored: "standard", index: 0, locked: false },
+                { tag: "advanced, locked", stored: "advanced", index: 1, locked: true },
+                { tag: "unknown", stored: "compact", index: 0, locked: false }]
+    }
+
+    function test_viewShowsAndWritesTheSettings(data) {
+        verify(TestImages.loadVersion(CT.model, "4.10", "<settings><gui><report_view locked=\"" + data.locked + "\">"
+                                      + data.stored + "</report_view></gui></settings>"))
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        var view = findChild(widget, "reportView")
+        var locked = findChild(widget, "reportViewLocked")
+        compare(view.currentIndex, data.index)
+        compare(locked.checked, data.locked)
+        view.activated(1 - data.index)
+        compare(CT.model.guiSettings.reportView.selectedModeId,
+                data.index === 0 ? ImagePreferences.RVT_ADVANCED : ImagePreferences.RVT_STANDARD)
+        mouseClick(locked)
+        compare(CT.model.guiSettings.reportView.locked, !data.locked)
+        CT.model.guiSettings.reportView.selectedModeId = ImagePreferences.RVT_ADVANCED
+        compare(view.currentIndex, 1)
+    }
 }

@@ -44,6 +44,29 @@ TestCase {
         compare(find(widget, "timeout").value, 120)
     }
 
+    function test_logicalDisks_data() {
+        return [{ tag: "passthrough, one report", passthrough: true, perDrive: false, enabled: true },
+                { tag: "passthrough, per drive", passthrough: true, perDrive: true, enabled: false },
+                { tag: "no passthrough", passthrough: false, perDrive: false, enabled: false }]
+    }
+
+    // A manual process may report per drive.
+    function test_logicalDisks(data) {
+        var widget = load("4.10", "<processes type=\"array\" key=\"process\"><process selected=\"true\">manual</process>"
+                                  + "</processes><raid><show_logical_disks>false</show_logical_disks><enable_passthrough>"
+                                  + data.passthrough + "</enable_passthrough></raid>"
+                                  + "<report><per_drive>" + data.perDrive + "</per_drive></report>")
+        var combo = find(widget, "logicalDisks")
+        compare(combo.currentIndex, 1)
+        compare(combo.parent.enabled, data.enabled)
+        combo.activated(0)
+        compare(CT.model.raid.showLogicalDisks, true)
+        CT.model.raid.showLogicalDisks = false
+        compare(combo.currentIndex, 1)
+        CT.model.report.perDrive = !data.perDrive
+        compare(combo.parent.enabled, data.passthrough && data.perDrive)
+    }
+
     function test_proceedWarns() {
         var widget = load("4.10")
         warnings.clear()

@@ -171,4 +171,106 @@ TestCase {
         compare(CT.model.erasure.verification, 100)
         compare(findByName(widget, "verification").value, 100)
     }
+
+    function loadVersion(version, sections) {
+        verify(TestImages.loadVersion(CT.model, version, sections))
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        verify(widget)
+        return widget
+    }
+
+    function sidBlockSettings(console, proceed, timeoutEnabled, timeout) {
+        return "<settings><gui><erasure_console>" + console + "</erasure_console>"
+            + "<disable_sid_block_authentication><timeout enabled=\"" + timeoutEnabled + "\">" + timeout + "</timeout>"
+            + "<default_focus_on_proceed>" + proceed + "</default_focus_on_proceed>"
+            + "</disable_sid_block_authentication></gui></settings>"
+    }
+
+    // The rows over the user-interface settings and the report follow the
+    // image's version.
+    function test_settingsRowsFollowTheVersion_data() {
+        return [{ tag: "3.9", version: "3.9", sidBlock: false, locked: false, driveLife: false },
+                { tag: "4.0", version: "4.0", sidBlock: false, locked: true, driveLife: false },
+                { tag: "4.5", version: "4.5", sidBlock: true, locked: true, driveLife: false },
+                { tag: "4.6", version: "4.6", sidBlock: true, locked: true, driveLife: true },
+                { tag: "4.10", version: "4.10", sidBlock: true, locked: true, driveLife: true }]
+    }
+
+    function test_settingsRowsFollowTheVersion(data) {
+        var widget = loadVersion(data.version, erasureStandards)
+        compare(findByName(widget, "sidBlock").parent.visible, data.sidBlock)
+        compare(findByName(widget, "sidBlockTimeout").parent.visible, data.sidBlock)
+        compare(findByName(widget, "erasureSettingsLocked").visible, data.locked)
+        compare(findByName(widget, "driveLifeEstimation").visible, data.driveLife)
+        verify(findByName(widget, "driveLifeEstimation").enabled)
+    }
+
+    function test_sidBlockShowsTheDocument() {
+        var widget = load(erasureStandards + sidBlockSettings("local", true, true, 120))
+        var combo = findByName(widget, "sidBlock")
+        var box = findByName(widget, "sidBlockTimeoutEnabled")
+        var timeout = findByName(widget, "sidBlockTimeout")
+        compare(combo.currentIndex, 0)
+        verify(combo.enabled)
+        verify(box.checked)
+        verify(box.enabled)
+        compare(timeout.value, 120)
+        verify(timeout.enabled)
+        CT.model.guiSettings.sidBlock.timeoutEnabled = false
+        verify(!box.checked)
+        verify(!timeout.enabled)
+        CT.model.guiSettings.sidBlock.timeout = 300
+        compare(timeout.value, 300)
+    }
+
+    function test_sidBlockEdits() {
+        var widget = load(erasureStandards + sidBlockSettings("local", false, false, 0))
+        var spy = warnings()
+        var combo = findByName(widget, "sidBlock")
+        combo.activated(0)
+        compare(CT.model.guiSettings.sidBlock.defaultFocusOnProceed, true)
+        compare(spy.count, 1)
+        compare(spy.signalArguments[0][0], "Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.")
+        combo.activated(1)
+        compare(CT.model.guiSettings.sidBlock.defaultFocusOnProceed, false)
+        compare(spy.count, 1)
+        mouseClick(findByName(widget, "sidBlockTimeoutEnabled"))
+        compare(CT.model.guiSettings.sidBlock.timeoutEnabled, true)
+        var timeout = findByName(widget, "sidBlockTimeout")
+        verify(timeout.enabled)
+        timeout.value = 45
+        compare(CT.model.guiSettings.sidBlock.timeout, 45)
+    }
+
+    // The management console answers the dialog itself, so its rows are locked.
+    function test_sidBlockIsLockedForTheManagementConsole() {
+        var widget = load(erasureStandards + "<processes type=\"array\" key=\"process\"><process selected=\"true\">manual"
+                          + "</process></processes>" + sidBlockSettings("mc", true, false, 50))
+        compare(CT.model.guiSettings.erasureConsole.selectedTypeId, ImagePreferences.ECT_MC)
+        verify(!findByName(widget, "sidBlock").enabled)
+        verify(!findByName(widget, "sidBlockTimeoutEnabled").enabled)
+        verify(!findByName(widget, "sidBlockTimeout").enabled)
+        compare(findByName(widget, "sidBlock").currentIndex, 1)
+    }
+
+    function test_lockAndDriveLifeEstimation_data() {
+        return [{ tag: "erasure", standards: erasureStandards, lockText: "Lock the erasure settings" },
+                { tag: "verification", standards: verifierStandards, lockText: "Lock the verification settings" }]
+    }
+
+    function test_lockAndDriveLifeEstimation(data) {
+        var widget = load(data.standards + "<settings><gui><erasure_settings locked=\"true\"/></gui></settings>"
+                          + "<report><drive_life_estimation>true</drive_life_estimation></report>")
+        var lock = findByName(widget, "erasureSettingsLocked")
+        var life = findByName(widget, "driveLifeEstimation")
+        compare(lock.text, data.lockText)
+        verify(lock.checked)
+        verify(life.checked)
+        mouseClick(lock)
+        compare(CT.model.guiSettings.erasureSettings.locked, false)
+        mouseClick(life)
+        compare(CT.model.report.driveLifeEstimation, false)
+        CT.model.report.driveLifeEstimation = true
+        verify(life.checked)
+    }
 }
