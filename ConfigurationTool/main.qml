@@ -25,10 +25,22 @@ KM_ApplicationWindow {
         spacing: 0
 
         ScrollView {
+            id: navigationView
+            objectName: "navigationView"
             Layout.fillHeight: true
             Layout.topMargin: 1
             clip: true
-            ScrollBar.vertical: KM_ScrollBar {}
+            // The bar takes its own room beside the entries, so that it neither
+            // covers their texts nor sits unplaced at the top left.
+            rightPadding: navigationBar.visible ? navigationBar.width : 0
+            ScrollBar.vertical: KM_ScrollBar {
+                id: navigationBar
+                objectName: "navigationScrollBar"
+                parent: navigationView
+                x: navigationView.mirrored ? 0 : navigationView.width - width
+                y: navigationView.topPadding
+                height: navigationView.availableHeight
+            }
 
             ButtonsPanel { id: navigation }
         }

@@ -1,36 +1,27 @@
+#include "TestImages.h"
+#include "WindowDriver.h"
+
 #include "CTItem.h"
-#include "Model.h"
 #include "Startup.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRawFont>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTextLayout>
+#include <QVersionNumber>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 namespace {
-
-// A document of the kind a product image carries, with a description and a
-// product version for the General page to show.
-const char *const preferencesXml = R"(<root>
-  <kelmora type="orvik-preferences" version="4.6.0"/>
-  <version><generation>7</generation><major>5</major><minor>0</minor></version>
-  <image><description>Lab bench image</description></image>
-  <locales type="array" key="locale"><locale>en_US</locale><locale selected="true">de_DE</locale></locales>
-  <layouts type="array" key="layout"><layout>us</layout><layout selected="true">de</layout></layouts>
-</root>
-)";
 
 QStringList qmlWarnings;
 
@@ -41,6 +32,102 @@ void collectQmlWarnings(QtMsgType type, const QMessageLogContext &, const QStrin
     if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("qrc:/")))
         qmlWarnings << message;
     fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+const QString verificationStandards = QStringLiteral(
+    "<verification_standards type=\"array\" key=\"standard\">"
+    "<standard enabled=\"true\" id=\"v\" name=\"Verify\"/></verification_standards>");
+const QString availableAccessibility =
+    QStringLiteral("<settings><gui><accessibility><available>true</available></accessibility></gui></settings>");
+
+// One document the page table tells apart.
+struct Document
+{
+    QString version;
+    bool verifier = false;
+    bool accessibility = false;
+
+    bool atLeast(const char *threshold) const
+    {
+        return QVersionNumber::fromString(version).normalized()
+            >= QVersionNumber::fromString(QLatin1String(threshold)).normalized();
+    }
+    QString name() const { return (verifier ? QStringLiteral("verification-") : QString()) + version; }
+};
+
+// The navigation entries in their order, with their page index.
+const QStringList entries = {QStringLiteral("General"), QStringLiteral("Process"), QStringLiteral("Workflow"),
+                             QStringLiteral("Security"), QStringLiteral("Verification"),
+                             QStringLiteral("Hardware tests"), QStringLiteral("Report"),
+                             QStringLiteral("Custom fields"), QStringLiteral("Communication"),
+                             QStringLiteral("Networking"), QStringLiteral("OS"), QStringLiteral("Debug")};
+
+// The widgets each page shows for `document`, in their order. The test
+// documents select the workflow process on the local console and leave the
+// external device service off.
+QStringList expectedWidgets(const QString &page, const Document &document)
+{
+    QStringList shown;
+    const auto add = [&shown](const char *widget, bool when = true) {
+        if (when)
+            shown << QLatin1String(widget);
+    };
+    if (page == QLatin1String("General")) {
+        add("ImageInformationWidget");
+        add("LocalizationWidget");
+        add("ScreensaverWidget");
+        add("UserInterfaceWidget", document.atLeast("4.6.0"));
+        add("SoundWidget", document.atLeast("4.10.0"));
+        add("GeneralDeviceView", document.atLeast("4.6.0"));
+        add("AccessibilityWidget", document.atLeast("4.9.0") && document.accessibility);
+        add("PreferencesSerializationWidget");
+    } else if (page == QLatin1String("Process")) {
+        add("ProcessOptionWidget");
+        add("ProcessShowMoreWidget");
+        add("ProcessConnectedDevicesWidget");
+        add("NvmeOverFabricsWidget", document.atLeast("4.10.0"));
+    } else if (page == QLatin1String("Workflow")) {
+        add("WorkflowOptionsWidget");
+        add("WorkflowExternalWidget");
+        add("WorkflowEmbeddedWidget");
+    } else if (page == QLatin1String("Security")) {
+        add("SecurityOptionWidget");
+        // The Trusted Platform Module group exists from 4.6.0, for erasure only.
+        add("SecurityTpmWidget", !document.verifier && document.atLeast("4.6.0"));
+        add("SecurityControllerWidget", !document.verifier);
+        add("SecurityDeviceEnrollmentWidget", document.atLeast("4.3.0"));
+        add("SecurityFormatWidget", !document.verifier);
+        add("SecurityPowerWidget", document.atLeast("3.3.0"));
+    } else if (page == QLatin1String("Verification")) {
+        add("VerificationWidget");
+        add("VerifSkipSectorWidget");
+    } else if (page == QLatin1String("Hardware tests")) {
+        add("HardwareTestsWidget");
+    } else if (page == QLatin1String("Report")) {
+        add("ReportSettingsWidget");
+        add("ReportSignatureKeyWidget", document.atLeast("3.4.0"));
+        add("CustomerWidget", !document.verifier);
+        add("OperatorWidget", !document.verifier);
+        add("AssetReportWidget", !document.verifier);
+        add("FingerprintWidget", !document.verifier);
+    } else if (page == QLatin1String("Custom fields")) {
+        add("CustomFieldsWidget");
+    } else if (page == QLatin1String("Communication")) {
+        add("ManagementConsoleWidget");
+        add("NetworkShareWidget", document.atLeast("4.6.0"));
+        add("VNCRemoteWidget", document.atLeast("4.7.0"));
+    } else if (page == QLatin1String("Networking")) {
+        add("GlobalNetworkSettingsWidget");
+        add("NetworkingWidget");
+        add("WirelessWidget");
+        add("NetworkProxyWidget");
+        add("NetworkSecurityWidget", document.atLeast("3.5.0"));
+    } else if (page == QLatin1String("OS")) {
+        add("BootingParamsWidget");
+        add("CDEjectionWidget");
+        add("HybridDBSerializationWidget");
+    }
+    return shown;
 }
 
 // Every text and group-box title the window holds, shown or not.
@@ -98,8 +185,8 @@ public slots:
 
 } // namespace
 
-// Starts the tool's real window, loads an image built with xorriso, switches
-// through every language and keeps screenshots of the result in the build
+// Starts the tool's real window as the tool starts it, walks its navigation
+// and pages as a user does, and keeps screenshots of every page in the build
 // folder for review.
 class tst_MainWindow : public QObject
 {
@@ -109,38 +196,37 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void loadedImageIsAnnouncedInTheWindow();
+    void navigationScrollsWhenItDoesNotFit();
+    void pagesShowTheirWidgets_data();
+    void pagesShowTheirWidgets();
     void everyLanguageTranslatesThePagesAndOpensItsManual_data();
     void everyLanguageTranslatesThePagesAndOpensItsManual();
 
 private:
-    QString makeImage();
-    void saveScreenshot(const QString &name);
+    QString imageFile(const Document &document);
+    QStringList shownWidgets(QQuickItem *page) const;
     void resize(const QSize &size);
+    void saveScreenshot(const QString &name);
 
-    QTemporaryDir m_folder;
+    TestImages m_images;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
+    WindowDriver m_driver;
     CTItem *m_ct = nullptr;
     OpenedUrls m_openedUrls;
 };
 
 void tst_MainWindow::initTestCase()
 {
-    QVERIFY(m_folder.isValid());
     qInstallMessageHandler(collectQmlWarnings);
     startup::setUpApplicationLook();
     QCOMPARE(QFontInfo(QGuiApplication::font()).family(), QStringLiteral("Lato"));
     QVERIFY(QFile::exists(QStringLiteral(":/Assets/Fonts/NotoSansCJK-Regular.ttc")));
+    QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
     // The manual opens in the system's browser; here the test receives its URL.
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_openedUrls, "open");
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    startup::setUpEngine(*m_engine);
-    m_engine->load(startup::mainQml());
-    QCOMPARE(m_engine->rootObjects().size(), 1);
-    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-    QVERIFY(m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_driver.start(*m_engine));
     m_ct = m_engine->singletonInstance<CTItem *>(qmlTypeId("Orvik", 1, 0, "CT"));
     QVERIFY(m_ct);
 }
@@ -148,72 +234,65 @@ void tst_MainWindow::initTestCase()
 void tst_MainWindow::cleanupTestCase()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    m_engine.reset();
+    QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
 }
 
-QString tst_MainWindow::makeImage()
+QString tst_MainWindow::imageFile(const Document &document)
 {
-    QFile preferences(m_folder.filePath(QStringLiteral("preferences.xml")));
-    if (!preferences.open(QIODevice::WriteOnly) || preferences.write(preferencesXml) < 0)
-        return {};
-    preferences.close();
-
-    QProcess script;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PREFERENCES_XML"), preferences.fileName());
-    environment.insert(QStringLiteral("PREFERENCES_ROOM"), QStringLiteral("65536"));
-    script.setProcessEnvironment(environment);
-    script.setProcessChannelMode(QProcess::ForwardedChannels);
-    script.start(QStringLiteral(IMAGE_SCRIPT), {m_folder.path()});
-    if (!script.waitForFinished(120000) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0)
-        return {};
-    return m_folder.filePath(QStringLiteral("boot.iso"));
+    QString configuration = document.verifier ? verificationStandards : QString();
+    const QString sections = document.accessibility ? availableAccessibility : QString();
+    return m_images.image(m_images.preferencesXml(document.version, configuration, sections)).toLocalFile();
 }
 
 void tst_MainWindow::resize(const QSize &size)
 {
-    m_window->resize(size);
-    QTRY_COMPARE(m_window->size(), size);
-    QTest::qWait(300); // the layouts settle and the frame is drawn at the new size
+    QQuickWindow *window = m_driver.window();
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    m_driver.settle(300); // the layouts settle and the frame is drawn at the new size
 }
 
 void tst_MainWindow::saveScreenshot(const QString &name)
 {
-    const QImage shot = m_window->grabWindow();
-    QCOMPARE(shot.size(), m_window->size() * m_window->devicePixelRatio());
+    const QImage shot = m_driver.grab();
+    QCOMPARE(shot.size(), m_driver.window()->size() * m_driver.window()->devicePixelRatio());
     const QString path = QStringLiteral(SCREENSHOT_DIR "/%1.png").arg(name);
     QVERIFY2(shot.save(path), qPrintable(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+}
+
+QStringList tst_MainWindow::shownWidgets(QQuickItem *page) const
+{
+    QQuickItem *column = page;
+    if (auto *content = page->property("contentItem").value<QQuickItem *>(); content && !content->childItems().isEmpty())
+        column = content->childItems().first();
+    QStringList shown;
+    const auto children = column->childItems();
+    for (QQuickItem *child : children) {
+        if (child->isVisible())
+            shown << WindowDriver::typeName(child);
+    }
+    return shown;
 }
 
 void tst_MainWindow::loadedImageIsAnnouncedInTheWindow()
 {
-    const QString image = makeImage();
+    resize(QSize(1600, 900));
+    const QString image = imageFile({QStringLiteral("4.6"), false, false});
     QVERIFY2(!image.isEmpty(), "the test image could not be built");
-    CTItem *ct = m_ct;
-    auto *notifications = m_window->findChild<QQuickItem *>(QStringLiteral("notifications"));
-    QVERIFY(notifications);
-
-    QSignalSpy succeeded(ct->model(), &orvik::image_configuration::Model::successMessageRequested);
-    ct->model()->load(QUrl::fromLocalFile(image));
-    QVERIFY(succeeded.wait(60000));
-    QVERIFY(succeeded.first().first().toString().startsWith(QLatin1String("Successfully loaded a Kelmora Skorvane image from ")));
-    QVERIFY(ct->model()->hasImage());
+    QCOMPARE(m_driver.loadThroughDialog(image), QString());
 
     // Only the success note is left: the busy note went with the load.
-    QTRY_COMPARE(notifications->property("count").toInt(), 1);
-    QTest::qWait(600); // the note's fade-in
-    resize(QSize(1600, 900));
+    QTRY_COMPARE(m_driver.notes(), QStringList(QStringLiteral("Successfully loaded a Kelmora Skorvane image from ")
+                                               + QDir::toNativeSeparators(image)));
+    m_driver.settle(600); // the note's fade-in
     saveScreenshot(QStringLiteral("main-window-1600x900"));
     resize(QSize(1024, 768));
     saveScreenshot(QStringLiteral("main-window-1024x768"));
 
     // The language list names every language in its own script.
-    auto *localeSwitch = m_window->findChild<QQuickItem *>(QStringLiteral("localeSwitch"));
-    QVERIFY(localeSwitch);
-    const QPointF centre = localeSwitch->mapToScene(QPointF(localeSwitch->width() / 2, localeSwitch->height() / 2));
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
-    QTest::qWait(300);
+    QQuickItem *localeSwitch = m_driver.find(QStringLiteral("localeSwitch"));
+    QVERIFY(m_driver.click(localeSwitch));
+    m_driver.settle(300);
     saveScreenshot(QStringLiteral("main-window-languages-1024x768"));
     QObject *languageList = nullptr;
     for (QObject *child : localeSwitch->findChildren<QObject *>()) {
@@ -224,8 +303,99 @@ void tst_MainWindow::loadedImageIsAnnouncedInTheWindow()
     QTRY_VERIFY(languageList->property("opened").toBool());
     QVERIFY(QMetaObject::invokeMethod(languageList, "close"));
     QTRY_VERIFY(!languageList->property("visible").toBool());
+}
 
-    QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
+// At the smallest size the verification product's navigation is higher than
+// the window: a scroll bar beside the entries shows it, and the last entry can
+// be reached. Nothing of the bar stands elsewhere.
+void tst_MainWindow::navigationScrollsWhenItDoesNotFit()
+{
+    QCOMPARE(m_driver.loadThroughDialog(imageFile({QStringLiteral("4.10"), true, false})), QString());
+    QQuickItem *view = m_driver.find(QStringLiteral("navigationView"));
+    QQuickItem *bar = m_driver.find(QStringLiteral("navigationScrollBar"));
+    QVERIFY(view && bar);
+
+    resize(QSize(1600, 900));
+    QVERIFY(!bar->isVisible());
+
+    resize(QSize(1024, 768));
+    QVERIFY(bar->isVisible());
+    const QRectF barInView = bar->mapRectToItem(view, QRectF(0, 0, bar->width(), bar->height()));
+    QCOMPARE(barInView.right(), view->width());
+    QVERIFY(barInView.height() > view->height() / 2);
+    QQuickItem *os = m_driver.navigationEntry(QStringLiteral("OS"));
+    QVERIFY(os->mapRectToItem(view, QRectF(0, 0, os->width(), os->height())).right() <= barInView.left());
+
+    // The checked entry would hide a stray mark: look at the column's top left
+    // with another page open.
+    QVERIFY(m_driver.openPage(QStringLiteral("Process")));
+    m_driver.settle(300);
+    const QImage shot = m_driver.grab();
+    const QColor background = m_driver.window()->color();
+    const QPointF corner = view->mapToScene(QPointF(0, 0)) * m_driver.window()->devicePixelRatio();
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const QColor pixel = shot.pixelColor(int(corner.x()) + x, int(corner.y()) + y);
+            QVERIFY2(pixel == background, qPrintable(QStringLiteral("%1 at %2, %3").arg(pixel.name()).arg(x).arg(y)));
+        }
+    }
+    saveScreenshot(QStringLiteral("navigation-verification-1024x768"));
+
+    QVERIFY(m_driver.openPage(QStringLiteral("OS")));
+    const QRectF osInView = os->mapRectToItem(view, QRectF(0, 0, os->width(), os->height()));
+    QVERIFY(osInView.top() >= 0 && osInView.bottom() <= view->height());
+    saveScreenshot(QStringLiteral("navigation-verification-scrolled-1024x768"));
+    resize(QSize(1600, 900));
+}
+
+void tst_MainWindow::pagesShowTheirWidgets_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("verifier");
+    QTest::addColumn<bool>("customFieldsEnabled");
+
+    // With the workflow process, custom fields belong to the workflow until 4.1.0.
+    QTest::newRow("4.0") << QStringLiteral("4.0") << false << false;
+    QTest::newRow("4.6") << QStringLiteral("4.6") << false << true;
+    QTest::newRow("4.10") << QStringLiteral("4.10") << false << true;
+    QTest::newRow("verification 4.10") << QStringLiteral("4.10") << true << true;
+}
+
+// Walks the navigation as a user does, opening every page it offers, and
+// keeps a screenshot of each.
+void tst_MainWindow::pagesShowTheirWidgets()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, verifier);
+    QFETCH(bool, customFieldsEnabled);
+    const Document document{version, verifier, version == QLatin1String("4.10")};
+    QCOMPARE(m_driver.loadThroughDialog(imageFile(document)), QString());
+    m_driver.settle(400); // the notes' fade-in, for the screenshots
+
+    for (int index = 1; index <= entries.size(); ++index) {
+        const QString &text = entries.at(index - 1);
+        QQuickItem *entry = m_driver.navigationEntry(text);
+        QVERIFY2(entry, qPrintable(text));
+        QCOMPARE(entry->property("index").toInt(), index);
+        const bool shown = text == QLatin1String("Verification") ? verifier : text != QLatin1String("Debug");
+        QCOMPARE(entry->isVisible(), shown);
+        if (!shown)
+            continue;
+        const bool enabled = text != QLatin1String("Custom fields") || customFieldsEnabled;
+        QCOMPARE(entry->isEnabled(), enabled);
+        if (!enabled)
+            continue;
+
+        QVERIFY2(m_driver.openPage(text), qPrintable(text));
+        QQuickItem *page = m_driver.currentPage();
+        QVERIFY(page);
+        QCOMPARE(page, m_driver.page(index));
+        QCOMPARE(shownWidgets(page).join(QLatin1String(", ")), expectedWidgets(text, document).join(QLatin1String(", ")));
+        m_driver.settle(100);
+        QString name = text.toLower();
+        name.replace(QLatin1Char(' '), QLatin1Char('-'));
+        saveScreenshot(QStringLiteral("page-%1-%2").arg(document.name(), name));
+    }
 }
 
 void tst_MainWindow::everyLanguageTranslatesThePagesAndOpensItsManual_data()
@@ -263,7 +433,7 @@ void tst_MainWindow::everyLanguageTranslatesThePagesAndOpensItsManual()
     // the installed translation has them.
     const QStringList shown = [this] {
         QStringList texts;
-        collectTexts(m_window->contentItem(), texts);
+        collectTexts(m_driver.window()->contentItem(), texts);
         return texts;
     }();
     const QString languageName = QCoreApplication::translate("AvailableLocaleList", qPrintable(locale));
@@ -290,7 +460,7 @@ void tst_MainWindow::everyLanguageTranslatesThePagesAndOpensItsManual()
 
     // The language names in Chinese, Japanese and Korean draw with the CJK
     // fonts the tool ships, every glyph present.
-    QQuickItem *languageText = findTextItem(m_window->contentItem(), languageName);
+    QQuickItem *languageText = findTextItem(m_driver.window()->contentItem(), languageName);
     QVERIFY(languageText);
     for (const char *cjkLocale : {"ja_JP", "ko_KR", "zh_CN", "zh_TW"}) {
         const QString name = QCoreApplication::translate("AvailableLocaleList", cjkLocale);
@@ -302,9 +472,9 @@ void tst_MainWindow::everyLanguageTranslatesThePagesAndOpensItsManual()
 
     // The help button hands its manual to the browser.
     m_openedUrls.urls.clear();
-    QQuickItem *helpButton = m_window->findChild<QQuickItem *>(QStringLiteral("helpButton"));
+    QQuickItem *helpButton = m_driver.window()->findChild<QQuickItem *>(QStringLiteral("helpButton"));
     QVERIFY(helpButton);
-    QTest::mouseClick(m_window, Qt::LeftButton, {},
+    QTest::mouseClick(m_driver.window(), Qt::LeftButton, {},
                       helpButton->mapToScene(QPointF(helpButton->width() / 2, helpButton->height() / 2)).toPoint());
     QTRY_COMPARE(m_openedUrls.urls.size(), 1);
     const QUrl opened = m_openedUrls.urls.first();
