@@ -145,6 +145,7 @@ CTGroupBox {
             spacing: Theme.spacingM
 
             CTTableHeaderSortButton {
+                id: sortStart
                 objectName: "sortStartSector"
                 width: startWidth.width
                 text: qsTr("First sector of range")
@@ -154,6 +155,7 @@ CTGroupBox {
             }
 
             CTTableHeaderSortButton {
+                id: sortEnd
                 objectName: "sortEndSector"
                 width: startWidth.width
                 text: qsTr("Last sector of range")
@@ -180,12 +182,19 @@ CTGroupBox {
             }
         }
 
-        // The width of one sector column, direction button included.
+        // The width of one sector column: its direction button and field, or
+        // its header's text where that is wider, so that no header is cut.
         Item {
             id: startWidth
-            width: (widget.directions ? Theme.defaultControlHeight + Theme.spacingS : 0) + Theme.textFieldWidthXL
-                   + Theme.spacingL
+            // The text, its two 10-pixel arrows and the button's padding.
+            readonly property real headerExtra: 20 + Theme.spacingS + sortStart.leftPadding + sortStart.rightPadding + 1
+            width: Math.max((widget.directions ? Theme.defaultControlHeight + Theme.spacingS : 0) + Theme.textFieldWidthXL
+                            + Theme.spacingL, startHeaderText.advanceWidth + headerExtra,
+                            endHeaderText.advanceWidth + headerExtra)
             height: 0
+
+            TextMetrics { id: startHeaderText; font: sortStart.font; text: sortStart.text }
+            TextMetrics { id: endHeaderText; font: sortEnd.font; text: sortEnd.text }
         }
 
         ListView {
@@ -218,8 +227,8 @@ CTGroupBox {
                     maxValue: rangeRow.rangeModel.maxValue
                 })
 
-                SectorField { row: rangeRow.row; isStart: true }
-                SectorField { row: rangeRow.row; isStart: false }
+                SectorField { width: startWidth.width; row: rangeRow.row; isStart: true }
+                SectorField { width: startWidth.width; row: rangeRow.row; isStart: false }
 
                 CTTextField {
                     objectName: "comment"
