@@ -148,6 +148,26 @@ std::string ControllerWithImage::loadImage(const ImageContent &content)
     return path;
 }
 
+QStringList ControllerWithImage::saveAs(const std::string &path)
+{
+    model.saveAs(url(path));
+    finishImageTask(model);
+    return shown();
+}
+
+QStringList ControllerWithImage::save()
+{
+    model.save();
+    finishImageTask(model);
+    return shown();
+}
+
+QStringList ControllerWithImage::savedAs(const std::string &path)
+{
+    return {"infoMessageRequested(Saving image...)",
+            "successMessageRequested(The image has been successfully saved as " + QString::fromStdString(path) + ")"};
+}
+
 void ControllerWithImage::load(const std::string &path)
 {
     model.load(url(path));

@@ -115,6 +115,11 @@ protected:
     static QString qpath(const std::string &path) { return QString::fromStdString(path); }
     // The user messages since the last call.
     QStringList shown() { return messages(log.take()); }
+    // Saves and lets the task end; the user messages since the last call.
+    QStringList saveAs(const std::string &path);
+    QStringList save();
+    // What a save that succeeds shows.
+    static QStringList savedAs(const std::string &path);
 
     testsupport::TempDir dir;
     orvik::image_configuration::Model model;

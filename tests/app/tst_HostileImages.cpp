@@ -44,11 +44,6 @@ std::vector<std::pair<size_t, size_t>> sectionRanges(const std::string &image)
     return ranges;
 }
 
-QUrl url(const std::string &path)
-{
-    return QUrl::fromLocalFile(QString::fromStdString(path));
-}
-
 QString loadFailure(const std::string &path)
 {
     return "errorMessageRequested(Failed loading a valid Kelmora Skorvane image from " + QString::fromStdString(path) + ")";
@@ -60,15 +55,9 @@ QStringList loaded(const std::string &path)
             "successMessageRequested(Successfully loaded a Kelmora Skorvane image from " + QString::fromStdString(path) + ")"};
 }
 
-QStringList savedAs(const std::string &path)
-{
-    return {"infoMessageRequested(Saving image...)",
-            "successMessageRequested(The image has been successfully saved as " + QString::fromStdString(path) + ")"};
-}
-
 const QStringList saveFailed{"infoMessageRequested(Saving image...)", "errorMessageRequested(Failed saving the image!)"};
 
-class HostileImage : public ::testing::Test
+class HostileImage : public ControllerWithImage
 {
 protected:
     std::string makeFile(const ImageContent &extra = {})
@@ -82,20 +71,6 @@ protected:
     QStringList load(const std::string &path)
     {
         model.load(url(path));
-        finishImageTask(model);
-        return messages(log.take());
-    }
-
-    QStringList saveAs(const std::string &path)
-    {
-        model.saveAs(url(path));
-        finishImageTask(model);
-        return messages(log.take());
-    }
-
-    QStringList save()
-    {
-        model.save();
         finishImageTask(model);
         return messages(log.take());
     }
@@ -129,9 +104,6 @@ protected:
         EXPECT_EQ(model.description(), "edited");
     }
 
-    testsupport::TempDir dir;
-    Model model;
-    SignalLog log{&model};
 };
 
 // A signing key's start marker in the certificate's text made the key's section reach

@@ -23,7 +23,7 @@ namespace {
 
 const std::string signingKeyMarker = "###LUNRXJGNFTNAJMIQYDCZNUKUYRZIWBXQIPQSSAFGDJSQUEBFTQLGYMKNGZ***";
 
-class ModelSave : public ::testing::Test
+class ModelSave : public ControllerWithImage
 {
 protected:
     std::string makeLoadedImage(const std::string &version, const ImageContent &extra = {})
@@ -31,38 +31,9 @@ protected:
         ImageContent content = extra;
         content.preferences = preferencesXml(version, "<image><description>Lab 3</description></image>");
         const std::string path = makeImage(dir.path(), content);
-        model.load(url(path));
-        finishImageTask(model);
-        EXPECT_TRUE(model.hasImage());
-        log.take();
+        load(path);
         return path;
     }
-
-    static QUrl url(const std::string &path) { return QUrl::fromLocalFile(QString::fromStdString(path)); }
-
-    QStringList saveAs(const std::string &path)
-    {
-        model.saveAs(url(path));
-        finishImageTask(model);
-        return messages(log.take());
-    }
-
-    QStringList save()
-    {
-        model.save();
-        finishImageTask(model);
-        return messages(log.take());
-    }
-
-    static QStringList savedAs(const std::string &path)
-    {
-        return {"infoMessageRequested(Saving image...)",
-                "successMessageRequested(The image has been successfully saved as " + QString::fromStdString(path) + ")"};
-    }
-
-    testsupport::TempDir dir;
-    Model model;
-    SignalLog log{&model};
 };
 
 TEST_F(ModelSave, SaveAsAppendsTheImageSuffixUnlessPresentInAnyCase)
