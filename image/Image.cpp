@@ -73,6 +73,7 @@ std::shared_ptr<IImage> createImage(const std::string &path, const std::set<int>
 
 Image::Image(const std::string &path, const std::set<int> &keys)
     : m_path(std::filesystem::u8path(path))
+    , m_loadedFrom(std::filesystem::u8path(path))
 {
     std::error_code error;
     const auto type = std::filesystem::status(m_path, error).type();
@@ -151,6 +152,16 @@ void Image::refuseEntangledSections(const std::vector<MarkerFinder::Occurrence> 
     }
 }
 
+// The image's bytes outside its sections are the file's it was loaded from. Should another
+// program have rewritten or cut short that file since, they are no longer what was loaded,
+// and writing them out would spread whatever they became.
+void Image::refuseChangedFile() const
+{
+    if (!m_bytes.intact())
+        throw imageError("The image file changed on disk after it was loaded, path = \"%s\"\r\n",
+                         m_loadedFrom.u8string());
+}
+
 std::filesystem::path Image::path() const
 {
     return m_path;
@@ -203,6 +214,7 @@ void Image::setSectionData(int key, const std::vector<unsigned char> &data, bool
                          m_path.u8string(), key, sectionKeyName(key), data.size(), section->size);
     }
     refuseMarkers(key, *section, data);
+    refuseChangedFile();
     unsigned char *const begin = m_bytes.data() + section->offset;
     unsigned char *const filled = std::copy(data.begin(), data.end(), begin);
     std::fill(filled, begin + section->size, 0);
@@ -292,6 +304,7 @@ void Image::write(const std::optional<std::filesystem::path> &target) const
         return;
 
     const std::filesystem::path destination = target ? *target : m_path;
+    refuseChangedFile();
     try {
         replaceFile(destination, m_bytes.data(), m_bytes.size());
     } catch (const std::system_error &) {

@@ -10,7 +10,7 @@
 
 namespace orvik {
 
-// The whole image file held once in memory. Sections are located by their markers while
+// The whole image file held once in memory (mapped where the file system allows). Sections are located by their markers while
 // the file is read and overwritten in place, so the file's layout, and with it its
 // bootability, never changes. An image whose sections overlap, or whose section data hold
 // a marker, is refused: writing one section would destroy another. For the same reason
@@ -37,6 +37,7 @@ private:
     std::optional<SectionInfo> locateSection(int key, const std::vector<MarkerFinder::Occurrence> &markers) const;
     void readAndLocate(const std::string &path);
     void refuseEntangledSections(const std::vector<MarkerFinder::Occurrence> &markers) const;
+    void refuseChangedFile() const;
     void refuseMarkers(int key, const SectionInfo &section, const std::vector<unsigned char> &data) const;
     void write(const std::optional<std::filesystem::path> &target) const;
 
@@ -45,6 +46,7 @@ private:
     // the sections clean; section lookups fill the cache.
     mutable std::filesystem::path m_path;
     mutable std::map<int, std::optional<SectionInfo>> m_sections;
+    const std::filesystem::path m_loadedFrom; // where m_bytes came from
 };
 
 } // namespace orvik

@@ -206,7 +206,8 @@ std::vector<unsigned char> readWholeFile(const std::filesystem::path &path)
 }
 
 ImageBuffer readImageFile(const std::filesystem::path &path,
-                          const std::function<void(const unsigned char *, uint64_t, uint64_t)> &onPiece)
+                          const std::function<void(const unsigned char *, uint64_t, uint64_t)> &onPiece,
+                          ImageRead how)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.isOpen())
@@ -215,10 +216,12 @@ ImageBuffer readImageFile(const std::filesystem::path &path,
     if (::fstat(fd.get(), &status) != 0)
         throwErrno("fstat");
     const uint64_t size = uint64_t(status.st_size);
-    ImageBuffer buffer(size);
+    ImageBuffer buffer = how == ImageRead::MapWherePossible ? ImageBuffer::mapFile(fd.get(), size) : ImageBuffer();
+    if (!buffer.mapsFile())
+        buffer = ImageBuffer(size);
 
-    // Copying out of the page cache and the first touch of fresh pages keep one core busy;
-    // a few readers side by side fill the buffer several times faster than one.
+    // Faulting in pages, copying out of the page cache and the marker search keep one core
+    // busy; a few readers side by side take a large image several times faster than one.
     const uint64_t pieces = (size + imageReadPiece - 1) / imageReadPiece;
     const uint64_t readers = std::clamp<uint64_t>(pieces / 8, 1, maxReaders);
     std::atomic<uint64_t> nextPiece{0};
@@ -229,7 +232,10 @@ ImageBuffer readImageFile(const std::filesystem::path &path,
             for (uint64_t piece; (piece = nextPiece.fetch_add(1)) < pieces;) {
                 const uint64_t begin = piece * imageReadPiece;
                 const uint64_t end = std::min(size, begin + imageReadPiece);
-                readExactly(fd.get(), buffer.data(), begin, end);
+                if (buffer.mapsFile())
+                    buffer.populate(begin, end);
+                else
+                    readExactly(fd.get(), buffer.data(), begin, end);
                 onPiece(buffer.data(), begin, end);
             }
         } catch (...) {
@@ -247,6 +253,9 @@ ImageBuffer readImageFile(const std::filesystem::path &path,
         thread.join();
     if (failure)
         std::rethrow_exception(failure);
+    // A file cut short while it was read leaves zeros where its end was.
+    if (!buffer.intact())
+        throw std::system_error(std::make_error_code(std::errc::io_error), "file changed while read");
     return buffer;
 }
 

@@ -15,12 +15,18 @@ std::vector<unsigned char> readWholeFile(const std::filesystem::path &path);
 // The stretch of a file that readImageFile reads at once; pieces begin at its multiples.
 constexpr uint64_t imageReadPiece = uint64_t(2) << 20;
 
+enum class ImageRead {
+    MapWherePossible, // a private mapping of the file, else a copy
+    Copy,             // always a copy in fresh memory
+};
+
 // Reads a whole regular file the fastest way a warm page cache allows: a few threads
-// read separate stretches of it in pieces into fresh memory. `onPiece` sees each piece
+// bring separate stretches of it into memory in pieces. `onPiece` sees each piece
 // [begin, end) right after it is read, while it is still in the processor's cache; it is
 // called from several threads at once. Throws std::system_error.
 ImageBuffer readImageFile(const std::filesystem::path &path,
-                          const std::function<void(const unsigned char *data, uint64_t begin, uint64_t end)> &onPiece);
+                          const std::function<void(const unsigned char *data, uint64_t begin, uint64_t end)> &onPiece,
+                          ImageRead how = ImageRead::MapWherePossible);
 
 // Replaces `target` with the bytes without ever truncating it: the bytes go to a
 // temporary file in the target's folder, which is flushed to disk, given the target's

@@ -36,6 +36,8 @@ public:
 
 private:
     static uint16_t block(const unsigned char *at) { return uint16_t(at[0] << 8 | at[1]); }
+    // Looks at the window ending at `last` and returns where the next window ends.
+    uint64_t step(const unsigned char *data, uint64_t size, uint64_t last, std::vector<Occurrence> &found) const;
 
     std::vector<std::string> m_markers;
     std::vector<uint16_t> m_lastBlocks; // each marker's block ending at the window's last byte

@@ -1,4 +1,5 @@
 // Locating, reading and replacing the marker-delimited sections of an image held in memory.
+#include "FileIo.h"
 #include "Image.h"
 #include "ImageException.h"
 #include "ImageTestSupport.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <iterator>
+#include <mutex>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -228,6 +230,56 @@ protected:
 
     testsupport::TempDir dir;
 };
+
+// The file is read in pieces side by side: a marker that straddles two pieces is found
+// like any other, however many of its bytes fall into the next piece.
+TEST_F(SectionLocation, FindsMarkersThatStraddleTheReadPieces)
+{
+    const std::string &hybridStart = sectionMarkers().at(HYBRID_DATABASE).start;
+    const std::string &certificateEnd = *sectionMarkers().at(NETWORK_CERTIFICATE).end;
+    const std::string uefiData(4096 - sectionMarkers().at(UEFI).start.size(), 'u');
+    std::string content(5 * imageReadPiece, 'f');
+    const auto placeAt = [&](uint64_t at, const std::string &section) { content.replace(at, section.size(), section); };
+    // The start marker's first byte ends the first piece; the end marker's last byte opens the third.
+    placeAt(imageReadPiece - 1, markedSection(HYBRID_DATABASE, "hybrid"));
+    placeAt(2 * imageReadPiece - hybridStart.size() + 1 - 20, markedSection(PREFERENCES, "<p/>"));
+    placeAt(3 * imageReadPiece + 1 - certificateEnd.size() - 10, markedSection(NETWORK_CERTIFICATE, "certifica"));
+    placeAt(4 * imageReadPiece - 7, markedSection(UEFI, uefiData));
+
+    auto image = load(content);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(text(image->sectionData(HYBRID_DATABASE)), "hybrid");
+    EXPECT_EQ(text(image->sectionData(PREFERENCES)), "<p/>");
+    EXPECT_EQ(text(image->sectionData(NETWORK_CERTIFICATE)), "certifica");
+    EXPECT_EQ(text(image->sectionData(UEFI)), uefiData.substr(0, image->sectionSize(UEFI)));
+}
+
+// Where the file system cannot map a file, it is read into memory instead: both ways give
+// the file's bytes, and every piece is seen once.
+TEST_F(SectionLocation, MappedAndCopiedFilesReadTheSame)
+{
+    std::string content(9 * imageReadPiece + 12345, '\0');
+    for (size_t i = 0; i < content.size(); ++i)
+        content[i] = char(i * 7 + i / 4099);
+    const std::string path = dir.file("image.iso");
+    testsupport::writeFile(path, content);
+
+    for (ImageRead how : {ImageRead::MapWherePossible, ImageRead::Copy}) {
+        std::mutex lock;
+        std::vector<std::pair<uint64_t, uint64_t>> pieces;
+        const ImageBuffer buffer = readImageFile(path, [&](const unsigned char *, uint64_t begin, uint64_t end) {
+            const std::lock_guard<std::mutex> guard(lock);
+            pieces.emplace_back(begin, end);
+        }, how);
+        EXPECT_EQ(buffer.mapsFile(), how == ImageRead::MapWherePossible);
+        ASSERT_EQ(buffer.size(), content.size());
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(buffer.data()), buffer.size()), content);
+        std::sort(pieces.begin(), pieces.end());
+        ASSERT_EQ(pieces.size(), 10u);
+        for (size_t i = 0; i < pieces.size(); ++i)
+            EXPECT_EQ(pieces[i], std::make_pair(i * imageReadPiece, std::min<uint64_t>(content.size(), (i + 1) * imageReadPiece)));
+    }
+}
 
 TEST_F(SectionLocation, UsesTheFirstOccurrenceOfEachMarker)
 {

@@ -107,6 +107,105 @@ TEST_F(ImageSaving, KilledMidwayLeavesNothingBehind)
     EXPECT_EQ(testsupport::readFile(path), original);
 }
 
+// The image's bytes are the file's it was loaded from. When another program rewrites or
+// cuts short that file while the image is open, those bytes are no longer what was loaded:
+// reading goes on without a crash, but nothing is written into the image or saved anywhere.
+struct FileChange
+{
+    const char *name;
+    void (*change)(const std::string &path, uint64_t size);
+};
+
+void PrintTo(const FileChange &change, std::ostream *out)
+{
+    *out << change.name;
+}
+
+const FileChange fileChanges[] = {
+    {"RewrittenInPlace",
+     [](const std::string &path, uint64_t) {
+         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(5000);
+         file << "another program's bytes";
+     }},
+    {"CutShort", [](const std::string &path, uint64_t) { ASSERT_EQ(::truncate(path.c_str(), 100), 0); }},
+    {"CutToNothing", [](const std::string &path, uint64_t) { ASSERT_EQ(::truncate(path.c_str(), 0), 0); }},
+    {"CutShortAndGrownBack",
+     [](const std::string &path, uint64_t size) {
+         ASSERT_EQ(::truncate(path.c_str(), 100), 0);
+         ASSERT_EQ(::truncate(path.c_str(), off_t(size)), 0);
+     }},
+};
+
+class ChangedImageFile : public ImageSaving, public ::testing::WithParamInterface<FileChange>
+{
+};
+
+TEST_P(ChangedImageFile, IsNeitherWrittenNorSaved)
+{
+    auto image = makeImage(dir.path(), 64 * 1024);
+    ASSERT_TRUE(image);
+    // File times may be as coarse as the kernel's tick: a rewrite must come later than it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    GetParam().change(path, original.size());
+    const std::string changed = testsupport::readFile(path);
+
+    // The section lies at the start of the file, past its end once it was cut to nothing.
+    const std::vector<unsigned char> data = image->sectionData(HYBRID_DATABASE);
+    EXPECT_EQ(data.size(), 4u);
+    try {
+        image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+        FAIL() << "the section was written";
+    } catch (const ImageException &e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The image file changed on disk after it was loaded, path = \"" + path + "\"\r\n");
+    }
+    const std::string target = dir.file("copy.iso");
+    EXPECT_THROW(image->saveAs(target), ImageException);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    image->save();
+    EXPECT_EQ(testsupport::readFile(path), changed);
+    EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"image.iso"});
+}
+
+INSTANTIATE_TEST_SUITE_P(ImageSaving, ChangedImageFile, ::testing::ValuesIn(fileChanges),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Saving in place replaces the file the image was loaded from; the image still holds that
+// file's bytes, and later saves go on from them.
+TEST_F(ImageSaving, SavedInPlaceSavesAgain)
+{
+    auto image = makeImage(dir.path());
+    image->setSectionData(HYBRID_DATABASE, bytes("one"), false);
+    image->save();
+    image->setSectionData(HYBRID_DATABASE, bytes("two"), false);
+    image->save();
+    image->saveAs(dir.file("copy.iso"));
+
+    const std::string expected = markedSection(HYBRID_DATABASE, std::string("two\0", 4)) + std::string(4096, 'i');
+    EXPECT_EQ(testsupport::readFile(path), expected);
+    EXPECT_EQ(testsupport::readFile(dir.file("copy.iso")), expected);
+}
+
+// More images open at once than the process watches mappings for: the rest are read into
+// memory and behave the same.
+TEST_F(ImageSaving, ManyImagesOpenAtOnceAllLoadAndSave)
+{
+    std::vector<std::shared_ptr<IImage>> images;
+    for (int i = 0; i < 80; ++i) {
+        const std::string file = dir.file("image" + std::to_string(i) + ".iso");
+        testsupport::writeFile(file, markedSection(HYBRID_DATABASE, "list") + std::to_string(i));
+        images.push_back(createImage(file, {}));
+        ASSERT_TRUE(images.back()) << i;
+    }
+    for (int i = 0; i < 80; ++i) {
+        images[size_t(i)]->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+        images[size_t(i)]->save();
+        EXPECT_EQ(testsupport::readFile(dir.file("image" + std::to_string(i) + ".iso")),
+                  markedSection(HYBRID_DATABASE, std::string("new\0", 4)) + std::to_string(i));
+    }
+}
+
 TEST_F(ImageSaving, ThroughASymbolicLinkKeepsTheLink)
 {
     auto image = makeImage(dir.path());

@@ -74,6 +74,24 @@ TEST(MarkerFinder, AgreesWithAPlainSearchOnRandomBuffers)
     }
 }
 
+// The search splits its range into stretches scanned side by side: a marker is found at
+// every position, whichever stretch it starts in and whichever it ends in.
+TEST(MarkerFinder, FindsAMarkerAtEveryPositionOfTheRange)
+{
+    const std::vector<std::string> markers = allMarkers();
+    const MarkerFinder finder(markers);
+    const std::string &marker = markers.front();
+    for (size_t length : {marker.size(), marker.size() + 3, size_t(257)}) {
+        for (size_t at = 0; at + marker.size() <= length; ++at) {
+            std::string buffer(length, '.');
+            buffer.replace(at, marker.size(), marker);
+            EXPECT_EQ(findAll(finder, buffer, 0, length), (Occurrences{{0, at}})) << length << " " << at;
+            EXPECT_EQ(findAll(finder, buffer, at, at + 1), (Occurrences{{0, at}})) << length << " " << at;
+            EXPECT_TRUE(findAll(finder, buffer, at + 1, length).empty()) << length << " " << at;
+        }
+    }
+}
+
 TEST(MarkerFinder, FindsNothingInBuffersShorterThanEveryMarker)
 {
     const MarkerFinder finder(allMarkers());
