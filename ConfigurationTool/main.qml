@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtQuick.Controls 2.14
 import QtQuick.Layouts 1.14
 import Kelmora.Controls 1.0
+import Kelmora.Style 1.0
 import ConfigurationTool.Controls 1.0
 import ConfigurationTool.Panels 1.0
 import Orvik 1.0
@@ -16,6 +17,9 @@ KM_ApplicationWindow {
     visible: true
     locale: Qt.locale(CT.locale)
     title: CT.model.verifierMode ? qsTr("Kelmora Quenlow Configuration Tool") : qsTr("Kelmora Skorvane Configuration Tool")
+
+    // Han characters take the form the window's language gives them.
+    Binding { target: Theme; property: "fontFamily"; value: CT.fontFamily }
 
     header: HeaderPanel { verifier: CT.model.verifierMode }
     footer: FooterPanel {}

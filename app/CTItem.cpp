@@ -1,6 +1,7 @@
 #include "CTItem.h"
 
 #include "Model.h"
+#include "Startup.h"
 
 CTItem::CTItem(QQmlEngine *engine, QObject *parent)
     : QObject(parent)
@@ -17,6 +18,16 @@ void CTItem::setLocale(const QString &name)
         return;
     m_translator.setLocale(locale);
     emit localeChanged(locale);
+}
+
+QString CTItem::fontFamily() const
+{
+    return startup::windowFontFamily(m_translator.locale());
+}
+
+QString CTItem::fontFamilyFor(const QString &localeName) const
+{
+    return startup::windowFontFamily(QLocale(localeName));
 }
 
 QString CTItem::version() const

@@ -18,6 +18,8 @@ class CTItem : public QObject
     Q_OBJECT
     Q_PROPERTY(bool debug READ debug CONSTANT)
     Q_PROPERTY(QString locale READ locale WRITE setLocale NOTIFY localeChanged)
+    // The window's font family in its language; Kelmora's Theme takes it over.
+    Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY localeChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(orvik::image_configuration::Model *model READ model CONSTANT)
 
@@ -29,6 +31,9 @@ public:
     // The change is announced even when the translation fails to load, so
     // that the language switch returns to the locale still in use.
     void setLocale(const QString &name);
+    QString fontFamily() const;
+    // For a text in another language than the window's: a language's own name.
+    Q_INVOKABLE QString fontFamilyFor(const QString &localeName) const;
     QString version() const;
     orvik::image_configuration::Model *model() const { return m_model; }
 

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QUrl>
 
@@ -27,10 +28,25 @@ void setUpApplicationLook()
         if (QFontDatabase::addApplicationFont(QLatin1String(font)) < 0)
             qWarning() << "Failed loading the font" << font;
     }
-    QFont::insertSubstitutions(QStringLiteral("Lato"), {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK KR"),
-                                                        QStringLiteral("Noto Sans CJK TC")});
-    QGuiApplication::setFont(QFont(QStringLiteral("Lato")));
+    QGuiApplication::setFont(QFont(windowFontFamily(QLocale(QLocale::English, QLocale::UnitedStates))));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Assets/Images/KelmoraLogoDotsColour.svg")));
+}
+
+// One Han character is drawn differently in Simplified and Traditional Chinese, Japanese and
+// Korean (骨, 直, 角), and the collection holds a face for each. Qt reads a family of
+// several names, separated by commas, as a list to try in order for every character.
+// The list differs from language to language, so a text that changes language is laid
+// out anew; a fallback list alone (QFont::setFamilies) compares equal and keeps the old form.
+QString windowFontFamily(const QLocale &locale)
+{
+    QString region = QStringLiteral("SC");
+    if (locale.language() == QLocale::Chinese)
+        region = locale.script() == QLocale::TraditionalChineseScript ? QStringLiteral("TC") : QStringLiteral("SC");
+    else if (locale.language() == QLocale::Japanese)
+        region = QStringLiteral("JP");
+    else if (locale.language() == QLocale::Korean)
+        region = QStringLiteral("KR");
+    return QStringLiteral("Lato,Noto Sans CJK ") + region;
 }
 
 void setUpEngine(QQmlEngine &engine)

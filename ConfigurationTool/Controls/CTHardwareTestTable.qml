@@ -46,6 +46,7 @@ Column {
             width: Theme.defaultControlWidth / 2
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Required")
+            font.family: Theme.fontFamily
             font.bold: true
         }
         CTText { width: Theme.defaultControlWidth; text: qsTr("Pass thresholds"); font.bold: true }

@@ -7,10 +7,12 @@ AbstractButton {
 
     text: qsTr("Help")
     hoverEnabled: true
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
 
     contentItem: Text {
         text: control.text
+        font.family: Theme.fontFamily
         font.pixelSize: control.font.pixelSize
         font.underline: control.activeFocus || control.hovered
         color: Theme.invertedForegroundColor

@@ -8,6 +8,7 @@ CTLabel {
         x: label.leftPadding + label.paintedWidth + Theme.spacingS
         y: label.topPadding + label.paintedHeight - height
         text: qsTr("Optional")
+        font.family: Theme.fontFamily
         font.italic: true
         font.pixelSize: Theme.fontSizeS
     }

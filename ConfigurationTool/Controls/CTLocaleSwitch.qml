@@ -15,6 +15,7 @@ AbstractButton {
     signal localeChangeRequested(string newLocale)
 
     hoverEnabled: true
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
     text: selectedIndex >= 0 ? qsTranslate("AvailableLocaleList", model[selectedIndex]) : ""
 
@@ -34,6 +35,7 @@ AbstractButton {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
+            font.family: control.font.family
             font.pixelSize: control.font.pixelSize
             font.underline: control.activeFocus || control.hovered
             color: Theme.invertedForegroundColor
@@ -67,6 +69,7 @@ AbstractButton {
 
         contentItem: ListView {
             id: list
+            objectName: "localeList"
 
             clip: true
             model: control.model

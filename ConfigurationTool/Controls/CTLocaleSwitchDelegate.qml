@@ -1,6 +1,7 @@
 import QtQuick 2.14
 import QtQuick.Controls 2.14
 import Kelmora.Style 1.0
+import Orvik 1.0
 
 // A row of the language list: the language's short code in a badge, its name
 // and a radio mark.
@@ -15,6 +16,7 @@ ItemDelegate {
     rightPadding: Theme.spacingM
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
 
     contentItem: Row {
@@ -30,6 +32,7 @@ ItemDelegate {
             Text {
                 anchors.centerIn: parent
                 text: control.code.split("_")[0].toUpperCase()
+                font.family: control.font.family
                 font.pixelSize: Theme.fontSizeS
                 font.bold: true
                 color: control.selected ? Theme.invertedForegroundColor : Theme.defaultForegroundColor
@@ -37,9 +40,12 @@ ItemDelegate {
         }
 
         Text {
+            objectName: "languageName"
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 2 * (Theme.defaultControlHeight + parent.spacing)
             text: qsTranslate("AvailableLocaleList", control.code)
+            // The name is in its own language, and its Han characters in that language's form.
+            font.family: CT.fontFamilyFor(control.code)
             font.pixelSize: control.font.pixelSize
             font.bold: control.highlighted
             color: Theme.defaultForegroundColor

@@ -33,6 +33,7 @@ Button {
 
     focusPolicy: Qt.NoFocus
     padding: Theme.spacingM
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
 
     onClicked: {

@@ -14,6 +14,7 @@ AbstractButton {
     checkable: true
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
     font.bold: true
     leftPadding: Theme.spacingL

@@ -10,6 +10,7 @@ AbstractButton {
 
     focusPolicy: Qt.ClickFocus
     hoverEnabled: true
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
     leftPadding: Theme.spacingM
     rightPadding: Theme.spacingM

@@ -15,6 +15,7 @@ ItemDelegate {
     topPadding: 0
     bottomPadding: 0
     hoverEnabled: true
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
 
     background: Rectangle {

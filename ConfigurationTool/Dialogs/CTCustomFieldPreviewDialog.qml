@@ -40,6 +40,7 @@ CTBasePopup {
 
         KM_Text {
             text: qsTr("Custom fields form preview")
+            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSizeL
             font.weight: Font.DemiBold
         }

@@ -32,6 +32,7 @@ CTBasePopup {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Replacing workflow \"%1\"?").arg(control.workflowName)
+            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSizeL
             wrapMode: Text.Wrap
         }

@@ -44,6 +44,7 @@ CTBasePopup {
             objectName: "title"
             Layout.fillWidth: true
             text: control.verifier ? qsTr("Configure verification standards") : qsTr("Configure erasure standards")
+            font.family: Theme.fontFamily
             font.bold: true
             wrapMode: Text.Wrap
         }

@@ -64,6 +64,7 @@ Item {
         anchors.leftMargin: Theme.spacingXL + 46
         anchors.bottomMargin: Theme.spacingXL
         text: qsTr("%1 Configuration Tool | %2").arg(panel.verifier ? "Quenlow" : "Skorvane").arg(CT.version)
+        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSizeS
         color: Theme.invertedForegroundColor
     }

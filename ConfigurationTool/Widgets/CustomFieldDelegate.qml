@@ -40,6 +40,7 @@ Item {
             anchors.rightMargin: Theme.spacingS
             text: card.title
             elide: Text.ElideMiddle
+            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSizeM
 
             MouseArea {
@@ -61,6 +62,7 @@ Item {
             visible: !card.mandatory && !card.locked
             width: visible ? implicitWidth : 0
             text: qsTr("Optional")
+            font.family: Theme.fontFamily
             font.italic: true
             font.pixelSize: Theme.fontSizeS
         }

@@ -128,6 +128,7 @@ GridView {
         anchors.centerIn: parent
         visible: view.count === 0
         text: qsTr("No custom fields configured.")
+        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSizeM
     }
 }

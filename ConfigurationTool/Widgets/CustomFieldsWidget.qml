@@ -33,6 +33,7 @@ CTGroupBox {
         KM_Text {
             id: titleText
             text: widget.title
+            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSizeL
             font.weight: Font.DemiBold
         }

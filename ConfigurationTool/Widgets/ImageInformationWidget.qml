@@ -24,6 +24,7 @@ CTGroupBox {
                 objectName: "productVersion"
                 anchors.verticalCenter: parent.verticalCenter
                 text: CT.model.productVersion
+                font.family: Theme.fontFamily
                 font.bold: true
             }
         }

@@ -99,6 +99,7 @@ CTGroupBox {
             CTLabel {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("https")
+                font.family: Theme.fontFamily
                 font.capitalization: Font.AllUppercase
             }
 

@@ -29,6 +29,7 @@ CTGroupBox {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !CT.model.hasReportSignatureKey
                 text: qsTr("Image contains no custom key")
+                font.family: Theme.fontFamily
                 font.bold: true
             }
 

@@ -39,6 +39,7 @@ CTGroupBox {
 
         KM_Text {
             text: widget.title
+            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSizeL
             font.weight: Font.DemiBold
         }

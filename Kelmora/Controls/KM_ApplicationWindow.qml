@@ -4,6 +4,7 @@ import Kelmora.Style 1.0
 
 ApplicationWindow {
     color: Theme.defaultBackgroundColor
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
     palette.text: Theme.defaultForegroundColor
     palette.windowText: Theme.defaultForegroundColor

@@ -33,6 +33,7 @@ Button {
     topPadding: 0
     bottomPadding: 0
     hoverEnabled: true
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
     font.weight: Font.DemiBold
 

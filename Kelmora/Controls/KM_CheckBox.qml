@@ -5,6 +5,7 @@ import Kelmora.Style 1.0
 CheckBox {
     id: control
 
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
     padding: 0
     spacing: Theme.spacingM

@@ -11,6 +11,7 @@ ComboBox {
     implicitHeight: Theme.defaultControlHeight
     leftPadding: Theme.spacingS
     rightPadding: indicator.width + 2 * Theme.spacingS
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
 
     // The open list would otherwise keep Tab to itself and trap the keyboard user.

@@ -10,6 +10,7 @@ Dialog {
     y: Math.round((parent.height - height) / 2)
     modal: true
     padding: Theme.spacingXL
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
 
     Overlay.modal: Rectangle { color: Colors.overlayModal }
@@ -29,6 +30,7 @@ Dialog {
             anchors.leftMargin: Theme.spacingXL
             anchors.bottom: parent.bottom
             text: control.title
+            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSizeXL
             elide: Text.ElideRight
         }

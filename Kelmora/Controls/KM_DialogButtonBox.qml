@@ -33,6 +33,7 @@ DialogButtonBox {
     alignment: Qt.AlignRight
     spacing: Theme.spacingM
     padding: 0
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
 
     Keys.onLeftPressed: moveFocus(-1)

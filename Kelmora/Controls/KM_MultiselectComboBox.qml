@@ -17,6 +17,7 @@ ComboBox {
     implicitHeight: Theme.defaultControlHeight
     leftPadding: Theme.spacingS
     rightPadding: indicator.width + 2 * Theme.spacingS
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
     textRole: "text"
     displayText: model && model.selectedCount > 0 ? qsTr("%1 item(s) selected").arg(model.selectedCount)
@@ -65,6 +66,7 @@ ComboBox {
                 width: parent.width - 12 - parent.spacing
                 height: parent.height
                 text: model.text
+                font.family: Theme.fontFamily
                 font.weight: model.selected ? Font.DemiBold : Font.Normal
                 color: row.highlighted ? Theme.invertedForegroundColor : Theme.defaultForegroundColor
                 verticalAlignment: Text.AlignVCenter

@@ -5,6 +5,7 @@ import Kelmora.Style 1.0
 Switch {
     id: control
 
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
 
     indicator: Rectangle {

@@ -5,6 +5,7 @@ import Kelmora.Style 1.0
 TabButton {
     id: control
 
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
     hoverEnabled: true
 

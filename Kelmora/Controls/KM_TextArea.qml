@@ -10,6 +10,7 @@ TextArea {
     property int maximumLength: -1
 
     padding: Theme.spacingS
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
     color: enabled ? Theme.defaultForegroundColor : Colors.midGrey
     placeholderTextColor: Colors.midGrey

@@ -16,6 +16,7 @@ TextField {
     topPadding: 0
     bottomPadding: 0
     verticalAlignment: TextInput.AlignVCenter
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeM
     color: enabled ? Theme.defaultForegroundColor : Colors.midGrey
     placeholderTextColor: Colors.midGrey
@@ -77,6 +78,7 @@ TextField {
         visible: control.visible && control.erroneous && control.errorHint !== "" && scrolling.toolTipInView
         closePolicy: Popup.NoAutoClose
         padding: Theme.spacingS
+        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSizeS
         text: control.errorHint
 

@@ -6,6 +6,7 @@ ToolTip {
     id: control
 
     padding: Theme.spacingS
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeS
 
     contentItem: Text {

@@ -16,6 +16,9 @@ QtObject {
     readonly property color defaultTooltipColor: Colors.darkGrey
     readonly property color defaultWarningColor: Colors.yellow
 
+    // The family every text of the window draws with; the application sets it for its language.
+    property string fontFamily: Qt.application.font.family
+
     readonly property int fontSizeXXXL: 30
     readonly property int fontSizeXXL: 25
     readonly property int fontSizeXL: 22

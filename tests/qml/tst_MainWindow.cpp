@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QPainterPath>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -171,6 +172,16 @@ QStringList drawingFamilies(const QString &text, const QFont &font)
     return families;
 }
 
+// The face of the CJK collection that draws Han characters as a language's readers expect.
+QString regionalFace(const QString &locale)
+{
+    static const QHash<QString, QString> faces{{QStringLiteral("ja_JP"), QStringLiteral("Noto Sans CJK JP")},
+                                               {QStringLiteral("ko_KR"), QStringLiteral("Noto Sans CJK KR")},
+                                               {QStringLiteral("zh_CN"), QStringLiteral("Noto Sans CJK SC")},
+                                               {QStringLiteral("zh_TW"), QStringLiteral("Noto Sans CJK TC")}};
+    return faces.value(locale);
+}
+
 // Receives the URLs the window hands to the system's browser.
 class OpenedUrls : public QObject
 {
@@ -201,6 +212,7 @@ private slots:
     void pagesShowTheirWidgets();
     void everyLanguageTranslatesThePagesAndOpensItsManual_data();
     void everyLanguageTranslatesThePagesAndOpensItsManual();
+    void hanCharactersTakeTheFormOfTheLanguage();
 
 private:
     QString imageFile(const Document &document);
@@ -456,18 +468,30 @@ void tst_MainWindow::everyLanguageTranslatesThePagesAndOpensItsManual()
         const QString translated = QCoreApplication::translate(context, source);
         QVERIFY2(shown.contains(translated), qPrintable(QStringLiteral("[%1] \"%2\" is not shown as \"%3\"")
                                                             .arg(QLatin1String(context), QLatin1String(source), translated)));
+        // Every text draws with the font of the window's language.
+        QQuickItem *item = findTextItem(m_driver.window()->contentItem(), translated);
+        QVERIFY(item);
+        const QFont font = item->property("font").value<QFont>();
+        QVERIFY2(font.family() == startup::windowFontFamily(QLocale(locale)),
+                 qPrintable(QStringLiteral("\"%1\" draws with %2").arg(translated, font.family())));
+        if (!regionalFace(locale).isEmpty()) {
+            QStringList families = drawingFamilies(translated, font);
+            families.removeDuplicates();
+            // Runs of Lato's own glyphs (spaces, digits) name the whole family list.
+            QStringList cjkFaces;
+            std::copy_if(families.begin(), families.end(), std::back_inserter(cjkFaces),
+                         [](const QString &family) { return family.startsWith(QLatin1String("Noto Sans CJK ")); });
+            QVERIFY2(cjkFaces == QStringList{regionalFace(locale)}, qPrintable(translated + ": " + families.join(", ")));
+        }
     }
 
     // The language names in Chinese, Japanese and Korean draw with the CJK
-    // fonts the tool ships, every glyph present.
-    QQuickItem *languageText = findTextItem(m_driver.window()->contentItem(), languageName);
-    QVERIFY(languageText);
+    // fonts the tool ships, every glyph present, each in its own language's form.
     for (const char *cjkLocale : {"ja_JP", "ko_KR", "zh_CN", "zh_TW"}) {
         const QString name = QCoreApplication::translate("AvailableLocaleList", cjkLocale);
-        QStringList families = drawingFamilies(name, languageText->property("font").value<QFont>());
+        QStringList families = drawingFamilies(name, QFont(m_ct->fontFamilyFor(QLatin1String(cjkLocale))));
         families.removeDuplicates();
-        QCOMPARE(families.size(), 1);
-        QVERIFY2(families.first().startsWith(QLatin1String("Noto Sans CJK ")), qPrintable(families.first()));
+        QCOMPARE(families, QStringList{regionalFace(QLatin1String(cjkLocale))});
     }
 
     // The help button hands its manual to the browser.
@@ -482,10 +506,39 @@ void tst_MainWindow::everyLanguageTranslatesThePagesAndOpensItsManual()
     QCOMPARE(opened.path(), QStringLiteral("/products/erasure/skorvane_configuration_tool/manuals/SKVCT_Manual_%1.pdf").arg(manual));
 
     if (QStringList{"de_DE", "ja_JP", "ko_KR", "zh_TW"}.contains(locale)) {
+        QVERIFY(m_driver.openPage(QCoreApplication::translate("ButtonsPanel", "General")));
         QTest::qWait(300); // the frame is drawn in the new language
         saveScreenshot(QStringLiteral("general-page-%1").arg(locale));
     }
     QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+// One Han character, drawn in each language's font: Simplified and Traditional Chinese
+// and Japanese each give it an outline of their own, while Latin letters stay Lato's.
+void tst_MainWindow::hanCharactersTakeTheFormOfTheLanguage()
+{
+    const QString bone = QString::fromUtf8("\xe9\xaa\xa8"); // U+9AA8
+    QHash<QString, QPainterPath> outlines;
+    for (const QString locale : {"ja_JP", "ko_KR", "zh_CN", "zh_TW"}) {
+        QFont font(startup::windowFontFamily(QLocale(locale)));
+        font.setPixelSize(40);
+        QTextLayout layout(bone, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().rawFont().familyName(), regionalFace(locale));
+        outlines.insert(locale, runs.first().rawFont().pathForGlyph(runs.first().glyphIndexes().first()));
+
+        QFont lato(QStringLiteral("Lato"));
+        lato.setPixelSize(40);
+        QCOMPARE(QFontMetricsF(font).horizontalAdvance(QStringLiteral("Window")),
+                 QFontMetricsF(lato).horizontalAdvance(QStringLiteral("Window")));
+    }
+    QVERIFY(outlines.value("zh_CN") != outlines.value("zh_TW"));
+    QVERIFY(outlines.value("zh_CN") != outlines.value("ja_JP"));
+    QVERIFY(outlines.value("zh_TW") != outlines.value("ja_JP"));
 }
 
 QTEST_MAIN(tst_MainWindow)

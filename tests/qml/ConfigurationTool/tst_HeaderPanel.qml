@@ -52,6 +52,32 @@ TestCase {
         compare(findChild(header, "localeSwitch").text, data.name)
     }
 
+    // Each language's name draws in the font of its own language, so that Han characters
+    // take the form its readers know, whatever the window's language.
+    function test_languageNamesDrawInTheirOwnLanguagesFont() {
+        var header = createTemporaryObject(headerComponent, testCase)
+        var localeSwitch = findChild(header, "localeSwitch")
+        CT.locale = "ja_JP"
+        compare(CT.fontFamily, CT.fontFamilyFor("ja_JP"))
+
+        mouseClick(localeSwitch)
+        var list = findChild(localeSwitch, "localeList")
+        verify(list)
+        tryCompare(list, "count", header.localeCodes.length)
+        var families = {}
+        for (var row = 0; row < list.count; ++row) {
+            list.positionViewAtIndex(row, ListView.Contain)
+            list.forceLayout()
+            var delegate = list.itemAtIndex(row)
+            families[delegate.code] = findChild(delegate, "languageName").font.family
+            compare(families[delegate.code], CT.fontFamilyFor(delegate.code), delegate.code)
+        }
+        keyClick(Qt.Key_Escape)
+        verify(families["zh_TW"] !== families["zh_CN"])
+        verify(families["ja_JP"] !== families["ko_KR"])
+        compare(families["de_DE"], families["en_US"])
+    }
+
     function test_choosingALanguageSwitchesTheWindow() {
         compare(startLocale, "en_US")
         var header = createTemporaryObject(headerComponent, testCase)
