@@ -13,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sys/resource.h>
+#include <thread>
 
 using namespace controllertest;
 using orvik::image_configuration::Model;
@@ -118,6 +121,22 @@ TEST_F(HostileImage, PreferencesMarkerInsideTheHybridListIsRefused)
     expectRefused(makeFile({{}, {}, {}, "ST1000\n" + marker(orvik::PREFERENCES, false) + "\n"}));
 }
 
+// A hybrid list's start marker in the filler of the flex container made the list's
+// section begin inside the container and reach over its end marker.
+TEST_F(HostileImage, HybridListMarkerInTheContainersFillerIsRefused)
+{
+    const std::string path = makeFile();
+    std::string bytes = testsupport::readFile(path);
+    const size_t containerEnd = bytes.find(marker(orvik::FLEXIBLE_CONTAINER, false));
+    const std::string &hybridStart = marker(orvik::HYBRID_DATABASE);
+    ASSERT_NE(containerEnd, std::string::npos);
+    const size_t at = containerEnd - hybridStart.size() - 16;
+    ASSERT_EQ(bytes.substr(at, hybridStart.size() + 16), std::string(hybridStart.size() + 16, ' ')) << "no filler";
+    bytes.replace(at, hybridStart.size(), hybridStart);
+    testsupport::writeFile(path, bytes);
+    expectRefused(path);
+}
+
 TEST_F(HostileImage, DocumentTypeDeclarationIsRefused)
 {
     std::string entities = "<!DOCTYPE kelmora [<!ENTITY a \"" + std::string(4000, 'a') + "\">]>";
@@ -179,6 +198,27 @@ TEST_F(HostileImage, DataHoldingAMarkerFailTheSave)
     model.setDescription(QString::fromStdString(marker(orvik::HYBRID_DATABASE)));
     EXPECT_EQ(save(), saveFailed);
     EXPECT_EQ(testsupport::readFile(path), before);
+}
+
+// The image's bytes are the file's it was loaded from: once another program rewrote or cut
+// short that file, a save would write whatever the file became around the sections.
+TEST_F(HostileImage, ImageChangedOnDiskAfterTheLoadIsNotSaved)
+{
+    const std::string path = makeFile();
+    for (const bool cutShort : {false, true}) {
+        ASSERT_EQ(load(path), loaded(path));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // past the file time's tick
+        std::string bytes = testsupport::readFile(path);
+        if (cutShort)
+            bytes.resize(bytes.size() / 2);
+        else
+            bytes.replace(100, 13, "other program");
+        std::ofstream(path, std::ios::binary | std::ios::in | std::ios::out | (cutShort ? std::ios::trunc : std::ios::openmode()))
+            .write(bytes.data(), std::streamsize(bytes.size()));
+        model.setDescription("edited");
+        EXPECT_EQ(save(), saveFailed) << cutShort;
+        EXPECT_EQ(testsupport::readFile(path), bytes) << cutShort;
+    }
 }
 
 // Beyond the file-size limit the write fails; the process lives on to say so.
