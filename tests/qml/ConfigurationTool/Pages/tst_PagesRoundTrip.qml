@@ -3,7 +3,6 @@ import QtTest 1.14
 import ConfigurationTool.Pages 1.0
 import Orvik 1.0
 import "../../WidgetTestSupport.js" as Support
-import "../Widgets/WidgetTestSupport.js" as Devices
 
 // Showing every page over a document whose settings are far from the defaults,
 // and moving the focus through the fields, without editing anything, must not
@@ -33,7 +32,7 @@ TestCase {
         }
     }
 
-    readonly property string configuration: Devices.devicesConfiguration(
+    readonly property string configuration: Support.devicesConfiguration(
         "<settings><gui><erasure_console>local</erasure_console>"
         + "<report_view locked=\"true\">advanced</report_view><erasure_settings locked=\"true\"/>"
         + "<show_customer>true</show_customer><show_operator>true</show_operator>"
@@ -59,7 +58,7 @@ TestCase {
             var names = ["sidBlockTimeout", "driveSelectPercent", "passes", "hotplugTimeout", "httpPort", "httpsPort"]
             var fields = []
             for (var i = 0; i < names.length; ++i)
-                fields = fields.concat(Devices.findAllByName(pages, names[i]))
+                fields = fields.concat(Support.findAllByName(pages, names[i]))
             verify(fields.length >= names.length)
             Support.passThrough(fields, pages)
         })

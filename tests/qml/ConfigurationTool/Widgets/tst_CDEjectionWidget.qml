@@ -2,7 +2,7 @@ import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
-import "WidgetTestSupport.js" as Support
+import "../../WidgetTestSupport.js" as Support
 
 // The CD-ejection switches against the real controller.
 TestCase {

@@ -2,7 +2,7 @@ import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Pages 1.0
 import Orvik 1.0
-import "WidgetTestSupport.js" as Support
+import "../../WidgetTestSupport.js" as Support
 
 // Showing the device widgets and moving the focus through their fields, without
 // editing anything, must not change a single preference.

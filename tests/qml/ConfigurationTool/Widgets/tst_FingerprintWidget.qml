@@ -2,7 +2,7 @@ import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
-import "WidgetTestSupport.js" as Support
+import "../../WidgetTestSupport.js" as Support
 
 // The fingerprint's sector against the real controller: the field judges its
 // text against the range the bootable report sets, and a focus change writes

@@ -3,7 +3,7 @@ import QtTest 1.14
 import ConfigurationTool.Pages 1.0
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
-import "WidgetTestSupport.js" as Support
+import "../../WidgetTestSupport.js" as Support
 
 // The NVMe over Fabrics table against the real controller: the Process tab's
 // validity comes from the model's verdict on every connection, new rows, the

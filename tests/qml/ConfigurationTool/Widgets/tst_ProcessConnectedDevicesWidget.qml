@@ -2,7 +2,7 @@ import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
-import "WidgetTestSupport.js" as Support
+import "../../WidgetTestSupport.js" as Support
 
 // The connected-devices options against the real controller: the rows each
 // version shows, the hot-plug time-out, and the external device service's two

@@ -3,7 +3,7 @@ import QtTest 1.14
 import ConfigurationTool.Pages 1.0
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
-import "WidgetTestSupport.js" as Support
+import "../../WidgetTestSupport.js" as Support
 
 // The device-enrollment switch against the real controller, and the version
 // from which the Security page shows it.
