@@ -36,7 +36,7 @@ void setUpApplicationLook()
 // Korean (骨, 直, 角), and the collection holds a face for each. Qt reads a family of
 // several names, separated by commas, as a list to try in order for every character.
 // The list differs from language to language, so a text that changes language is laid
-// out anew; a fallback list alone (QFont::setFamilies) compares equal and keeps the old form.
+// out anew; a fallback list alone (QFont::setFamilies) under one family keeps the form drawn first.
 QString windowFontFamily(const QLocale &locale)
 {
     QString region = QStringLiteral("SC");
