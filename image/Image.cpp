@@ -6,6 +6,7 @@
 #include "SectionMarkers.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <boost/format.hpp>
 #include <mutex>
 #include <system_error>
@@ -18,11 +19,26 @@ namespace {
 constexpr uint64_t fixedSectionLength = 4096;
 
 template<typename... Args>
-ImageException imageError(const char *format, const Args &...args)
+ImageException imageError(ImageException::Cause cause, const char *format, const Args &...args)
 {
     boost::format text(format);
     (text % ... % args);
-    return ImageException(text.str());
+    return ImageException(text.str(), cause);
+}
+
+template<typename... Args>
+ImageException imageError(const char *format, const Args &...args)
+{
+    return imageError(ImageException::Cause::Other, format, args...);
+}
+
+ImageException::Cause causeOf(const std::system_error &error)
+{
+    if (error.code() == std::errc::no_space_on_device || error.code().value() == EDQUOT)
+        return ImageException::Cause::NoSpace;
+    if (error.code() == std::errc::file_too_large)
+        return ImageException::Cause::FileTooLarge;
+    return ImageException::Cause::Other;
 }
 
 // Where each key's markers sit in the list that the finder searches.
@@ -158,7 +174,8 @@ void Image::refuseEntangledSections(const std::vector<MarkerFinder::Occurrence> 
 void Image::refuseChangedFile() const
 {
     if (!m_bytes.intact())
-        throw imageError("The image file changed on disk after it was loaded, path = \"%s\"\r\n",
+        throw imageError(ImageException::Cause::ChangedOnDisk,
+                         "The image file changed on disk after it was loaded, path = \"%s\"\r\n",
                          m_loadedFrom.u8string());
 }
 
@@ -209,7 +226,8 @@ void Image::setSectionData(int key, const std::vector<unsigned char> &data, bool
                          m_path.u8string(), key, sectionKeyName(key));
     }
     if (data.size() > section->size) {
-        throw imageError("Failed to set section data - too large size, path = \"%s\", key = %d, key_name = %s, "
+        throw imageError(ImageException::Cause::DataTooLarge,
+                         "Failed to set section data - too large size, path = \"%s\", key = %d, key_name = %s, "
                          "size = %d, section_size = %d\r\n",
                          m_path.u8string(), key, sectionKeyName(key), data.size(), section->size);
     }
@@ -288,7 +306,8 @@ void Image::refuseMarkers(int key, const SectionInfo &section, const std::vector
     finder.findAll(window.data(), window.size(), 0, before + data.size(), found);
     for (const MarkerFinder::Occurrence &marker : found) {
         if (marker.position + finder.markers()[marker.marker].size() > before)
-            throw imageError("Failed to set section data - the data hold a section marker, path = \"%s\", key = %d, "
+            throw imageError(ImageException::Cause::DataHoldMarker,
+                             "Failed to set section data - the data hold a section marker, path = \"%s\", key = %d, "
                              "key_name = %s\r\n",
                              m_path.u8string(), key, sectionKeyName(key));
     }
@@ -307,8 +326,8 @@ void Image::write(const std::optional<std::filesystem::path> &target) const
     refuseChangedFile();
     try {
         replaceFile(destination, m_bytes.data(), m_bytes.size());
-    } catch (const std::system_error &) {
-        throw imageError("Failed to save image file \"%s\"\r\n", destination.u8string());
+    } catch (const std::system_error &error) {
+        throw imageError(causeOf(error), "Failed to save image file \"%s\"\r\n", destination.u8string());
     }
     for (auto &entry : m_sections) {
         if (entry.second)

@@ -2,8 +2,9 @@
 
 namespace orvik {
 
-ImageException::ImageException(std::string message)
+ImageException::ImageException(std::string message, Cause cause)
     : m_message(std::move(message))
+    , m_cause(cause)
 {
 }
 

@@ -9,12 +9,25 @@ namespace orvik {
 class ImageException : public std::exception
 {
 public:
-    explicit ImageException(std::string message);
+    // What a user can do about a failure differs by cause, so the window names it; the
+    // text itself is for the log.
+    enum class Cause {
+        Other,
+        NoSpace,          // the disk holding the target is full (or the quota reached)
+        FileTooLarge,     // the target's file system or the process limit refuses the size
+        DataHoldMarker,   // section data hold one of the image's section markers
+        DataTooLarge,     // section data do not fit their section
+        ChangedOnDisk,    // the image file is no longer the one that was loaded
+    };
+
+    explicit ImageException(std::string message, Cause cause = Cause::Other);
 
     const char *what() const noexcept override;
+    Cause cause() const noexcept { return m_cause; }
 
 private:
     std::string m_message;
+    Cause m_cause;
 };
 
 } // namespace orvik

@@ -56,13 +56,15 @@ protected:
         return createImage(path, {});
     }
 
-    void expectSaveFails(const std::function<void()> &save, const std::string &target)
+    void expectSaveFails(const std::function<void()> &save, const std::string &target,
+                         ImageException::Cause cause = ImageException::Cause::Other)
     {
         try {
             save();
             FAIL() << "saving succeeded";
         } catch (const ImageException &e) {
             EXPECT_EQ(std::string(e.what()), saveError(target));
+            EXPECT_EQ(e.cause(), cause);
         }
     }
 
@@ -260,7 +262,7 @@ TEST_F(ImageSaving, OntoAFullFileSystemLeavesTheOriginalAndRemovesTheTemporaryFi
     ASSERT_TRUE(image);
     image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
 
-    expectSaveFails([&] { image->save(); }, path);
+    expectSaveFails([&] { image->save(); }, path, ImageException::Cause::NoSpace);
     EXPECT_EQ(testsupport::readFile(path), original);
     EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"image.iso"});
 
