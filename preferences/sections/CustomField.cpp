@@ -112,10 +112,10 @@ void CustomField::readValues(QXmlStreamReader &reader)
 
 void CustomField::writeContent(QXmlStreamWriter &writer) const
 {
-    // A field without a title has nothing to show the operator; its element
-    // stays empty.
-    if (title.empty())
-        return;
+    // A field without a title is written whole all the same: it cannot be
+    // saved from a page that shows it, but a road that bypasses the page (an
+    // export, a save with the page closed) must not lose its name, type and
+    // values.
     writeStringAttribute(writer, QStringLiteral("type"), typeName(type.get()), true);
     writeBoolAttribute(writer, QStringLiteral("mandatory"), mandatory.get(), true);
     writeBoolAttribute(writer, QStringLiteral("locked"), locked.get(), true);
