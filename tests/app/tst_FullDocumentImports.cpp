@@ -23,37 +23,6 @@ std::vector<std::uint8_t> bytes(const std::string &text)
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-std::string text(const std::vector<std::uint8_t> &bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// What the data layer alone writes for `file` imported.
-std::string writtenImport(const std::string &file)
-{
-    orvik::ImagePreferences document(bytes(file), true, true);
-    return text(document.toXml(QStringLiteral("3.10.0")));
-}
-
-// Another full document of the same versions: other values, other rows.
-std::string otherFullDocument(const fulldocuments::Kind &kind)
-{
-    std::string xml = fulldocuments::preferences(kind);
-    const std::pair<std::string, std::string> changes[] = {
-        {"Lab 3 – Grüße", "Lab 7 – Außenstelle"},
-        {"<title>Site</title>", "<title>Standort</title>"},
-        {"<end_sector>2047</end_sector>", "<end_sector>1023</end_sector>"},
-        {"address=\"192.168.10.20\"", "address=\"192.168.10.21\""},
-    };
-    for (const auto &[from, to] : changes) {
-        const std::size_t at = xml.find(from);
-        if (at != std::string::npos)
-            xml.replace(at, from.size(), to);
-    }
-    orvik::ImagePreferences document(bytes(xml), true, false);
-    return text(document.toXml(QStringLiteral("3.10.0")));
-}
-
 struct ListSizes
 {
     int customFields;
@@ -122,7 +91,7 @@ protected:
         const std::string copy = dir.file(name + ".iso");
         EXPECT_EQ(saveAs(copy), savedAs(copy));
         const auto section = orvik::createImage(copy, {})->sectionData(orvik::PREFERENCES);
-        EXPECT_EQ(std::string(section.begin(), std::find(section.begin(), section.end(), 0)), writtenImport(file));
+        EXPECT_EQ(std::string(section.begin(), std::find(section.begin(), section.end(), 0)), fulldocuments::writtenAsImported(file));
     }
 
     std::string image;
@@ -137,7 +106,7 @@ TEST_P(FullDocumentImport, OverItself)
 
 TEST_P(FullDocumentImport, OverAnotherFullDocument)
 {
-    importAndCheck("other.xml", otherFullDocument(GetParam()));
+    importAndCheck("other.xml", fulldocuments::otherPreferences(GetParam()));
     EXPECT_EQ(model.description(), "Lab 7 – Außenstelle");
 }
 

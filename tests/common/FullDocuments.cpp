@@ -31,6 +31,16 @@ QString emptied(QString xml, const QString &list, const QString &attributes)
     return xml.replace(whole, QStringLiteral("<%1 %2/>").arg(list, attributes));
 }
 
+// `xml` read as the tool reads it and written again by the data layer.
+std::string rewritten(const std::string &xml, bool imported)
+{
+    orvik::ImagePreferences document(std::vector<std::uint8_t>(xml.begin(), xml.end()), true, imported);
+    if (document.isMalformed())
+        throw std::runtime_error("a full document does not parse");
+    const std::vector<std::uint8_t> bytes = document.toXml(QStringLiteral("3.10.0"));
+    return std::string(bytes.begin(), bytes.end());
+}
+
 std::string written(const Kind &kind, bool emptyLists)
 {
     QString xml = QString::fromStdString(source());
@@ -46,12 +56,7 @@ std::string written(const Kind &kind, bool emptyLists)
         if (!kind.verifier)
             xml = emptied(xml, QStringLiteral("verification_standards"), QStringLiteral("type=\"array\" key=\"standard\""));
     }
-    const QByteArray utf8 = xml.toUtf8();
-    orvik::ImagePreferences document(std::vector<std::uint8_t>(utf8.begin(), utf8.end()), true, false);
-    if (document.isMalformed())
-        throw std::runtime_error("the full document does not parse");
-    const std::vector<std::uint8_t> bytes = document.toXml(QStringLiteral("3.10.0"));
-    return std::string(bytes.begin(), bytes.end());
+    return rewritten(xml.toStdString(), false);
 }
 
 std::string openssl(const std::string &arguments)
@@ -123,6 +128,28 @@ std::string preferences(const Kind &kind, bool emptyLists)
     if (found == made.end())
         found = made.emplace(key, written(kind, emptyLists)).first;
     return found->second;
+}
+
+std::string otherPreferences(const Kind &kind)
+{
+    std::string xml = preferences(kind);
+    const std::pair<std::string, std::string> changes[] = {
+        {"Lab 3 – Grüße", "Lab 7 – Außenstelle"},
+        {"<title>Site</title>", "<title>Standort</title>"},
+        {"<end_sector>2047</end_sector>", "<end_sector>1023</end_sector>"},
+        {"address=\"192.168.10.20\"", "address=\"192.168.10.21\""},
+    };
+    for (const auto &[from, to] : changes) {
+        const std::size_t at = xml.find(from);
+        if (at != std::string::npos)
+            xml.replace(at, from.size(), to);
+    }
+    return rewritten(xml, false);
+}
+
+std::string writtenAsImported(const std::string &file)
+{
+    return rewritten(file, true);
 }
 
 const Parts &parts()

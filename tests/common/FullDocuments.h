@@ -32,6 +32,13 @@ const Kind &kind(const std::string &name);
 // makes it one).
 std::string preferences(const Kind &kind, bool emptyLists = false);
 
+// Another document of `kind` as full, with other values and rows.
+std::string otherPreferences(const Kind &kind);
+
+// What the data layer alone writes for the preference file `file` imported:
+// what the next save must write after an import of it without edits.
+std::string writtenAsImported(const std::string &file);
+
 // Everything besides the document that an image of `kind` carries; files are
 // made once per process (keys and certificates with the openssl command).
 struct Parts
