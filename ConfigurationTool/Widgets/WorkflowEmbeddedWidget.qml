@@ -84,6 +84,14 @@ CTGroupBox {
                 erroneous: !widget.mainWorkflowValid
                 onActivated: widget.workflow.mainWorkflowIdx = index
             }
+
+            CTLabel {
+                objectName: "mainWorkflowError"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !widget.mainWorkflowValid
+                text: qsTranslate("InputValidatorErrors", "This field is required")
+                color: Theme.defaultErrorColor
+            }
         }
     }
 

@@ -126,5 +126,6 @@ TestCase {
         compare(CT.model.workflow.mainWorkflowIdx, -1)
         compare(CT.model.validity.workflowTabInvalid, data.blocks)
         compare(findChild(widget, "mainWorkflow").erroneous, data.blocks)
+        compare(findChild(widget, "mainWorkflowError").visible, data.blocks)
     }
 }
