@@ -41,13 +41,21 @@ std::string rewritten(const std::string &xml, bool imported)
     return std::string(bytes.begin(), bytes.end());
 }
 
-std::string written(const Kind &kind, bool emptyLists)
+QString sourceOf(const Kind &kind)
 {
     QString xml = QString::fromStdString(source());
     xml.replace(QStringLiteral("version=\"4.10\""), QStringLiteral("version=\"%1\"").arg(QString::fromStdString(kind.version)));
-    if (kind.verifier || emptyLists)
+    if (kind.verifier)
         xml = emptied(xml, QStringLiteral("erasure_standards"), QStringLiteral("type=\"array\" key=\"standard\""));
+    return xml;
+}
+
+std::string written(const Kind &kind, bool emptyLists)
+{
+    QString xml = sourceOf(kind);
     if (emptyLists) {
+        if (!kind.verifier)
+            xml = emptied(xml, QStringLiteral("erasure_standards"), QStringLiteral("type=\"array\" key=\"standard\""));
         xml = emptied(xml, QStringLiteral("custom_fields"), QStringLiteral("type=\"array\" key=\"custom_field\""));
         xml = emptied(xml, QStringLiteral("exclude_verification_ranges"),
                       QStringLiteral("type=\"array\" key=\"exclude_verification_range\""));
@@ -128,6 +136,11 @@ std::string preferences(const Kind &kind, bool emptyLists)
     if (found == made.end())
         found = made.emplace(key, written(kind, emptyLists)).first;
     return found->second;
+}
+
+std::string plainPreferences(const Kind &kind)
+{
+    return sourceOf(kind).toStdString();
 }
 
 std::string otherPreferences(const Kind &kind)

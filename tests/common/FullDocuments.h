@@ -32,6 +32,10 @@ const Kind &kind(const std::string &name);
 // makes it one).
 std::string preferences(const Kind &kind, bool emptyLists = false);
 
+// The document of `kind` as a user would have typed it before any save:
+// every secret in plain text, no integrity value.
+std::string plainPreferences(const Kind &kind);
+
 // Another document of `kind` as full, with other values and rows.
 std::string otherPreferences(const Kind &kind);
 

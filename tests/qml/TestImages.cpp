@@ -70,10 +70,13 @@ QUrl TestImages::image(const QString &preferences, const QVariantMap &parts)
     return url;
 }
 
-QUrl TestImages::fullImage(const QString &kind)
+QUrl TestImages::fullImage(const QString &kind, bool plainSecrets)
 {
     const auto &parts = fulldocuments::parts();
-    return image(fullPreferences(kind),
+    const QString preferences =
+        plainSecrets ? QString::fromStdString(fulldocuments::plainPreferences(fulldocuments::kind(kind.toStdString())))
+                     : fullPreferences(kind);
+    return image(preferences,
                  {{QStringLiteral("networkCertificate"), QString::fromStdString(parts.networkCertificate)},
                   {QStringLiteral("signingKey"), QString::fromStdString(parts.signingKey)},
                   {QStringLiteral("signingKeyRoom"), QString::number(parts.signingKeyRoom)},

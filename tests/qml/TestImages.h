@@ -32,7 +32,9 @@ public:
     // The full-document images shared with the controller tests ("3.5",
     // "4.4", "4.10", "verification-4.10"): every list non-empty, every secret
     // sealed, both certificates and a signing key, workflows in the container.
-    Q_INVOKABLE QUrl fullImage(const QString &kind);
+    // With `plainSecrets` the image's document holds its secrets in plain
+    // text, as before its first save.
+    Q_INVOKABLE QUrl fullImage(const QString &kind, bool plainSecrets = false);
     // The full document of `kind` as the tool writes it, or with every list
     // empty; ready to be written to a file and imported.
     Q_INVOKABLE QString fullPreferences(const QString &kind, bool emptyLists = false) const;

@@ -21,6 +21,10 @@ struct Import
 };
 
 const QList<Import> imports = {
+    // Over secrets in plain text, every credential field's text is emptied
+    // by the import: that is no edit of the user's.
+    {QStringLiteral("sealed secrets over plain ones"),
+     [](TestImages &images, const QString &kind, const QString &) { return images.fullPreferences(kind); }},
     {QStringLiteral("itself"), [](TestImages &, const QString &, const QString &own) { return own; }},
     {QStringLiteral("another full document"),
      [](TestImages &images, const QString &kind, const QString &) { return images.otherFullPreferences(kind); }},
@@ -149,7 +153,7 @@ void tst_FullDocumentWalk::focusPassAfterImportsChangesNothing_data()
 void tst_FullDocumentWalk::focusPassAfterImportsChangesNothing()
 {
     QFETCH(QString, kind);
-    const QUrl image = m_images.fullImage(kind);
+    const QUrl image = m_images.fullImage(kind, true);
     QVERIFY2(!image.isEmpty(), "the full-document image could not be built");
     QVERIFY(m_images.load(m_driver.model(), image));
     m_driver.settle(200);
