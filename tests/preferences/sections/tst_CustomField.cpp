@@ -119,6 +119,8 @@ const Fragment customFieldFragments[] = {
   </values>
 </custom_field>
 )"),
+    field("a field at its defaults is written as an empty element", "<custom_field type=\"input\"><title></title></custom_field>",
+          "\n<custom_field/>\n", {}),
     field("a field without a title keeps its name, type and values",
           "<custom_field type=\"dropdown\" per_drive=\"true\"><name>n</name><values type=\"array\" key=\"value\">"
           "<value>a</value><value selected=\"true\">b</value></values></custom_field>",
