@@ -3,9 +3,12 @@
 #include "BootSectionRoom.h"
 #include "BootingParameters.h"
 #include "FileExchange.h"
+#include "IImage.h"
 #include "ImageSession.h"
 #include "Notifications.h"
 #include "Notifier.h"
+#include "SectionContent.h"
+#include "SectionKey.h"
 
 #include <QUrl>
 
@@ -57,12 +60,18 @@ void BootParametersExchange::importBootingParams(ImageSession &session, const QU
         notification(QT_TRANSLATE_NOOP("Notifications", "Boot parameters have been successfully imported from %1")).arg(folder));
 }
 
+// A configuration the tool could not read whole would lose options in a
+// rebuild: the image's own texts go out unchanged instead.
 void BootParametersExchange::exportBootingParams(const ImageSession &session, const QUrl &url)
 {
     const QString folder = url.toLocalFile();
     const BootingParameters &parameters = session.bootingParameters();
-    const bool written = writeFileBytes(folder + legacyFileName, parameters.serializeLegacyBoot())
-        && writeFileBytes(folder + uefiFileName, parameters.serializeUefi());
+    const bool rebuilt = session.bootConfigurationReadWhole() || !session.image();
+    const std::vector<std::uint8_t> legacy = rebuilt ? parameters.serializeLegacyBoot()
+                                                     : untilFirstZero(session.image()->sectionData(BOOTING_PARAMETERS));
+    const std::vector<std::uint8_t> uefi =
+        rebuilt ? parameters.serializeUefi() : untilFirstZero(session.image()->sectionData(UEFI));
+    const bool written = writeFileBytes(folder + legacyFileName, legacy) && writeFileBytes(folder + uefiFileName, uefi);
     reportExport(m_notifier, written,
                  notification(QT_TRANSLATE_NOOP("Notifications", "Boot parameters have been successfully exported to %1")).arg(folder),
                  notification(QT_TRANSLATE_NOOP("Notifications", "Failed to export boot parameters to %1")).arg(folder));

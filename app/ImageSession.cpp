@@ -84,10 +84,11 @@ void ImageSession::syncCustomSignature()
         signature.label.clear();
 }
 
-void ImageSession::replaceDocument(std::unique_ptr<ImagePreferences> document)
+std::unique_ptr<ImagePreferences> ImageSession::replaceDocument(std::unique_ptr<ImagePreferences> document)
 {
     m_document.swap(document);
     syncCustomSignature();
+    return document;
 }
 
 void ImageSession::replaceBootingParameters(std::unique_ptr<BootingParameters> parameters)

@@ -63,8 +63,9 @@ public:
     const std::optional<CertificateFile> &userCertificate() const { return m_userCertificate; }
 
     // Imports. A replaced document is kept in step with the key held, as a
-    // loaded one is.
-    void replaceDocument(std::unique_ptr<ImagePreferences> document);
+    // loaded one is. The previous document is handed back: models still point
+    // into it until they are bound to the new one, so only the caller may free it.
+    [[nodiscard]] std::unique_ptr<ImagePreferences> replaceDocument(std::unique_ptr<ImagePreferences> document);
     void replaceBootingParameters(std::unique_ptr<BootingParameters> parameters);
     void setHybridDatabase(std::vector<std::uint8_t> list);
     void setReportSigningKey(std::vector<std::uint8_t> privateKey, std::vector<std::uint8_t> publicKey);

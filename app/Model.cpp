@@ -11,7 +11,8 @@ Model::Model(QObject *parent)
     , m_session(std::make_unique<ImageSession>())
     , m_models(m_session->document())
     , m_bootingParams(&m_session->bootingParameters(), &m_session->document().memtest)
-    , m_preferencesExchange(m_notifier, m_tasks, [this] { documentReplaced(); })
+    , m_preferencesExchange(m_notifier, m_tasks,
+                            [this](std::unique_ptr<ImagePreferences> document) { adoptDocument(std::move(document)); })
     , m_hybridDatabaseExchange(m_notifier, m_tasks)
     , m_bootParametersExchange(m_notifier, [this] {
         bindBootingParams();
@@ -105,9 +106,28 @@ void Model::saveAs(const QUrl &imageUrl)
 void Model::adopt(std::unique_ptr<ImageSession> session)
 {
     m_session.swap(session);
+    showAdopted(true);
+}
+
+// As a load: list models copy their retired rows from the previous document,
+// which must therefore outlive the rebind.
+void Model::adoptDocument(std::unique_ptr<ImagePreferences> document)
+{
+    const std::unique_ptr<ImagePreferences> previous = m_session->replaceDocument(std::move(document));
+    showAdopted(false);
+}
+
+void Model::showAdopted(bool newImage)
+{
+    m_adoptingDocument = true;
+    emit adoptingDocumentChanged(true);
     initModels();
-    emit imageLoaded();
+    if (newImage)
+        emit imageLoaded();
     announceSessionState();
+    m_adoptingDocument = false;
+    emit adoptingDocumentChanged(false);
+    emit documentAdopted();
 }
 
 void Model::initModels()
@@ -147,12 +167,6 @@ void Model::bindBootingParams()
 {
     m_bootingParams.bind(&m_session->bootingParameters(), &document().memtest, bootSectionRoom(m_session->image()),
                          m_session->bootConfigurationReadWhole() || !m_session->hasImage());
-}
-
-void Model::documentReplaced()
-{
-    initModels();
-    announceSessionState();
 }
 
 void Model::refreshModels()

@@ -35,6 +35,9 @@ class Model : public QObject
     Q_OBJECT
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageLoaded)
     Q_PROPERTY(bool hasPendingImage READ hasPendingImage NOTIFY pendingImageChanged)
+    // True while a loaded or imported document replaces the shown one: what
+    // changes meanwhile follows the document, not the user.
+    Q_PROPERTY(bool adoptingDocument READ adoptingDocument NOTIFY adoptingDocumentChanged)
     Q_PROPERTY(bool hasReportSignatureKey READ hasReportSignatureKey NOTIFY reportSignatureKeyChanged)
     Q_PROPERTY(QString networkSecurityCertificateFileName READ networkSecurityCertificateFileName NOTIFY
                    networkSecurityCertificateFileNameChanged)
@@ -95,6 +98,7 @@ public:
 
     bool hasImage() const;
     bool hasPendingImage() const { return m_tasks.pending(); }
+    bool adoptingDocument() const { return m_adoptingDocument; }
     bool hasReportSignatureKey() const;
     QString networkSecurityCertificateFileName() const;
     bool hasUserCertificate() const;
@@ -201,7 +205,11 @@ public slots:
 
 signals:
     void imageLoaded();
+    // After every load and preference import, once the models show the new
+    // document.
+    void documentAdopted();
     void pendingImageChanged(bool hasPendingImage);
+    void adoptingDocumentChanged(bool adoptingDocument);
     void keyboardLayoutsChanged(const QStringList &layouts);
     void processesChanged(const QStringList &names);
     void reportSignatureKeyChanged(bool reportSignatureKey);
@@ -226,13 +234,16 @@ signals:
 
 private:
     ImagePreferences &document() const;
+    // The two roads by which a whole document enters the tool, a loaded image
+    // and an imported preference file. Each keeps what it replaces alive until
+    // `showAdopted` has bound every model to the new document.
     void adopt(std::unique_ptr<ImageSession> session);
-    // After a load or a document import: bind every model to the session's
-    // document, then let QML read everything again.
+    void adoptDocument(std::unique_ptr<ImagePreferences> document);
+    void showAdopted(bool newImage);
+    // Binds every model to the session's document, then lets QML read
+    // everything again.
     void initModels();
     void bindBootingParams();
-    // After a document import: as after a load, without a new image.
-    void documentReplaced();
     void refreshModels();
     void refreshAll();
     void watchProcessType();
@@ -245,6 +256,7 @@ private:
     std::vector<int> allowedProcessTypes() const;
 
     Notifier m_notifier;
+    bool m_adoptingDocument = false;
     std::unique_ptr<ImageSession> m_session;
     ValidityManager m_validity;
     SectionModels m_models;

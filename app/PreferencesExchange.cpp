@@ -40,12 +40,12 @@ std::uint64_t preferencesRoom(const ImageSession &session)
 
 } // namespace
 
-PreferencesExchange::PreferencesExchange(Notifier &notifier, ImageTasks &tasks, std::function<void()> documentReplaced)
-    : m_notifier(notifier), m_tasks(tasks), m_documentReplaced(std::move(documentReplaced))
+PreferencesExchange::PreferencesExchange(Notifier &notifier, ImageTasks &tasks, AdoptDocument adoptDocument)
+    : m_notifier(notifier), m_tasks(tasks), m_adoptDocument(std::move(adoptDocument))
 {
 }
 
-void PreferencesExchange::importPreferences(ImageSession &session, const QUrl &url)
+void PreferencesExchange::importPreferences(const ImageSession &session, const QUrl &url)
 {
     const QString path = url.toLocalFile();
     if (!m_tasks.isFileReadable(path, importFailureFormat))
@@ -67,8 +67,7 @@ void PreferencesExchange::importPreferences(ImageSession &session, const QUrl &u
         emit m_notifier.errorMessageRequested(notification(importFailureFormat).arg(path, reason));
         return;
     }
-    session.replaceDocument(std::move(document));
-    m_documentReplaced();
+    m_adoptDocument(std::move(document));
     emit m_notifier.successMessageRequested(
         notification(QT_TRANSLATE_NOOP("Notifications", "Configuration has been successfully imported from %1")).arg(path));
 }

@@ -4,9 +4,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QUrl;
+
+namespace orvik {
+class ImagePreferences;
+}
 
 namespace orvik::image_configuration {
 
@@ -15,14 +20,16 @@ class ImageTasks;
 class Notifier;
 
 // The preferences document alone, exchanged with an XML file. An import
-// replaces the session's document only with one of the image's own versions
-// that the image has room for; `documentReplaced` then shows it.
+// accepts only a document of the image's own versions that the image has room
+// for, and hands it to `adoptDocument`, the road a loaded document takes too.
 class PreferencesExchange
 {
 public:
-    PreferencesExchange(Notifier &notifier, ImageTasks &tasks, std::function<void()> documentReplaced);
+    using AdoptDocument = std::function<void(std::unique_ptr<ImagePreferences>)>;
 
-    void importPreferences(ImageSession &session, const QUrl &url);
+    PreferencesExchange(Notifier &notifier, ImageTasks &tasks, AdoptDocument adoptDocument);
+
+    void importPreferences(const ImageSession &session, const QUrl &url);
     void exportPreferences(ImageSession &session, const QUrl &url);
 
 private:
@@ -30,7 +37,7 @@ private:
 
     Notifier &m_notifier;
     ImageTasks &m_tasks;
-    std::function<void()> m_documentReplaced;
+    AdoptDocument m_adoptDocument;
 };
 
 } // namespace orvik::image_configuration

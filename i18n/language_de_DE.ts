@@ -255,7 +255,7 @@
         <translation>Vorschau des Formulars für benutzerdefinierte Felder</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Felder pro Laufwerk</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Workflow „%1“ ersetzen?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Es gibt bereits einen Workflow mit demselben Namen. Beim Ersetzen wird sein Inhalt überschrieben.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Löschstandards konfigurieren</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Erforderlich</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Erfolgsgrenzwerte</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Optional</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>Benutzerdefinierte Felder</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Prüfen, wie der Bediener
@@ -965,7 +965,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Produktversion</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Licensed to</source>
         <translation>Lizenziert für</translation>
     </message>
@@ -1001,6 +1001,7 @@ zweiter Wert~,dritter Wert</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>Dieses Feld ist erforderlich</translation>
@@ -1021,7 +1022,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1 Element(e) ausgewählt</translation>
     </message>
@@ -1239,7 +1240,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Ein</translation>
     </message>
@@ -1549,7 +1550,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Das Image konnte nicht gespeichert werden! Die importierten Daten überschreiten die maximale Größe.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>Boot-Parameter konnten nicht aus %1 importiert werden</translation>
     </message>
@@ -1559,7 +1560,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Boot-Parameter wurden erfolgreich aus %1 importiert</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Boot-Parameter wurden erfolgreich nach %1 exportiert</translation>
     </message>
@@ -1680,7 +1681,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>die Konfiguration ist zu groß für das Image</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Die Konfiguration wurde erfolgreich aus %1 importiert</translation>
     </message>
@@ -2101,7 +2102,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Das Image enthält keinen eigenen Schlüssel</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>Bezeichnung eingeben</translation>
     </message>
@@ -2609,7 +2610,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Von der Verifizierung auszuschließende Sektorbereiche</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>Der Inventarbericht belegt die Sektoren 0–199
@@ -2641,12 +2642,12 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <translation>Der Bereich überschneidet sich mit einem anderen Bereich</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>First sector of range</source>
         <translation>Erster Sektor des Bereichs</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Letzter Sektor des Bereichs</translation>
     </message>
@@ -2730,7 +2731,7 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
         <source>Embedded workflow</source>
         <translation>Eingebetteter Workflow</translation>
     </message>
@@ -2760,7 +2761,7 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <translation>Haupt-Workflow</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Open file</source>
         <translation>Datei öffnen</translation>
     </message>
@@ -2823,7 +2824,7 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow Konfigurationstool</translation>
     </message>

@@ -255,7 +255,7 @@
         <translation>Custom fields form preview</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Per drive fields</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Replacing workflow &quot;%1&quot;?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Another workflow with the same name already exists. Replacing it will overwrite its content.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Configure erasure standards</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Required</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Pass thresholds</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Optional</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>Custom fields</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Check how the operator
@@ -965,7 +965,7 @@ second value~,third value</translation>
         <translation>Product version</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Licensed to</source>
         <translation>Licensed to</translation>
     </message>
@@ -1001,6 +1001,7 @@ second value~,third value</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>This field is required</translation>
@@ -1021,7 +1022,7 @@ second value~,third value</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1 item(s) selected</translation>
     </message>
@@ -1239,7 +1240,7 @@ second value~,third value</translation>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>On</translation>
     </message>
@@ -1549,7 +1550,7 @@ second value~,third value</translation>
         <translation>Failed saving the image! Imported data have exceeded the maximum size limit.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>Failed to import boot parameters from %1</translation>
     </message>
@@ -1559,7 +1560,7 @@ second value~,third value</translation>
         <translation>Boot parameters have been successfully imported from %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Boot parameters have been successfully exported to %1</translation>
     </message>
@@ -1680,7 +1681,7 @@ second value~,third value</translation>
         <translation>the configuration is too large for the image</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Configuration has been successfully imported from %1</translation>
     </message>
@@ -2101,7 +2102,7 @@ second value~,third value</translation>
         <translation>Image contains no custom key</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>enter label</translation>
     </message>
@@ -2609,7 +2610,7 @@ second value~,third value</translation>
         <translation>Sector ranges to exclude from verification</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>Asset report takes sectors 0 - 199
@@ -2641,12 +2642,12 @@ Fingerprint report uses by default sector 200</translation>
         <translation>The range overlaps with another range</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>First sector of range</source>
         <translation>First sector of range</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Last sector of range</translation>
     </message>
@@ -2730,7 +2731,7 @@ Fingerprint report uses by default sector 200</translation>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
         <source>Embedded workflow</source>
         <translation>Embedded workflow</translation>
     </message>
@@ -2760,7 +2761,7 @@ Fingerprint report uses by default sector 200</translation>
         <translation>Main workflow</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Open file</source>
         <translation>Open file</translation>
     </message>
@@ -2823,7 +2824,7 @@ Fingerprint report uses by default sector 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow Configuration Tool</translation>
     </message>

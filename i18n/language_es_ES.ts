@@ -255,7 +255,7 @@
         <translation>Vista previa del formulario de campos personalizados</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Campos por unidad</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>¿Reemplazar el flujo de trabajo «%1»?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Ya existe otro flujo de trabajo con el mismo nombre. Si lo reemplaza, se sobrescribirá su contenido.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Configurar estándares de borrado</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Obligatoria</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Umbrales de aprobación</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Opcional</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>Campos personalizados</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Comprobar cómo verá
@@ -965,7 +965,7 @@ segundo valor~,tercer valor</translation>
         <translation>Versión del producto</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Licensed to</source>
         <translation>Con licencia para</translation>
     </message>
@@ -1001,6 +1001,7 @@ segundo valor~,tercer valor</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>Este campo es obligatorio</translation>
@@ -1021,7 +1022,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1 elemento(s) seleccionado(s)</translation>
     </message>
@@ -1239,7 +1240,7 @@ segundo valor~,tercer valor</translation>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Activado</translation>
     </message>
@@ -1549,7 +1550,7 @@ segundo valor~,tercer valor</translation>
         <translation>¡No se pudo guardar la imagen! Los datos importados superan el tamaño máximo permitido.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>No se pudieron importar los parámetros de arranque desde %1</translation>
     </message>
@@ -1559,7 +1560,7 @@ segundo valor~,tercer valor</translation>
         <translation>Los parámetros de arranque se han importado correctamente desde %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Los parámetros de arranque se han exportado correctamente a %1</translation>
     </message>
@@ -1680,7 +1681,7 @@ segundo valor~,tercer valor</translation>
         <translation>la configuración es demasiado grande para la imagen</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>La configuración se ha importado correctamente desde %1</translation>
     </message>
@@ -2101,7 +2102,7 @@ segundo valor~,tercer valor</translation>
         <translation>La imagen no contiene ninguna clave personalizada</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>introducir etiqueta</translation>
     </message>
@@ -2609,7 +2610,7 @@ segundo valor~,tercer valor</translation>
         <translation>Intervalos de sectores excluidos de la verificación</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>El informe de inventario ocupa los sectores 0-199
@@ -2641,12 +2642,12 @@ El informe de huella usa por defecto el sector 200</translation>
         <translation>El intervalo se solapa con otro intervalo</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>First sector of range</source>
         <translation>Primer sector del intervalo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Último sector del intervalo</translation>
     </message>
@@ -2730,7 +2731,7 @@ El informe de huella usa por defecto el sector 200</translation>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
         <source>Embedded workflow</source>
         <translation>Flujo de trabajo integrado</translation>
     </message>
@@ -2760,7 +2761,7 @@ El informe de huella usa por defecto el sector 200</translation>
         <translation>Flujo de trabajo principal</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Open file</source>
         <translation>Abrir archivo</translation>
     </message>
@@ -2823,7 +2824,7 @@ El informe de huella usa por defecto el sector 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Herramienta de configuración de Kelmora Quenlow</translation>
     </message>

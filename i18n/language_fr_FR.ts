@@ -255,7 +255,7 @@
         <translation>Aperçu du formulaire des champs personnalisés</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Champs par disque</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Remplacer le flux de travail «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Un autre flux de travail portant le même nom existe déjà. Le remplacer écrasera son contenu.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Configurer les normes d&apos;effacement</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Obligatoire</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Seuils de réussite</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Facultatif</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>Champs personnalisés</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Vérifier comment l&apos;opérateur
@@ -965,7 +965,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Version du produit</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Licensed to</source>
         <translation>Licence accordée à</translation>
     </message>
@@ -1001,6 +1001,7 @@ deuxième valeur~,troisième valeur</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>Ce champ est obligatoire</translation>
@@ -1021,7 +1022,7 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1 élément(s) sélectionné(s)</translation>
     </message>
@@ -1239,7 +1240,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Activé</translation>
     </message>
@@ -1549,7 +1550,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Échec de l&apos;enregistrement de l&apos;image&#xa0;! Les données importées dépassent la taille maximale autorisée.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>Impossible d&apos;importer les paramètres de démarrage depuis %1</translation>
     </message>
@@ -1559,7 +1560,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Les paramètres de démarrage ont été importés depuis %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Les paramètres de démarrage ont été exportés vers %1</translation>
     </message>
@@ -1680,7 +1681,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>la configuration est trop volumineuse pour l&apos;image</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>La configuration a été importée depuis %1</translation>
     </message>
@@ -2101,7 +2102,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>L&apos;image ne contient aucune clé personnalisée</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>saisir un libellé</translation>
     </message>
@@ -2609,7 +2610,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Plages de secteurs à exclure de la vérification</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>Le rapport d&apos;inventaire occupe les secteurs 0 à 199
@@ -2641,12 +2642,12 @@ Le rapport d&apos;empreinte utilise par défaut le secteur 200</translation>
         <translation>La plage chevauche une autre plage</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>First sector of range</source>
         <translation>Premier secteur de la plage</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Dernier secteur de la plage</translation>
     </message>
@@ -2730,7 +2731,7 @@ Le rapport d&apos;empreinte utilise par défaut le secteur 200</translation>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
         <source>Embedded workflow</source>
         <translation>Flux de travail intégré</translation>
     </message>
@@ -2760,7 +2761,7 @@ Le rapport d&apos;empreinte utilise par défaut le secteur 200</translation>
         <translation>Flux de travail principal</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Open file</source>
         <translation>Ouvrir un fichier</translation>
     </message>
@@ -2823,7 +2824,7 @@ Le rapport d&apos;empreinte utilise par défaut le secteur 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Outil de configuration Kelmora Quenlow</translation>
     </message>

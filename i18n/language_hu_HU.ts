@@ -255,7 +255,7 @@
         <translation>Az egyéni mezők űrlapjának előnézete</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Meghajtónkénti mezők</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Lecseréli a(z) „%1” munkafolyamatot?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Már létezik egy másik munkafolyamat ugyanezzel a névvel. Ha lecseréli, a tartalma felülíródik.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Törlési szabványok beállítása</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Mégse</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Kötelező</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Megfelelési küszöbök</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Verzió: %1</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Nem kötelező</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>Egyéni mezők</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Nézze meg, hogyan látja
@@ -965,7 +965,7 @@ második érték~,harmadik érték</translation>
         <translation>Termékverzió</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Licensed to</source>
         <translation>Licenctulajdonos</translation>
     </message>
@@ -1001,6 +1001,7 @@ második érték~,harmadik érték</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>A mező kitöltése kötelező</translation>
@@ -1021,7 +1022,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1 elem kiválasztva</translation>
     </message>
@@ -1239,7 +1240,7 @@ második érték~,harmadik érték</translation>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Be</translation>
     </message>
@@ -1549,7 +1550,7 @@ második érték~,harmadik érték</translation>
         <translation>Nem sikerült menteni a lemezképet! Az importált adatok túllépték a megengedett legnagyobb méretet.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>Nem sikerült importálni a rendszerindítási paramétereket innen: %1</translation>
     </message>
@@ -1559,7 +1560,7 @@ második érték~,harmadik érték</translation>
         <translation>A rendszerindítási paraméterek importálása sikerült innen: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>A rendszerindítási paraméterek exportálása sikerült ide: %1</translation>
     </message>
@@ -1680,7 +1681,7 @@ második érték~,harmadik érték</translation>
         <translation>a konfiguráció túl nagy a lemezképhez</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>A konfiguráció importálása sikerült innen: %1</translation>
     </message>
@@ -2101,7 +2102,7 @@ második érték~,harmadik érték</translation>
         <translation>A lemezkép nem tartalmaz egyéni kulcsot</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>címke megadása</translation>
     </message>
@@ -2609,7 +2610,7 @@ második érték~,harmadik érték</translation>
         <translation>Az ellenőrzésből kizárt szektortartományok</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>Az eszközjelentés a 0 - 199. szektort foglalja el
@@ -2641,12 +2642,12 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>A tartomány átfedésben van egy másik tartománnyal</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>First sector of range</source>
         <translation>A tartomány első szektora</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>A tartomány utolsó szektora</translation>
     </message>
@@ -2730,7 +2731,7 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
         <source>Embedded workflow</source>
         <translation>Beágyazott munkafolyamat</translation>
     </message>
@@ -2760,7 +2761,7 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>Fő munkafolyamat</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Open file</source>
         <translation>Fájl megnyitása</translation>
     </message>
@@ -2823,7 +2824,7 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow konfigurációs eszköz</translation>
     </message>

@@ -255,7 +255,7 @@
         <translation>Anteprima del modulo dei campi personalizzati</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Campi per unità</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Sostituire il flusso di lavoro &quot;%1&quot;?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Esiste già un altro flusso di lavoro con lo stesso nome. Sostituendolo, il suo contenuto verrà sovrascritto.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Configura standard di cancellazione</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Obbligatorio</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Soglie di superamento</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Versione %1</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Facoltativo</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>Campi personalizzati</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Verifica come l&apos;operatore
@@ -965,7 +965,7 @@ secondo valore~,terzo valore</translation>
         <translation>Versione del prodotto</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Licensed to</source>
         <translation>Concesso in licenza a</translation>
     </message>
@@ -1001,6 +1001,7 @@ secondo valore~,terzo valore</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>Campo obbligatorio</translation>
@@ -1021,7 +1022,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1 elemento/i selezionato/i</translation>
     </message>
@@ -1239,7 +1240,7 @@ secondo valore~,terzo valore</translation>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Attivo</translation>
     </message>
@@ -1549,7 +1550,7 @@ secondo valore~,terzo valore</translation>
         <translation>Salvataggio dell&apos;immagine non riuscito! I dati importati superano la dimensione massima consentita.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>Impossibile importare i parametri di avvio da %1</translation>
     </message>
@@ -1559,7 +1560,7 @@ secondo valore~,terzo valore</translation>
         <translation>I parametri di avvio sono stati importati correttamente da %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>I parametri di avvio sono stati esportati correttamente in %1</translation>
     </message>
@@ -1680,7 +1681,7 @@ secondo valore~,terzo valore</translation>
         <translation>la configurazione è troppo grande per l&apos;immagine</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>La configurazione è stata importata correttamente da %1</translation>
     </message>
@@ -2101,7 +2102,7 @@ secondo valore~,terzo valore</translation>
         <translation>L&apos;immagine non contiene alcuna chiave personalizzata</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>inserire etichetta</translation>
     </message>
@@ -2609,7 +2610,7 @@ secondo valore~,terzo valore</translation>
         <translation>Intervalli di settori da escludere dalla verifica</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>Il report di inventario occupa i settori 0-199
@@ -2641,12 +2642,12 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
         <translation>L&apos;intervallo si sovrappone a un altro intervallo</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>First sector of range</source>
         <translation>Primo settore dell&apos;intervallo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Ultimo settore dell&apos;intervallo</translation>
     </message>
@@ -2730,7 +2731,7 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
         <source>Embedded workflow</source>
         <translation>Flusso di lavoro incorporato</translation>
     </message>
@@ -2760,7 +2761,7 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
         <translation>Flusso di lavoro principale</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Open file</source>
         <translation>Apri file</translation>
     </message>
@@ -2823,7 +2824,7 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Strumento di configurazione Kelmora Quenlow</translation>
     </message>

@@ -255,7 +255,7 @@
         <translation>カスタムフィールド フォームのプレビュー</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>ドライブごとのフィールド</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>ワークフロー「%1」を置き換えますか？</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>同じ名前のワークフローが既に存在します。置き換えると、その内容は上書きされます。</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>消去規格の構成</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>必須</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>合格しきい値</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>バージョン %1</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>任意</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>カスタムフィールド</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>オペレーターに表示される
@@ -965,7 +965,7 @@ second value~,third value</source>
         <translation>製品バージョン</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Licensed to</source>
         <translation>ライセンス先</translation>
     </message>
@@ -1001,6 +1001,7 @@ second value~,third value</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>この項目は必須です</translation>
@@ -1021,7 +1022,7 @@ second value~,third value</source>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1 個の項目を選択済み</translation>
     </message>
@@ -1239,7 +1240,7 @@ second value~,third value</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>オン</translation>
     </message>
@@ -1549,7 +1550,7 @@ second value~,third value</source>
         <translation>イメージを保存できませんでした！インポートしたデータが最大サイズを超えています。</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>%1 からブートパラメーターをインポートできませんでした</translation>
     </message>
@@ -1559,7 +1560,7 @@ second value~,third value</source>
         <translation>%1 からブートパラメーターをインポートしました</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>ブートパラメーターを %1 にエクスポートしました</translation>
     </message>
@@ -1680,7 +1681,7 @@ second value~,third value</source>
         <translation>構成がイメージに対して大きすぎます</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>%1 から構成をインポートしました</translation>
     </message>
@@ -2101,7 +2102,7 @@ second value~,third value</source>
         <translation>イメージにカスタムキーが含まれていません</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>ラベルを入力</translation>
     </message>
@@ -2609,7 +2610,7 @@ second value~,third value</source>
         <translation>検証から除外するセクター範囲</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>資産レポートはセクター 0 ～ 199 を使用します
@@ -2641,12 +2642,12 @@ Fingerprint report uses by default sector 200</source>
         <translation>範囲が別の範囲と重複しています</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>First sector of range</source>
         <translation>範囲の最初のセクター</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>範囲の最後のセクター</translation>
     </message>
@@ -2730,7 +2731,7 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
         <source>Embedded workflow</source>
         <translation>組み込みワークフロー</translation>
     </message>
@@ -2760,7 +2761,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>メインワークフロー</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Open file</source>
         <translation>ファイルを開く</translation>
     </message>
@@ -2823,7 +2824,7 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow 構成ツール</translation>
     </message>

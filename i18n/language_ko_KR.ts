@@ -255,7 +255,7 @@
         <translation>사용자 지정 필드 양식 미리 보기</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>드라이브별 필드</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>워크플로 &quot;%1&quot;을(를) 바꾸시겠습니까?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>같은 이름의 워크플로가 이미 있습니다. 바꾸면 기존 내용을 덮어씁니다.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>삭제 표준 구성</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>필수</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>통과 임계값</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>버전 %1</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>선택 사항</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>사용자 지정 필드</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>운영자에게 표시될
@@ -965,7 +965,7 @@ second value~,third value</source>
         <translation>제품 버전</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Licensed to</source>
         <translation>라이선스 대상</translation>
     </message>
@@ -1001,6 +1001,7 @@ second value~,third value</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>필수 입력 항목입니다</translation>
@@ -1021,7 +1022,7 @@ second value~,third value</source>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1개 항목 선택됨</translation>
     </message>
@@ -1239,7 +1240,7 @@ second value~,third value</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>켬</translation>
     </message>
@@ -1549,7 +1550,7 @@ second value~,third value</source>
         <translation>이미지를 저장하지 못했습니다! 가져온 데이터가 최대 크기 제한을 초과했습니다.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>%1에서 부팅 매개변수를 가져오지 못했습니다</translation>
     </message>
@@ -1559,7 +1560,7 @@ second value~,third value</source>
         <translation>%1에서 부팅 매개변수를 가져왔습니다</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>부팅 매개변수를 %1(으)로 내보냈습니다</translation>
     </message>
@@ -1680,7 +1681,7 @@ second value~,third value</source>
         <translation>구성이 이미지에 비해 너무 큽니다</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>%1에서 구성을 가져왔습니다</translation>
     </message>
@@ -2101,7 +2102,7 @@ second value~,third value</source>
         <translation>이미지에 사용자 지정 키가 없습니다</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>레이블 입력</translation>
     </message>
@@ -2609,7 +2610,7 @@ second value~,third value</source>
         <translation>검증에서 제외할 섹터 범위</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>자산 보고서는 섹터 0~199를 사용합니다
@@ -2641,12 +2642,12 @@ Fingerprint report uses by default sector 200</source>
         <translation>범위가 다른 범위와 겹칩니다</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>First sector of range</source>
         <translation>범위의 첫 번째 섹터</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>범위의 마지막 섹터</translation>
     </message>
@@ -2730,7 +2731,7 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
         <source>Embedded workflow</source>
         <translation>내장 워크플로</translation>
     </message>
@@ -2760,7 +2761,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>주 워크플로</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Open file</source>
         <translation>파일 열기</translation>
     </message>
@@ -2823,7 +2824,7 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow 구성 도구</translation>
     </message>

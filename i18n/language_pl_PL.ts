@@ -255,7 +255,7 @@
         <translation>Podgląd formularza pól niestandardowych</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Pola dla każdego dysku</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Zastąpić przepływ pracy „%1”?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Istnieje już inny przepływ pracy o tej samej nazwie. Zastąpienie go nadpisze jego zawartość.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Konfiguruj standardy wymazywania</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Wymagany</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Progi zaliczenia</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Wersja %1</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Opcjonalne</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>Pola niestandardowe</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Sprawdź, jak operator
@@ -965,7 +965,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Wersja produktu</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Licensed to</source>
         <translation>Licencjobiorca</translation>
     </message>
@@ -1001,6 +1001,7 @@ druga wartość~,trzecia wartość</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>To pole jest wymagane</translation>
@@ -1021,7 +1022,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>Wybrane elementy: %1</translation>
     </message>
@@ -1239,7 +1240,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Włączone</translation>
     </message>
@@ -1549,7 +1550,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Nie udało się zapisać obrazu! Zaimportowane dane przekroczyły maksymalny dopuszczalny rozmiar.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>Nie udało się zaimportować parametrów rozruchu z %1</translation>
     </message>
@@ -1559,7 +1560,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Parametry rozruchu zostały pomyślnie zaimportowane z %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Parametry rozruchu zostały pomyślnie wyeksportowane do %1</translation>
     </message>
@@ -1680,7 +1681,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>konfiguracja jest za duża dla obrazu</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Konfiguracja została pomyślnie zaimportowana z %1</translation>
     </message>
@@ -2101,7 +2102,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Obraz nie zawiera własnego klucza</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>wpisz etykietę</translation>
     </message>
@@ -2609,7 +2610,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Zakresy sektorów wyłączone z weryfikacji</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>Raport zasobów zajmuje sektory 0 - 199
@@ -2641,12 +2642,12 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
         <translation>Zakres nakłada się na inny zakres</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>First sector of range</source>
         <translation>Pierwszy sektor zakresu</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Ostatni sektor zakresu</translation>
     </message>
@@ -2730,7 +2731,7 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
         <source>Embedded workflow</source>
         <translation>Wbudowany przepływ pracy</translation>
     </message>
@@ -2760,7 +2761,7 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
         <translation>Główny przepływ pracy</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Open file</source>
         <translation>Otwórz plik</translation>
     </message>
@@ -2823,7 +2824,7 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Narzędzie konfiguracyjne Kelmora Quenlow</translation>
     </message>

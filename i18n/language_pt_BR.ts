@@ -255,7 +255,7 @@
         <translation>Visualização do formulário de campos personalizados</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Campos por unidade</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Substituir o fluxo de trabalho &quot;%1&quot;?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Já existe outro fluxo de trabalho com o mesmo nome. Substituí-lo sobrescreverá o seu conteúdo.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Configurar padrões de apagamento</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Obrigatório</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Limites de aprovação</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Versão %1</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Opcional</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>Campos personalizados</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Veja como o operador
@@ -965,7 +965,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Versão do produto</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Licensed to</source>
         <translation>Licenciado para</translation>
     </message>
@@ -1001,6 +1001,7 @@ segundo valor~,terceiro valor</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>Este campo é obrigatório</translation>
@@ -1021,7 +1022,7 @@ segundo valor~,terceiro valor</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1 item(ns) selecionado(s)</translation>
     </message>
@@ -1239,7 +1240,7 @@ segundo valor~,terceiro valor</translation>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Ativado</translation>
     </message>
@@ -1549,7 +1550,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Falha ao salvar a imagem! Os dados importados excederam o limite máximo de tamanho.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>Falha ao importar os parâmetros de inicialização de %1</translation>
     </message>
@@ -1559,7 +1560,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Os parâmetros de inicialização foram importados com sucesso de %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Os parâmetros de inicialização foram exportados com sucesso para %1</translation>
     </message>
@@ -1680,7 +1681,7 @@ segundo valor~,terceiro valor</translation>
         <translation>a configuração é grande demais para a imagem</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>A configuração foi importada com sucesso de %1</translation>
     </message>
@@ -2101,7 +2102,7 @@ segundo valor~,terceiro valor</translation>
         <translation>A imagem não contém chave personalizada</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>digite o rótulo</translation>
     </message>
@@ -2609,7 +2610,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Intervalos de setores excluídos da verificação</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>O relatório de ativos ocupa os setores 0 - 199
@@ -2641,12 +2642,12 @@ O relatório de impressão digital usa por padrão o setor 200</translation>
         <translation>O intervalo se sobrepõe a outro intervalo</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>First sector of range</source>
         <translation>Primeiro setor do intervalo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Último setor do intervalo</translation>
     </message>
@@ -2730,7 +2731,7 @@ O relatório de impressão digital usa por padrão o setor 200</translation>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
         <source>Embedded workflow</source>
         <translation>Fluxo de trabalho incorporado</translation>
     </message>
@@ -2760,7 +2761,7 @@ O relatório de impressão digital usa por padrão o setor 200</translation>
         <translation>Fluxo de trabalho principal</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Open file</source>
         <translation>Abrir arquivo</translation>
     </message>
@@ -2823,7 +2824,7 @@ O relatório de impressão digital usa por padrão o setor 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Ferramenta de configuração do Kelmora Quenlow</translation>
     </message>

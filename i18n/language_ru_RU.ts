@@ -255,7 +255,7 @@
         <translation>Предварительный просмотр формы настраиваемых полей</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Поля для каждого накопителя</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Заменить рабочий процесс «%1»?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Рабочий процесс с таким именем уже существует. При замене его содержимое будет перезаписано.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Настройка стандартов стирания</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Обязательный</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Пороги прохождения</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Версия %1</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Необязательно</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>Настраиваемые поля</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Посмотреть, как оператор
@@ -965,7 +965,7 @@ second value~,third value</source>
         <translation>Версия продукта</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Licensed to</source>
         <translation>Владелец лицензии</translation>
     </message>
@@ -1001,6 +1001,7 @@ second value~,third value</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>Это поле обязательно для заполнения</translation>
@@ -1021,7 +1022,7 @@ second value~,third value</source>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>Выбрано элементов: %1</translation>
     </message>
@@ -1239,7 +1240,7 @@ second value~,third value</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Вкл.</translation>
     </message>
@@ -1549,7 +1550,7 @@ second value~,third value</source>
         <translation>Не удалось сохранить образ! Импортированные данные превышают максимально допустимый размер.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>Не удалось импортировать параметры загрузки из %1</translation>
     </message>
@@ -1559,7 +1560,7 @@ second value~,third value</source>
         <translation>Параметры загрузки успешно импортированы из %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Параметры загрузки успешно экспортированы в %1</translation>
     </message>
@@ -1680,7 +1681,7 @@ second value~,third value</source>
         <translation>конфигурация слишком велика для образа</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Конфигурация успешно импортирована из %1</translation>
     </message>
@@ -2101,7 +2102,7 @@ second value~,third value</source>
         <translation>Образ не содержит пользовательского ключа</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>введите метку</translation>
     </message>
@@ -2609,7 +2610,7 @@ second value~,third value</source>
         <translation>Диапазоны секторов, исключаемые из проверки</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>Отчет об активах занимает секторы 0–199
@@ -2641,12 +2642,12 @@ Fingerprint report uses by default sector 200</source>
         <translation>Диапазон пересекается с другим диапазоном</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>First sector of range</source>
         <translation>Первый сектор диапазона</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Последний сектор диапазона</translation>
     </message>
@@ -2730,7 +2731,7 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
         <source>Embedded workflow</source>
         <translation>Встроенный рабочий процесс</translation>
     </message>
@@ -2760,7 +2761,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>Основной рабочий процесс</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Open file</source>
         <translation>Открыть файл</translation>
     </message>
@@ -2823,7 +2824,7 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Средство настройки Kelmora Quenlow</translation>
     </message>

@@ -255,7 +255,7 @@
         <translation>Ukážka formulára vlastných polí</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Polia pre každý disk</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Nahradiť pracovný postup „%1“?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Iný pracovný postup s rovnakým názvom už existuje. Jeho nahradením sa prepíše jeho obsah.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Konfigurovať štandardy vymazania</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Povinný</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Prahy úspešnosti</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Verzia %1</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Voliteľné</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>Vlastné polia</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Skontrolujte, ako operátor
@@ -965,7 +965,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Verzia produktu</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Licensed to</source>
         <translation>Držiteľ licencie</translation>
     </message>
@@ -1001,6 +1001,7 @@ druhá hodnota~,tretia hodnota</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>Toto pole je povinné</translation>
@@ -1021,7 +1022,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>Vybraté položky: %1</translation>
     </message>
@@ -1239,7 +1240,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Zapnuté</translation>
     </message>
@@ -1549,7 +1550,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Obraz sa nepodarilo uložiť! Importované údaje prekročili maximálnu povolenú veľkosť.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>Nepodarilo sa importovať parametre zavádzania z %1</translation>
     </message>
@@ -1559,7 +1560,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Parametre zavádzania boli úspešne importované z %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Parametre zavádzania boli úspešne exportované do %1</translation>
     </message>
@@ -1680,7 +1681,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>konfigurácia je pre obraz príliš veľká</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Konfigurácia bola úspešne importovaná z %1</translation>
     </message>
@@ -2101,7 +2102,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Obraz neobsahuje vlastný kľúč</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>zadajte označenie</translation>
     </message>
@@ -2609,7 +2610,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Rozsahy sektorov vylúčené z overenia</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>Správa o majetku zaberá sektory 0 - 199
@@ -2641,12 +2642,12 @@ Správa o odtlačku predvolene používa sektor 200</translation>
         <translation>Rozsah sa prekrýva s iným rozsahom</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>First sector of range</source>
         <translation>Prvý sektor rozsahu</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Posledný sektor rozsahu</translation>
     </message>
@@ -2730,7 +2731,7 @@ Správa o odtlačku predvolene používa sektor 200</translation>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
         <source>Embedded workflow</source>
         <translation>Vstavaný pracovný postup</translation>
     </message>
@@ -2760,7 +2761,7 @@ Správa o odtlačku predvolene používa sektor 200</translation>
         <translation>Hlavný pracovný postup</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Open file</source>
         <translation>Otvoriť súbor</translation>
     </message>
@@ -2823,7 +2824,7 @@ Správa o odtlačku predvolene používa sektor 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Konfiguračný nástroj Kelmora Quenlow</translation>
     </message>

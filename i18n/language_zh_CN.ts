@@ -255,7 +255,7 @@
         <translation>自定义字段表单预览</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>每个驱动器的字段</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>要替换工作流“%1”吗？</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>已存在同名的工作流。替换将覆盖其内容。</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>配置擦除标准</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>必需</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>通过阈值</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>版本 %1</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>可选</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>自定义字段</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>查看操作员
@@ -965,7 +965,7 @@ second value~,third value</source>
         <translation>产品版本</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Licensed to</source>
         <translation>授权给</translation>
     </message>
@@ -1001,6 +1001,7 @@ second value~,third value</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>此字段为必填项</translation>
@@ -1021,7 +1022,7 @@ second value~,third value</source>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>已选择 %1 项</translation>
     </message>
@@ -1239,7 +1240,7 @@ second value~,third value</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>开启</translation>
     </message>
@@ -1549,7 +1550,7 @@ second value~,third value</source>
         <translation>保存镜像失败！导入的数据超出了最大大小限制。</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>无法从 %1 导入启动参数</translation>
     </message>
@@ -1559,7 +1560,7 @@ second value~,third value</source>
         <translation>已成功从 %1 导入启动参数</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>已成功将启动参数导出到 %1</translation>
     </message>
@@ -1680,7 +1681,7 @@ second value~,third value</source>
         <translation>配置过大，镜像无法容纳</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>已成功从 %1 导入配置</translation>
     </message>
@@ -2101,7 +2102,7 @@ second value~,third value</source>
         <translation>镜像中没有自定义密钥</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>输入标签</translation>
     </message>
@@ -2609,7 +2610,7 @@ second value~,third value</source>
         <translation>从验证中排除的扇区范围</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>资产报告占用扇区 0 - 199
@@ -2641,12 +2642,12 @@ Fingerprint report uses by default sector 200</source>
         <translation>该范围与另一个范围重叠</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>First sector of range</source>
         <translation>范围的第一个扇区</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>范围的最后一个扇区</translation>
     </message>
@@ -2730,7 +2731,7 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
         <source>Embedded workflow</source>
         <translation>嵌入式工作流</translation>
     </message>
@@ -2760,7 +2761,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>主工作流</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Open file</source>
         <translation>打开文件</translation>
     </message>
@@ -2823,7 +2824,7 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow 配置工具</translation>
     </message>

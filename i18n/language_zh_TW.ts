@@ -255,7 +255,7 @@
         <translation>自訂欄位表單預覽</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>各磁碟機的欄位</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>要取代工作流程「%1」嗎？</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>已有同名的工作流程。取代將會覆寫其內容。</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>設定抹除標準</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>必要</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>通過臨界值</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>版本 %1</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>選用</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>自訂欄位</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>檢視操作人員
@@ -965,7 +965,7 @@ second value~,third value</source>
         <translation>產品版本</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Licensed to</source>
         <translation>授權給</translation>
     </message>
@@ -1001,6 +1001,7 @@ second value~,third value</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>此欄位為必填</translation>
@@ -1021,7 +1022,7 @@ second value~,third value</source>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>已選取 %1 個項目</translation>
     </message>
@@ -1239,7 +1240,7 @@ second value~,third value</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>開啟</translation>
     </message>
@@ -1549,7 +1550,7 @@ second value~,third value</source>
         <translation>儲存映像檔失敗！匯入的資料超過大小上限。</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+51"/>
+        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>無法從 %1 匯入開機參數</translation>
     </message>
@@ -1559,7 +1560,7 @@ second value~,third value</source>
         <translation>已成功從 %1 匯入開機參數</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>已成功將開機參數匯出至 %1</translation>
     </message>
@@ -1680,7 +1681,7 @@ second value~,third value</source>
         <translation>設定過大，映像檔無法容納</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>已成功從 %1 匯入設定</translation>
     </message>
@@ -2101,7 +2102,7 @@ second value~,third value</source>
         <translation>映像檔中沒有自訂金鑰</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>輸入標籤</translation>
     </message>
@@ -2609,7 +2610,7 @@ second value~,third value</source>
         <translation>從驗證中排除的磁區範圍</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>資產報告佔用磁區 0 - 199
@@ -2641,12 +2642,12 @@ Fingerprint report uses by default sector 200</source>
         <translation>此範圍與另一個範圍重疊</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>First sector of range</source>
         <translation>範圍的第一個磁區</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>範圍的最後一個磁區</translation>
     </message>
@@ -2730,7 +2731,7 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
         <source>Embedded workflow</source>
         <translation>內嵌工作流程</translation>
     </message>
@@ -2760,7 +2761,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>主要工作流程</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Open file</source>
         <translation>開啟檔案</translation>
     </message>
@@ -2823,7 +2824,7 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow 設定工具</translation>
     </message>

@@ -11,11 +11,13 @@ CTPasswordField {
     property bool edited: false
 
     placeholderText: encrypted ? qsTr("encrypted data") : ""
-    onTextChanged: edited = true
+    // Only the user's own typing counts: a text the model sets (a load, an
+    // import, a value the model rewrote) is no edit.
+    onTextEdited: edited = true
 
-    // A load rewrites the text from the new image: that is no edit.
+    // A loaded or imported document starts without edits.
     Connections {
         target: CT.model
-        function onImageLoaded() { control.edited = false }
+        function onDocumentAdopted() { control.edited = false }
     }
 }

@@ -20,11 +20,11 @@ CTGroupBox {
 
     signal itemAdded()
 
-    // Switching the connections off drops what could never be used. While an
-    // image task runs the switches follow the new document, not the user, and
-    // a load must not change the document it loads.
+    // The user's switching the connections off drops what could never be
+    // used. While a loaded or imported document is adopted the switches follow
+    // that document, which must reach the next save as it came.
     onConnectionsAllowedChanged: {
-        if (!connectionsAllowed && CT.model.hasImage && !CT.model.hasPendingImage)
+        if (!connectionsAllowed && CT.model.hasImage && !CT.model.adoptingDocument)
             connections.removeInvalidItems()
     }
     onTableValidChanged: CT.model.validity.setNvmeOverFabricsTableValid(tableValid)

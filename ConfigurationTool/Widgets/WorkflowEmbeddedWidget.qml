@@ -12,8 +12,11 @@ CTGroupBox {
 
     readonly property var workflow: CT.model.workflow
     readonly property bool offline: workflow.isOfflineMode
-    // A workflow process in offline mode needs a main workflow to run.
+    // A workflow process in offline mode needs a main workflow to run. Only
+    // the local console runs workflows, and only with it is the Workflow page
+    // reachable: elsewhere a missing one must not keep the image from being saved.
     readonly property bool mainWorkflowValid: CT.model.selectedProcessId !== ImagePreferences.PRT_WORKFLOW || !offline
+        || CT.model.guiSettings.erasureConsole.selectedTypeId !== ImagePreferences.ECT_LOCAL
         || workflow.mainWorkflowIdx >= 0
 
     function reset() {
@@ -78,7 +81,16 @@ CTGroupBox {
                 model: widget.workflow.workflowList
                 enabled: widget.offline && widget.workflow.workflowList.length > 0
                 currentIndex: widget.workflow.mainWorkflowIdx
+                erroneous: !widget.mainWorkflowValid
                 onActivated: widget.workflow.mainWorkflowIdx = index
+            }
+
+            CTLabel {
+                objectName: "mainWorkflowError"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !widget.mainWorkflowValid
+                text: qsTranslate("InputValidatorErrors", "This field is required")
+                color: Theme.defaultErrorColor
             }
         }
     }

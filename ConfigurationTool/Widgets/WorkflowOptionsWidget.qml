@@ -28,9 +28,9 @@ CTGroupBox {
             currentIndex: CT.model.workflow.selectedContainer
             onActivated: CT.model.workflow.selectedContainer = index
             // A user's edit that takes the image away as a source leaves the
-            // console; a load only shows what the image says.
+            // console; a loaded or imported document only shows what it says.
             onModelChanged: {
-                if (!CT.model.hasPendingImage && CT.model.workflow.selectedContainer >= model.length)
+                if (!CT.model.adoptingDocument && CT.model.workflow.selectedContainer >= model.length)
                     CT.model.workflow.selectedContainer = 0
             }
         }

@@ -24,8 +24,13 @@ Item {
     }
 
     // Takes the typed number, however it was written, and shows it the way the
-    // template writes it.
+    // template writes it. Only the user's typing is taken: a value set from
+    // outside, even one beyond the selectable range, stays as it came when the
+    // focus merely passes through.
     function applyText() {
+        if (!field.typed)
+            return
+        field.typed = false
         if (!isNaN(currentIntValue))
             value = clamp(currentIntValue)
         field.text = template.arg(value)
@@ -64,6 +69,8 @@ Item {
     KM_TextField {
         id: field
 
+        property bool typed: false
+
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: control.width / 4
@@ -71,6 +78,7 @@ Item {
         validator: control.validator
         erroneous: control.erroneous
         errorHint: control.errorHint
+        onTextEdited: typed = true
         onEditingFinished: control.applyText()
         onActiveFocusChanged: if (!activeFocus && !acceptableInput) control.applyText()
 

@@ -7,6 +7,17 @@
 
 namespace orvik::image_preferences {
 
+namespace {
+
+bool atDefaults(const CustomField &field)
+{
+    return field.type.get() == CFT_INPUT && !field.mandatory.get() && !field.locked.get() && !field.perDrive.get()
+        && !field.showInEditor.get() && field.pattern.get().empty() && field.hint.empty() && field.fieldName.empty()
+        && field.title.empty() && field.values.empty();
+}
+
+} // namespace
+
 CustomField::CustomField(CustomFieldType fieldType, std::string name, Values initialValues)
     : Base<CustomField>(QString()), type(fieldType), fieldName(std::move(name)), values(std::move(initialValues))
 {
@@ -112,9 +123,11 @@ void CustomField::readValues(QXmlStreamReader &reader)
 
 void CustomField::writeContent(QXmlStreamWriter &writer) const
 {
-    // A field without a title has nothing to show the operator; its element
-    // stays empty.
-    if (title.empty())
+    // An empty element reads back as a field at its defaults, so such a field
+    // is written as one. Any other field is written whole, with a title or
+    // not: a road that bypasses the page's check (an export, a save with the
+    // page closed) must not lose its name, type and values.
+    if (atDefaults(*this))
         return;
     writeStringAttribute(writer, QStringLiteral("type"), typeName(type.get()), true);
     writeBoolAttribute(writer, QStringLiteral("mandatory"), mandatory.get(), true);

@@ -208,4 +208,31 @@ TEST_F(BootParametersExchange, FailedExportKeepsThePreviousFiles)
     EXPECT_EQ(shown(), QStringList{"errorMessageRequested(Failed to export boot parameters to " + qpath(missing) + ")"});
 }
 
+// The fault this guards: a configuration the tool did not read whole was
+// rebuilt for the export, which lost options and still reported success. The
+// image's own texts go out unchanged.
+TEST_F(BootParametersExchange, ConfigurationNotReadWholeIsExportedAsTheImageHoldsIt)
+{
+    std::string bytes = testsupport::readFile(imagePath);
+    const std::size_t uefi = bytes.find("### GRUB configuration file for standard UEFI booting ###");
+    ASSERT_NE(uefi, std::string::npos);
+    const std::size_t memtest = bytes.find("memtest=17", uefi);
+    ASSERT_NE(memtest, std::string::npos);
+    bytes.replace(memtest, 10, "memtest=05");
+    testsupport::writeFile(imagePath, bytes);
+    load(imagePath);
+    ASSERT_FALSE(model.bootingParams()->editable());
+
+    const auto files = exported("not-whole");
+    const auto image = orvik::createImage(imagePath, {});
+    const auto sectionText = [&image](int key) {
+        const auto section = image->sectionData(key);
+        return std::string(section.begin(), std::find(section.begin(), section.end(), 0));
+    };
+    EXPECT_EQ(files.first, sectionText(orvik::BOOTING_PARAMETERS));
+    EXPECT_EQ(files.second, sectionText(orvik::UEFI));
+    EXPECT_NE(files.first.find("quiet noapic flr=30 memtest=17"), std::string::npos);
+    EXPECT_NE(files.second.find("memtest=05"), std::string::npos);
+}
+
 } // namespace

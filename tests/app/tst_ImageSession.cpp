@@ -163,4 +163,23 @@ INSTANTIATE_TEST_SUITE_P(Lists, ProductVariant,
                                            VariantCase{"Neither", false, false, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+class SessionSignature : public ControllerWithImage
+{
+};
+
+// A document that asks for signed reports while the image holds no key to
+// sign with is shown, and saved, with the signature off and its label gone.
+TEST_F(SessionSignature, LoadTurnsTheSignatureOffWithoutAKey)
+{
+    loadImage({preferencesXml("4.5", "<report><custom_signature><enabled>true</enabled><label>Lab</label>"
+                                     "</custom_signature></report>"),
+               std::nullopt, std::string()});
+    EXPECT_FALSE(model.report()->customSignature()->enabled());
+    model.exportPreferences(url(dir.file("after.xml")));
+    const std::string after = testsupport::readFile(dir.file("after.xml"));
+    const orvik::ImagePreferences document(std::vector<std::uint8_t>(after.begin(), after.end()), false, false);
+    EXPECT_FALSE(document.report.customSignature.enabled.get());
+    EXPECT_TRUE(document.report.customSignature.label.empty());
+}
+
 } // namespace

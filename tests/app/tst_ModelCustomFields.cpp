@@ -144,4 +144,27 @@ TEST_F(ModelCustomFields, AListNobodyEditedIsSavedAsRead)
     EXPECT_EQ(saved.find("custom_field_0"), std::string::npos);
 }
 
+// The fault this guards: a field without a title was written as an empty
+// element by every road that does not pass the page's check, and so lost its
+// name, type and values. The save with the page closed and the export keep it.
+TEST_F(ModelCustomFields, AFieldWithoutATitleIsWrittenWhole)
+{
+    const std::string untitled = "<custom_field type=\"dropdown\" mandatory=\"true\"><name>cf_bin</name>"
+                                 "<values type=\"array\" key=\"value\"><value>Shred</value>"
+                                 "<value selected=\"true\">Resell</value></values></custom_field>";
+    load("3.9", processes("workflow") + "<custom_fields type=\"array\" key=\"custom_field\">" + field("A") + untitled
+                    + "</custom_fields>");
+    ASSERT_TRUE(model.validity()->canSave());
+    const std::string exportPath = dir.file("export.xml");
+    model.exportPreferences(url(exportPath));
+    for (const std::string &written : {saveAs(), testsupport::readFile(exportPath)}) {
+        const std::size_t at = written.find("<name>cf_bin</name>");
+        ASSERT_NE(at, std::string::npos) << written;
+        const std::string element = written.substr(written.rfind("<custom_field ", at), 400);
+        EXPECT_NE(element.find("type=\"dropdown\""), std::string::npos) << element;
+        EXPECT_NE(element.find("<value>Shred</value>"), std::string::npos) << element;
+        EXPECT_NE(element.find("<value selected=\"true\">Resell</value>"), std::string::npos) << element;
+    }
+}
+
 } // namespace

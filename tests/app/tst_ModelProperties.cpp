@@ -103,6 +103,17 @@ TEST_P(ModelUnknownLanguage, ShowsEnglishAndSelectsItWhereTheListHasIt)
     EXPECT_EQ(model.locale(), GetParam().shown);
 }
 
+// The document itself takes the language shown: a list without a selection
+// selects "en_US" once the language is read.
+TEST_F(ModelProperties, LanguageWithoutSelectionSelectsEnglishInTheDocument)
+{
+    loadDocument("4.5", R"(<locales type="array" key="locale"><locale>en_US</locale><locale>de_DE</locale></locales>)");
+    EXPECT_EQ(model.locale(), "English");
+    model.exportPreferences(QUrl::fromLocalFile(QString::fromStdString(dir.file("after.xml"))));
+    EXPECT_NE(testsupport::readFile(dir.file("after.xml")).find("<locale selected=\"true\">en_US</locale>"),
+              std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ModelUnknownLanguage,
     ::testing::Values(UnknownChoice{"UnknownCode", R"(<locale selected="true">xx_XX</locale><locale>de_DE</locale>)", "Deutsch"},

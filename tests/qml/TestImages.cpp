@@ -1,5 +1,6 @@
 #include "TestImages.h"
 
+#include "FullDocuments.h"
 #include "IImage.h"
 #include "SectionKey.h"
 
@@ -54,6 +55,10 @@ QUrl TestImages::image(const QString &preferences, const QVariantMap &parts)
             return {};
         environment.insert(QLatin1String(variable), file);
     }
+    for (const auto &[name, variable] : {std::pair("signingKeyRoom", "SIGNING_KEY_ROOM"), std::pair("flexDir", "FLEX_DIR")}) {
+        if (parts.contains(QLatin1String(name)))
+            environment.insert(QLatin1String(variable), parts.value(QLatin1String(name)).toString());
+    }
     QProcess script;
     script.setProcessEnvironment(environment);
     script.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -63,6 +68,34 @@ QUrl TestImages::image(const QString &preferences, const QVariantMap &parts)
     const QUrl url = QUrl::fromLocalFile(dir + QStringLiteral("/boot.iso"));
     m_images.insert(key, url);
     return url;
+}
+
+QUrl TestImages::fullImage(const QString &kind, bool plainSecrets)
+{
+    const auto &parts = fulldocuments::parts();
+    const QString preferences =
+        plainSecrets ? QString::fromStdString(fulldocuments::plainPreferences(fulldocuments::kind(kind.toStdString())))
+                     : fullPreferences(kind);
+    return image(preferences,
+                 {{QStringLiteral("networkCertificate"), QString::fromStdString(parts.networkCertificate)},
+                  {QStringLiteral("signingKey"), QString::fromStdString(parts.signingKey)},
+                  {QStringLiteral("signingKeyRoom"), QString::number(parts.signingKeyRoom)},
+                  {QStringLiteral("flexDir"), QString::fromStdString(parts.flexDir)}});
+}
+
+QString TestImages::fullPreferences(const QString &kind, bool emptyLists) const
+{
+    return QString::fromStdString(fulldocuments::preferences(fulldocuments::kind(kind.toStdString()), emptyLists));
+}
+
+QString TestImages::otherFullPreferences(const QString &kind) const
+{
+    return QString::fromStdString(fulldocuments::otherPreferences(fulldocuments::kind(kind.toStdString())));
+}
+
+QString TestImages::writtenAsImported(const QString &file) const
+{
+    return QString::fromStdString(fulldocuments::writtenAsImported(file.toStdString()));
 }
 
 void TestImages::finishTask(QObject *model)

@@ -26,8 +26,23 @@ public:
     Q_INVOKABLE QString preferencesXml(const QString &version, const QString &configuration = {},
                                        const QString &sections = {}) const;
     // An image holding `preferences`; `parts` may give "networkCertificate",
-    // "signingKey" and "hybridList" texts. Images are made once per content.
+    // "signingKey" and "hybridList" texts, "signingKeyRoom" and a "flexDir"
+    // for the container. Images are made once per content.
     Q_INVOKABLE QUrl image(const QString &preferences, const QVariantMap &parts = {});
+    // The full-document images shared with the controller tests ("3.5",
+    // "4.4", "4.10", "verification-4.10"): every list non-empty, every secret
+    // sealed, both certificates and a signing key, workflows in the container.
+    // With `plainSecrets` the image's document holds its secrets in plain
+    // text, as before its first save.
+    Q_INVOKABLE QUrl fullImage(const QString &kind, bool plainSecrets = false);
+    // The full document of `kind` as the tool writes it, or with every list
+    // empty; ready to be written to a file and imported.
+    Q_INVOKABLE QString fullPreferences(const QString &kind, bool emptyLists = false) const;
+    // Another full document of `kind`, with other values and rows.
+    Q_INVOKABLE QString otherFullPreferences(const QString &kind) const;
+    // What the data layer alone writes for the preference file text `file`
+    // imported.
+    Q_INVOKABLE QString writtenAsImported(const QString &file) const;
     // Loads `url` into the controller (CT.model) and waits until the window
     // would show it. False when the load was refused.
     Q_INVOKABLE bool load(QObject *model, const QUrl &url);

@@ -190,8 +190,13 @@ bool WindowDriver::bringIntoView(QQuickItem *item)
 
 bool WindowDriver::dismissNotesOver(const QPointF &point)
 {
-    const auto popups = findType(QStringLiteral("CTNotificationPopup"));
-    for (QQuickItem *popup : popups) {
+    // Waiting for one note lets others close and be deleted.
+    QList<QPointer<QQuickItem>> popups;
+    for (QQuickItem *popup : findType(QStringLiteral("CTNotificationPopup")))
+        popups << popup;
+    for (const QPointer<QQuickItem> &popup : popups) {
+        if (!popup)
+            continue;
         const QRectF area = popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height()));
         if (!popup->isVisible() || !area.contains(point))
             continue;

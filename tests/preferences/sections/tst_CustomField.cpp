@@ -119,8 +119,21 @@ const Fragment customFieldFragments[] = {
   </values>
 </custom_field>
 )"),
-    field("a field without a title is written empty", "<custom_field type=\"dropdown\"><name>n</name></custom_field>",
+    field("a field at its defaults is written as an empty element", "<custom_field type=\"input\"><title></title></custom_field>",
           "\n<custom_field/>\n", {}),
+    field("a field without a title keeps its name, type and values",
+          "<custom_field type=\"dropdown\" per_drive=\"true\"><name>n</name><values type=\"array\" key=\"value\">"
+          "<value>a</value><value selected=\"true\">b</value></values></custom_field>",
+          R"(
+<custom_field type="dropdown" mandatory="false" locked="false" per_drive="true" show_in_editor="false" pattern="" hint="">
+  <name>n</name>
+  <title></title>
+  <values type="array" key="value">
+    <value>a</value>
+    <value selected="true">b</value>
+  </values>
+</custom_field>
+)"),
 };
 
 INSTANTIATE_TEST_SUITE_P(CustomFields, SectionFragments, ::testing::ValuesIn(customFieldFragments));

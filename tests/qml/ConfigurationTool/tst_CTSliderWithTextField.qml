@@ -87,4 +87,17 @@ TestCase {
         control.value = 60
         compare(control.currentText, "60 min")
     }
+
+    // A value set from outside the selectable range, as a document may hold
+    // one, is no typing: a focus pass leaves it as it is.
+    function test_focusPassKeepsAValueFromOutside() {
+        var control = createTemporaryObject(sliderComponent, this)
+        var field = fieldOf(control)
+        control.value = -3
+        compare(field.text, "-3")
+        field.forceActiveFocus()
+        elsewhere.forceActiveFocus()
+        compare(control.value, -3)
+        compare(field.text, "-3")
+    }
 }

@@ -197,4 +197,22 @@ TestCase {
         verify(saved[0].indexOf("<hostname>mc.lab.example</hostname>") >= 0, saved[0])
         compare(saved[1], saved[0])
     }
+
+    // The fault this guards: after an import the field counted the model's new
+    // text as the user's, and tabbing through replaced the sealed user name
+    // with empty plain text.
+    function test_importedSealedCredentialsSurviveAFocusPass() {
+        var widget = loadedWidget("4.7", mcXml("<username>console-admin</username><password>Console-Pass</password>"))
+        var sealed = TestImages.folder() + "/sealed.xml"
+        CT.model.exportPreferences(TestImages.fileUrl(sealed))
+        CT.model.importPreferences(TestImages.fileUrl(sealed))
+        compare(field(widget, "username").text, "")
+        verify(CT.model.mc.username.encrypted)
+        WidgetTest.passThrough([field(widget, "username"), field(widget, "password")], elsewhere)
+        verify(CT.model.mc.username.encrypted)
+        verify(CT.model.mc.password.encrypted)
+        var after = TestImages.folder() + "/after.xml"
+        CT.model.exportPreferences(TestImages.fileUrl(after))
+        compare(TestImages.readText(after), TestImages.readText(sealed).replace("imported=\"false\"", "imported=\"true\""))
+    }
 }

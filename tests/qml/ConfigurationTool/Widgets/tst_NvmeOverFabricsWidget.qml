@@ -117,6 +117,21 @@ TestCase {
         compare(CT.model.validity.processTabInvalid, false)
     }
 
+    // An import is no switch of the user's either: repeated and unusable
+    // connections it brings with the switch off stay.
+    function test_importWithConnectionsOffKeepsThem() {
+        loadConnections("4.10", false, [["10.0.0.7", 4420, "rdma"], ["bad_host", 4420, "tcp"],
+                                        ["10.0.0.7", 4420, "rdma"]])
+        var file = TestImages.folder() + "/connections-off.xml"
+        CT.model.exportPreferences(TestImages.fileUrl(file))
+        loadConnections("4.10", true, [["10.0.0.7", 4420, "rdma"]])
+        createTemporaryObject(widgetComponent, testCase)
+        CT.model.importPreferences(TestImages.fileUrl(file))
+        compare(CT.model.nvmeOverFabrics.enabled, false)
+        compare(CT.model.nvmeOverFabrics.rowCount(), 3)
+        compare(CT.model.validity.processTabInvalid, false)
+    }
+
     function test_processPageFollowsANewRow() {
         loadConnections("4.10", true, [])
         var page = createTemporaryObject(pageComponent, testCase)

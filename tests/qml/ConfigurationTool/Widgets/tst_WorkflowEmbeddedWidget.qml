@@ -109,4 +109,23 @@ TestCase {
         tryCompare(popup, "visible", false)
         compare(successes.count, 0)
     }
+
+    // The fault this guards: with the management console in charge the
+    // Workflow entry is closed, yet a missing main workflow blocked the save
+    // with no mark anywhere. Only where the page can be reached does it block,
+    // and there the choice shows the error.
+    function test_missingMainWorkflowBlocksOnlyWhereThePageIsReachable_data() {
+        return [{ tag: "local console", console: "local", blocks: true },
+                { tag: "management console", console: "mc", blocks: false }]
+    }
+    function test_missingMainWorkflowBlocksOnlyWhereThePageIsReachable(data) {
+        verify(Images.load(TestImages, CT.model, "4.5", "workflow",
+                           "<workflow offline=\"true\" default=\"false\">gone</workflow>"
+                           + "<settings><gui><erasure_console>" + data.console + "</erasure_console></gui></settings>"))
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        compare(CT.model.workflow.mainWorkflowIdx, -1)
+        compare(CT.model.validity.workflowTabInvalid, data.blocks)
+        compare(findChild(widget, "mainWorkflow").erroneous, data.blocks)
+        compare(findChild(widget, "mainWorkflowError").visible, data.blocks)
+    }
 }

@@ -45,4 +45,22 @@ TestCase {
         compare(combo.currentIndex, 1)
         compare(combo.currentText, "ISO image")
     }
+
+    // An import, like a load, only shows what its document says: an offline
+    // document for another console keeps its container choice.
+    function test_importKeepsTheDocumentsContainer() {
+        var offlineElsewhere = "<workflow offline=\"true\" default=\"false\">wipe</workflow>"
+            + "<settings><gui><erasure_console>mc</erasure_console></gui></settings>"
+        verify(Images.load(TestImages, CT.model, "4.5", "workflow", offlineElsewhere))
+        var file = TestImages.folder() + "/offline-elsewhere.xml"
+        CT.model.exportPreferences(TestImages.fileUrl(file))
+        verify(Images.load(TestImages, CT.model, "4.5", "workflow",
+                           "<workflow offline=\"true\" default=\"false\">wipe</workflow>"))
+        createTemporaryObject(widgetComponent, testCase)
+        CT.model.importPreferences(TestImages.fileUrl(file))
+        verify(CT.model.workflow.isOfflineMode)
+        var after = TestImages.folder() + "/after.xml"
+        CT.model.exportPreferences(TestImages.fileUrl(after))
+        compare(TestImages.readText(after), TestImages.readText(file).replace("imported=\"false\"", "imported=\"true\""))
+    }
 }

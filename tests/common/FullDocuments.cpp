@@ -1,0 +1,174 @@
+#include "FullDocuments.h"
+
+#include "Encryptor.h"
+#include "ImagePreferences.h"
+#include "TestSupport.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <map>
+#include <stdexcept>
+
+namespace fulldocuments {
+
+namespace {
+
+using testsupport::runCommand;
+using testsupport::shellQuote;
+
+std::string source()
+{
+    return testsupport::readFile(FULL_DOCUMENT_SOURCE);
+}
+
+QString emptied(QString xml, const QString &list, const QString &attributes)
+{
+    const QRegularExpression whole(QStringLiteral("<%1 [^>]*>.*</%1>").arg(list),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    if (!whole.match(xml).hasMatch())
+        throw std::runtime_error("the full document lacks " + list.toStdString());
+    return xml.replace(whole, QStringLiteral("<%1 %2/>").arg(list, attributes));
+}
+
+// `xml` read as the tool reads it and written again by the data layer.
+std::string rewritten(const std::string &xml, bool imported)
+{
+    orvik::ImagePreferences document(std::vector<std::uint8_t>(xml.begin(), xml.end()), true, imported);
+    if (document.isMalformed())
+        throw std::runtime_error("a full document does not parse");
+    const std::vector<std::uint8_t> bytes = document.toXml(QStringLiteral("3.10.0"));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+QString sourceOf(const Kind &kind)
+{
+    QString xml = QString::fromStdString(source());
+    xml.replace(QStringLiteral("version=\"4.10\""), QStringLiteral("version=\"%1\"").arg(QString::fromStdString(kind.version)));
+    if (kind.verifier)
+        xml = emptied(xml, QStringLiteral("erasure_standards"), QStringLiteral("type=\"array\" key=\"standard\""));
+    return xml;
+}
+
+std::string written(const Kind &kind, bool emptyLists)
+{
+    QString xml = sourceOf(kind);
+    if (emptyLists) {
+        if (!kind.verifier)
+            xml = emptied(xml, QStringLiteral("erasure_standards"), QStringLiteral("type=\"array\" key=\"standard\""));
+        xml = emptied(xml, QStringLiteral("custom_fields"), QStringLiteral("type=\"array\" key=\"custom_field\""));
+        xml = emptied(xml, QStringLiteral("exclude_verification_ranges"),
+                      QStringLiteral("type=\"array\" key=\"exclude_verification_range\""));
+        xml = emptied(xml, QStringLiteral("nvme_over_fabrics"),
+                      QStringLiteral("enabled=\"true\" type=\"array\" key=\"connection\""));
+        if (!kind.verifier)
+            xml = emptied(xml, QStringLiteral("verification_standards"), QStringLiteral("type=\"array\" key=\"standard\""));
+    }
+    return rewritten(xml.toStdString(), false);
+}
+
+std::string openssl(const std::string &arguments)
+{
+    const auto result = runCommand("openssl " + arguments + " 2>/dev/null");
+    if (result.exitCode != 0)
+        throw std::runtime_error("openssl " + arguments + " failed");
+    return result.output;
+}
+
+Parts makeParts()
+{
+    static testsupport::TempDir folder;
+    const std::string key = folder.file("ca.key");
+    const std::string ca = folder.file("ca.pem");
+    openssl("req -x509 -newkey rsa:2048 -nodes -days 3650 -subj /CN=Kelmora\\ Lab\\ CA -keyout " + shellQuote(key)
+            + " -out " + shellQuote(ca));
+    const std::string userKey = folder.file("user.key");
+    const std::string userCertificate = folder.file("user.pem");
+    openssl("req -x509 -newkey rsa:2048 -nodes -days 3650 -subj /CN=lab-identity -keyout " + shellQuote(userKey)
+            + " -out " + shellQuote(userCertificate));
+    const std::string signing = folder.file("signing.pem");
+    openssl("genrsa -out " + shellQuote(signing) + " 2048");
+
+    Parts parts;
+    parts.networkCertificate = testsupport::readFile(ca) + "\nFILENAME:\\lab-ca.pem\\";
+    const std::string signingPem = testsupport::readFile(signing);
+    const std::vector<std::uint8_t> sealed =
+        orvik::image_preferences::encryptBytes(std::vector<std::uint8_t>(signingPem.begin(), signingPem.end()));
+    parts.signingKey.assign(sealed.begin(), sealed.end());
+    parts.signingKeyRoom = 8192;
+
+    parts.flexDir = folder.file("flex");
+    parts.workflows = {"erase-ssd", "verify-hdd"};
+    runCommand("mkdir -p " + shellQuote(parts.flexDir + "/workflows"));
+    for (const std::string &workflow : parts.workflows)
+        testsupport::writeFile(parts.flexDir + "/workflows/" + workflow + ".vexlor",
+                               "{\"name\": \"" + workflow + "\", \"steps\": [\"erase\", \"report\"]}\n");
+    testsupport::writeFile(parts.flexDir + "/tls_key_cert_lab-user.pem",
+                           testsupport::readFile(userKey) + testsupport::readFile(userCertificate));
+    return parts;
+}
+
+} // namespace
+
+const std::vector<Kind> &kinds()
+{
+    static const std::vector<Kind> all = {
+        {"3.5", "3.5", false}, {"4.4", "4.4", false}, {"4.10", "4.10", false}, {"verification-4.10", "4.10", true}};
+    return all;
+}
+
+const Kind &kind(const std::string &name)
+{
+    for (const Kind &candidate : kinds()) {
+        if (candidate.name == name)
+            return candidate;
+    }
+    throw std::invalid_argument("no full document " + name);
+}
+
+// Sealing is random: each document is written once per process, so that an
+// image and the expectations of a test agree byte for byte.
+std::string preferences(const Kind &kind, bool emptyLists)
+{
+    static std::map<std::pair<std::string, bool>, std::string> made;
+    const auto key = std::make_pair(kind.name, emptyLists);
+    auto found = made.find(key);
+    if (found == made.end())
+        found = made.emplace(key, written(kind, emptyLists)).first;
+    return found->second;
+}
+
+std::string plainPreferences(const Kind &kind)
+{
+    return sourceOf(kind).toStdString();
+}
+
+std::string otherPreferences(const Kind &kind)
+{
+    std::string xml = preferences(kind);
+    const std::pair<std::string, std::string> changes[] = {
+        {"Lab 3 – Grüße", "Lab 7 – Außenstelle"},
+        {"<title>Site</title>", "<title>Standort</title>"},
+        {"<end_sector>2047</end_sector>", "<end_sector>1023</end_sector>"},
+        {"address=\"192.168.10.20\"", "address=\"192.168.10.21\""},
+    };
+    for (const auto &[from, to] : changes) {
+        const std::size_t at = xml.find(from);
+        if (at != std::string::npos)
+            xml.replace(at, from.size(), to);
+    }
+    return rewritten(xml, false);
+}
+
+std::string writtenAsImported(const std::string &file)
+{
+    return rewritten(file, true);
+}
+
+const Parts &parts()
+{
+    static const Parts made = makeParts();
+    return made;
+}
+
+} // namespace fulldocuments
