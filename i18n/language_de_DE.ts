@@ -14,12 +14,12 @@
         <translation>Bildschirmleser</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Speaking rate</source>
         <translation>Sprechgeschwindigkeit</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Key echo</source>
         <translation>Tastenecho</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Einstellungen für den Inventarbericht</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Write asset report</source>
         <translation>Inventarbericht schreiben</translation>
     </message>
@@ -255,7 +255,7 @@
         <translation>Vorschau des Formulars für benutzerdefinierte Felder</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Felder pro Laufwerk</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Workflow „%1“ ersetzen?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Es gibt bereits einen Workflow mit demselben Namen. Beim Ersetzen wird sein Inhalt überschrieben.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Löschstandards konfigurieren</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Erforderlich</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Erfolgsgrenzwerte</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -400,6 +400,24 @@
         <location line="+2"/>
         <source>ISO files</source>
         <translation>ISO-Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>CTProceedDialogRows</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <source>Yes, proceed</source>
+        <translation>Ja, fortfahren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>Nein, überspringen</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Timeout (seconds)</source>
+        <translation>Zeitlimit (Sekunden)</translation>
     </message>
 </context>
 <context>
@@ -484,7 +502,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Optional</translation>
     </message>
@@ -523,7 +541,7 @@
         <translation>Benutzerdefinierte Felder</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Prüfen, wie der Bediener
@@ -643,17 +661,17 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Kundendaten</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Aktivieren</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Customer name</source>
         <translation>Kundenname</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Customer location</source>
         <translation>Kundenstandort</translation>
     </message>
@@ -717,7 +735,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Fingerabdruck schreiben</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Location (sector)</source>
         <translation>Position (Sektor)</translation>
     </message>
@@ -748,12 +766,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Geräteansicht</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Device view by default</source>
         <translation>Standard-Geräteansicht</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>List</source>
         <translation>Liste</translation>
     </message>
@@ -960,17 +978,17 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Image-Informationen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Product version</source>
         <translation>Produktversion</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Licensed to</source>
         <translation>Lizenziert für</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Usage description</source>
         <translation>Verwendungszweck</translation>
     </message>
@@ -994,7 +1012,7 @@ zweiter Wert~,dritter Wert</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Bitte eindeutige Werte verwenden</translation>
@@ -1006,7 +1024,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Dieses Feld ist erforderlich</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
         <translation>Bitte eine gültige Zahl eingeben</translation>
@@ -1021,7 +1039,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1 Element(e) ausgewählt</translation>
     </message>
@@ -1181,17 +1199,17 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Lokalisierungseinstellungen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Keyboard layout</source>
         <translation>Tastaturlayout</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>UTC offset</source>
         <translation>UTC-Abweichung</translation>
     </message>
@@ -1204,12 +1222,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Kelmora Management Console</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Embedded</source>
         <translation>Eingebettet</translation>
     </message>
@@ -1219,27 +1237,27 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Extern</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Bitte einen gültigen Hostnamen oder eine gültige IPv4-Adresse eingeben</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Ein</translation>
     </message>
@@ -1254,12 +1272,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Kennwort</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Timeout (seconds)</source>
         <translation>Zeitlimit (Sekunden)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Do not validate the remote certificate</source>
         <translation>Zertifikat der Gegenstelle nicht prüfen</translation>
     </message>
@@ -1277,17 +1295,17 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Proxy</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Benutzername</translation>
     </message>
@@ -1315,44 +1333,44 @@ zweiter Wert~,dritter Wert</translation>
         <translation>CA-Zertifikat</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>CA certificate filename</source>
         <translation>Dateiname des CA-Zertifikats</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no CA certificate</source>
         <translation>Das Image enthält kein CA-Zertifikat</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>Upload</source>
         <translation>Hochladen</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+73"/>
+        <location line="-57"/>
+        <location line="+63"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-56"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Identity</source>
         <translation>Identität</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Private key and user certificate</source>
         <translation>Privater Schlüssel und Benutzerzertifikat</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no private key and user certificate</source>
         <translation>Das Image enthält keinen privaten Schlüssel und kein Benutzerzertifikat</translation>
     </message>
@@ -1393,22 +1411,22 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Netzwerkfreigabe</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Bitte einen gültigen Hostnamen oder eine gültige IPv4-Adresse eingeben</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Path</source>
         <translation>Pfad</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Username</source>
         <translation>Benutzername</translation>
     </message>
@@ -1423,7 +1441,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Domäne</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
@@ -1446,12 +1464,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>dhcp</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Interface selection</source>
         <translation>Schnittstellenauswahl</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>First suitable interface</source>
         <translation>Erste geeignete Schnittstelle</translation>
     </message>
@@ -1461,32 +1479,32 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Schleife bis zur Verbindung mit TLV</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>IP address</source>
         <translation>IP-Adresse</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Subnet mask</source>
         <translation>Subnetzmaske</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Default gateway</source>
         <translation>Standardgateway</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns1</source>
         <translation>dns1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns2</source>
         <translation>dns2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Vlan</source>
         <translation>Vlan</translation>
     </message>
@@ -1779,7 +1797,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe-over-Fabrics-Verbindungen (NVMe-oF)</translation>
     </message>
@@ -1814,7 +1832,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>TCP</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Bitte einen gültigen Hostnamen oder eine gültige IPv4-Adresse eingeben</translation>
     </message>
@@ -1827,17 +1845,17 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Bedienerdaten</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Aktivieren</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Erasure provider</source>
         <translation>Löschdienstleister</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Erasure technician</source>
         <translation>Löschtechniker</translation>
     </message>
@@ -1906,12 +1924,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Prozessoptionen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Process</source>
         <translation>Prozess</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Automatic report backup</source>
         <translation>Automatische Sicherung der Berichte</translation>
     </message>
@@ -1921,12 +1939,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Bildschirmschoner sperren</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Post-process action</source>
         <translation>Aktion nach dem Prozess</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -1951,12 +1969,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Herunterfahren nach erfolgreichem Prozess</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Process control</source>
         <translation>Prozesssteuerung</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Remote monitoring</source>
         <translation>Fernüberwachung</translation>
     </message>
@@ -2058,17 +2076,17 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Berichtseinstellungen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Report format by default</source>
         <translation>Standard-Berichtsformat</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Report view by default</source>
         <translation>Standard-Berichtsansicht</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
@@ -2101,7 +2119,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Das Image enthält keinen eigenen Schlüssel</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>Bezeichnung eingeben</translation>
     </message>
@@ -2144,12 +2162,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Aktivieren</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Timeout (seconds)</source>
         <translation>Zeitlimit (Sekunden)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Notification of exceptions</source>
         <translation>Benachrichtigung bei Ausnahmen</translation>
     </message>
@@ -2162,12 +2180,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Optionen für Speichercontroller</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Logical disk (RAID)</source>
         <translation>Logisches Laufwerk (RAID)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Show</source>
         <translation>Anzeigen</translation>
     </message>
@@ -2177,29 +2195,14 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Reconfigure controller mode</source>
         <translation>Controllermodus umkonfigurieren</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Ja, fortfahren</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nein, überspringen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
         <translation>Warnung! Diese Option verbessert den Zugriff auf die physischen Laufwerke und damit die Erfolgsquote der Löschung. Sie kann jedoch auch zu unwiderruflichem Datenverlust führen: Nach dem Umkonfigurieren des Controllermodus lassen sich Daten auf den Laufwerken möglicherweise nicht mehr wiederherstellen. Das Aktivieren dieser Einstellung kann außerdem einen Neustart des Rechners auslösen.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Timeout (seconds)</source>
-        <translation>Zeitlimit (Sekunden)</translation>
     </message>
 </context>
 <context>
@@ -2228,12 +2231,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Laufwerk nach der Löschung formatieren</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>File system type</source>
         <translation>Dateisystemtyp</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>exFAT</source>
         <translation>exFAT</translation>
     </message>
@@ -2271,7 +2274,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Fehlergrenzwert</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Verification standard</source>
         <translation>Verifizierungsstandard</translation>
     </message>
@@ -2281,12 +2284,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Löschstandard</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Overwriting pattern type</source>
         <translation>Art des Überschreibmusters</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static</source>
         <translation>Statisch</translation>
     </message>
@@ -2296,17 +2299,17 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Aperiodisch zufällig</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Pattern</source>
         <translation>Muster</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Action if erasure is not possible</source>
         <translation>Aktion, wenn Löschen nicht möglich ist</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interrupt process</source>
         <translation>Prozess abbrechen</translation>
     </message>
@@ -2381,12 +2384,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Beachten Sie, dass Laufwerke durch diese Einstellung unbrauchbar werden können, wenn das Zeitlimit während eines firmwarebasierten Löschbefehls abläuft.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Execute self-tests on drives</source>
         <translation>Selbsttests auf Laufwerken ausführen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -2411,42 +2414,27 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Prozess fehlschlagen lassen, wenn nicht erfolgreich</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Verification level</source>
         <translation>Verifizierungsgrad</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
         <source>Simultaneous operations limit</source>
         <translation>Höchstzahl gleichzeitiger Vorgänge</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Disable block SID authentication</source>
         <translation>Block-SID-Authentifizierung deaktivieren</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Ja, fortfahren</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nein, überspringen</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
         <translation>Warnung! Diese Option kann einen Neustart des Rechners auslösen, bevor die Block-SID-Authentifizierung deaktiviert ist.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Timeout (seconds)</source>
-        <translation>Zeitlimit (Sekunden)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Preserve recovery partition</source>
         <translation>Wiederherstellungspartition beibehalten</translation>
     </message>
@@ -2479,7 +2467,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Energiespareinstellungen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Spin down idle disks</source>
         <translation>Festplatten im Leerlauf herunterfahren</translation>
     </message>
@@ -2487,34 +2475,19 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>SecurityTpmWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+10"/>
         <source>Trusted Platform Module</source>
         <translation>Trusted Platform Module</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Clear TPM at startup</source>
         <translation>TPM beim Start löschen</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Ja, fortfahren</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nein, überspringen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
         <translation>Warnung: Diese Option kann zu unwiderruflichem Datenverlust führen, da sich Daten nach dem Löschen des TPM möglicherweise nicht mehr vom Laufwerk wiederherstellen lassen. Seien Sie vorsichtig! Außerdem kann ein Neustart des Rechners ausgelöst werden.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Timeout (seconds)</source>
-        <translation>Zeitlimit (Sekunden)</translation>
     </message>
 </context>
 <context>
@@ -2525,7 +2498,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Toneinstellungen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Volume</source>
         <translation>Lautstärke</translation>
     </message>
@@ -2538,12 +2511,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Einstellungen der Benutzeroberfläche</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Scaling</source>
         <translation>Skalierung</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
@@ -2566,12 +2539,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>VNC Viewer</source>
         <translation>VNC Viewer</translation>
     </message>
@@ -2581,22 +2554,22 @@ zweiter Wert~,dritter Wert</translation>
         <translation>VNC Repeater</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Bitte einen gültigen Hostnamen oder eine gültige IPv4-Adresse eingeben</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Kennwort</translation>
     </message>
@@ -2604,12 +2577,12 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>VerifSkipSectorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+37"/>
         <source>Sector ranges to exclude from verification</source>
         <translation>Von der Verifizierung auszuschließende Sektorbereiche</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>Der Inventarbericht belegt die Sektoren 0–199
@@ -2641,12 +2614,12 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <translation>Der Bereich überschneidet sich mit einem anderen Bereich</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>First sector of range</source>
         <translation>Erster Sektor des Bereichs</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Letzter Sektor des Bereichs</translation>
     </message>
@@ -2664,7 +2637,7 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <translation>Verifizierungseinstellungen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select drives randomly</source>
         <translation>Laufwerke zufällig auswählen</translation>
     </message>
@@ -2692,22 +2665,22 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <translation>WLAN aktiviert</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Encryption type</source>
         <translation>Verschlüsselungsart</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Hidden SSID</source>
         <translation>Versteckte SSID</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
@@ -2789,7 +2762,7 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <translation>Standard-Workflow laden</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Load workflow by name</source>
         <translation>Workflow nach Namen laden</translation>
     </message>
@@ -2810,12 +2783,12 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <translation>Workflow-Optionen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Workflow container</source>
         <translation>Workflow-Container</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Kelmora Management Console</source>
         <translation>Kelmora Management Console</translation>
     </message>
@@ -2823,7 +2796,7 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow Konfigurationstool</translation>
     </message>

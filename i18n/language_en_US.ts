@@ -14,12 +14,12 @@
         <translation>Screen reader</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Speaking rate</source>
         <translation>Speaking rate</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Key echo</source>
         <translation>Key echo</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Asset report settings</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Write asset report</source>
         <translation>Write asset report</translation>
     </message>
@@ -255,7 +255,7 @@
         <translation>Custom fields form preview</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Per drive fields</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Replacing workflow &quot;%1&quot;?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Another workflow with the same name already exists. Replacing it will overwrite its content.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Configure erasure standards</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Required</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Pass thresholds</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -400,6 +400,24 @@
         <location line="+2"/>
         <source>ISO files</source>
         <translation>ISO files</translation>
+    </message>
+</context>
+<context>
+    <name>CTProceedDialogRows</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <source>Yes, proceed</source>
+        <translation>Yes, proceed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>No, skip</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Timeout (seconds)</source>
+        <translation>Timeout (seconds)</translation>
     </message>
 </context>
 <context>
@@ -484,7 +502,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Optional</translation>
     </message>
@@ -523,7 +541,7 @@
         <translation>Custom fields</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Check how the operator
@@ -643,17 +661,17 @@ second value~,third value</translation>
         <translation>Customer details</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Enable</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Customer name</source>
         <translation>Customer name</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Customer location</source>
         <translation>Customer location</translation>
     </message>
@@ -717,7 +735,7 @@ second value~,third value</translation>
         <translation>Write fingerprint</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Location (sector)</source>
         <translation>Location (sector)</translation>
     </message>
@@ -748,12 +766,12 @@ second value~,third value</translation>
         <translation>Device view</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Device view by default</source>
         <translation>Device view by default</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>List</source>
         <translation>List</translation>
     </message>
@@ -960,17 +978,17 @@ second value~,third value</translation>
         <translation>Image information</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Product version</source>
         <translation>Product version</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Licensed to</source>
         <translation>Licensed to</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Usage description</source>
         <translation>Usage description</translation>
     </message>
@@ -994,7 +1012,7 @@ second value~,third value</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Please use unique values</translation>
@@ -1006,7 +1024,7 @@ second value~,third value</translation>
         <translation>This field is required</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
         <translation>Please enter a valid number</translation>
@@ -1021,7 +1039,7 @@ second value~,third value</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1 item(s) selected</translation>
     </message>
@@ -1181,17 +1199,17 @@ second value~,third value</translation>
         <translation>Localization settings</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Language</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Keyboard layout</source>
         <translation>Keyboard layout</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>UTC offset</source>
         <translation>UTC offset</translation>
     </message>
@@ -1204,12 +1222,12 @@ second value~,third value</translation>
         <translation>Kelmora Management Console</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Embedded</source>
         <translation>Embedded</translation>
     </message>
@@ -1219,27 +1237,27 @@ second value~,third value</translation>
         <translation>External</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>On</translation>
     </message>
@@ -1254,12 +1272,12 @@ second value~,third value</translation>
         <translation>Password</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Timeout (seconds)</source>
         <translation>Timeout (seconds)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Do not validate the remote certificate</source>
         <translation>Do not validate the remote certificate</translation>
     </message>
@@ -1277,17 +1295,17 @@ second value~,third value</translation>
         <translation>Proxy</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Username</translation>
     </message>
@@ -1315,44 +1333,44 @@ second value~,third value</translation>
         <translation>CA certificate</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>CA certificate filename</source>
         <translation>CA certificate filename</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no CA certificate</source>
         <translation>Image contains no CA certificate</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>Upload</source>
         <translation>Upload</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+73"/>
+        <location line="-57"/>
+        <location line="+63"/>
         <source>Remove</source>
         <translation>Remove</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-56"/>
         <source>Protocol</source>
         <translation>Protocol</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Identity</source>
         <translation>Identity</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Private key and user certificate</source>
         <translation>Private key and user certificate</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no private key and user certificate</source>
         <translation>Image contains no private key and user certificate</translation>
     </message>
@@ -1393,22 +1411,22 @@ second value~,third value</translation>
         <translation>Network share</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Path</source>
         <translation>Path</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Username</source>
         <translation>Username</translation>
     </message>
@@ -1423,7 +1441,7 @@ second value~,third value</translation>
         <translation>Domain</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Protocol</source>
         <translation>Protocol</translation>
     </message>
@@ -1446,12 +1464,12 @@ second value~,third value</translation>
         <translation>dhcp</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Interface selection</source>
         <translation>Interface selection</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>First suitable interface</source>
         <translation>First suitable interface</translation>
     </message>
@@ -1461,32 +1479,32 @@ second value~,third value</translation>
         <translation>Loop until connect to TLV</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>IP address</source>
         <translation>IP address</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Subnet mask</source>
         <translation>Subnet mask</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Default gateway</source>
         <translation>Default gateway</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns1</source>
         <translation>dns1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns2</source>
         <translation>dns2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Vlan</source>
         <translation>Vlan</translation>
     </message>
@@ -1779,7 +1797,7 @@ second value~,third value</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe over Fabrics (NVMe-oF) connections</translation>
     </message>
@@ -1814,7 +1832,7 @@ second value~,third value</translation>
         <translation>TCP</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
@@ -1827,17 +1845,17 @@ second value~,third value</translation>
         <translation>Operator details</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Enable</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Erasure provider</source>
         <translation>Erasure provider</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Erasure technician</source>
         <translation>Erasure technician</translation>
     </message>
@@ -1906,12 +1924,12 @@ second value~,third value</translation>
         <translation>Process options</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Process</source>
         <translation>Process</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Automatic report backup</source>
         <translation>Automatic report backup</translation>
     </message>
@@ -1921,12 +1939,12 @@ second value~,third value</translation>
         <translation>Lock the screensaver</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Post-process action</source>
         <translation>Post-process action</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>None</translation>
     </message>
@@ -1951,12 +1969,12 @@ second value~,third value</translation>
         <translation>Shutdown, after successful process</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Process control</source>
         <translation>Process control</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Remote monitoring</source>
         <translation>Remote monitoring</translation>
     </message>
@@ -2058,17 +2076,17 @@ second value~,third value</translation>
         <translation>Report settings</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Report format by default</source>
         <translation>Report format by default</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Report view by default</source>
         <translation>Report view by default</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
@@ -2101,7 +2119,7 @@ second value~,third value</translation>
         <translation>Image contains no custom key</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>enter label</translation>
     </message>
@@ -2144,12 +2162,12 @@ second value~,third value</translation>
         <translation>Enable</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Timeout (seconds)</source>
         <translation>Timeout (seconds)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Notification of exceptions</source>
         <translation>Notification of exceptions</translation>
     </message>
@@ -2162,12 +2180,12 @@ second value~,third value</translation>
         <translation>Storage controller options</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Logical disk (RAID)</source>
         <translation>Logical disk (RAID)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Show</source>
         <translation>Show</translation>
     </message>
@@ -2177,29 +2195,14 @@ second value~,third value</translation>
         <translation>Remove</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Reconfigure controller mode</source>
         <translation>Reconfigure controller mode</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Yes, proceed</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>No, skip</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
         <translation>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Timeout (seconds)</source>
-        <translation>Timeout (seconds)</translation>
     </message>
 </context>
 <context>
@@ -2228,12 +2231,12 @@ second value~,third value</translation>
         <translation>Format drive after erasure</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>File system type</source>
         <translation>File system type</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>exFAT</source>
         <translation>exFAT</translation>
     </message>
@@ -2271,7 +2274,7 @@ second value~,third value</translation>
         <translation>Fail threshold</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Verification standard</source>
         <translation>Verification standard</translation>
     </message>
@@ -2281,12 +2284,12 @@ second value~,third value</translation>
         <translation>Erasure standard</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Overwriting pattern type</source>
         <translation>Overwriting pattern type</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static</source>
         <translation>Static</translation>
     </message>
@@ -2296,17 +2299,17 @@ second value~,third value</translation>
         <translation>Aperiodic random</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Pattern</source>
         <translation>Pattern</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Action if erasure is not possible</source>
         <translation>Action if erasure is not possible</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interrupt process</source>
         <translation>Interrupt process</translation>
     </message>
@@ -2381,12 +2384,12 @@ second value~,third value</translation>
         <translation>Be mindful that activating this setting can result in bricked drives if the process times out during a firmware-based erasure command.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Execute self-tests on drives</source>
         <translation>Execute self-tests on drives</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>None</translation>
     </message>
@@ -2411,42 +2414,27 @@ second value~,third value</translation>
         <translation>Fail process if unsuccessful</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Verification level</source>
         <translation>Verification level</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
         <source>Simultaneous operations limit</source>
         <translation>Simultaneous operations limit</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Disable block SID authentication</source>
         <translation>Disable block SID authentication</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Yes, proceed</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>No, skip</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
         <translation>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Timeout (seconds)</source>
-        <translation>Timeout (seconds)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Preserve recovery partition</source>
         <translation>Preserve recovery partition</translation>
     </message>
@@ -2479,7 +2467,7 @@ second value~,third value</translation>
         <translation>Power saving settings</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Spin down idle disks</source>
         <translation>Spin down idle disks</translation>
     </message>
@@ -2487,34 +2475,19 @@ second value~,third value</translation>
 <context>
     <name>SecurityTpmWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+10"/>
         <source>Trusted Platform Module</source>
         <translation>Trusted Platform Module</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Clear TPM at startup</source>
         <translation>Clear TPM at startup</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Yes, proceed</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>No, skip</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
         <translation>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Timeout (seconds)</source>
-        <translation>Timeout (seconds)</translation>
     </message>
 </context>
 <context>
@@ -2525,7 +2498,7 @@ second value~,third value</translation>
         <translation>Sound settings</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Volume</source>
         <translation>Volume</translation>
     </message>
@@ -2538,12 +2511,12 @@ second value~,third value</translation>
         <translation>User interface settings</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Scaling</source>
         <translation>Scaling</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
@@ -2566,12 +2539,12 @@ second value~,third value</translation>
         <translation>Enabled</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>VNC Viewer</source>
         <translation>VNC Viewer</translation>
     </message>
@@ -2581,22 +2554,22 @@ second value~,third value</translation>
         <translation>VNC Repeater</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
@@ -2604,12 +2577,12 @@ second value~,third value</translation>
 <context>
     <name>VerifSkipSectorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+37"/>
         <source>Sector ranges to exclude from verification</source>
         <translation>Sector ranges to exclude from verification</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>Asset report takes sectors 0 - 199
@@ -2641,12 +2614,12 @@ Fingerprint report uses by default sector 200</translation>
         <translation>The range overlaps with another range</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>First sector of range</source>
         <translation>First sector of range</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Last sector of range</translation>
     </message>
@@ -2664,7 +2637,7 @@ Fingerprint report uses by default sector 200</translation>
         <translation>Verification settings</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select drives randomly</source>
         <translation>Select drives randomly</translation>
     </message>
@@ -2692,22 +2665,22 @@ Fingerprint report uses by default sector 200</translation>
         <translation>Wireless enabled</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Encryption type</source>
         <translation>Encryption type</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>none</source>
         <translation>none</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Hidden SSID</source>
         <translation>Hidden SSID</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -2789,7 +2762,7 @@ Fingerprint report uses by default sector 200</translation>
         <translation>Load default workflow</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Load workflow by name</source>
         <translation>Load workflow by name</translation>
     </message>
@@ -2810,12 +2783,12 @@ Fingerprint report uses by default sector 200</translation>
         <translation>Workflow options</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Workflow container</source>
         <translation>Workflow container</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Kelmora Management Console</source>
         <translation>Kelmora Management Console</translation>
     </message>
@@ -2823,7 +2796,7 @@ Fingerprint report uses by default sector 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow Configuration Tool</translation>
     </message>

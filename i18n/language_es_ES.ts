@@ -14,12 +14,12 @@
         <translation>Lector de pantalla</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Speaking rate</source>
         <translation>Velocidad de habla</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Key echo</source>
         <translation>Eco de teclas</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Configuración del informe de inventario</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Write asset report</source>
         <translation>Escribir informe de inventario</translation>
     </message>
@@ -255,7 +255,7 @@
         <translation>Vista previa del formulario de campos personalizados</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Campos por unidad</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>¿Reemplazar el flujo de trabajo «%1»?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Ya existe otro flujo de trabajo con el mismo nombre. Si lo reemplaza, se sobrescribirá su contenido.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Configurar estándares de borrado</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Obligatoria</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Umbrales de aprobación</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
@@ -400,6 +400,24 @@
         <location line="+2"/>
         <source>ISO files</source>
         <translation>Archivos ISO</translation>
+    </message>
+</context>
+<context>
+    <name>CTProceedDialogRows</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <source>Yes, proceed</source>
+        <translation>Sí, continuar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>No, omitir</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Timeout (seconds)</source>
+        <translation>Tiempo de espera (segundos)</translation>
     </message>
 </context>
 <context>
@@ -484,7 +502,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Opcional</translation>
     </message>
@@ -523,7 +541,7 @@
         <translation>Campos personalizados</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Comprobar cómo verá
@@ -643,17 +661,17 @@ segundo valor~,tercer valor</translation>
         <translation>Datos del cliente</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Activar</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Customer name</source>
         <translation>Nombre del cliente</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Customer location</source>
         <translation>Ubicación del cliente</translation>
     </message>
@@ -717,7 +735,7 @@ segundo valor~,tercer valor</translation>
         <translation>Escribir huella</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Location (sector)</source>
         <translation>Ubicación (sector)</translation>
     </message>
@@ -748,12 +766,12 @@ segundo valor~,tercer valor</translation>
         <translation>Vista de dispositivos</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Device view by default</source>
         <translation>Vista de dispositivos predeterminada</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>List</source>
         <translation>Lista</translation>
     </message>
@@ -960,17 +978,17 @@ segundo valor~,tercer valor</translation>
         <translation>Información de la imagen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Product version</source>
         <translation>Versión del producto</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Licensed to</source>
         <translation>Con licencia para</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Usage description</source>
         <translation>Descripción del uso</translation>
     </message>
@@ -994,7 +1012,7 @@ segundo valor~,tercer valor</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Utilice valores únicos</translation>
@@ -1006,7 +1024,7 @@ segundo valor~,tercer valor</translation>
         <translation>Este campo es obligatorio</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
         <translation>Introduzca un número válido</translation>
@@ -1021,7 +1039,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1 elemento(s) seleccionado(s)</translation>
     </message>
@@ -1181,17 +1199,17 @@ segundo valor~,tercer valor</translation>
         <translation>Configuración regional</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Keyboard layout</source>
         <translation>Distribución del teclado</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>UTC offset</source>
         <translation>Diferencia con UTC</translation>
     </message>
@@ -1204,12 +1222,12 @@ segundo valor~,tercer valor</translation>
         <translation>Kelmora Management Console</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Embedded</source>
         <translation>Integrada</translation>
     </message>
@@ -1219,27 +1237,27 @@ segundo valor~,tercer valor</translation>
         <translation>Externa</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Nombre de host / IP</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Introduzca un nombre de host o una dirección IPv4 válidos</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Port</source>
         <translation>Puerto</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Activado</translation>
     </message>
@@ -1254,12 +1272,12 @@ segundo valor~,tercer valor</translation>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Timeout (seconds)</source>
         <translation>Tiempo de espera (segundos)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Do not validate the remote certificate</source>
         <translation>No validar el certificado remoto</translation>
     </message>
@@ -1277,17 +1295,17 @@ segundo valor~,tercer valor</translation>
         <translation>Proxy</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Nombre de host / IP</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Port</source>
         <translation>Puerto</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -1315,44 +1333,44 @@ segundo valor~,tercer valor</translation>
         <translation>Certificado de CA</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>CA certificate filename</source>
         <translation>Nombre de archivo del certificado de CA</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no CA certificate</source>
         <translation>La imagen no contiene ningún certificado de CA</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>Upload</source>
         <translation>Cargar</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+73"/>
+        <location line="-57"/>
+        <location line="+63"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-56"/>
         <source>Protocol</source>
         <translation>Protocolo</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Identity</source>
         <translation>Identidad</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Private key and user certificate</source>
         <translation>Clave privada y certificado de usuario</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no private key and user certificate</source>
         <translation>La imagen no contiene clave privada ni certificado de usuario</translation>
     </message>
@@ -1393,22 +1411,22 @@ segundo valor~,tercer valor</translation>
         <translation>Recurso compartido de red</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Nombre de host / IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Introduzca un nombre de host o una dirección IPv4 válidos</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Path</source>
         <translation>Ruta</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -1423,7 +1441,7 @@ segundo valor~,tercer valor</translation>
         <translation>Dominio</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Protocol</source>
         <translation>Protocolo</translation>
     </message>
@@ -1446,12 +1464,12 @@ segundo valor~,tercer valor</translation>
         <translation>dhcp</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Interface selection</source>
         <translation>Selección de interfaz</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>First suitable interface</source>
         <translation>Primera interfaz adecuada</translation>
     </message>
@@ -1461,32 +1479,32 @@ segundo valor~,tercer valor</translation>
         <translation>Repetir hasta conectar con TLV</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>IP address</source>
         <translation>Dirección IP</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Subnet mask</source>
         <translation>Máscara de subred</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Default gateway</source>
         <translation>Puerta de enlace predeterminada</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns1</source>
         <translation>dns1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns2</source>
         <translation>dns2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Vlan</source>
         <translation>Vlan</translation>
     </message>
@@ -1779,7 +1797,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>Conexiones NVMe over Fabrics (NVMe-oF)</translation>
     </message>
@@ -1814,7 +1832,7 @@ segundo valor~,tercer valor</translation>
         <translation>TCP</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Introduzca un nombre de host o una dirección IPv4 válidos</translation>
     </message>
@@ -1827,17 +1845,17 @@ segundo valor~,tercer valor</translation>
         <translation>Datos del operador</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Activar</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Erasure provider</source>
         <translation>Proveedor del borrado</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Erasure technician</source>
         <translation>Técnico de borrado</translation>
     </message>
@@ -1906,12 +1924,12 @@ segundo valor~,tercer valor</translation>
         <translation>Opciones del proceso</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Process</source>
         <translation>Proceso</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Automatic report backup</source>
         <translation>Copia de seguridad automática de informes</translation>
     </message>
@@ -1921,12 +1939,12 @@ segundo valor~,tercer valor</translation>
         <translation>Bloquear el protector de pantalla</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Post-process action</source>
         <translation>Acción posterior al proceso</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Ninguna</translation>
     </message>
@@ -1951,12 +1969,12 @@ segundo valor~,tercer valor</translation>
         <translation>Apagar tras un proceso correcto</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Process control</source>
         <translation>Control del proceso</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Remote monitoring</source>
         <translation>Supervisión remota</translation>
     </message>
@@ -2058,17 +2076,17 @@ segundo valor~,tercer valor</translation>
         <translation>Configuración de informes</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Report format by default</source>
         <translation>Formato de informe predeterminado</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Report view by default</source>
         <translation>Vista de informe predeterminada</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Standard</source>
         <translation>Estándar</translation>
     </message>
@@ -2101,7 +2119,7 @@ segundo valor~,tercer valor</translation>
         <translation>La imagen no contiene ninguna clave personalizada</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>introducir etiqueta</translation>
     </message>
@@ -2144,12 +2162,12 @@ segundo valor~,tercer valor</translation>
         <translation>Activar</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Timeout (seconds)</source>
         <translation>Tiempo de espera (segundos)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Notification of exceptions</source>
         <translation>Notificación de excepciones</translation>
     </message>
@@ -2162,12 +2180,12 @@ segundo valor~,tercer valor</translation>
         <translation>Opciones de la controladora de almacenamiento</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Logical disk (RAID)</source>
         <translation>Disco lógico (RAID)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Show</source>
         <translation>Mostrar</translation>
     </message>
@@ -2177,29 +2195,14 @@ segundo valor~,tercer valor</translation>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Reconfigure controller mode</source>
         <translation>Reconfigurar el modo de la controladora</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Sí, continuar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>No, omitir</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
         <translation>¡Advertencia! Esta opción mejora el acceso a las unidades físicas y permite una mayor tasa de éxito del borrado. Pero también puede provocar una pérdida de datos irreversible: tras reconfigurar el modo de la controladora, es posible que no se puedan recuperar los datos de las unidades. Activar este ajuste también puede reiniciar el equipo.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Timeout (seconds)</source>
-        <translation>Tiempo de espera (segundos)</translation>
     </message>
 </context>
 <context>
@@ -2228,12 +2231,12 @@ segundo valor~,tercer valor</translation>
         <translation>Formatear la unidad tras el borrado</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>File system type</source>
         <translation>Tipo de sistema de archivos</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>exFAT</source>
         <translation>exFAT</translation>
     </message>
@@ -2271,7 +2274,7 @@ segundo valor~,tercer valor</translation>
         <translation>Umbral de error</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Verification standard</source>
         <translation>Estándar de verificación</translation>
     </message>
@@ -2281,12 +2284,12 @@ segundo valor~,tercer valor</translation>
         <translation>Estándar de borrado</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Overwriting pattern type</source>
         <translation>Tipo de patrón de sobrescritura</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static</source>
         <translation>Estático</translation>
     </message>
@@ -2296,17 +2299,17 @@ segundo valor~,tercer valor</translation>
         <translation>Aleatorio aperiódico</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Pattern</source>
         <translation>Patrón</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Action if erasure is not possible</source>
         <translation>Acción si no es posible el borrado</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interrupt process</source>
         <translation>Interrumpir el proceso</translation>
     </message>
@@ -2381,12 +2384,12 @@ segundo valor~,tercer valor</translation>
         <translation>Tenga en cuenta que activar este ajuste puede dejar inservibles las unidades si se agota el tiempo durante un comando de borrado por firmware.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Execute self-tests on drives</source>
         <translation>Ejecutar autopruebas en las unidades</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Ninguna</translation>
     </message>
@@ -2411,42 +2414,27 @@ segundo valor~,tercer valor</translation>
         <translation>Dar el proceso por fallido si no se completa</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Verification level</source>
         <translation>Nivel de verificación</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
         <source>Simultaneous operations limit</source>
         <translation>Límite de operaciones simultáneas</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Disable block SID authentication</source>
         <translation>Desactivar la autenticación Block SID</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Sí, continuar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>No, omitir</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
         <translation>¡Advertencia! Esta opción puede provocar un reinicio del equipo antes de que el usuario desactive la autenticación Block SID.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Timeout (seconds)</source>
-        <translation>Tiempo de espera (segundos)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Preserve recovery partition</source>
         <translation>Conservar la partición de recuperación</translation>
     </message>
@@ -2479,7 +2467,7 @@ segundo valor~,tercer valor</translation>
         <translation>Configuración de ahorro de energía</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Spin down idle disks</source>
         <translation>Detener los discos inactivos</translation>
     </message>
@@ -2487,34 +2475,19 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>SecurityTpmWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+10"/>
         <source>Trusted Platform Module</source>
         <translation>Trusted Platform Module</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Clear TPM at startup</source>
         <translation>Borrar el TPM al iniciar</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Sí, continuar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>No, omitir</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
         <translation>Advertencia: esta opción puede dañar los datos de forma irreversible, ya que un TPM borrado puede impedir recuperar los datos de la unidad. ¡Tenga cuidado! También puede provocar un reinicio del equipo.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Timeout (seconds)</source>
-        <translation>Tiempo de espera (segundos)</translation>
     </message>
 </context>
 <context>
@@ -2525,7 +2498,7 @@ segundo valor~,tercer valor</translation>
         <translation>Configuración de sonido</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Volume</source>
         <translation>Volumen</translation>
     </message>
@@ -2538,12 +2511,12 @@ segundo valor~,tercer valor</translation>
         <translation>Configuración de la interfaz de usuario</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Scaling</source>
         <translation>Escala</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
@@ -2566,12 +2539,12 @@ segundo valor~,tercer valor</translation>
         <translation>Activado</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>VNC Viewer</source>
         <translation>VNC Viewer</translation>
     </message>
@@ -2581,22 +2554,22 @@ segundo valor~,tercer valor</translation>
         <translation>VNC Repeater</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Nombre de host / IP</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Introduzca un nombre de host o una dirección IPv4 válidos</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Port</source>
         <translation>Puerto</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
@@ -2604,12 +2577,12 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>VerifSkipSectorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+37"/>
         <source>Sector ranges to exclude from verification</source>
         <translation>Intervalos de sectores excluidos de la verificación</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>El informe de inventario ocupa los sectores 0-199
@@ -2641,12 +2614,12 @@ El informe de huella usa por defecto el sector 200</translation>
         <translation>El intervalo se solapa con otro intervalo</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>First sector of range</source>
         <translation>Primer sector del intervalo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Último sector del intervalo</translation>
     </message>
@@ -2664,7 +2637,7 @@ El informe de huella usa por defecto el sector 200</translation>
         <translation>Configuración de verificación</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select drives randomly</source>
         <translation>Seleccionar unidades aleatoriamente</translation>
     </message>
@@ -2692,22 +2665,22 @@ El informe de huella usa por defecto el sector 200</translation>
         <translation>Red inalámbrica activada</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Encryption type</source>
         <translation>Tipo de cifrado</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>none</source>
         <translation>ninguno</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Hidden SSID</source>
         <translation>SSID oculto</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -2789,7 +2762,7 @@ El informe de huella usa por defecto el sector 200</translation>
         <translation>Cargar el flujo de trabajo predeterminado</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Load workflow by name</source>
         <translation>Cargar el flujo de trabajo por nombre</translation>
     </message>
@@ -2810,12 +2783,12 @@ El informe de huella usa por defecto el sector 200</translation>
         <translation>Opciones del flujo de trabajo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Workflow container</source>
         <translation>Contenedor del flujo de trabajo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Kelmora Management Console</source>
         <translation>Kelmora Management Console</translation>
     </message>
@@ -2823,7 +2796,7 @@ El informe de huella usa por defecto el sector 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Herramienta de configuración de Kelmora Quenlow</translation>
     </message>

@@ -14,12 +14,12 @@
         <translation>Lecteur d&apos;écran</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Speaking rate</source>
         <translation>Débit de parole</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Key echo</source>
         <translation>Écho des touches</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Paramètres du rapport d&apos;inventaire</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Write asset report</source>
         <translation>Écrire le rapport d&apos;inventaire</translation>
     </message>
@@ -255,7 +255,7 @@
         <translation>Aperçu du formulaire des champs personnalisés</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Champs par disque</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Remplacer le flux de travail «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Un autre flux de travail portant le même nom existe déjà. Le remplacer écrasera son contenu.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Configurer les normes d&apos;effacement</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Obligatoire</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Seuils de réussite</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -400,6 +400,24 @@
         <location line="+2"/>
         <source>ISO files</source>
         <translation>Fichiers ISO</translation>
+    </message>
+</context>
+<context>
+    <name>CTProceedDialogRows</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <source>Yes, proceed</source>
+        <translation>Oui, continuer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>Non, ignorer</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Timeout (seconds)</source>
+        <translation>Délai d&apos;expiration (secondes)</translation>
     </message>
 </context>
 <context>
@@ -484,7 +502,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Facultatif</translation>
     </message>
@@ -523,7 +541,7 @@
         <translation>Champs personnalisés</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Vérifier comment l&apos;opérateur
@@ -643,17 +661,17 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Informations client</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Activer</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Customer name</source>
         <translation>Nom du client</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Customer location</source>
         <translation>Site du client</translation>
     </message>
@@ -717,7 +735,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Écrire l&apos;empreinte</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Location (sector)</source>
         <translation>Emplacement (secteur)</translation>
     </message>
@@ -748,12 +766,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Vue des appareils</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Device view by default</source>
         <translation>Vue des appareils par défaut</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>List</source>
         <translation>Liste</translation>
     </message>
@@ -960,17 +978,17 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Informations sur l&apos;image</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Product version</source>
         <translation>Version du produit</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Licensed to</source>
         <translation>Licence accordée à</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Usage description</source>
         <translation>Description de l&apos;utilisation</translation>
     </message>
@@ -994,7 +1012,7 @@ deuxième valeur~,troisième valeur</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Utilisez des valeurs uniques</translation>
@@ -1006,7 +1024,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Ce champ est obligatoire</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
         <translation>Saisissez un nombre valide</translation>
@@ -1021,7 +1039,7 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1 élément(s) sélectionné(s)</translation>
     </message>
@@ -1181,17 +1199,17 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Paramètres régionaux</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Keyboard layout</source>
         <translation>Disposition du clavier</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>UTC offset</source>
         <translation>Décalage UTC</translation>
     </message>
@@ -1204,12 +1222,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Kelmora Management Console</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Embedded</source>
         <translation>Intégrée</translation>
     </message>
@@ -1219,27 +1237,27 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Externe</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Nom d&apos;hôte / IP</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Saisissez un nom d&apos;hôte ou une adresse IPv4 valide</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Activé</translation>
     </message>
@@ -1254,12 +1272,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Timeout (seconds)</source>
         <translation>Délai d&apos;expiration (secondes)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Do not validate the remote certificate</source>
         <translation>Ne pas valider le certificat distant</translation>
     </message>
@@ -1277,17 +1295,17 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Proxy</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Nom d&apos;hôte / IP</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
@@ -1315,44 +1333,44 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Certificat d&apos;autorité de certification</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>CA certificate filename</source>
         <translation>Nom du fichier du certificat d&apos;autorité de certification</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no CA certificate</source>
         <translation>L&apos;image ne contient aucun certificat d&apos;autorité de certification</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>Upload</source>
         <translation>Téléverser</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+73"/>
+        <location line="-57"/>
+        <location line="+63"/>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-56"/>
         <source>Protocol</source>
         <translation>Protocole</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Identity</source>
         <translation>Identité</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Private key and user certificate</source>
         <translation>Clé privée et certificat utilisateur</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no private key and user certificate</source>
         <translation>L&apos;image ne contient ni clé privée ni certificat utilisateur</translation>
     </message>
@@ -1393,22 +1411,22 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Partage réseau</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Nom d&apos;hôte / IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Saisissez un nom d&apos;hôte ou une adresse IPv4 valide</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Path</source>
         <translation>Chemin</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Username</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
@@ -1423,7 +1441,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Domaine</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Protocol</source>
         <translation>Protocole</translation>
     </message>
@@ -1446,12 +1464,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>dhcp</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Interface selection</source>
         <translation>Sélection de l&apos;interface</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>First suitable interface</source>
         <translation>Première interface adaptée</translation>
     </message>
@@ -1461,32 +1479,32 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Boucler jusqu&apos;à la connexion à TLV</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>IP address</source>
         <translation>Adresse IP</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Subnet mask</source>
         <translation>Masque de sous-réseau</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Default gateway</source>
         <translation>Passerelle par défaut</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns1</source>
         <translation>dns1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns2</source>
         <translation>dns2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Vlan</source>
         <translation>Vlan</translation>
     </message>
@@ -1779,7 +1797,7 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>Connexions NVMe over Fabrics (NVMe-oF)</translation>
     </message>
@@ -1814,7 +1832,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>TCP</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Saisissez un nom d&apos;hôte ou une adresse IPv4 valide</translation>
     </message>
@@ -1827,17 +1845,17 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Informations sur l&apos;opérateur</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Activer</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Erasure provider</source>
         <translation>Prestataire d&apos;effacement</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Erasure technician</source>
         <translation>Technicien d&apos;effacement</translation>
     </message>
@@ -1906,12 +1924,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Options du processus</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Process</source>
         <translation>Processus</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Automatic report backup</source>
         <translation>Sauvegarde automatique des rapports</translation>
     </message>
@@ -1921,12 +1939,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Verrouiller l&apos;économiseur d&apos;écran</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Post-process action</source>
         <translation>Action après le processus</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
@@ -1951,12 +1969,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Arrêter après un processus réussi</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Process control</source>
         <translation>Pilotage du processus</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Remote monitoring</source>
         <translation>Surveillance à distance</translation>
     </message>
@@ -2058,17 +2076,17 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Paramètres des rapports</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Report format by default</source>
         <translation>Format de rapport par défaut</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Report view by default</source>
         <translation>Vue du rapport par défaut</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
@@ -2101,7 +2119,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>L&apos;image ne contient aucune clé personnalisée</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>saisir un libellé</translation>
     </message>
@@ -2144,12 +2162,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Activer</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Timeout (seconds)</source>
         <translation>Délai d&apos;expiration (secondes)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Notification of exceptions</source>
         <translation>Notification des exceptions</translation>
     </message>
@@ -2162,12 +2180,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Options du contrôleur de stockage</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Logical disk (RAID)</source>
         <translation>Disque logique (RAID)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Show</source>
         <translation>Afficher</translation>
     </message>
@@ -2177,29 +2195,14 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Reconfigure controller mode</source>
         <translation>Reconfigurer le mode du contrôleur</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Oui, continuer</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Non, ignorer</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
         <translation>Avertissement&#xa0;! Cette option améliore l&apos;accès aux disques physiques et augmente ainsi le taux de réussite de l&apos;effacement. Elle peut toutefois entraîner une perte de données irréversible&#xa0;: après la reconfiguration du mode du contrôleur, il peut être impossible de récupérer les données des disques. L&apos;activation de ce paramètre peut également redémarrer la machine.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Timeout (seconds)</source>
-        <translation>Délai d&apos;expiration (secondes)</translation>
     </message>
 </context>
 <context>
@@ -2228,12 +2231,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Formater le disque après l&apos;effacement</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>File system type</source>
         <translation>Type de système de fichiers</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>exFAT</source>
         <translation>exFAT</translation>
     </message>
@@ -2271,7 +2274,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Seuil d&apos;échec</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Verification standard</source>
         <translation>Norme de vérification</translation>
     </message>
@@ -2281,12 +2284,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Norme d&apos;effacement</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Overwriting pattern type</source>
         <translation>Type de motif d&apos;écrasement</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static</source>
         <translation>Statique</translation>
     </message>
@@ -2296,17 +2299,17 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Aléatoire apériodique</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Pattern</source>
         <translation>Motif</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Action if erasure is not possible</source>
         <translation>Action si l&apos;effacement est impossible</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interrupt process</source>
         <translation>Interrompre le processus</translation>
     </message>
@@ -2381,12 +2384,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Attention&#xa0;: l&apos;activation de ce paramètre peut rendre des disques inutilisables si le délai expire pendant une commande d&apos;effacement par micrologiciel.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Execute self-tests on drives</source>
         <translation>Exécuter les autotests des disques</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -2411,42 +2414,27 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Faire échouer le processus en cas d&apos;échec</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Verification level</source>
         <translation>Niveau de vérification</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
         <source>Simultaneous operations limit</source>
         <translation>Nombre maximal d&apos;opérations simultanées</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Disable block SID authentication</source>
         <translation>Désactiver l&apos;authentification Block SID</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Oui, continuer</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Non, ignorer</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
         <translation>Avertissement&#xa0;! Cette option peut entraîner un redémarrage de la machine avant que l&apos;utilisateur ne désactive l&apos;authentification Block SID.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Timeout (seconds)</source>
-        <translation>Délai d&apos;expiration (secondes)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Preserve recovery partition</source>
         <translation>Conserver la partition de récupération</translation>
     </message>
@@ -2479,7 +2467,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Paramètres d&apos;économie d&apos;énergie</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Spin down idle disks</source>
         <translation>Arrêter la rotation des disques inactifs</translation>
     </message>
@@ -2487,34 +2475,19 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>SecurityTpmWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+10"/>
         <source>Trusted Platform Module</source>
         <translation>Trusted Platform Module</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Clear TPM at startup</source>
         <translation>Effacer le TPM au démarrage</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Oui, continuer</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Non, ignorer</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
         <translation>Avertissement&#xa0;: cette option peut endommager les données de manière irréversible, car un TPM effacé peut empêcher de récupérer les données du disque. Soyez prudent&#xa0;! Elle peut également entraîner un redémarrage de la machine.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Timeout (seconds)</source>
-        <translation>Délai d&apos;expiration (secondes)</translation>
     </message>
 </context>
 <context>
@@ -2525,7 +2498,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Paramètres du son</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Volume</source>
         <translation>Volume</translation>
     </message>
@@ -2538,12 +2511,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Paramètres de l&apos;interface utilisateur</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Scaling</source>
         <translation>Mise à l&apos;échelle</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
     </message>
@@ -2566,12 +2539,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Activé</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>VNC Viewer</source>
         <translation>VNC Viewer</translation>
     </message>
@@ -2581,22 +2554,22 @@ deuxième valeur~,troisième valeur</translation>
         <translation>VNC Repeater</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Nom d&apos;hôte / IP</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Saisissez un nom d&apos;hôte ou une adresse IPv4 valide</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
@@ -2604,12 +2577,12 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>VerifSkipSectorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+37"/>
         <source>Sector ranges to exclude from verification</source>
         <translation>Plages de secteurs à exclure de la vérification</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>Le rapport d&apos;inventaire occupe les secteurs 0 à 199
@@ -2641,12 +2614,12 @@ Le rapport d&apos;empreinte utilise par défaut le secteur 200</translation>
         <translation>La plage chevauche une autre plage</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>First sector of range</source>
         <translation>Premier secteur de la plage</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Dernier secteur de la plage</translation>
     </message>
@@ -2664,7 +2637,7 @@ Le rapport d&apos;empreinte utilise par défaut le secteur 200</translation>
         <translation>Paramètres de vérification</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select drives randomly</source>
         <translation>Sélectionner les disques de manière aléatoire</translation>
     </message>
@@ -2692,22 +2665,22 @@ Le rapport d&apos;empreinte utilise par défaut le secteur 200</translation>
         <translation>Sans fil activé</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Encryption type</source>
         <translation>Type de chiffrement</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>none</source>
         <translation>aucun</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Hidden SSID</source>
         <translation>SSID masqué</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
@@ -2789,7 +2762,7 @@ Le rapport d&apos;empreinte utilise par défaut le secteur 200</translation>
         <translation>Charger le flux de travail par défaut</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Load workflow by name</source>
         <translation>Charger le flux de travail par son nom</translation>
     </message>
@@ -2810,12 +2783,12 @@ Le rapport d&apos;empreinte utilise par défaut le secteur 200</translation>
         <translation>Options du flux de travail</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Workflow container</source>
         <translation>Conteneur du flux de travail</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Kelmora Management Console</source>
         <translation>Kelmora Management Console</translation>
     </message>
@@ -2823,7 +2796,7 @@ Le rapport d&apos;empreinte utilise par défaut le secteur 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Outil de configuration Kelmora Quenlow</translation>
     </message>

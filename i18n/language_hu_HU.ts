@@ -14,12 +14,12 @@
         <translation>Képernyőolvasó</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Speaking rate</source>
         <translation>Beszédsebesség</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Key echo</source>
         <translation>Billentyűk felolvasása</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Eszközjelentés beállításai</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Write asset report</source>
         <translation>Eszközjelentés írása</translation>
     </message>
@@ -255,7 +255,7 @@
         <translation>Az egyéni mezők űrlapjának előnézete</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Meghajtónkénti mezők</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Lecseréli a(z) „%1” munkafolyamatot?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Már létezik egy másik munkafolyamat ugyanezzel a névvel. Ha lecseréli, a tartalma felülíródik.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Törlési szabványok beállítása</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Mégse</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Kötelező</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Megfelelési küszöbök</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Verzió: %1</translation>
     </message>
@@ -400,6 +400,24 @@
         <location line="+2"/>
         <source>ISO files</source>
         <translation>ISO-fájlok</translation>
+    </message>
+</context>
+<context>
+    <name>CTProceedDialogRows</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <source>Yes, proceed</source>
+        <translation>Igen, folytatás</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>Nem, kihagyás</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Timeout (seconds)</source>
+        <translation>Időkorlát (másodperc)</translation>
     </message>
 </context>
 <context>
@@ -484,7 +502,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Nem kötelező</translation>
     </message>
@@ -523,7 +541,7 @@
         <translation>Egyéni mezők</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Nézze meg, hogyan látja
@@ -643,17 +661,17 @@ második érték~,harmadik érték</translation>
         <translation>Ügyféladatok</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Engedélyezés</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Customer name</source>
         <translation>Ügyfél neve</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Customer location</source>
         <translation>Ügyfél helye</translation>
     </message>
@@ -717,7 +735,7 @@ második érték~,harmadik érték</translation>
         <translation>Ujjlenyomat írása</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Location (sector)</source>
         <translation>Hely (szektor)</translation>
     </message>
@@ -748,12 +766,12 @@ második érték~,harmadik érték</translation>
         <translation>Eszköznézet</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Device view by default</source>
         <translation>Alapértelmezett eszköznézet</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>List</source>
         <translation>Lista</translation>
     </message>
@@ -960,17 +978,17 @@ második érték~,harmadik érték</translation>
         <translation>Lemezkép adatai</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Product version</source>
         <translation>Termékverzió</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Licensed to</source>
         <translation>Licenctulajdonos</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Usage description</source>
         <translation>Felhasználás leírása</translation>
     </message>
@@ -994,7 +1012,7 @@ második érték~,harmadik érték</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Egyedi értékeket adjon meg</translation>
@@ -1006,7 +1024,7 @@ második érték~,harmadik érték</translation>
         <translation>A mező kitöltése kötelező</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
         <translation>Adjon meg egy érvényes számot</translation>
@@ -1021,7 +1039,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1 elem kiválasztva</translation>
     </message>
@@ -1181,17 +1199,17 @@ második érték~,harmadik érték</translation>
         <translation>Területi beállítások</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Language</source>
         <translation>Nyelv</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Keyboard layout</source>
         <translation>Billentyűzetkiosztás</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>UTC offset</source>
         <translation>Eltérés az UTC-től</translation>
     </message>
@@ -1204,12 +1222,12 @@ második érték~,harmadik érték</translation>
         <translation>Kelmora Management Console</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Mode</source>
         <translation>Mód</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Embedded</source>
         <translation>Beágyazott</translation>
     </message>
@@ -1219,27 +1237,27 @@ második érték~,harmadik érték</translation>
         <translation>Külső</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Állomásnév / IP</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Be</translation>
     </message>
@@ -1254,12 +1272,12 @@ második érték~,harmadik érték</translation>
         <translation>Jelszó</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Timeout (seconds)</source>
         <translation>Időkorlát (másodperc)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Do not validate the remote certificate</source>
         <translation>A távoli tanúsítvány ellenőrzésének mellőzése</translation>
     </message>
@@ -1277,17 +1295,17 @@ második érték~,harmadik érték</translation>
         <translation>Proxy</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Állomásnév / IP</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Felhasználónév</translation>
     </message>
@@ -1315,44 +1333,44 @@ második érték~,harmadik érték</translation>
         <translation>CA-tanúsítvány</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>CA certificate filename</source>
         <translation>CA-tanúsítvány fájlneve</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no CA certificate</source>
         <translation>A lemezkép nem tartalmaz CA-tanúsítványt</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>Upload</source>
         <translation>Feltöltés</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+73"/>
+        <location line="-57"/>
+        <location line="+63"/>
         <source>Remove</source>
         <translation>Eltávolítás</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-56"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Identity</source>
         <translation>Identitás</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Private key and user certificate</source>
         <translation>Titkos kulcs és felhasználói tanúsítvány</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no private key and user certificate</source>
         <translation>A lemezkép nem tartalmaz titkos kulcsot és felhasználói tanúsítványt</translation>
     </message>
@@ -1393,22 +1411,22 @@ második érték~,harmadik érték</translation>
         <translation>Hálózati megosztás</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Állomásnév / IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Path</source>
         <translation>Elérési út</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Username</source>
         <translation>Felhasználónév</translation>
     </message>
@@ -1423,7 +1441,7 @@ második érték~,harmadik érték</translation>
         <translation>Tartomány</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
@@ -1446,12 +1464,12 @@ második érték~,harmadik érték</translation>
         <translation>dhcp</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Interface selection</source>
         <translation>Csatoló kiválasztása</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>First suitable interface</source>
         <translation>Első megfelelő csatoló</translation>
     </message>
@@ -1461,32 +1479,32 @@ második érték~,harmadik érték</translation>
         <translation>Ismétlés a TLV-hez való csatlakozásig</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>IP address</source>
         <translation>IP-cím</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Subnet mask</source>
         <translation>Alhálózati maszk</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Default gateway</source>
         <translation>Alapértelmezett átjáró</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns1</source>
         <translation>dns1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns2</source>
         <translation>dns2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Vlan</source>
         <translation>Vlan</translation>
     </message>
@@ -1779,7 +1797,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe over Fabrics (NVMe-oF) kapcsolatok</translation>
     </message>
@@ -1814,7 +1832,7 @@ második érték~,harmadik érték</translation>
         <translation>TCP</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
@@ -1827,17 +1845,17 @@ második érték~,harmadik érték</translation>
         <translation>Operátor adatai</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Engedélyezés</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Erasure provider</source>
         <translation>Törlést végző szolgáltató</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Erasure technician</source>
         <translation>Törlést végző technikus</translation>
     </message>
@@ -1906,12 +1924,12 @@ második érték~,harmadik érték</translation>
         <translation>Folyamat beállításai</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Process</source>
         <translation>Folyamat</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Automatic report backup</source>
         <translation>Jelentések automatikus biztonsági mentése</translation>
     </message>
@@ -1921,12 +1939,12 @@ második érték~,harmadik érték</translation>
         <translation>Képernyővédő zárolása</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Post-process action</source>
         <translation>Művelet a folyamat után</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Nincs</translation>
     </message>
@@ -1951,12 +1969,12 @@ második érték~,harmadik érték</translation>
         <translation>Leállítás sikeres folyamat után</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Process control</source>
         <translation>Folyamatvezérlés</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Remote monitoring</source>
         <translation>Távoli megfigyelés</translation>
     </message>
@@ -2058,17 +2076,17 @@ második érték~,harmadik érték</translation>
         <translation>Jelentés beállításai</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Report format by default</source>
         <translation>Alapértelmezett jelentésformátum</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Report view by default</source>
         <translation>Alapértelmezett jelentésnézet</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Standard</source>
         <translation>Normál</translation>
     </message>
@@ -2101,7 +2119,7 @@ második érték~,harmadik érték</translation>
         <translation>A lemezkép nem tartalmaz egyéni kulcsot</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>címke megadása</translation>
     </message>
@@ -2144,12 +2162,12 @@ második érték~,harmadik érték</translation>
         <translation>Engedélyezés</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Timeout (seconds)</source>
         <translation>Időkorlát (másodperc)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Notification of exceptions</source>
         <translation>Kivételek jelzése</translation>
     </message>
@@ -2162,12 +2180,12 @@ második érték~,harmadik érték</translation>
         <translation>Tárolóvezérlő beállításai</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Logical disk (RAID)</source>
         <translation>Logikai lemez (RAID)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Show</source>
         <translation>Megjelenítés</translation>
     </message>
@@ -2177,29 +2195,14 @@ második érték~,harmadik érték</translation>
         <translation>Eltávolítás</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Reconfigure controller mode</source>
         <translation>Vezérlőmód átállítása</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Igen, folytatás</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nem, kihagyás</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
         <translation>Figyelem! Ez a beállítás javítja a fizikai meghajtók elérését, így nagyobb a törlés sikerességi aránya. Ugyanakkor visszafordíthatatlan adatvesztést is okozhat: a vezérlőmód átállítása megakadályozhatja az adatok helyreállítását a meghajtókról. A beállítás bekapcsolása a gép újraindítását is okozhatja.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Timeout (seconds)</source>
-        <translation>Időkorlát (másodperc)</translation>
     </message>
 </context>
 <context>
@@ -2228,12 +2231,12 @@ második érték~,harmadik érték</translation>
         <translation>Meghajtó formázása törlés után</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>File system type</source>
         <translation>Fájlrendszer típusa</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>exFAT</source>
         <translation>exFAT</translation>
     </message>
@@ -2271,7 +2274,7 @@ második érték~,harmadik érték</translation>
         <translation>Hibaküszöb</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Verification standard</source>
         <translation>Ellenőrzési szabvány</translation>
     </message>
@@ -2281,12 +2284,12 @@ második érték~,harmadik érték</translation>
         <translation>Törlési szabvány</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Overwriting pattern type</source>
         <translation>Felülírási minta típusa</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static</source>
         <translation>Statikus</translation>
     </message>
@@ -2296,17 +2299,17 @@ második érték~,harmadik érték</translation>
         <translation>Aperiodikus véletlen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Pattern</source>
         <translation>Minta</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Action if erasure is not possible</source>
         <translation>Teendő, ha a törlés nem lehetséges</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interrupt process</source>
         <translation>Folyamat megszakítása</translation>
     </message>
@@ -2381,12 +2384,12 @@ második érték~,harmadik érték</translation>
         <translation>Vegye figyelembe, hogy ez a beállítás használhatatlanná teheti a meghajtókat, ha a folyamat egy firmware-alapú törlési parancs közben lépi túl az időkorlátot.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Execute self-tests on drives</source>
         <translation>Önteszt futtatása a meghajtókon</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Nincs</translation>
     </message>
@@ -2411,42 +2414,27 @@ második érték~,harmadik érték</translation>
         <translation>Folyamat sikertelennek minősítése, ha ez nem sikerül</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Verification level</source>
         <translation>Ellenőrzési szint</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
         <source>Simultaneous operations limit</source>
         <translation>Egyidejű műveletek korlátja</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Disable block SID authentication</source>
         <translation>Block SID hitelesítés letiltása</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Igen, folytatás</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nem, kihagyás</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
         <translation>Figyelem! Ez a beállítás a gép újraindítását okozhatja, mielőtt a felhasználó letiltaná a Block SID hitelesítést.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Timeout (seconds)</source>
-        <translation>Időkorlát (másodperc)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Preserve recovery partition</source>
         <translation>Helyreállítási partíció megőrzése</translation>
     </message>
@@ -2479,7 +2467,7 @@ második érték~,harmadik érték</translation>
         <translation>Energiatakarékossági beállítások</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Spin down idle disks</source>
         <translation>Tétlen lemezek leállítása</translation>
     </message>
@@ -2487,34 +2475,19 @@ második érték~,harmadik érték</translation>
 <context>
     <name>SecurityTpmWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+10"/>
         <source>Trusted Platform Module</source>
         <translation>Trusted Platform Module</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Clear TPM at startup</source>
         <translation>TPM törlése indításkor</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Igen, folytatás</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nem, kihagyás</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
         <translation>Figyelem: ez a beállítás visszafordíthatatlan adatkárosodást okozhat, a törölt TPM megakadályozhatja az adatok helyreállítását a meghajtóról, legyen óvatos! A gép újraindítását is okozhatja.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Timeout (seconds)</source>
-        <translation>Időkorlát (másodperc)</translation>
     </message>
 </context>
 <context>
@@ -2525,7 +2498,7 @@ második érték~,harmadik érték</translation>
         <translation>Hangbeállítások</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Volume</source>
         <translation>Hangerő</translation>
     </message>
@@ -2538,12 +2511,12 @@ második érték~,harmadik érték</translation>
         <translation>Felhasználói felület beállításai</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Scaling</source>
         <translation>Méretezés</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 %</source>
         <translation>%1%</translation>
     </message>
@@ -2566,12 +2539,12 @@ második érték~,harmadik érték</translation>
         <translation>Engedélyezve</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>Mód</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>VNC Viewer</source>
         <translation>VNC Viewer</translation>
     </message>
@@ -2581,22 +2554,22 @@ második érték~,harmadik érték</translation>
         <translation>VNC Repeater</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Állomásnév / IP</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Jelszó</translation>
     </message>
@@ -2604,12 +2577,12 @@ második érték~,harmadik érték</translation>
 <context>
     <name>VerifSkipSectorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+37"/>
         <source>Sector ranges to exclude from verification</source>
         <translation>Az ellenőrzésből kizárt szektortartományok</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>Az eszközjelentés a 0 - 199. szektort foglalja el
@@ -2641,12 +2614,12 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>A tartomány átfedésben van egy másik tartománnyal</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>First sector of range</source>
         <translation>A tartomány első szektora</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>A tartomány utolsó szektora</translation>
     </message>
@@ -2664,7 +2637,7 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>Ellenőrzés beállításai</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select drives randomly</source>
         <translation>Meghajtók véletlenszerű kiválasztása</translation>
     </message>
@@ -2692,22 +2665,22 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>Vezeték nélküli hálózat engedélyezve</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Encryption type</source>
         <translation>Titkosítás típusa</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>none</source>
         <translation>nincs</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Hidden SSID</source>
         <translation>Rejtett SSID</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>Nem</translation>
     </message>
@@ -2789,7 +2762,7 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>Alapértelmezett munkafolyamat betöltése</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Load workflow by name</source>
         <translation>Munkafolyamat betöltése név alapján</translation>
     </message>
@@ -2810,12 +2783,12 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>Munkafolyamat beállításai</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Workflow container</source>
         <translation>Munkafolyamat forrása</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Kelmora Management Console</source>
         <translation>Kelmora Management Console</translation>
     </message>
@@ -2823,7 +2796,7 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow konfigurációs eszköz</translation>
     </message>

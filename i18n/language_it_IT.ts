@@ -14,12 +14,12 @@
         <translation>Lettore dello schermo</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Speaking rate</source>
         <translation>Velocità della voce</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Key echo</source>
         <translation>Eco dei tasti</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Impostazioni del report di inventario</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Write asset report</source>
         <translation>Scrivi report di inventario</translation>
     </message>
@@ -255,7 +255,7 @@
         <translation>Anteprima del modulo dei campi personalizzati</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Campi per unità</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Sostituire il flusso di lavoro &quot;%1&quot;?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Esiste già un altro flusso di lavoro con lo stesso nome. Sostituendolo, il suo contenuto verrà sovrascritto.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Configura standard di cancellazione</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Obbligatorio</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Soglie di superamento</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Versione %1</translation>
     </message>
@@ -400,6 +400,24 @@
         <location line="+2"/>
         <source>ISO files</source>
         <translation>File ISO</translation>
+    </message>
+</context>
+<context>
+    <name>CTProceedDialogRows</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <source>Yes, proceed</source>
+        <translation>Sì, procedi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>No, salta</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Timeout (seconds)</source>
+        <translation>Timeout (secondi)</translation>
     </message>
 </context>
 <context>
@@ -484,7 +502,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Facoltativo</translation>
     </message>
@@ -523,7 +541,7 @@
         <translation>Campi personalizzati</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Verifica come l&apos;operatore
@@ -643,17 +661,17 @@ secondo valore~,terzo valore</translation>
         <translation>Dati del cliente</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Abilita</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Customer name</source>
         <translation>Nome del cliente</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Customer location</source>
         <translation>Sede del cliente</translation>
     </message>
@@ -717,7 +735,7 @@ secondo valore~,terzo valore</translation>
         <translation>Scrivi impronta</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Location (sector)</source>
         <translation>Posizione (settore)</translation>
     </message>
@@ -748,12 +766,12 @@ secondo valore~,terzo valore</translation>
         <translation>Vista dispositivi</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Device view by default</source>
         <translation>Vista dispositivi predefinita</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>List</source>
         <translation>Elenco</translation>
     </message>
@@ -960,17 +978,17 @@ secondo valore~,terzo valore</translation>
         <translation>Informazioni sull&apos;immagine</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Product version</source>
         <translation>Versione del prodotto</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Licensed to</source>
         <translation>Concesso in licenza a</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Usage description</source>
         <translation>Descrizione dell&apos;uso</translation>
     </message>
@@ -994,7 +1012,7 @@ secondo valore~,terzo valore</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Usare valori univoci</translation>
@@ -1006,7 +1024,7 @@ secondo valore~,terzo valore</translation>
         <translation>Campo obbligatorio</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
         <translation>Inserire un numero valido</translation>
@@ -1021,7 +1039,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1 elemento/i selezionato/i</translation>
     </message>
@@ -1181,17 +1199,17 @@ secondo valore~,terzo valore</translation>
         <translation>Impostazioni internazionali</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Keyboard layout</source>
         <translation>Layout di tastiera</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>UTC offset</source>
         <translation>Scostamento da UTC</translation>
     </message>
@@ -1204,12 +1222,12 @@ secondo valore~,terzo valore</translation>
         <translation>Kelmora Management Console</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Mode</source>
         <translation>Modalità</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Embedded</source>
         <translation>Integrata</translation>
     </message>
@@ -1219,27 +1237,27 @@ secondo valore~,terzo valore</translation>
         <translation>Esterna</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Nome host / IP</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Inserire un nome host o un indirizzo IPv4 valido</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Port</source>
         <translation>Porta</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Attivo</translation>
     </message>
@@ -1254,12 +1272,12 @@ secondo valore~,terzo valore</translation>
         <translation>Password</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Timeout (seconds)</source>
         <translation>Timeout (secondi)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Do not validate the remote certificate</source>
         <translation>Non convalidare il certificato remoto</translation>
     </message>
@@ -1277,17 +1295,17 @@ secondo valore~,terzo valore</translation>
         <translation>Proxy</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Nome host / IP</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Port</source>
         <translation>Porta</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Nome utente</translation>
     </message>
@@ -1315,44 +1333,44 @@ secondo valore~,terzo valore</translation>
         <translation>Certificato CA</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>CA certificate filename</source>
         <translation>Nome file del certificato CA</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no CA certificate</source>
         <translation>L&apos;immagine non contiene alcun certificato CA</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>Upload</source>
         <translation>Carica</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+73"/>
+        <location line="-57"/>
+        <location line="+63"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-56"/>
         <source>Protocol</source>
         <translation>Protocollo</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Identity</source>
         <translation>Identità</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Private key and user certificate</source>
         <translation>Chiave privata e certificato utente</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no private key and user certificate</source>
         <translation>L&apos;immagine non contiene né chiave privata né certificato utente</translation>
     </message>
@@ -1393,22 +1411,22 @@ secondo valore~,terzo valore</translation>
         <translation>Condivisione di rete</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Nome host / IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Inserire un nome host o un indirizzo IPv4 valido</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Path</source>
         <translation>Percorso</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Username</source>
         <translation>Nome utente</translation>
     </message>
@@ -1423,7 +1441,7 @@ secondo valore~,terzo valore</translation>
         <translation>Dominio</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Protocol</source>
         <translation>Protocollo</translation>
     </message>
@@ -1446,12 +1464,12 @@ secondo valore~,terzo valore</translation>
         <translation>dhcp</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Interface selection</source>
         <translation>Selezione dell&apos;interfaccia</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>First suitable interface</source>
         <translation>Prima interfaccia idonea</translation>
     </message>
@@ -1461,32 +1479,32 @@ secondo valore~,terzo valore</translation>
         <translation>Ripeti fino alla connessione a TLV</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>IP address</source>
         <translation>Indirizzo IP</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Subnet mask</source>
         <translation>Subnet mask</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Default gateway</source>
         <translation>Gateway predefinito</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns1</source>
         <translation>dns1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns2</source>
         <translation>dns2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Vlan</source>
         <translation>Vlan</translation>
     </message>
@@ -1779,7 +1797,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>Connessioni NVMe over Fabrics (NVMe-oF)</translation>
     </message>
@@ -1814,7 +1832,7 @@ secondo valore~,terzo valore</translation>
         <translation>TCP</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Inserire un nome host o un indirizzo IPv4 valido</translation>
     </message>
@@ -1827,17 +1845,17 @@ secondo valore~,terzo valore</translation>
         <translation>Dati dell&apos;operatore</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Abilita</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Erasure provider</source>
         <translation>Fornitore della cancellazione</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Erasure technician</source>
         <translation>Tecnico della cancellazione</translation>
     </message>
@@ -1906,12 +1924,12 @@ secondo valore~,terzo valore</translation>
         <translation>Opzioni del processo</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Process</source>
         <translation>Processo</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Automatic report backup</source>
         <translation>Backup automatico dei report</translation>
     </message>
@@ -1921,12 +1939,12 @@ secondo valore~,terzo valore</translation>
         <translation>Blocca lo screensaver</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Post-process action</source>
         <translation>Azione al termine del processo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Nessuna</translation>
     </message>
@@ -1951,12 +1969,12 @@ secondo valore~,terzo valore</translation>
         <translation>Arresta al termine di un processo riuscito</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Process control</source>
         <translation>Controllo del processo</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Remote monitoring</source>
         <translation>Monitoraggio remoto</translation>
     </message>
@@ -2058,17 +2076,17 @@ secondo valore~,terzo valore</translation>
         <translation>Impostazioni dei report</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Report format by default</source>
         <translation>Formato di report predefinito</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Report view by default</source>
         <translation>Vista del report predefinita</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
@@ -2101,7 +2119,7 @@ secondo valore~,terzo valore</translation>
         <translation>L&apos;immagine non contiene alcuna chiave personalizzata</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>inserire etichetta</translation>
     </message>
@@ -2144,12 +2162,12 @@ secondo valore~,terzo valore</translation>
         <translation>Abilita</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Timeout (seconds)</source>
         <translation>Timeout (secondi)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Notification of exceptions</source>
         <translation>Notifica delle eccezioni</translation>
     </message>
@@ -2162,12 +2180,12 @@ secondo valore~,terzo valore</translation>
         <translation>Opzioni del controller di archiviazione</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Logical disk (RAID)</source>
         <translation>Disco logico (RAID)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Show</source>
         <translation>Mostra</translation>
     </message>
@@ -2177,29 +2195,14 @@ secondo valore~,terzo valore</translation>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Reconfigure controller mode</source>
         <translation>Riconfigura la modalità del controller</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Sì, procedi</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>No, salta</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
         <translation>Attenzione! Questa opzione migliora l&apos;accesso alle unità fisiche e consente una percentuale di successo della cancellazione più elevata. Può però causare anche una perdita di dati irreversibile: dopo la riconfigurazione della modalità del controller potrebbe non essere più possibile recuperare i dati dalle unità. L&apos;attivazione di questa impostazione può inoltre riavviare la macchina.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Timeout (seconds)</source>
-        <translation>Timeout (secondi)</translation>
     </message>
 </context>
 <context>
@@ -2228,12 +2231,12 @@ secondo valore~,terzo valore</translation>
         <translation>Formatta l&apos;unità dopo la cancellazione</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>File system type</source>
         <translation>Tipo di file system</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>exFAT</source>
         <translation>exFAT</translation>
     </message>
@@ -2271,7 +2274,7 @@ secondo valore~,terzo valore</translation>
         <translation>Soglia di errore</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Verification standard</source>
         <translation>Standard di verifica</translation>
     </message>
@@ -2281,12 +2284,12 @@ secondo valore~,terzo valore</translation>
         <translation>Standard di cancellazione</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Overwriting pattern type</source>
         <translation>Tipo di pattern di sovrascrittura</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static</source>
         <translation>Statico</translation>
     </message>
@@ -2296,17 +2299,17 @@ secondo valore~,terzo valore</translation>
         <translation>Casuale aperiodico</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Pattern</source>
         <translation>Pattern</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Action if erasure is not possible</source>
         <translation>Azione se la cancellazione non è possibile</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interrupt process</source>
         <translation>Interrompi il processo</translation>
     </message>
@@ -2381,12 +2384,12 @@ secondo valore~,terzo valore</translation>
         <translation>Tenere presente che l&apos;attivazione di questa impostazione può rendere inutilizzabili le unità se il timeout scade durante un comando di cancellazione basato su firmware.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Execute self-tests on drives</source>
         <translation>Esegui autotest sulle unità</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
@@ -2411,42 +2414,27 @@ secondo valore~,terzo valore</translation>
         <translation>Fai fallire il processo se non riesce</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Verification level</source>
         <translation>Livello di verifica</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
         <source>Simultaneous operations limit</source>
         <translation>Limite di operazioni simultanee</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Disable block SID authentication</source>
         <translation>Disabilita l&apos;autenticazione Block SID</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Sì, procedi</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>No, salta</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
         <translation>Attenzione! Questa opzione può causare un riavvio della macchina prima che l&apos;utente disabiliti l&apos;autenticazione Block SID.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Timeout (seconds)</source>
-        <translation>Timeout (secondi)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Preserve recovery partition</source>
         <translation>Mantieni la partizione di ripristino</translation>
     </message>
@@ -2479,7 +2467,7 @@ secondo valore~,terzo valore</translation>
         <translation>Impostazioni di risparmio energetico</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Spin down idle disks</source>
         <translation>Arresta la rotazione dei dischi inattivi</translation>
     </message>
@@ -2487,34 +2475,19 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>SecurityTpmWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+10"/>
         <source>Trusted Platform Module</source>
         <translation>Trusted Platform Module</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Clear TPM at startup</source>
         <translation>Cancella il TPM all&apos;avvio</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Sì, procedi</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>No, salta</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
         <translation>Attenzione: questa opzione può danneggiare i dati in modo irreversibile, perché un TPM cancellato può impedire il recupero dei dati dall&apos;unità. Prestare attenzione! Può inoltre causare un riavvio della macchina.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Timeout (seconds)</source>
-        <translation>Timeout (secondi)</translation>
     </message>
 </context>
 <context>
@@ -2525,7 +2498,7 @@ secondo valore~,terzo valore</translation>
         <translation>Impostazioni audio</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Volume</source>
         <translation>Volume</translation>
     </message>
@@ -2538,12 +2511,12 @@ secondo valore~,terzo valore</translation>
         <translation>Impostazioni dell&apos;interfaccia utente</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Scaling</source>
         <translation>Ridimensionamento</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 %</source>
         <translation>%1%</translation>
     </message>
@@ -2566,12 +2539,12 @@ secondo valore~,terzo valore</translation>
         <translation>Abilitato</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>Modalità</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>VNC Viewer</source>
         <translation>VNC Viewer</translation>
     </message>
@@ -2581,22 +2554,22 @@ secondo valore~,terzo valore</translation>
         <translation>VNC Repeater</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Nome host / IP</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Inserire un nome host o un indirizzo IPv4 valido</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Port</source>
         <translation>Porta</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
@@ -2604,12 +2577,12 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>VerifSkipSectorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+37"/>
         <source>Sector ranges to exclude from verification</source>
         <translation>Intervalli di settori da escludere dalla verifica</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>Il report di inventario occupa i settori 0-199
@@ -2641,12 +2614,12 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
         <translation>L&apos;intervallo si sovrappone a un altro intervallo</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>First sector of range</source>
         <translation>Primo settore dell&apos;intervallo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Ultimo settore dell&apos;intervallo</translation>
     </message>
@@ -2664,7 +2637,7 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
         <translation>Impostazioni di verifica</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select drives randomly</source>
         <translation>Seleziona le unità in modo casuale</translation>
     </message>
@@ -2692,22 +2665,22 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
         <translation>Wireless abilitato</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Encryption type</source>
         <translation>Tipo di crittografia</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>none</source>
         <translation>nessuna</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Hidden SSID</source>
         <translation>SSID nascosto</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -2789,7 +2762,7 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
         <translation>Carica il flusso di lavoro predefinito</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Load workflow by name</source>
         <translation>Carica il flusso di lavoro per nome</translation>
     </message>
@@ -2810,12 +2783,12 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
         <translation>Opzioni del flusso di lavoro</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Workflow container</source>
         <translation>Contenitore del flusso di lavoro</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Kelmora Management Console</source>
         <translation>Kelmora Management Console</translation>
     </message>
@@ -2823,7 +2796,7 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Strumento di configurazione Kelmora Quenlow</translation>
     </message>

@@ -14,12 +14,12 @@
         <translation>화면 읽기 프로그램</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Speaking rate</source>
         <translation>말하기 속도</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Key echo</source>
         <translation>키 입력 에코</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>자산 보고서 설정</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Write asset report</source>
         <translation>자산 보고서 쓰기</translation>
     </message>
@@ -255,7 +255,7 @@
         <translation>사용자 지정 필드 양식 미리 보기</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>드라이브별 필드</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>워크플로 &quot;%1&quot;을(를) 바꾸시겠습니까?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>같은 이름의 워크플로가 이미 있습니다. 바꾸면 기존 내용을 덮어씁니다.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>삭제 표준 구성</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>필수</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>통과 임계값</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>버전 %1</translation>
     </message>
@@ -400,6 +400,24 @@
         <location line="+2"/>
         <source>ISO files</source>
         <translation>ISO 파일</translation>
+    </message>
+</context>
+<context>
+    <name>CTProceedDialogRows</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <source>Yes, proceed</source>
+        <translation>예, 계속합니다</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>아니요, 건너뜁니다</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Timeout (seconds)</source>
+        <translation>시간 제한(초)</translation>
     </message>
 </context>
 <context>
@@ -484,7 +502,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>선택 사항</translation>
     </message>
@@ -523,7 +541,7 @@
         <translation>사용자 지정 필드</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>운영자에게 표시될
@@ -643,17 +661,17 @@ second value~,third value</source>
         <translation>고객 정보</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>사용</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Customer name</source>
         <translation>고객 이름</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Customer location</source>
         <translation>고객 위치</translation>
     </message>
@@ -717,7 +735,7 @@ second value~,third value</source>
         <translation>핑거프린트 쓰기</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Location (sector)</source>
         <translation>위치(섹터)</translation>
     </message>
@@ -748,12 +766,12 @@ second value~,third value</source>
         <translation>장치 보기</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Device view by default</source>
         <translation>기본 장치 보기</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>List</source>
         <translation>목록</translation>
     </message>
@@ -960,17 +978,17 @@ second value~,third value</source>
         <translation>이미지 정보</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Product version</source>
         <translation>제품 버전</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Licensed to</source>
         <translation>라이선스 대상</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Usage description</source>
         <translation>사용 설명</translation>
     </message>
@@ -994,7 +1012,7 @@ second value~,third value</source>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>고유한 값을 사용하세요</translation>
@@ -1006,7 +1024,7 @@ second value~,third value</source>
         <translation>필수 입력 항목입니다</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
         <translation>올바른 숫자를 입력하세요</translation>
@@ -1021,7 +1039,7 @@ second value~,third value</source>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1개 항목 선택됨</translation>
     </message>
@@ -1181,17 +1199,17 @@ second value~,third value</source>
         <translation>지역화 설정</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Language</source>
         <translation>언어</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Keyboard layout</source>
         <translation>키보드 레이아웃</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>UTC offset</source>
         <translation>UTC 오프셋</translation>
     </message>
@@ -1204,12 +1222,12 @@ second value~,third value</source>
         <translation>Kelmora Management Console</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Mode</source>
         <translation>모드</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Embedded</source>
         <translation>내장</translation>
     </message>
@@ -1219,27 +1237,27 @@ second value~,third value</source>
         <translation>외부</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>호스트 이름 / IP</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>올바른 호스트 이름 또는 IPv4 주소를 입력하세요</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Port</source>
         <translation>포트</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>켬</translation>
     </message>
@@ -1254,12 +1272,12 @@ second value~,third value</source>
         <translation>비밀번호</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Timeout (seconds)</source>
         <translation>시간 제한(초)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Do not validate the remote certificate</source>
         <translation>원격 인증서를 검증하지 않음</translation>
     </message>
@@ -1277,17 +1295,17 @@ second value~,third value</source>
         <translation>프록시</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>호스트 이름 / IP</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Port</source>
         <translation>포트</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>사용자 이름</translation>
     </message>
@@ -1315,44 +1333,44 @@ second value~,third value</source>
         <translation>CA 인증서</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>CA certificate filename</source>
         <translation>CA 인증서 파일 이름</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no CA certificate</source>
         <translation>이미지에 CA 인증서가 없습니다</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>Upload</source>
         <translation>업로드</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+73"/>
+        <location line="-57"/>
+        <location line="+63"/>
         <source>Remove</source>
         <translation>제거</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-56"/>
         <source>Protocol</source>
         <translation>프로토콜</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Identity</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Private key and user certificate</source>
         <translation>개인 키 및 사용자 인증서</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no private key and user certificate</source>
         <translation>이미지에 개인 키 및 사용자 인증서가 없습니다</translation>
     </message>
@@ -1393,22 +1411,22 @@ second value~,third value</source>
         <translation>네트워크 공유</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>호스트 이름 / IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>올바른 호스트 이름 또는 IPv4 주소를 입력하세요</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Path</source>
         <translation>경로</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Username</source>
         <translation>사용자 이름</translation>
     </message>
@@ -1423,7 +1441,7 @@ second value~,third value</source>
         <translation>도메인</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Protocol</source>
         <translation>프로토콜</translation>
     </message>
@@ -1446,12 +1464,12 @@ second value~,third value</source>
         <translation>dhcp</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Interface selection</source>
         <translation>인터페이스 선택</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>First suitable interface</source>
         <translation>첫 번째 적합한 인터페이스</translation>
     </message>
@@ -1461,32 +1479,32 @@ second value~,third value</source>
         <translation>TLV에 연결될 때까지 반복</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>IP address</source>
         <translation>IP 주소</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Subnet mask</source>
         <translation>서브넷 마스크</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Default gateway</source>
         <translation>기본 게이트웨이</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns1</source>
         <translation>dns1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns2</source>
         <translation>dns2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Vlan</source>
         <translation>Vlan</translation>
     </message>
@@ -1779,7 +1797,7 @@ second value~,third value</source>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe over Fabrics(NVMe-oF) 연결</translation>
     </message>
@@ -1814,7 +1832,7 @@ second value~,third value</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>올바른 호스트 이름 또는 IPv4 주소를 입력하세요</translation>
     </message>
@@ -1827,17 +1845,17 @@ second value~,third value</source>
         <translation>운영자 정보</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>사용</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Erasure provider</source>
         <translation>삭제 서비스 제공업체</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Erasure technician</source>
         <translation>삭제 담당 기술자</translation>
     </message>
@@ -1906,12 +1924,12 @@ second value~,third value</source>
         <translation>프로세스 옵션</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Process</source>
         <translation>프로세스</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Automatic report backup</source>
         <translation>보고서 자동 백업</translation>
     </message>
@@ -1921,12 +1939,12 @@ second value~,third value</source>
         <translation>화면 보호기 잠금</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Post-process action</source>
         <translation>프로세스 후 동작</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
@@ -1951,12 +1969,12 @@ second value~,third value</source>
         <translation>프로세스 성공 후 시스템 종료</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Process control</source>
         <translation>프로세스 제어</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Remote monitoring</source>
         <translation>원격 모니터링</translation>
     </message>
@@ -2058,17 +2076,17 @@ second value~,third value</source>
         <translation>보고서 설정</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Report format by default</source>
         <translation>기본 보고서 형식</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Report view by default</source>
         <translation>기본 보고서 보기</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Standard</source>
         <translation>표준</translation>
     </message>
@@ -2101,7 +2119,7 @@ second value~,third value</source>
         <translation>이미지에 사용자 지정 키가 없습니다</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>레이블 입력</translation>
     </message>
@@ -2144,12 +2162,12 @@ second value~,third value</source>
         <translation>사용</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Timeout (seconds)</source>
         <translation>시간 제한(초)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Notification of exceptions</source>
         <translation>예외 알림</translation>
     </message>
@@ -2162,12 +2180,12 @@ second value~,third value</source>
         <translation>스토리지 컨트롤러 옵션</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Logical disk (RAID)</source>
         <translation>논리 디스크(RAID)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Show</source>
         <translation>표시</translation>
     </message>
@@ -2177,29 +2195,14 @@ second value~,third value</source>
         <translation>제거</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Reconfigure controller mode</source>
         <translation>컨트롤러 모드 재구성</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>예, 계속합니다</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>아니요, 건너뜁니다</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
         <translation>경고! 이 옵션을 켜면 물리 드라이브에 대한 접근성이 향상되어 삭제 성공률이 높아집니다. 그러나 컨트롤러 모드를 재구성하면 드라이브에서 데이터를 복구하지 못할 수 있으므로 되돌릴 수 없는 데이터 손실이 발생할 수도 있습니다. 또한 이 설정을 활성화하면 컴퓨터가 재부팅될 수 있습니다.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Timeout (seconds)</source>
-        <translation>시간 제한(초)</translation>
     </message>
 </context>
 <context>
@@ -2228,12 +2231,12 @@ second value~,third value</source>
         <translation>삭제 후 드라이브 포맷</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>File system type</source>
         <translation>파일 시스템 유형</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>exFAT</source>
         <translation>exFAT</translation>
     </message>
@@ -2271,7 +2274,7 @@ second value~,third value</source>
         <translation>실패 임계값</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Verification standard</source>
         <translation>검증 표준</translation>
     </message>
@@ -2281,12 +2284,12 @@ second value~,third value</source>
         <translation>삭제 표준</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Overwriting pattern type</source>
         <translation>덮어쓰기 패턴 유형</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static</source>
         <translation>정적</translation>
     </message>
@@ -2296,17 +2299,17 @@ second value~,third value</source>
         <translation>비주기적 무작위</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Pattern</source>
         <translation>패턴</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Action if erasure is not possible</source>
         <translation>삭제할 수 없는 경우 동작</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interrupt process</source>
         <translation>프로세스 중단</translation>
     </message>
@@ -2381,12 +2384,12 @@ second value~,third value</source>
         <translation>펌웨어 기반 삭제 명령 실행 중에 프로세스 시간이 초과되면 드라이브를 영구적으로 사용할 수 없게 될 수 있으므로 이 설정을 활성화할 때 주의하세요.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Execute self-tests on drives</source>
         <translation>드라이브 자체 테스트 실행</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
@@ -2411,42 +2414,27 @@ second value~,third value</source>
         <translation>성공하지 못하면 프로세스 실패 처리</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Verification level</source>
         <translation>검증 수준</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
         <source>Simultaneous operations limit</source>
         <translation>동시 작업 수 제한</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Disable block SID authentication</source>
         <translation>Block SID 인증 사용 안 함</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>예, 계속합니다</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>아니요, 건너뜁니다</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
         <translation>경고! 이 옵션을 켜면 사용자가 Block SID 인증을 해제하기 전에 컴퓨터가 재부팅될 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Timeout (seconds)</source>
-        <translation>시간 제한(초)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Preserve recovery partition</source>
         <translation>복구 파티션 보존</translation>
     </message>
@@ -2479,7 +2467,7 @@ second value~,third value</source>
         <translation>절전 설정</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Spin down idle disks</source>
         <translation>유휴 디스크 회전 중지</translation>
     </message>
@@ -2487,34 +2475,19 @@ second value~,third value</source>
 <context>
     <name>SecurityTpmWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+10"/>
         <source>Trusted Platform Module</source>
         <translation>신뢰할 수 있는 플랫폼 모듈</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Clear TPM at startup</source>
         <translation>시작 시 TPM 지우기</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>예, 계속합니다</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>아니요, 건너뜁니다</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
         <translation>경고: 이 옵션을 켜면 되돌릴 수 없는 데이터 손상이 발생할 수 있습니다. TPM을 지우면 드라이브에서 데이터를 복구하지 못할 수 있으니 주의하세요! 또한 컴퓨터가 재부팅될 수도 있습니다.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Timeout (seconds)</source>
-        <translation>시간 제한(초)</translation>
     </message>
 </context>
 <context>
@@ -2525,7 +2498,7 @@ second value~,third value</source>
         <translation>사운드 설정</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Volume</source>
         <translation>볼륨</translation>
     </message>
@@ -2538,12 +2511,12 @@ second value~,third value</source>
         <translation>사용자 인터페이스 설정</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Scaling</source>
         <translation>배율</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 %</source>
         <translation>%1%</translation>
     </message>
@@ -2566,12 +2539,12 @@ second value~,third value</source>
         <translation>사용</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>모드</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>VNC Viewer</source>
         <translation>VNC Viewer</translation>
     </message>
@@ -2581,22 +2554,22 @@ second value~,third value</source>
         <translation>VNC Repeater</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>호스트 이름 / IP</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>올바른 호스트 이름 또는 IPv4 주소를 입력하세요</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Port</source>
         <translation>포트</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>비밀번호</translation>
     </message>
@@ -2604,12 +2577,12 @@ second value~,third value</source>
 <context>
     <name>VerifSkipSectorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+37"/>
         <source>Sector ranges to exclude from verification</source>
         <translation>검증에서 제외할 섹터 범위</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>자산 보고서는 섹터 0~199를 사용합니다
@@ -2641,12 +2614,12 @@ Fingerprint report uses by default sector 200</source>
         <translation>범위가 다른 범위와 겹칩니다</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>First sector of range</source>
         <translation>범위의 첫 번째 섹터</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>범위의 마지막 섹터</translation>
     </message>
@@ -2664,7 +2637,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>검증 설정</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select drives randomly</source>
         <translation>무작위로 드라이브 선택</translation>
     </message>
@@ -2692,22 +2665,22 @@ Fingerprint report uses by default sector 200</source>
         <translation>무선 사용</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Encryption type</source>
         <translation>암호화 유형</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>none</source>
         <translation>없음</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Hidden SSID</source>
         <translation>숨겨진 SSID</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>아니요</translation>
     </message>
@@ -2789,7 +2762,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>기본 워크플로 불러오기</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Load workflow by name</source>
         <translation>이름으로 워크플로 불러오기</translation>
     </message>
@@ -2810,12 +2783,12 @@ Fingerprint report uses by default sector 200</source>
         <translation>워크플로 옵션</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Workflow container</source>
         <translation>워크플로 저장 위치</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Kelmora Management Console</source>
         <translation>Kelmora Management Console</translation>
     </message>
@@ -2823,7 +2796,7 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow 구성 도구</translation>
     </message>

@@ -14,12 +14,12 @@
         <translation>Czytnik ekranu</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Speaking rate</source>
         <translation>Tempo mowy</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Key echo</source>
         <translation>Odczytywanie klawiszy</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Ustawienia raportu zasobów</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Write asset report</source>
         <translation>Zapisuj raport zasobów</translation>
     </message>
@@ -255,7 +255,7 @@
         <translation>Podgląd formularza pól niestandardowych</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Pola dla każdego dysku</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Zastąpić przepływ pracy „%1”?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Istnieje już inny przepływ pracy o tej samej nazwie. Zastąpienie go nadpisze jego zawartość.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Konfiguruj standardy wymazywania</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Wymagany</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Progi zaliczenia</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Wersja %1</translation>
     </message>
@@ -400,6 +400,24 @@
         <location line="+2"/>
         <source>ISO files</source>
         <translation>Pliki ISO</translation>
+    </message>
+</context>
+<context>
+    <name>CTProceedDialogRows</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <source>Yes, proceed</source>
+        <translation>Tak, kontynuuj</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>Nie, pomiń</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Timeout (seconds)</source>
+        <translation>Limit czasu (sekundy)</translation>
     </message>
 </context>
 <context>
@@ -484,7 +502,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Opcjonalne</translation>
     </message>
@@ -523,7 +541,7 @@
         <translation>Pola niestandardowe</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Sprawdź, jak operator
@@ -643,17 +661,17 @@ druga wartość~,trzecia wartość</translation>
         <translation>Dane klienta</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Włącz</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Customer name</source>
         <translation>Nazwa klienta</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Customer location</source>
         <translation>Lokalizacja klienta</translation>
     </message>
@@ -717,7 +735,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Zapisuj odcisk cyfrowy</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Location (sector)</source>
         <translation>Położenie (sektor)</translation>
     </message>
@@ -748,12 +766,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Widok urządzeń</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Device view by default</source>
         <translation>Domyślny widok urządzeń</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>List</source>
         <translation>Lista</translation>
     </message>
@@ -960,17 +978,17 @@ druga wartość~,trzecia wartość</translation>
         <translation>Informacje o obrazie</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Product version</source>
         <translation>Wersja produktu</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Licensed to</source>
         <translation>Licencjobiorca</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Usage description</source>
         <translation>Opis zastosowania</translation>
     </message>
@@ -994,7 +1012,7 @@ druga wartość~,trzecia wartość</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Użyj unikatowych wartości</translation>
@@ -1006,7 +1024,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>To pole jest wymagane</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
         <translation>Wpisz prawidłową liczbę</translation>
@@ -1021,7 +1039,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>Wybrane elementy: %1</translation>
     </message>
@@ -1181,17 +1199,17 @@ druga wartość~,trzecia wartość</translation>
         <translation>Ustawienia regionalne</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Language</source>
         <translation>Język</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Keyboard layout</source>
         <translation>Układ klawiatury</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>UTC offset</source>
         <translation>Przesunięcie względem UTC</translation>
     </message>
@@ -1204,12 +1222,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Kelmora Management Console</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Mode</source>
         <translation>Tryb</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Embedded</source>
         <translation>Wbudowana</translation>
     </message>
@@ -1219,27 +1237,27 @@ druga wartość~,trzecia wartość</translation>
         <translation>Zewnętrzna</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Nazwa hosta / IP</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Wpisz prawidłową nazwę hosta lub adres IPv4</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Włączone</translation>
     </message>
@@ -1254,12 +1272,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Hasło</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Timeout (seconds)</source>
         <translation>Limit czasu (sekundy)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Do not validate the remote certificate</source>
         <translation>Nie sprawdzaj certyfikatu zdalnego</translation>
     </message>
@@ -1277,17 +1295,17 @@ druga wartość~,trzecia wartość</translation>
         <translation>Serwer proxy</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Nazwa hosta / IP</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Nazwa użytkownika</translation>
     </message>
@@ -1315,44 +1333,44 @@ druga wartość~,trzecia wartość</translation>
         <translation>Certyfikat CA</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>CA certificate filename</source>
         <translation>Nazwa pliku certyfikatu CA</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no CA certificate</source>
         <translation>Obraz nie zawiera certyfikatu CA</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>Upload</source>
         <translation>Wgraj</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+73"/>
+        <location line="-57"/>
+        <location line="+63"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-56"/>
         <source>Protocol</source>
         <translation>Protokół</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Identity</source>
         <translation>Tożsamość</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Private key and user certificate</source>
         <translation>Klucz prywatny i certyfikat użytkownika</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no private key and user certificate</source>
         <translation>Obraz nie zawiera klucza prywatnego ani certyfikatu użytkownika</translation>
     </message>
@@ -1393,22 +1411,22 @@ druga wartość~,trzecia wartość</translation>
         <translation>Udział sieciowy</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Nazwa hosta / IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Wpisz prawidłową nazwę hosta lub adres IPv4</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Path</source>
         <translation>Ścieżka</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Username</source>
         <translation>Nazwa użytkownika</translation>
     </message>
@@ -1423,7 +1441,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Domena</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Protocol</source>
         <translation>Protokół</translation>
     </message>
@@ -1446,12 +1464,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>dhcp</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Interface selection</source>
         <translation>Wybór interfejsu</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>First suitable interface</source>
         <translation>Pierwszy odpowiedni interfejs</translation>
     </message>
@@ -1461,32 +1479,32 @@ druga wartość~,trzecia wartość</translation>
         <translation>Ponawiaj do połączenia z TLV</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>IP address</source>
         <translation>Adres IP</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Subnet mask</source>
         <translation>Maska podsieci</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Default gateway</source>
         <translation>Brama domyślna</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns1</source>
         <translation>dns1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns2</source>
         <translation>dns2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Vlan</source>
         <translation>Vlan</translation>
     </message>
@@ -1779,7 +1797,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>Połączenia NVMe over Fabrics (NVMe-oF)</translation>
     </message>
@@ -1814,7 +1832,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>TCP</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Wpisz prawidłową nazwę hosta lub adres IPv4</translation>
     </message>
@@ -1827,17 +1845,17 @@ druga wartość~,trzecia wartość</translation>
         <translation>Dane operatora</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Włącz</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Erasure provider</source>
         <translation>Usługodawca wymazywania</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Erasure technician</source>
         <translation>Technik wymazywania</translation>
     </message>
@@ -1906,12 +1924,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Opcje procesu</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Process</source>
         <translation>Proces</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Automatic report backup</source>
         <translation>Automatyczna kopia zapasowa raportów</translation>
     </message>
@@ -1921,12 +1939,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Blokuj wygaszacz ekranu</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Post-process action</source>
         <translation>Działanie po zakończeniu procesu</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
@@ -1951,12 +1969,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Wyłącz po udanym procesie</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Process control</source>
         <translation>Sterowanie procesem</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Remote monitoring</source>
         <translation>Zdalne monitorowanie</translation>
     </message>
@@ -2058,17 +2076,17 @@ druga wartość~,trzecia wartość</translation>
         <translation>Ustawienia raportu</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Report format by default</source>
         <translation>Domyślny format raportu</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Report view by default</source>
         <translation>Domyślny widok raportu</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Standard</source>
         <translation>Standardowy</translation>
     </message>
@@ -2101,7 +2119,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Obraz nie zawiera własnego klucza</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>wpisz etykietę</translation>
     </message>
@@ -2144,12 +2162,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Włącz</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Timeout (seconds)</source>
         <translation>Limit czasu (sekundy)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Notification of exceptions</source>
         <translation>Powiadamianie o wyjątkach</translation>
     </message>
@@ -2162,12 +2180,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Opcje kontrolera pamięci masowej</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Logical disk (RAID)</source>
         <translation>Dysk logiczny (RAID)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Show</source>
         <translation>Pokaż</translation>
     </message>
@@ -2177,29 +2195,14 @@ druga wartość~,trzecia wartość</translation>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Reconfigure controller mode</source>
         <translation>Zmień konfigurację trybu kontrolera</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Tak, kontynuuj</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nie, pomiń</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
         <translation>Ostrzeżenie! Włączenie tej opcji poprawia dostęp do dysków fizycznych, co zwiększa skuteczność wymazywania. Może jednak spowodować nieodwracalną utratę danych: zmiana konfiguracji trybu kontrolera może uniemożliwić odzyskanie danych z dysków. Włączenie tego ustawienia może też spowodować ponowne uruchomienie komputera.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Timeout (seconds)</source>
-        <translation>Limit czasu (sekundy)</translation>
     </message>
 </context>
 <context>
@@ -2228,12 +2231,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Formatuj dysk po wymazaniu</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>File system type</source>
         <translation>Typ systemu plików</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>exFAT</source>
         <translation>exFAT</translation>
     </message>
@@ -2271,7 +2274,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Próg niepowodzenia</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Verification standard</source>
         <translation>Standard weryfikacji</translation>
     </message>
@@ -2281,12 +2284,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Standard wymazywania</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Overwriting pattern type</source>
         <translation>Typ wzorca nadpisywania</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static</source>
         <translation>Statyczny</translation>
     </message>
@@ -2296,17 +2299,17 @@ druga wartość~,trzecia wartość</translation>
         <translation>Losowy nieokresowy</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Pattern</source>
         <translation>Wzorzec</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Action if erasure is not possible</source>
         <translation>Działanie, gdy wymazanie nie jest możliwe</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interrupt process</source>
         <translation>Przerwij proces</translation>
     </message>
@@ -2381,12 +2384,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Pamiętaj, że włączenie tego ustawienia może trwale uszkodzić dyski, jeśli limit czasu procesu upłynie podczas polecenia wymazywania wykonywanego przez oprogramowanie układowe.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Execute self-tests on drives</source>
         <translation>Wykonaj autotesty dysków</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
@@ -2411,42 +2414,27 @@ druga wartość~,trzecia wartość</translation>
         <translation>Przerwij proces w razie niepowodzenia</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Verification level</source>
         <translation>Poziom weryfikacji</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
         <source>Simultaneous operations limit</source>
         <translation>Limit jednoczesnych operacji</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Disable block SID authentication</source>
         <translation>Wyłącz uwierzytelnianie Block SID</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Tak, kontynuuj</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nie, pomiń</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
         <translation>Ostrzeżenie! Włączenie tej opcji może spowodować ponowne uruchomienie komputera, zanim użytkownik wyłączy uwierzytelnianie Block SID.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Timeout (seconds)</source>
-        <translation>Limit czasu (sekundy)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Preserve recovery partition</source>
         <translation>Zachowaj partycję odzyskiwania</translation>
     </message>
@@ -2479,7 +2467,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Ustawienia oszczędzania energii</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Spin down idle disks</source>
         <translation>Zatrzymuj bezczynne dyski</translation>
     </message>
@@ -2487,34 +2475,19 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>SecurityTpmWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+10"/>
         <source>Trusted Platform Module</source>
         <translation>Trusted Platform Module</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Clear TPM at startup</source>
         <translation>Wyczyść moduł TPM przy uruchomieniu</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Tak, kontynuuj</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nie, pomiń</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
         <translation>Ostrzeżenie: włączenie tej opcji może spowodować nieodwracalne uszkodzenie danych, a wyczyszczony moduł TPM może uniemożliwić odzyskanie danych z dysku, zachowaj ostrożność! Może to też spowodować ponowne uruchomienie komputera.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Timeout (seconds)</source>
-        <translation>Limit czasu (sekundy)</translation>
     </message>
 </context>
 <context>
@@ -2525,7 +2498,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Ustawienia dźwięku</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Volume</source>
         <translation>Głośność</translation>
     </message>
@@ -2538,12 +2511,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Ustawienia interfejsu użytkownika</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Scaling</source>
         <translation>Skalowanie</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 %</source>
         <translation>%1%</translation>
     </message>
@@ -2566,12 +2539,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Włączone</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>Tryb</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>VNC Viewer</source>
         <translation>VNC Viewer</translation>
     </message>
@@ -2581,22 +2554,22 @@ druga wartość~,trzecia wartość</translation>
         <translation>VNC Repeater</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Nazwa hosta / IP</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Wpisz prawidłową nazwę hosta lub adres IPv4</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Hasło</translation>
     </message>
@@ -2604,12 +2577,12 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>VerifSkipSectorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+37"/>
         <source>Sector ranges to exclude from verification</source>
         <translation>Zakresy sektorów wyłączone z weryfikacji</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>Raport zasobów zajmuje sektory 0 - 199
@@ -2641,12 +2614,12 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
         <translation>Zakres nakłada się na inny zakres</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>First sector of range</source>
         <translation>Pierwszy sektor zakresu</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Ostatni sektor zakresu</translation>
     </message>
@@ -2664,7 +2637,7 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
         <translation>Ustawienia weryfikacji</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select drives randomly</source>
         <translation>Wybieraj dyski losowo</translation>
     </message>
@@ -2692,22 +2665,22 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
         <translation>Sieć bezprzewodowa włączona</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Encryption type</source>
         <translation>Typ szyfrowania</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>none</source>
         <translation>brak</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Hidden SSID</source>
         <translation>Ukryty SSID</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>Nie</translation>
     </message>
@@ -2789,7 +2762,7 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
         <translation>Wczytaj domyślny przepływ pracy</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Load workflow by name</source>
         <translation>Wczytaj przepływ pracy według nazwy</translation>
     </message>
@@ -2810,12 +2783,12 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
         <translation>Opcje przepływu pracy</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Workflow container</source>
         <translation>Źródło przepływu pracy</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Kelmora Management Console</source>
         <translation>Kelmora Management Console</translation>
     </message>
@@ -2823,7 +2796,7 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Narzędzie konfiguracyjne Kelmora Quenlow</translation>
     </message>

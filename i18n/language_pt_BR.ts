@@ -14,12 +14,12 @@
         <translation>Leitor de tela</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Speaking rate</source>
         <translation>Velocidade da fala</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Key echo</source>
         <translation>Eco de teclas</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Configurações do relatório de ativos</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Write asset report</source>
         <translation>Gravar relatório de ativos</translation>
     </message>
@@ -255,7 +255,7 @@
         <translation>Visualização do formulário de campos personalizados</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Campos por unidade</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Substituir o fluxo de trabalho &quot;%1&quot;?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Já existe outro fluxo de trabalho com o mesmo nome. Substituí-lo sobrescreverá o seu conteúdo.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Configurar padrões de apagamento</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Obrigatório</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Limites de aprovação</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Versão %1</translation>
     </message>
@@ -400,6 +400,24 @@
         <location line="+2"/>
         <source>ISO files</source>
         <translation>Arquivos ISO</translation>
+    </message>
+</context>
+<context>
+    <name>CTProceedDialogRows</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <source>Yes, proceed</source>
+        <translation>Sim, continuar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>Não, ignorar</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Timeout (seconds)</source>
+        <translation>Tempo limite (segundos)</translation>
     </message>
 </context>
 <context>
@@ -484,7 +502,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Opcional</translation>
     </message>
@@ -523,7 +541,7 @@
         <translation>Campos personalizados</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Veja como o operador
@@ -643,17 +661,17 @@ segundo valor~,terceiro valor</translation>
         <translation>Dados do cliente</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Ativar</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Customer name</source>
         <translation>Nome do cliente</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Customer location</source>
         <translation>Local do cliente</translation>
     </message>
@@ -717,7 +735,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Gravar impressão digital</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Location (sector)</source>
         <translation>Local (setor)</translation>
     </message>
@@ -748,12 +766,12 @@ segundo valor~,terceiro valor</translation>
         <translation>Exibição de dispositivos</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Device view by default</source>
         <translation>Exibição de dispositivos padrão</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>List</source>
         <translation>Lista</translation>
     </message>
@@ -960,17 +978,17 @@ segundo valor~,terceiro valor</translation>
         <translation>Informações da imagem</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Product version</source>
         <translation>Versão do produto</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Licensed to</source>
         <translation>Licenciado para</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Usage description</source>
         <translation>Descrição de uso</translation>
     </message>
@@ -994,7 +1012,7 @@ segundo valor~,terceiro valor</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Use valores exclusivos</translation>
@@ -1006,7 +1024,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Este campo é obrigatório</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
         <translation>Digite um número válido</translation>
@@ -1021,7 +1039,7 @@ segundo valor~,terceiro valor</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>%1 item(ns) selecionado(s)</translation>
     </message>
@@ -1181,17 +1199,17 @@ segundo valor~,terceiro valor</translation>
         <translation>Configurações de localização</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Keyboard layout</source>
         <translation>Layout do teclado</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>UTC offset</source>
         <translation>Deslocamento UTC</translation>
     </message>
@@ -1204,12 +1222,12 @@ segundo valor~,terceiro valor</translation>
         <translation>Kelmora Management Console</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Embedded</source>
         <translation>Incorporado</translation>
     </message>
@@ -1219,27 +1237,27 @@ segundo valor~,terceiro valor</translation>
         <translation>Externo</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Nome do host / IP</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Digite um nome de host ou endereço IPv4 válido</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Port</source>
         <translation>Porta</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Ativado</translation>
     </message>
@@ -1254,12 +1272,12 @@ segundo valor~,terceiro valor</translation>
         <translation>Senha</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Timeout (seconds)</source>
         <translation>Tempo limite (segundos)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Do not validate the remote certificate</source>
         <translation>Não validar o certificado remoto</translation>
     </message>
@@ -1277,17 +1295,17 @@ segundo valor~,terceiro valor</translation>
         <translation>Proxy</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Nome do host / IP</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Port</source>
         <translation>Porta</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Nome de usuário</translation>
     </message>
@@ -1315,44 +1333,44 @@ segundo valor~,terceiro valor</translation>
         <translation>Certificado de CA</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>CA certificate filename</source>
         <translation>Nome do arquivo do certificado de CA</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no CA certificate</source>
         <translation>A imagem não contém certificado de CA</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>Upload</source>
         <translation>Carregar</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+73"/>
+        <location line="-57"/>
+        <location line="+63"/>
         <source>Remove</source>
         <translation>Remover</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-56"/>
         <source>Protocol</source>
         <translation>Protocolo</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Identity</source>
         <translation>Identidade</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Private key and user certificate</source>
         <translation>Chave privada e certificado do usuário</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no private key and user certificate</source>
         <translation>A imagem não contém chave privada nem certificado do usuário</translation>
     </message>
@@ -1393,22 +1411,22 @@ segundo valor~,terceiro valor</translation>
         <translation>Compartilhamento de rede</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Nome do host / IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Digite um nome de host ou endereço IPv4 válido</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Path</source>
         <translation>Caminho</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Username</source>
         <translation>Nome de usuário</translation>
     </message>
@@ -1423,7 +1441,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Domínio</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Protocol</source>
         <translation>Protocolo</translation>
     </message>
@@ -1446,12 +1464,12 @@ segundo valor~,terceiro valor</translation>
         <translation>dhcp</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Interface selection</source>
         <translation>Seleção de interface</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>First suitable interface</source>
         <translation>Primeira interface adequada</translation>
     </message>
@@ -1461,32 +1479,32 @@ segundo valor~,terceiro valor</translation>
         <translation>Repetir até conectar ao TLV</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>IP address</source>
         <translation>Endereço IP</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Subnet mask</source>
         <translation>Máscara de sub-rede</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Default gateway</source>
         <translation>Gateway padrão</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns1</source>
         <translation>dns1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns2</source>
         <translation>dns2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Vlan</source>
         <translation>Vlan</translation>
     </message>
@@ -1779,7 +1797,7 @@ segundo valor~,terceiro valor</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>Conexões NVMe over Fabrics (NVMe-oF)</translation>
     </message>
@@ -1814,7 +1832,7 @@ segundo valor~,terceiro valor</translation>
         <translation>TCP</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Digite um nome de host ou endereço IPv4 válido</translation>
     </message>
@@ -1827,17 +1845,17 @@ segundo valor~,terceiro valor</translation>
         <translation>Dados do operador</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Ativar</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Erasure provider</source>
         <translation>Prestador do apagamento</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Erasure technician</source>
         <translation>Técnico de apagamento</translation>
     </message>
@@ -1906,12 +1924,12 @@ segundo valor~,terceiro valor</translation>
         <translation>Opções do processo</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Process</source>
         <translation>Processo</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Automatic report backup</source>
         <translation>Backup automático de relatórios</translation>
     </message>
@@ -1921,12 +1939,12 @@ segundo valor~,terceiro valor</translation>
         <translation>Bloquear a proteção de tela</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Post-process action</source>
         <translation>Ação após o processo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Nenhuma</translation>
     </message>
@@ -1951,12 +1969,12 @@ segundo valor~,terceiro valor</translation>
         <translation>Desligar após processo bem-sucedido</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Process control</source>
         <translation>Controle do processo</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Remote monitoring</source>
         <translation>Monitoramento remoto</translation>
     </message>
@@ -2058,17 +2076,17 @@ segundo valor~,terceiro valor</translation>
         <translation>Configurações de relatório</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Report format by default</source>
         <translation>Formato de relatório padrão</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Report view by default</source>
         <translation>Exibição de relatório padrão</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Standard</source>
         <translation>Padrão</translation>
     </message>
@@ -2101,7 +2119,7 @@ segundo valor~,terceiro valor</translation>
         <translation>A imagem não contém chave personalizada</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>digite o rótulo</translation>
     </message>
@@ -2144,12 +2162,12 @@ segundo valor~,terceiro valor</translation>
         <translation>Ativar</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Timeout (seconds)</source>
         <translation>Tempo limite (segundos)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Notification of exceptions</source>
         <translation>Notificação de exceções</translation>
     </message>
@@ -2162,12 +2180,12 @@ segundo valor~,terceiro valor</translation>
         <translation>Opções da controladora de armazenamento</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Logical disk (RAID)</source>
         <translation>Disco lógico (RAID)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Show</source>
         <translation>Mostrar</translation>
     </message>
@@ -2177,29 +2195,14 @@ segundo valor~,terceiro valor</translation>
         <translation>Remover</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Reconfigure controller mode</source>
         <translation>Reconfigurar o modo da controladora</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Sim, continuar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Não, ignorar</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
         <translation>Atenção! Ativar esta opção melhora o acesso às unidades físicas, permitindo uma taxa maior de sucesso no apagamento. Porém, também pode causar perda irreversível de dados: reconfigurar o modo da controladora pode impedir a recuperação de dados das unidades. Ativar esta configuração também pode reiniciar a máquina.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Timeout (seconds)</source>
-        <translation>Tempo limite (segundos)</translation>
     </message>
 </context>
 <context>
@@ -2228,12 +2231,12 @@ segundo valor~,terceiro valor</translation>
         <translation>Formatar a unidade após o apagamento</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>File system type</source>
         <translation>Tipo de sistema de arquivos</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>exFAT</source>
         <translation>exFAT</translation>
     </message>
@@ -2271,7 +2274,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Limite de falha</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Verification standard</source>
         <translation>Padrão de verificação</translation>
     </message>
@@ -2281,12 +2284,12 @@ segundo valor~,terceiro valor</translation>
         <translation>Padrão de apagamento</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Overwriting pattern type</source>
         <translation>Tipo de padrão de sobrescrita</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static</source>
         <translation>Estático</translation>
     </message>
@@ -2296,17 +2299,17 @@ segundo valor~,terceiro valor</translation>
         <translation>Aleatório aperiódico</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Pattern</source>
         <translation>Padrão de dados</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Action if erasure is not possible</source>
         <translation>Ação se o apagamento não for possível</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interrupt process</source>
         <translation>Interromper o processo</translation>
     </message>
@@ -2381,12 +2384,12 @@ segundo valor~,terceiro valor</translation>
         <translation>Atenção: ativar esta configuração pode inutilizar unidades se o tempo limite do processo se esgotar durante um comando de apagamento baseado em firmware.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Execute self-tests on drives</source>
         <translation>Executar autotestes nas unidades</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
@@ -2411,42 +2414,27 @@ segundo valor~,terceiro valor</translation>
         <translation>Falhar o processo se não for bem-sucedido</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Verification level</source>
         <translation>Nível de verificação</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
         <source>Simultaneous operations limit</source>
         <translation>Limite de operações simultâneas</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Disable block SID authentication</source>
         <translation>Desativar a autenticação Block SID</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Sim, continuar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Não, ignorar</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
         <translation>Atenção! Ativar esta opção pode reiniciar a máquina antes que o usuário desative a autenticação Block SID.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Timeout (seconds)</source>
-        <translation>Tempo limite (segundos)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Preserve recovery partition</source>
         <translation>Preservar a partição de recuperação</translation>
     </message>
@@ -2479,7 +2467,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Configurações de economia de energia</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Spin down idle disks</source>
         <translation>Desacelerar discos ociosos</translation>
     </message>
@@ -2487,34 +2475,19 @@ segundo valor~,terceiro valor</translation>
 <context>
     <name>SecurityTpmWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+10"/>
         <source>Trusted Platform Module</source>
         <translation>Trusted Platform Module</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Clear TPM at startup</source>
         <translation>Limpar o TPM na inicialização</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Sim, continuar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Não, ignorar</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
         <translation>Atenção: ativar esta opção pode causar danos irreversíveis aos dados; um TPM limpo pode impedir a recuperação de dados da unidade, tenha cuidado! Isso também pode reiniciar a máquina.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Timeout (seconds)</source>
-        <translation>Tempo limite (segundos)</translation>
     </message>
 </context>
 <context>
@@ -2525,7 +2498,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Configurações de som</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Volume</source>
         <translation>Volume</translation>
     </message>
@@ -2538,12 +2511,12 @@ segundo valor~,terceiro valor</translation>
         <translation>Configurações da interface do usuário</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Scaling</source>
         <translation>Escala</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 %</source>
         <translation>%1%</translation>
     </message>
@@ -2566,12 +2539,12 @@ segundo valor~,terceiro valor</translation>
         <translation>Ativado</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>VNC Viewer</source>
         <translation>VNC Viewer</translation>
     </message>
@@ -2581,22 +2554,22 @@ segundo valor~,terceiro valor</translation>
         <translation>VNC Repeater</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Nome do host / IP</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Digite um nome de host ou endereço IPv4 válido</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Port</source>
         <translation>Porta</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Senha</translation>
     </message>
@@ -2604,12 +2577,12 @@ segundo valor~,terceiro valor</translation>
 <context>
     <name>VerifSkipSectorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+37"/>
         <source>Sector ranges to exclude from verification</source>
         <translation>Intervalos de setores excluídos da verificação</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>O relatório de ativos ocupa os setores 0 - 199
@@ -2641,12 +2614,12 @@ O relatório de impressão digital usa por padrão o setor 200</translation>
         <translation>O intervalo se sobrepõe a outro intervalo</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>First sector of range</source>
         <translation>Primeiro setor do intervalo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Último setor do intervalo</translation>
     </message>
@@ -2664,7 +2637,7 @@ O relatório de impressão digital usa por padrão o setor 200</translation>
         <translation>Configurações de verificação</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select drives randomly</source>
         <translation>Selecionar unidades aleatoriamente</translation>
     </message>
@@ -2692,22 +2665,22 @@ O relatório de impressão digital usa por padrão o setor 200</translation>
         <translation>Rede sem fio ativada</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Encryption type</source>
         <translation>Tipo de criptografia</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>none</source>
         <translation>nenhuma</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Hidden SSID</source>
         <translation>SSID oculto</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>Não</translation>
     </message>
@@ -2789,7 +2762,7 @@ O relatório de impressão digital usa por padrão o setor 200</translation>
         <translation>Carregar o fluxo de trabalho padrão</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Load workflow by name</source>
         <translation>Carregar fluxo de trabalho pelo nome</translation>
     </message>
@@ -2810,12 +2783,12 @@ O relatório de impressão digital usa por padrão o setor 200</translation>
         <translation>Opções de fluxo de trabalho</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Workflow container</source>
         <translation>Origem do fluxo de trabalho</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Kelmora Management Console</source>
         <translation>Kelmora Management Console</translation>
     </message>
@@ -2823,7 +2796,7 @@ O relatório de impressão digital usa por padrão o setor 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Ferramenta de configuração do Kelmora Quenlow</translation>
     </message>

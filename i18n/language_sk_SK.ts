@@ -14,12 +14,12 @@
         <translation>Čítačka obrazovky</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Speaking rate</source>
         <translation>Rýchlosť reči</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Key echo</source>
         <translation>Ozvena klávesov</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Nastavenia správy o majetku</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Write asset report</source>
         <translation>Zapisovať správu o majetku</translation>
     </message>
@@ -255,7 +255,7 @@
         <translation>Ukážka formulára vlastných polí</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Per drive fields</source>
         <translation>Polia pre každý disk</translation>
     </message>
@@ -296,7 +296,7 @@
         <translation>Nahradiť pracovný postup „%1“?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Another workflow with the same name already exists. Replacing it will overwrite its content.</source>
         <translation>Iný pracovný postup s rovnakým názvom už existuje. Jeho nahradením sa prepíše jeho obsah.</translation>
     </message>
@@ -332,7 +332,7 @@
         <translation>Konfigurovať štandardy vymazania</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Povinný</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Pass thresholds</source>
         <translation>Prahy úspešnosti</translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+24"/>
+        <location filename="../app/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Verzia %1</translation>
     </message>
@@ -400,6 +400,24 @@
         <location line="+2"/>
         <source>ISO files</source>
         <translation>Súbory ISO</translation>
+    </message>
+</context>
+<context>
+    <name>CTProceedDialogRows</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <source>Yes, proceed</source>
+        <translation>Áno, pokračovať</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>Nie, preskočiť</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Timeout (seconds)</source>
+        <translation>Časový limit (sekundy)</translation>
     </message>
 </context>
 <context>
@@ -484,7 +502,7 @@
 <context>
     <name>CustomFieldDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+63"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldDelegate.qml" line="+64"/>
         <source>Optional</source>
         <translation>Voliteľné</translation>
     </message>
@@ -523,7 +541,7 @@
         <translation>Vlastné polia</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Skontrolujte, ako operátor
@@ -643,17 +661,17 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Údaje o zákazníkovi</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Povoliť</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Customer name</source>
         <translation>Meno zákazníka</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Customer location</source>
         <translation>Umiestnenie zákazníka</translation>
     </message>
@@ -717,7 +735,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Zapisovať odtlačok</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Location (sector)</source>
         <translation>Umiestnenie (sektor)</translation>
     </message>
@@ -748,12 +766,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Zobrazenie zariadení</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Device view by default</source>
         <translation>Predvolené zobrazenie zariadení</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>List</source>
         <translation>Zoznam</translation>
     </message>
@@ -960,17 +978,17 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Informácie o obraze</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Product version</source>
         <translation>Verzia produktu</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Licensed to</source>
         <translation>Držiteľ licencie</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Usage description</source>
         <translation>Popis použitia</translation>
     </message>
@@ -994,7 +1012,7 @@ druhá hodnota~,tretia hodnota</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Použite jedinečné hodnoty</translation>
@@ -1006,7 +1024,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Toto pole je povinné</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
         <translation>Zadajte platné číslo</translation>
@@ -1021,7 +1039,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+22"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
         <source>%1 item(s) selected</source>
         <translation>Vybraté položky: %1</translation>
     </message>
@@ -1181,17 +1199,17 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Nastavenia lokalizácie</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Language</source>
         <translation>Jazyk</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Keyboard layout</source>
         <translation>Rozloženie klávesnice</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>UTC offset</source>
         <translation>Posun od UTC</translation>
     </message>
@@ -1204,12 +1222,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Kelmora Management Console</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Mode</source>
         <translation>Režim</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Embedded</source>
         <translation>Vstavaná</translation>
     </message>
@@ -1219,27 +1237,27 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Externá</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Názov hostiteľa / IP</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Zadajte platný názov hostiteľa alebo adresu IPv4</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>On</source>
         <translation>Zapnuté</translation>
     </message>
@@ -1254,12 +1272,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Heslo</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Timeout (seconds)</source>
         <translation>Časový limit (sekundy)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Do not validate the remote certificate</source>
         <translation>Neoverovať vzdialený certifikát</translation>
     </message>
@@ -1277,17 +1295,17 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Proxy server</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Názov hostiteľa / IP</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Meno používateľa</translation>
     </message>
@@ -1315,44 +1333,44 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Certifikát CA</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>CA certificate filename</source>
         <translation>Názov súboru certifikátu CA</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no CA certificate</source>
         <translation>Obraz neobsahuje certifikát CA</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>Upload</source>
         <translation>Nahrať</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+73"/>
+        <location line="-57"/>
+        <location line="+63"/>
         <source>Remove</source>
         <translation>Odstrániť</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-56"/>
         <source>Protocol</source>
         <translation>Protokol</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Identity</source>
         <translation>Identita</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Private key and user certificate</source>
         <translation>Súkromný kľúč a certifikát používateľa</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no private key and user certificate</source>
         <translation>Obraz neobsahuje súkromný kľúč ani certifikát používateľa</translation>
     </message>
@@ -1393,22 +1411,22 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Sieťové zdieľanie</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Názov hostiteľa / IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Zadajte platný názov hostiteľa alebo adresu IPv4</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Path</source>
         <translation>Cesta</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Username</source>
         <translation>Meno používateľa</translation>
     </message>
@@ -1423,7 +1441,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Doména</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Protocol</source>
         <translation>Protokol</translation>
     </message>
@@ -1446,12 +1464,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>dhcp</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Interface selection</source>
         <translation>Výber rozhrania</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>First suitable interface</source>
         <translation>Prvé vhodné rozhranie</translation>
     </message>
@@ -1461,32 +1479,32 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Opakovať až do pripojenia k TLV</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>IP address</source>
         <translation>Adresa IP</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Subnet mask</source>
         <translation>Maska podsiete</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Default gateway</source>
         <translation>Predvolená brána</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns1</source>
         <translation>dns1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns2</source>
         <translation>dns2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Vlan</source>
         <translation>Vlan</translation>
     </message>
@@ -1779,7 +1797,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>Pripojenia NVMe over Fabrics (NVMe-oF)</translation>
     </message>
@@ -1814,7 +1832,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>TCP</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Zadajte platný názov hostiteľa alebo adresu IPv4</translation>
     </message>
@@ -1827,17 +1845,17 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Údaje o operátorovi</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Enable</source>
         <translation>Povoliť</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Erasure provider</source>
         <translation>Poskytovateľ vymazania</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Erasure technician</source>
         <translation>Technik vymazania</translation>
     </message>
@@ -1906,12 +1924,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Možnosti procesu</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Process</source>
         <translation>Proces</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Automatic report backup</source>
         <translation>Automatická záloha správ</translation>
     </message>
@@ -1921,12 +1939,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Uzamknúť šetrič obrazovky</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Post-process action</source>
         <translation>Akcia po procese</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Žiadna</translation>
     </message>
@@ -1951,12 +1969,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Vypnúť po úspešnom procese</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Process control</source>
         <translation>Riadenie procesu</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Remote monitoring</source>
         <translation>Vzdialené monitorovanie</translation>
     </message>
@@ -2058,17 +2076,17 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Nastavenia správy</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Report format by default</source>
         <translation>Predvolený formát správy</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Report view by default</source>
         <translation>Predvolené zobrazenie správy</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Standard</source>
         <translation>Štandardné</translation>
     </message>
@@ -2101,7 +2119,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Obraz neobsahuje vlastný kľúč</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>enter label</source>
         <translation>zadajte označenie</translation>
     </message>
@@ -2144,12 +2162,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Povoliť</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Timeout (seconds)</source>
         <translation>Časový limit (sekundy)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Notification of exceptions</source>
         <translation>Oznamovanie výnimiek</translation>
     </message>
@@ -2162,12 +2180,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Možnosti radiča úložiska</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Logical disk (RAID)</source>
         <translation>Logický disk (RAID)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Show</source>
         <translation>Zobraziť</translation>
     </message>
@@ -2177,29 +2195,14 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Odstrániť</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Reconfigure controller mode</source>
         <translation>Zmeniť konfiguráciu režimu radiča</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Áno, pokračovať</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nie, preskočiť</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
         <translation>Upozornenie! Zapnutie tejto možnosti zlepšuje prístup k fyzickým diskom a zvyšuje úspešnosť vymazania. Môže však spôsobiť nenávratnú stratu údajov: zmena konfigurácie režimu radiča môže znemožniť obnovenie údajov z diskov. Aktivácia tohto nastavenia môže tiež reštartovať počítač.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Timeout (seconds)</source>
-        <translation>Časový limit (sekundy)</translation>
     </message>
 </context>
 <context>
@@ -2228,12 +2231,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Formátovať disk po vymazaní</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>File system type</source>
         <translation>Typ systému súborov</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>exFAT</source>
         <translation>exFAT</translation>
     </message>
@@ -2271,7 +2274,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Prah zlyhania</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Verification standard</source>
         <translation>Štandard overenia</translation>
     </message>
@@ -2281,12 +2284,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Štandard vymazania</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Overwriting pattern type</source>
         <translation>Typ vzoru prepisovania</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static</source>
         <translation>Statický</translation>
     </message>
@@ -2296,17 +2299,17 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Aperiodický náhodný</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Pattern</source>
         <translation>Vzor</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Action if erasure is not possible</source>
         <translation>Akcia, ak vymazanie nie je možné</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interrupt process</source>
         <translation>Prerušiť proces</translation>
     </message>
@@ -2381,12 +2384,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Majte na pamäti, že aktivácia tohto nastavenia môže disky natrvalo znefunkčniť, ak časový limit procesu uplynie počas príkazu vymazania vykonávaného firmvérom.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Execute self-tests on drives</source>
         <translation>Spustiť samotesty diskov</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Žiadny</translation>
     </message>
@@ -2411,42 +2414,27 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Ukončiť proces ako neúspešný pri neúspechu</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Verification level</source>
         <translation>Úroveň overenia</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
         <source>Simultaneous operations limit</source>
         <translation>Limit súbežných operácií</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Disable block SID authentication</source>
         <translation>Vypnúť overovanie Block SID</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Áno, pokračovať</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nie, preskočiť</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
         <translation>Upozornenie! Zapnutie tejto možnosti môže spôsobiť reštart počítača skôr, ako používateľ vypne overovanie Block SID.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Timeout (seconds)</source>
-        <translation>Časový limit (sekundy)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Preserve recovery partition</source>
         <translation>Zachovať oddiel obnovenia</translation>
     </message>
@@ -2479,7 +2467,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Nastavenia úspory energie</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Spin down idle disks</source>
         <translation>Zastaviť nečinné disky</translation>
     </message>
@@ -2487,34 +2475,19 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>SecurityTpmWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+10"/>
         <source>Trusted Platform Module</source>
         <translation>Trusted Platform Module</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Clear TPM at startup</source>
         <translation>Vymazať TPM pri spustení</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Áno, pokračovať</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nie, preskočiť</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
         <translation>Upozornenie: zapnutie tejto možnosti môže spôsobiť nenávratné poškodenie údajov, vymazaný TPM môže znemožniť obnovenie údajov z disku, buďte opatrní! Môže to tiež spôsobiť reštart počítača.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Timeout (seconds)</source>
-        <translation>Časový limit (sekundy)</translation>
     </message>
 </context>
 <context>
@@ -2525,7 +2498,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Nastavenia zvuku</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Volume</source>
         <translation>Hlasitosť</translation>
     </message>
@@ -2538,12 +2511,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Nastavenia používateľského rozhrania</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Scaling</source>
         <translation>Mierka</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
@@ -2566,12 +2539,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Povolené</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>Režim</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>VNC Viewer</source>
         <translation>VNC Viewer</translation>
     </message>
@@ -2581,22 +2554,22 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>VNC Repeater</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Názov hostiteľa / IP</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Zadajte platný názov hostiteľa alebo adresu IPv4</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Heslo</translation>
     </message>
@@ -2604,12 +2577,12 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>VerifSkipSectorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+37"/>
         <source>Sector ranges to exclude from verification</source>
         <translation>Rozsahy sektorov vylúčené z overenia</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Asset report takes sectors 0 - 199
 Fingerprint report uses by default sector 200</source>
         <translation>Správa o majetku zaberá sektory 0 - 199
@@ -2641,12 +2614,12 @@ Správa o odtlačku predvolene používa sektor 200</translation>
         <translation>Rozsah sa prekrýva s iným rozsahom</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>First sector of range</source>
         <translation>Prvý sektor rozsahu</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Last sector of range</source>
         <translation>Posledný sektor rozsahu</translation>
     </message>
@@ -2664,7 +2637,7 @@ Správa o odtlačku predvolene používa sektor 200</translation>
         <translation>Nastavenia overenia</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select drives randomly</source>
         <translation>Vyberať disky náhodne</translation>
     </message>
@@ -2692,22 +2665,22 @@ Správa o odtlačku predvolene používa sektor 200</translation>
         <translation>Bezdrôtová sieť povolená</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Encryption type</source>
         <translation>Typ šifrovania</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>none</source>
         <translation>žiadne</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Hidden SSID</source>
         <translation>Skrytý SSID</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>Nie</translation>
     </message>
@@ -2789,7 +2762,7 @@ Správa o odtlačku predvolene používa sektor 200</translation>
         <translation>Načítať predvolený pracovný postup</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Load workflow by name</source>
         <translation>Načítať pracovný postup podľa názvu</translation>
     </message>
@@ -2810,12 +2783,12 @@ Správa o odtlačku predvolene používa sektor 200</translation>
         <translation>Možnosti pracovného postupu</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Workflow container</source>
         <translation>Zdroj pracovného postupu</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Kelmora Management Console</source>
         <translation>Kelmora Management Console</translation>
     </message>
@@ -2823,7 +2796,7 @@ Správa o odtlačku predvolene používa sektor 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+18"/>
+        <location filename="../ConfigurationTool/main.qml" line="+19"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Konfiguračný nástroj Kelmora Quenlow</translation>
     </message>

@@ -20,13 +20,8 @@ CTGroupBox {
             onToggled: widget.accessibility.screenReaderEnabled = checked
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Speaking rate")
-            }
+        CTFormRow {
+            text: qsTr("Speaking rate")
 
             CTSliderWithTextField {
                 id: speakingRate

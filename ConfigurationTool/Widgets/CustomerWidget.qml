@@ -14,13 +14,8 @@ CTGroupBox {
     Column {
         spacing: Theme.spacingM
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Enable")
-            }
+        CTFormRow {
+            text: qsTr("Enable")
 
             CTCheckBox {
                 id: enable
@@ -34,13 +29,8 @@ CTGroupBox {
             spacing: Theme.spacingM
             enabled: enable.checked
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Customer name")
-                }
+            CTFormRow {
+                text: qsTr("Customer name")
 
                 CTTextField {
                     objectName: "customerName"
@@ -51,13 +41,8 @@ CTGroupBox {
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Customer location")
-                }
+            CTFormRow {
+                text: qsTr("Customer location")
 
                 CTTextField {
                     objectName: "customerLocation"

@@ -164,7 +164,7 @@ CTGroupBox {
                     enabled: widget.tests.keyboard.params.enabled
                     width: Theme.defaultControlWidth / 2
                     model: [qsTr("Compact"), qsTr("Full size")]
-                    currentIndex: keyboardRow.formFactors.indexOf(widget.tests.keyboard.formFactor)
+                    selectedIndex: keyboardRow.formFactors.indexOf(widget.tests.keyboard.formFactor)
                     onActivated: widget.tests.keyboard.formFactor = keyboardRow.formFactors[index]
                 }
 
@@ -174,7 +174,7 @@ CTGroupBox {
                     enabled: widget.tests.keyboard.params.enabled
                     textRole: "text"
                     model: keyboardRow.layouts
-                    currentIndex: keyboardRow.layouts.map(function (layout) { return layout.key })
+                    selectedIndex: keyboardRow.layouts.map(function (layout) { return layout.key })
                                                      .indexOf(widget.tests.keyboard.language)
                     onActivated: widget.tests.keyboard.language = keyboardRow.layouts[index].key
                 }

@@ -18,31 +18,21 @@ CTGroupBox {
     Column {
         spacing: Theme.spacingM
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Mode")
-            }
+        CTFormRow {
+            text: qsTr("Mode")
 
             CTComboBox {
                 objectName: "mode"
                 enabled: CT.model.hasImage
                 model: [qsTr("Embedded"), qsTr("External")]
-                currentIndex: widget.mc.local ? 0 : 1
+                selectedIndex: widget.mc.local ? 0 : 1
                 onActivated: widget.mc.local = index === 0
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
+        CTFormRow {
             enabled: !widget.mc.local
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Hostname / IP")
-            }
+            text: qsTr("Hostname / IP")
 
             CTTextField {
                 id: hostname
@@ -61,14 +51,9 @@ CTGroupBox {
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
+        CTFormRow {
             enabled: !widget.mc.local
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Port")
-            }
+            text: qsTr("Port")
 
             CTRangeTextField {
                 id: port
@@ -168,13 +153,8 @@ CTGroupBox {
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Timeout (seconds)")
-            }
+        CTFormRow {
+            text: qsTr("Timeout (seconds)")
 
             CTRangeTextField {
                 objectName: "timeout"

@@ -30,13 +30,8 @@ CTGroupBox {
     Column {
         spacing: Theme.spacingM
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Hostname / IP")
-            }
+        CTFormRow {
+            text: qsTr("Hostname / IP")
 
             CTHostnameTextField {
                 id: address
@@ -50,13 +45,8 @@ CTGroupBox {
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Port")
-            }
+        CTFormRow {
+            text: qsTr("Port")
 
             CTRangeTextField {
                 id: port

@@ -52,13 +52,8 @@ CTGroupBox {
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("CA certificate filename")
-                }
+            CTFormRow {
+                text: qsTr("CA certificate filename")
 
                 CTLabel {
                     objectName: "caFileName"
@@ -86,18 +81,13 @@ CTGroupBox {
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Protocol")
-                }
+            CTFormRow {
+                text: qsTr("Protocol")
 
                 CTComboBox {
                     objectName: "protocol"
                     model: widget.security.protocols.options
-                    currentIndex: widget.security.protocols.selectedId
+                    selectedIndex: widget.security.protocols.selectedId
                     onActivated: widget.security.protocols.selectedId = index
                 }
             }
@@ -123,14 +113,9 @@ CTGroupBox {
                     }
                 }
 
-                Row {
-                    spacing: Theme.spacingL
+                CTFormRow {
                     visible: widget.tls
-
-                    CTLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Private key and user certificate")
-                    }
+                    text: qsTr("Private key and user certificate")
 
                     CTLabel {
                         objectName: "userCertificateFileName"

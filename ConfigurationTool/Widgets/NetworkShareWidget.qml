@@ -25,13 +25,8 @@ CTGroupBox {
     Column {
         spacing: Theme.spacingM
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Hostname / IP")
-            }
+        CTFormRow {
+            text: qsTr("Hostname / IP")
 
             CTHostnameTextField {
                 id: hostname
@@ -53,13 +48,8 @@ CTGroupBox {
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Path")
-            }
+        CTFormRow {
+            text: qsTr("Path")
 
             CTTextField {
                 id: path
@@ -152,18 +142,13 @@ CTGroupBox {
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Protocol")
-            }
+        CTFormRow {
+            text: qsTr("Protocol")
 
             CTComboBox {
                 objectName: "protocol"
                 model: widget.share.protocols.options
-                currentIndex: widget.share.protocols.selectedId
+                selectedIndex: widget.share.protocols.selectedId
                 onActivated: widget.share.protocols.selectedId = index
             }
         }

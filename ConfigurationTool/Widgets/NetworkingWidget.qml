@@ -58,19 +58,14 @@ CTGroupBox {
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
+            CTFormRow {
                 visible: CT.model.version.greaterThanOrEqual("4.4.0")
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Interface selection")
-                }
+                text: qsTr("Interface selection")
 
                 CTComboBox {
                     objectName: "interfaceSelection"
                     model: [qsTr("First suitable interface"), qsTr("Loop until connect to TLV")]
-                    currentIndex: widget.network.nicLooping ? 1 : 0
+                    selectedIndex: widget.network.nicLooping ? 1 : 0
                     onActivated: widget.network.nicLooping = index === 1
                 }
             }
@@ -79,13 +74,8 @@ CTGroupBox {
                 spacing: Theme.spacingM
                 enabled: !widget.network.dhcp
 
-                Row {
-                    spacing: Theme.spacingL
-
-                    CTLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("IP address")
-                    }
+                CTFormRow {
+                    text: qsTr("IP address")
 
                     CTIPAddressTextField {
                         id: address
@@ -98,13 +88,8 @@ CTGroupBox {
                     }
                 }
 
-                Row {
-                    spacing: Theme.spacingL
-
-                    CTLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Subnet mask")
-                    }
+                CTFormRow {
+                    text: qsTr("Subnet mask")
 
                     CTIPAddressTextField {
                         id: mask
@@ -117,13 +102,8 @@ CTGroupBox {
                     }
                 }
 
-                Row {
-                    spacing: Theme.spacingL
-
-                    CTLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Default gateway")
-                    }
+                CTFormRow {
+                    text: qsTr("Default gateway")
 
                     CTIPAddressTextField {
                         objectName: "gateway"
@@ -133,13 +113,8 @@ CTGroupBox {
                     }
                 }
 
-                Row {
-                    spacing: Theme.spacingL
-
-                    CTLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("dns1").toUpperCase()
-                    }
+                CTFormRow {
+                    text: qsTr("dns1").toUpperCase()
 
                     CTIPAddressTextField {
                         objectName: "dns1"
@@ -149,13 +124,8 @@ CTGroupBox {
                     }
                 }
 
-                Row {
-                    spacing: Theme.spacingL
-
-                    CTLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("dns2").toUpperCase()
-                    }
+                CTFormRow {
+                    text: qsTr("dns2").toUpperCase()
 
                     CTIPAddressTextField {
                         objectName: "dns2"
@@ -166,14 +136,9 @@ CTGroupBox {
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
+            CTFormRow {
                 visible: CT.model.version.greaterThanOrEqual("3.9.0")
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Vlan").toUpperCase()
-                }
+                text: qsTr("Vlan").toUpperCase()
 
                 CTRangeTextField {
                     objectName: "vlan"

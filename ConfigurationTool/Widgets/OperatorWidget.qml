@@ -14,13 +14,8 @@ CTGroupBox {
     Column {
         spacing: Theme.spacingM
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Enable")
-            }
+        CTFormRow {
+            text: qsTr("Enable")
 
             CTCheckBox {
                 id: enable
@@ -34,13 +29,8 @@ CTGroupBox {
             spacing: Theme.spacingM
             enabled: enable.checked
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Erasure provider")
-                }
+            CTFormRow {
+                text: qsTr("Erasure provider")
 
                 CTTextField {
                     objectName: "erasureProvider"
@@ -51,13 +41,8 @@ CTGroupBox {
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Erasure technician")
-                }
+            CTFormRow {
+                text: qsTr("Erasure technician")
 
                 CTTextField {
                     objectName: "erasureTechnician"

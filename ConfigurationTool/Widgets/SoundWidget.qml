@@ -8,13 +8,8 @@ CTGroupBox {
 
     title: qsTr("Sound settings")
 
-    Row {
-        spacing: Theme.spacingL
-
-        CTLabel {
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Volume")
-        }
+    CTFormRow {
+        text: qsTr("Volume")
 
         CTSliderWithTextField {
             id: volume

@@ -28,31 +28,21 @@ CTGroupBox {
             spacing: Theme.spacingM
             enabled: widget.vnc.enabled
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Mode")
-                }
+            CTFormRow {
+                text: qsTr("Mode")
 
                 CTComboBox {
                     id: mode
                     objectName: "mode"
                     model: [qsTr("VNC Viewer"), qsTr("VNC Repeater")]
-                    currentIndex: widget.vnc.mode
+                    selectedIndex: widget.vnc.mode
                     onActivated: widget.vnc.mode = index
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
+            CTFormRow {
                 visible: widget.repeater
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Hostname / IP")
-                }
+                text: qsTr("Hostname / IP")
 
                 CTHostnameTextField {
                     objectName: "repeaterHostname"
@@ -73,13 +63,8 @@ CTGroupBox {
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Port")
-                }
+            CTFormRow {
+                text: qsTr("Port")
 
                 CTRangeTextField {
                     objectName: "port"
@@ -113,14 +98,6 @@ CTGroupBox {
                     }
                 }
             }
-        }
-    }
-
-    // The names are translated anew, and the box finds its entry again.
-    Connections {
-        target: CT
-        function onLocaleChanged() {
-            mode.currentIndex = Qt.binding(function () { return widget.vnc.mode })
         }
     }
 }

@@ -14,13 +14,8 @@ CTGroupBox {
     Column {
         spacing: Theme.spacingM
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Select drives randomly")
-            }
+        CTFormRow {
+            text: qsTr("Select drives randomly")
 
             // A moved slider assigns its own value, which ends a plain binding;
             // the Binding keeps it following the model.

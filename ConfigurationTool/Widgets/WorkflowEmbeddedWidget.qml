@@ -77,7 +77,7 @@ CTGroupBox {
                 objectName: "mainWorkflow"
                 model: widget.workflow.workflowList
                 enabled: widget.offline && widget.workflow.workflowList.length > 0
-                currentIndex: widget.workflow.mainWorkflowIdx
+                selectedIndex: widget.workflow.mainWorkflowIdx
                 onActivated: widget.workflow.mainWorkflowIdx = index
             }
         }

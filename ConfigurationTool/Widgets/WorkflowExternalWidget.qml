@@ -30,13 +30,8 @@ CTGroupBox {
             onToggled: CT.model.workflow.isDefault = checked
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Load workflow by name")
-            }
+        CTFormRow {
+            text: qsTr("Load workflow by name")
 
             CTTextField {
                 id: workflowName
