@@ -27,7 +27,7 @@ Column {
             objectName: rows.choiceName
             model: [qsTr("Yes, proceed"), qsTr("No, skip")]
             enabled: rows.editable
-            selectedIndex: rows.dialog.defaultFocusOnProceed ? 0 : 1
+            selectedIndex: rows.dialog && rows.dialog.defaultFocusOnProceed ? 0 : 1
             onActivated: {
                 rows.dialog.defaultFocusOnProceed = index === 0
                 if (index === 0 && rows.proceedWarning !== "")
@@ -47,14 +47,14 @@ Column {
             width: 1.3 * Theme.defaultControlWidth
             text: qsTr("Timeout (seconds)")
             enabled: rows.editable
-            checked: rows.dialog.timeoutEnabled
+            checked: rows.dialog ? rows.dialog.timeoutEnabled : false
             onToggled: rows.dialog.timeoutEnabled = checked
         }
 
         CTSliderWithTextField {
             objectName: rows.timeoutName
-            from: rows.dialog.minTimeout
-            to: rows.dialog.maxTimeout
+            from: rows.dialog ? rows.dialog.minTimeout : 0
+            to: rows.dialog ? rows.dialog.maxTimeout : 0
             enabled: timeoutEnabled.checked && rows.editable
             target: rows.dialog
             targetProperty: "timeout"

@@ -24,11 +24,11 @@ CTGroupBox {
             text: qsTr("Speaking rate")
 
             CTSliderWithTextField {
-                id: speakingRate
                 objectName: "speakingRate"
                 from: 0
                 to: 100
-                onValueChanged: if (value !== widget.accessibility.speakingRate) widget.accessibility.speakingRate = value
+                target: widget.accessibility
+                targetProperty: "speakingRate"
             }
         }
 
@@ -39,6 +39,4 @@ CTGroupBox {
             onToggled: widget.accessibility.keyEchoEnabled = checked
         }
     }
-
-    Binding { target: speakingRate; property: "value"; value: widget.accessibility.speakingRate }
 }

@@ -43,8 +43,11 @@ CTGroupBox {
                 errorHint: {
                     var hint = enabled && text !== "" && !acceptableInput
                         ? qsTr("Please enter valid hostname or IPv4 address") : ""
-                    CT.model.validity.setMCHostnameValid(hint === "")
                     return hint
+                }
+                CTValidityReport {
+                    valid: hostname.errorHint === ""
+                    report: CT.model.validity.setMCHostnameValid
                 }
                 erroneous: errorHint !== "" && !hideToolTip
                 onEditingFinished: widget.mc.hostname = text
@@ -69,8 +72,11 @@ CTGroupBox {
                         hint = CTCommon.getRequiredFieldText()
                     if (!enabled)
                         hint = ""
-                    CT.model.validity.setMCPortValid(hint === "")
                     return hint
+                }
+                CTValidityReport {
+                    valid: port.errorHint === ""
+                    report: CT.model.validity.setMCPortValid
                 }
                 // Text that is no port gives undefined, which resets the field
                 // to the stored port.

@@ -11,17 +11,14 @@ CTGroupBox {
     readonly property var proxy: CT.model.proxy
 
     function hostnameError() {
-        var error = address.text !== "" && !address.acceptableInput
+        return address.text !== "" && !address.acceptableInput
                 ? qsTr("Please enter valid hostname or IPv4 address") : ""
-        CT.model.validity.setNetworkProxyHostnameValid(error === "")
-        return error
     }
 
     function portError() {
         var error = port.getBaseErrorHint()
         if (error === "" && port.text === "" && address.text !== "")
             error = CTCommon.getRequiredFieldText()
-        CT.model.validity.setNetworkProxyPortValid(error === "")
         return error
     }
 
@@ -40,6 +37,10 @@ CTGroupBox {
                 maximumLength: 255
                 text: widget.proxy.address
                 errorHint: widget.hostnameError()
+                CTValidityReport {
+                    valid: address.errorHint === ""
+                    report: CT.model.validity.setNetworkProxyHostnameValid
+                }
                 erroneous: errorHint !== "" && !hideToolTip
                 onEditingFinished: widget.proxy.address = text
             }
@@ -57,6 +58,10 @@ CTGroupBox {
                 to: widget.proxy.maxPort
                 text: widget.proxy.port
                 errorHint: widget.portError()
+                CTValidityReport {
+                    valid: port.errorHint === ""
+                    report: CT.model.validity.setNetworkProxyPortValid
+                }
                 // The model keeps its port for text that is no number and
                 // answers with what it holds, which the field then shows.
                 onActiveFocusChanged: widget.proxy.port = text

@@ -16,14 +16,17 @@ CTGroupBox {
     readonly property bool caCertificateValid: !security.certificate || hasCaCertificate
     readonly property bool userCertificateValid: !tls || CT.model.hasUserCertificate
 
-    onCaCertificateValidChanged: CT.model.validity.setCanSaveCACertificate(caCertificateValid)
-    onUserCertificateValidChanged: CT.model.validity.setCanSaveUserCertificate(userCertificateValid)
-    Component.onCompleted: {
-        CT.model.validity.setCanSaveCACertificate(caCertificateValid)
-        CT.model.validity.setCanSaveUserCertificate(userCertificateValid)
+    title: qsTr("IEEE 802.1x authentication")
+
+    CTValidityReport {
+        valid: widget.caCertificateValid
+        report: CT.model.validity.setCanSaveCACertificate
     }
 
-    title: qsTr("IEEE 802.1x authentication")
+    CTValidityReport {
+        valid: widget.userCertificateValid
+        report: CT.model.validity.setCanSaveUserCertificate
+    }
 
     Column {
         spacing: Theme.spacingM

@@ -40,8 +40,11 @@ CTGroupBox {
                         hint = CTCommon.getRequiredFieldText()
                     else if (enabled && text !== "" && !acceptableInput)
                         hint = qsTr("Please enter valid hostname or IPv4 address")
-                    CT.model.validity.setNetworkShareHostnameValid(hint === "")
                     return hint
+                }
+                CTValidityReport {
+                    valid: hostname.errorHint === ""
+                    report: CT.model.validity.setNetworkShareHostnameValid
                 }
                 erroneous: errorHint !== "" && !hideToolTip
                 onEditingFinished: widget.share.hostname = text
@@ -59,8 +62,11 @@ CTGroupBox {
                 text: widget.share.path
                 errorHint: {
                     var hint = enabled && text === "" && hostname.text !== "" ? CTCommon.getRequiredFieldText() : ""
-                    CT.model.validity.setNetworkSharePathValid(hint === "")
                     return hint
+                }
+                CTValidityReport {
+                    valid: path.errorHint === ""
+                    report: CT.model.validity.setNetworkSharePathValid
                 }
                 erroneous: errorHint !== "" && !hideToolTip
                 onEditingFinished: widget.share.path = text

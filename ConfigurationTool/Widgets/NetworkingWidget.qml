@@ -13,11 +13,9 @@ CTGroupBox {
     readonly property bool staticAddressChecked: CT.model.hasImage && network.enabled && !network.dhcp
 
     // The error of a required IPv4 field; reported as the field's validity.
-    function requiredAddressError(field, report) {
-        var error = staticAddressChecked && (field.text === "" || !field.acceptableInput)
+    function requiredAddressError(field) {
+        return staticAddressChecked && (field.text === "" || !field.acceptableInput)
                 ? CTCommon.getRequiredFieldText() : ""
-        report(error === "")
-        return error
     }
 
     title: qsTr("Networking")
@@ -82,7 +80,11 @@ CTGroupBox {
                         objectName: "address"
                         ancestorFlickable: widget.parentFlickable
                         text: widget.network.address
-                        errorHint: widget.requiredAddressError(address, CT.model.validity.setNetworkingIPAddressValid)
+                        errorHint: widget.requiredAddressError(address)
+                        CTValidityReport {
+                            valid: address.errorHint === ""
+                            report: CT.model.validity.setNetworkingIPAddressValid
+                        }
                         erroneous: errorHint !== "" && !hideToolTip
                         onEditingFinished: widget.network.address = text
                     }
@@ -96,7 +98,11 @@ CTGroupBox {
                         objectName: "mask"
                         ancestorFlickable: widget.parentFlickable
                         text: widget.network.mask
-                        errorHint: widget.requiredAddressError(mask, CT.model.validity.setNetworkingSubnetMaskValid)
+                        errorHint: widget.requiredAddressError(mask)
+                        CTValidityReport {
+                            valid: mask.errorHint === ""
+                            report: CT.model.validity.setNetworkingSubnetMaskValid
+                        }
                         erroneous: errorHint !== "" && !hideToolTip
                         onEditingFinished: widget.network.mask = text
                     }

@@ -32,14 +32,17 @@ CTGroupBox {
     readonly property bool httpPortValid: !(chromebookShown && httpPort.enabled) || httpPort.errorHint === ""
     readonly property bool httpsPortValid: !(httpsPortShown && httpsPort.enabled) || httpsPort.errorHint === ""
 
-    onHttpPortValidChanged: CT.model.validity.setChromebookHttpPortValid(httpPortValid)
-    onHttpsPortValidChanged: CT.model.validity.setChromebookHttpsPortValid(httpsPortValid)
-    Component.onCompleted: {
-        CT.model.validity.setChromebookHttpPortValid(httpPortValid)
-        CT.model.validity.setChromebookHttpsPortValid(httpsPortValid)
+    title: qsTr("Connected devices")
+
+    CTValidityReport {
+        valid: widget.httpPortValid
+        report: CT.model.validity.setChromebookHttpPortValid
     }
 
-    title: qsTr("Connected devices")
+    CTValidityReport {
+        valid: widget.httpsPortValid
+        report: CT.model.validity.setChromebookHttpsPortValid
+    }
 
     Column {
         spacing: Theme.spacingM

@@ -46,6 +46,8 @@ CTGroupBox {
     title: qsTr("Security options")
 
     // A check box with a number field over one switch-with-threshold model.
+    // As a count check (`countCheck`) the box is on while a count is set, 0
+    // meaning no check, and the switch itself belongs to another row.
     component ThresholdRow: Row {
         id: row
 
@@ -54,16 +56,27 @@ CTGroupBox {
         property alias box: box
         property alias field: field
         property bool showFieldLabel: true
+        property bool countCheck: false
+        property bool available: true
+        property alias boxName: box.objectName
+        property alias fieldName: field.objectName
         signal switchedOff()
         signal switchedOn()
         signal thresholdWritten()
 
+        function boxChecked() {
+            return countCheck ? option.threshold > 0 : option.value
+        }
+
+        // Only a number the user changed is written; the row then shows the
+        // model again.
         function commit() {
             if (field.hasValue() && field.getValue() !== option.threshold) {
                 option.threshold = field.getValue()
                 thresholdWritten()
             }
             field.text = Qt.binding(function () { return row.option.threshold })
+            box.checked = Qt.binding(boxChecked)
         }
 
         spacing: Theme.spacingL
@@ -71,9 +84,15 @@ CTGroupBox {
         CTCheckBox {
             id: box
             anchors.verticalCenter: parent.verticalCenter
+            leftPadding: row.countCheck ? Theme.spacingL : 0
             width: 1.3 * Theme.defaultControlWidth
-            checked: row.option.value
+            checked: row.boxChecked()
+            enabled: row.available
             onToggled: {
+                if (row.countCheck) {
+                    row.option.threshold = checked ? Math.max(row.option.threshold, 1) : 0
+                    return
+                }
                 row.option.value = checked
                 if (checked)
                     row.switchedOn()
@@ -94,7 +113,7 @@ CTGroupBox {
             from: row.option.minThreshold
             to: row.option.maxThreshold
             text: row.option.threshold
-            enabled: box.checked
+            enabled: row.available && box.checked
             onActiveFocusChanged: if (!activeFocus) row.commit()
             onEditingFinished: row.commit()
         }
@@ -281,46 +300,16 @@ CTGroupBox {
             }
         }
 
-        // The count check is on while a count is set; 0 means no check.
-        Row {
-            id: remappedThreshold
+        ThresholdRow {
             objectName: "remappedThreshold"
-
-            readonly property var option: widget.erasure.remapped
-
-            function commit() {
-                if (field.hasValue() && field.getValue() !== option.threshold)
-                    option.threshold = field.getValue()
-                field.text = Qt.binding(function () { return remappedThreshold.option.threshold })
-                box.checked = Qt.binding(function () { return remappedThreshold.option.threshold > 0 })
-            }
-
             visible: !widget.verifier
-            spacing: Theme.spacingL
-
-            CTCheckBox {
-                id: box
-                objectName: "remappedThresholdEnabled"
-                anchors.verticalCenter: parent.verticalCenter
-                leftPadding: Theme.spacingL
-                width: 1.3 * Theme.defaultControlWidth
-                text: qsTr("Fail erasure if the number is too high")
-                checked: remappedThreshold.option.threshold > 0
-                enabled: remappedThreshold.option.value
-                onToggled: remappedThreshold.option.threshold = checked ? Math.max(remappedThreshold.option.threshold, 1) : 0
-            }
-
-            CTRangeTextField {
-                id: field
-                objectName: "remappedThresholdField"
-                ancestorFlickable: widget.parentFlickable
-                from: remappedThreshold.option.minThreshold
-                to: remappedThreshold.option.maxThreshold
-                text: remappedThreshold.option.threshold
-                enabled: remappedThreshold.option.value && box.checked
-                onActiveFocusChanged: if (!activeFocus) remappedThreshold.commit()
-                onEditingFinished: remappedThreshold.commit()
-            }
+            option: widget.erasure.remapped
+            countCheck: true
+            available: widget.erasure.remapped.value
+            showFieldLabel: false
+            label: qsTr("Fail erasure if the number is too high")
+            boxName: "remappedThresholdEnabled"
+            fieldName: "remappedThresholdField"
         }
 
         CTCheckBox {

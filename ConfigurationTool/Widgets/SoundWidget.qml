@@ -12,15 +12,11 @@ CTGroupBox {
         text: qsTr("Volume")
 
         CTSliderWithTextField {
-            id: volume
             objectName: "volume"
             from: 0
             to: 100
-            onValueChanged: if (value !== CT.model.guiSettings.soundLevel) CT.model.guiSettings.soundLevel = value
+            target: CT.model.guiSettings
+            targetProperty: "soundLevel"
         }
     }
-
-    // The control sets its own value while the user drags or types; the
-    // Binding keeps following the document after a load.
-    Binding { target: volume; property: "value"; value: CT.model.guiSettings.soundLevel }
 }

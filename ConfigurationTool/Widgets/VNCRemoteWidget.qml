@@ -45,6 +45,7 @@ CTGroupBox {
                 text: qsTr("Hostname / IP")
 
                 CTHostnameTextField {
+                    id: repeaterHostnameField
                     objectName: "repeaterHostname"
                     ancestorFlickable: widget.parentFlickable
                     maximumLength: 255
@@ -55,8 +56,11 @@ CTGroupBox {
                             hint = CTCommon.getRequiredFieldText()
                         else if (widget.repeater && widget.enabled && text !== "" && !acceptableInput)
                             hint = qsTr("Please enter valid hostname or IPv4 address")
-                        CT.model.validity.setVNCRemoteRepeaterHostnameValid(hint === "")
                         return hint
+                    }
+                    CTValidityReport {
+                        valid: repeaterHostnameField.errorHint === ""
+                        report: CT.model.validity.setVNCRemoteRepeaterHostnameValid
                     }
                     erroneous: errorHint !== "" && !hideToolTip
                     onEditingFinished: widget.vnc.repeaterHostname = text

@@ -17,19 +17,14 @@ CTGroupBox {
         CTFormRow {
             text: qsTr("Select drives randomly")
 
-            // A moved slider assigns its own value, which ends a plain binding;
-            // the Binding keeps it following the model.
             CTSliderWithTextField {
-                id: driveSelectPercent
                 objectName: "driveSelectPercent"
                 from: 1
                 to: 100
                 unit: "%"
-                value: widget.guiSettings.driveSelectPercent
-                onValueChanged: widget.guiSettings.driveSelectPercent = value
+                target: widget.guiSettings
+                targetProperty: "driveSelectPercent"
             }
         }
     }
-
-    Binding { target: driveSelectPercent; property: "value"; value: widget.guiSettings.driveSelectPercent }
 }

@@ -16,8 +16,10 @@ CTGroupBox {
 
     title: qsTr("External workflow")
 
-    onNameMissingChanged: CT.model.validity.setExternalWorkflowNameValid(!nameMissing)
-    Component.onCompleted: CT.model.validity.setExternalWorkflowNameValid(!nameMissing)
+    CTValidityReport {
+        valid: !widget.nameMissing
+        report: CT.model.validity.setExternalWorkflowNameValid
+    }
 
     Column {
         spacing: Theme.spacingM

@@ -305,14 +305,19 @@ TestCase {
             var pattern = findByName(widget, "pattern")
             pattern.forceActiveFocus()
             keyClick(Qt.Key_Return)
-            var names = ["standard", "patternType", "pattern", "actionIfNotPossible", "failOnErasureErrors",
-                         "failOnReadErrors", "remappedThresholdField", "driveSelfTestType", "verification",
-                         "maxSimultaneousErasures", "sidBlock", "sidBlockTimeoutEnabled", "sidBlockTimeout"]
+            var names = ["standard", "patternType", "pattern", "actionIfNotPossible", "remappedThresholdEnabled",
+                         "remappedThresholdField", "driveSelfTestType", "verification", "maxSimultaneousErasures",
+                         "sidBlock", "sidBlockTimeoutEnabled", "sidBlockTimeout"]
             var fields = []
             for (var i = 0; i < names.length; ++i) {
                 var item = findByName(widget, names[i])
                 verify(item, names[i])
                 fields.push(item)
+            }
+            var thresholds = ["failOnErasureErrors", "failOnReadErrors", "failOnLowErasureSpeed", "failOnTimeout"]
+            for (var j = 0; j < thresholds.length; ++j) {
+                var row = findByName(widget, thresholds[j])
+                fields.push(row.box, row.field)
             }
             Support.passThrough(fields, elsewhere)
             CT.locale = "de_DE"
