@@ -66,14 +66,9 @@ CTGroupBox {
             onToggled: CT.model.hotplug.enabled = checked
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                indentLevel: 2
-                text: qsTr("Timeout (seconds)")
-            }
+        CTFormRow {
+            indentLevel: 2
+            text: qsTr("Timeout (seconds)")
 
             CTRangeTextField {
                 objectName: "hotplugTimeout"
@@ -101,14 +96,9 @@ CTGroupBox {
                 onToggled: CT.model.externalDeviceService.enabled = checked
             }
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    indentLevel: 2
-                    text: qsTr("HTTP port")
-                }
+            CTFormRow {
+                indentLevel: 2
+                text: qsTr("HTTP port")
 
                 CTRangeTextField {
                     id: httpPort
@@ -123,15 +113,10 @@ CTGroupBox {
                 }
             }
 
-            Row {
+            CTFormRow {
                 visible: widget.httpsPortShown
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    indentLevel: 2
-                    text: qsTr("HTTPS port")
-                }
+                indentLevel: 2
+                text: qsTr("HTTPS port")
 
                 CTRangeTextField {
                     id: httpsPort
