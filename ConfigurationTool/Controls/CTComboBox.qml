@@ -3,11 +3,12 @@ import Kelmora.Controls 1.0
 import Kelmora.Style 1.0
 
 // Owners bind `selectedIndex` to their model's value and write the model in
-// `onActivated`, the user's own choice.
+// `onActivated`, the user's own choice. A box bound to nothing shows its first
+// entry, as any combo box does.
 KM_ComboBox {
     id: control
 
-    property int selectedIndex: -1
+    property int selectedIndex: 0
 
     width: Theme.defaultControlWidth
     height: Theme.defaultControlHeight

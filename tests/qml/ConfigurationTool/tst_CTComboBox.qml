@@ -75,4 +75,15 @@ TestCase {
         compare(owner.writes, 0)
         compare(owner.chosen, 2)
     }
+
+    Component {
+        id: unboundComponent
+        CTComboBox { model: ["On"] }
+    }
+
+    function test_unboundBoxShowsItsFirstEntry() {
+        var combo = createTemporaryObject(unboundComponent, testCase)
+        compare(combo.currentIndex, 0)
+        compare(combo.displayText, "On")
+    }
 }
