@@ -14,12 +14,12 @@
         <translation>Bildschirmleser</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Speaking rate</source>
         <translation>Sprechgeschwindigkeit</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Key echo</source>
         <translation>Tastenecho</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Einstellungen für den Inventarbericht</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Write asset report</source>
         <translation>Inventarbericht schreiben</translation>
     </message>
@@ -248,6 +248,22 @@
     </message>
 </context>
 <context>
+    <name>CTBatteryDischargeTestRow</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTBatteryDischargeTestRow.qml" line="+13"/>
+        <source>Battery discharge</source>
+        <translation>Akkuentladung</translation>
+    </message>
+</context>
+<context>
+    <name>CTBatteryTestRow</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTBatteryTestRow.qml" line="+12"/>
+        <source>Battery capacity</source>
+        <translation>Akkukapazität</translation>
+    </message>
+</context>
+<context>
     <name>CTCustomFieldPreviewDialog</name>
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTCustomFieldPreviewDialog.qml" line="+42"/>
@@ -403,6 +419,24 @@
     </message>
 </context>
 <context>
+    <name>CTProceedDialogRows</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <source>Yes, proceed</source>
+        <translation>Ja, fortfahren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>Nein, überspringen</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Timeout (seconds)</source>
+        <translation>Zeitlimit (Sekunden)</translation>
+    </message>
+</context>
+<context>
     <name>CTSaveFileDialog</name>
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
@@ -441,17 +475,7 @@
         <translation>Aktivieren</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Battery capacity</source>
-        <translation>Akkukapazität</translation>
-    </message>
-    <message>
         <location line="+22"/>
-        <source>Battery discharge</source>
-        <translation>Akkuentladung</translation>
-    </message>
-    <message>
-        <location line="+39"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
@@ -471,7 +495,7 @@
         <translation>Arbeitsspeicher</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Pointer device</source>
         <translation>Zeigegerät</translation>
     </message>
@@ -508,7 +532,7 @@
     </message>
 </context>
 <context>
-    <name>CustomFieldView</name>
+    <name>CustomFieldRowDelegate</name>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
         <source>No custom fields configured.</source>
@@ -606,6 +630,7 @@ zweiter Wert~,dritter Wert</translation>
     </message>
     <message>
         <location line="+51"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
         <source>Textfield</source>
         <translation>Textfeld</translation>
     </message>
@@ -636,24 +661,117 @@ zweiter Wert~,dritter Wert</translation>
     </message>
 </context>
 <context>
+    <name>CustomFieldView</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
+        <source>No custom fields configured.</source>
+        <translation>Keine benutzerdefinierten Felder konfiguriert.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+25"/>
+        <source>Custom fields</source>
+        <translation>Benutzerdefinierte Felder</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Check how the operator
+will see the form</source>
+        <translation>Prüfen, wie der Bediener
+das Formular sieht</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field name</source>
+        <translation>Feldname</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Required</source>
+        <translation>Erforderlich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Per
+connected
+device</source>
+        <translation>Pro
+angeschlossenem
+Gerät</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regular expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hint</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value</source>
+        <translation>Werte durch Kommas trennen.
+Den Standardwert durch ein direkt
+angehängtes „~“ festlegen, z. B. erster Wert,
+zweiter Wert~,dritter Wert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show in Custom Fields Editor (Velt Workflow)</source>
+        <translation>Im Editor für benutzerdefinierte Felder anzeigen (Velt Workflow)</translation>
+    </message>
+</context>
+<context>
     <name>CustomerWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomerWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/CustomerWidget.qml" line="+5"/>
         <source>Customer details</source>
         <translation>Kundendaten</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Enable</source>
-        <translation>Aktivieren</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+3"/>
         <source>Customer name</source>
         <translation>Kundenname</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+3"/>
         <source>Customer location</source>
         <translation>Kundenstandort</translation>
     </message>
@@ -717,7 +835,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Fingerabdruck schreiben</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Location (sector)</source>
         <translation>Position (Sektor)</translation>
     </message>
@@ -748,12 +866,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Geräteansicht</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Device view by default</source>
         <translation>Standard-Geräteansicht</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>List</source>
         <translation>Liste</translation>
     </message>
@@ -799,17 +917,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Aktivieren</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Battery capacity</source>
-        <translation>Akkukapazität</translation>
-    </message>
-    <message>
         <location line="+23"/>
-        <source>Battery discharge</source>
-        <translation>Akkuentladung</translation>
-    </message>
-    <message>
-        <location line="+40"/>
         <source>BIOS logo</source>
         <translation>BIOS-Logo</translation>
     </message>
@@ -844,7 +952,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Arbeitsspeicher</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Microphone</source>
         <translation>Mikrofon</translation>
     </message>
@@ -960,17 +1068,18 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Image-Informationen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Product version</source>
         <translation>Produktversion</translation>
     </message>
     <message>
         <location line="+17"/>
+        <location line="+12"/>
         <source>Licensed to</source>
         <translation>Lizenziert für</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Usage description</source>
         <translation>Verwendungszweck</translation>
     </message>
@@ -993,8 +1102,8 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Ohne Benutzernamen muss das Kennwort leer bleiben</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Bitte eindeutige Werte verwenden</translation>
@@ -1007,7 +1116,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Dieses Feld ist erforderlich</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
         <translation>Bitte eine gültige Zahl eingeben</translation>
@@ -1182,17 +1291,17 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Lokalisierungseinstellungen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Keyboard layout</source>
         <translation>Tastaturlayout</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>UTC offset</source>
         <translation>UTC-Abweichung</translation>
     </message>
@@ -1205,12 +1314,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Kelmora Management Console</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Embedded</source>
         <translation>Eingebettet</translation>
     </message>
@@ -1220,22 +1329,22 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Extern</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Bitte einen gültigen Hostnamen oder eine gültige IPv4-Adresse eingeben</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>https</source>
         <translation>https</translation>
     </message>
@@ -1255,12 +1364,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Kennwort</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Timeout (seconds)</source>
         <translation>Zeitlimit (Sekunden)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Do not validate the remote certificate</source>
         <translation>Zertifikat der Gegenstelle nicht prüfen</translation>
     </message>
@@ -1278,17 +1387,17 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Proxy</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Benutzername</translation>
     </message>
@@ -1316,44 +1425,44 @@ zweiter Wert~,dritter Wert</translation>
         <translation>CA-Zertifikat</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>CA certificate filename</source>
         <translation>Dateiname des CA-Zertifikats</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no CA certificate</source>
         <translation>Das Image enthält kein CA-Zertifikat</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>Upload</source>
         <translation>Hochladen</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+73"/>
+        <location line="-57"/>
+        <location line="+63"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-56"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Identity</source>
         <translation>Identität</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Private key and user certificate</source>
         <translation>Privater Schlüssel und Benutzerzertifikat</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no private key and user certificate</source>
         <translation>Das Image enthält keinen privaten Schlüssel und kein Benutzerzertifikat</translation>
     </message>
@@ -1394,22 +1503,22 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Netzwerkfreigabe</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Bitte einen gültigen Hostnamen oder eine gültige IPv4-Adresse eingeben</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Path</source>
         <translation>Pfad</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Username</source>
         <translation>Benutzername</translation>
     </message>
@@ -1424,7 +1533,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Domäne</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
@@ -1447,12 +1556,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>dhcp</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Interface selection</source>
         <translation>Schnittstellenauswahl</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>First suitable interface</source>
         <translation>Erste geeignete Schnittstelle</translation>
     </message>
@@ -1462,32 +1571,32 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Schleife bis zur Verbindung mit TLV</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>IP address</source>
         <translation>IP-Adresse</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Subnet mask</source>
         <translation>Subnetzmaske</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Default gateway</source>
         <translation>Standardgateway</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns1</source>
         <translation>dns1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns2</source>
         <translation>dns2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Vlan</source>
         <translation>Vlan</translation>
     </message>
@@ -1780,7 +1889,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe-over-Fabrics-Verbindungen (NVMe-oF)</translation>
     </message>
@@ -1815,7 +1924,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>TCP</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Bitte einen gültigen Hostnamen oder eine gültige IPv4-Adresse eingeben</translation>
     </message>
@@ -1823,22 +1932,17 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>OperatorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/OperatorWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/OperatorWidget.qml" line="+5"/>
         <source>Operator details</source>
         <translation>Bedienerdaten</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Enable</source>
-        <translation>Aktivieren</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+3"/>
         <source>Erasure provider</source>
         <translation>Löschdienstleister</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+3"/>
         <source>Erasure technician</source>
         <translation>Löschtechniker</translation>
     </message>
@@ -1907,12 +2011,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Prozessoptionen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Process</source>
         <translation>Prozess</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Automatic report backup</source>
         <translation>Automatische Sicherung der Berichte</translation>
     </message>
@@ -1922,12 +2026,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Bildschirmschoner sperren</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Post-process action</source>
         <translation>Aktion nach dem Prozess</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -1952,12 +2056,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Herunterfahren nach erfolgreichem Prozess</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Process control</source>
         <translation>Prozesssteuerung</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Remote monitoring</source>
         <translation>Fernüberwachung</translation>
     </message>
@@ -2052,6 +2156,14 @@ zweiter Wert~,dritter Wert</translation>
     </message>
 </context>
 <context>
+    <name>ReportDetailsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+41"/>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+</context>
+<context>
     <name>ReportSettingsWidget</name>
     <message>
         <location filename="../ConfigurationTool/Widgets/ReportSettingsWidget.qml" line="+11"/>
@@ -2059,17 +2171,17 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Berichtseinstellungen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Report format by default</source>
         <translation>Standard-Berichtsformat</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Report view by default</source>
         <translation>Standard-Berichtsansicht</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
@@ -2145,12 +2257,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Aktivieren</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Timeout (seconds)</source>
         <translation>Zeitlimit (Sekunden)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Notification of exceptions</source>
         <translation>Benachrichtigung bei Ausnahmen</translation>
     </message>
@@ -2163,12 +2275,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Optionen für Speichercontroller</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Logical disk (RAID)</source>
         <translation>Logisches Laufwerk (RAID)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Show</source>
         <translation>Anzeigen</translation>
     </message>
@@ -2178,29 +2290,14 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Reconfigure controller mode</source>
         <translation>Controllermodus umkonfigurieren</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Ja, fortfahren</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nein, überspringen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
         <translation>Warnung! Diese Option verbessert den Zugriff auf die physischen Laufwerke und damit die Erfolgsquote der Löschung. Sie kann jedoch auch zu unwiderruflichem Datenverlust führen: Nach dem Umkonfigurieren des Controllermodus lassen sich Daten auf den Laufwerken möglicherweise nicht mehr wiederherstellen. Das Aktivieren dieser Einstellung kann außerdem einen Neustart des Rechners auslösen.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Timeout (seconds)</source>
-        <translation>Zeitlimit (Sekunden)</translation>
     </message>
 </context>
 <context>
@@ -2229,12 +2326,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Laufwerk nach der Löschung formatieren</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>File system type</source>
         <translation>Dateisystemtyp</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>exFAT</source>
         <translation>exFAT</translation>
     </message>
@@ -2267,12 +2364,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Sicherheitsoptionen</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+61"/>
         <source>Fail threshold</source>
         <translation>Fehlergrenzwert</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Verification standard</source>
         <translation>Verifizierungsstandard</translation>
     </message>
@@ -2282,12 +2379,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Löschstandard</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Overwriting pattern type</source>
         <translation>Art des Überschreibmusters</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static</source>
         <translation>Statisch</translation>
     </message>
@@ -2297,17 +2394,17 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Aperiodisch zufällig</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Pattern</source>
         <translation>Muster</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Action if erasure is not possible</source>
         <translation>Aktion, wenn Löschen nicht möglich ist</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interrupt process</source>
         <translation>Prozess abbrechen</translation>
     </message>
@@ -2352,12 +2449,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Neu zugeordnete Sektoren löschen</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+18"/>
         <source>Fail erasure if the number is too high</source>
         <translation>Löschung bei zu hoher Anzahl fehlschlagen lassen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+10"/>
         <source>Fail erasure if unsuccessful</source>
         <translation>Löschung fehlschlagen lassen, wenn nicht erfolgreich</translation>
     </message>
@@ -2382,12 +2479,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Beachten Sie, dass Laufwerke durch diese Einstellung unbrauchbar werden können, wenn das Zeitlimit während eines firmwarebasierten Löschbefehls abläuft.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Execute self-tests on drives</source>
         <translation>Selbsttests auf Laufwerken ausführen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -2412,42 +2509,27 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Prozess fehlschlagen lassen, wenn nicht erfolgreich</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Verification level</source>
         <translation>Verifizierungsgrad</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
         <source>Simultaneous operations limit</source>
         <translation>Höchstzahl gleichzeitiger Vorgänge</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Disable block SID authentication</source>
         <translation>Block-SID-Authentifizierung deaktivieren</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Ja, fortfahren</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nein, überspringen</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
         <translation>Warnung! Diese Option kann einen Neustart des Rechners auslösen, bevor die Block-SID-Authentifizierung deaktiviert ist.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Timeout (seconds)</source>
-        <translation>Zeitlimit (Sekunden)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Preserve recovery partition</source>
         <translation>Wiederherstellungspartition beibehalten</translation>
     </message>
@@ -2480,7 +2562,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Energiespareinstellungen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Spin down idle disks</source>
         <translation>Festplatten im Leerlauf herunterfahren</translation>
     </message>
@@ -2488,34 +2570,19 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>SecurityTpmWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+10"/>
         <source>Trusted Platform Module</source>
         <translation>Trusted Platform Module</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Clear TPM at startup</source>
         <translation>TPM beim Start löschen</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Ja, fortfahren</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nein, überspringen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
         <translation>Warnung: Diese Option kann zu unwiderruflichem Datenverlust führen, da sich Daten nach dem Löschen des TPM möglicherweise nicht mehr vom Laufwerk wiederherstellen lassen. Seien Sie vorsichtig! Außerdem kann ein Neustart des Rechners ausgelöst werden.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Timeout (seconds)</source>
-        <translation>Zeitlimit (Sekunden)</translation>
     </message>
 </context>
 <context>
@@ -2526,7 +2593,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Toneinstellungen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Volume</source>
         <translation>Lautstärke</translation>
     </message>
@@ -2539,12 +2606,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Einstellungen der Benutzeroberfläche</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Scaling</source>
         <translation>Skalierung</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
@@ -2567,12 +2634,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>VNC Viewer</source>
         <translation>VNC Viewer</translation>
     </message>
@@ -2582,22 +2649,22 @@ zweiter Wert~,dritter Wert</translation>
         <translation>VNC Repeater</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Bitte einen gültigen Hostnamen oder eine gültige IPv4-Adresse eingeben</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Kennwort</translation>
     </message>
@@ -2605,7 +2672,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>VerifSkipSectorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+37"/>
         <source>Sector ranges to exclude from verification</source>
         <translation>Von der Verifizierung auszuschließende Sektorbereiche</translation>
     </message>
@@ -2643,6 +2710,7 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
     </message>
     <message>
         <location line="+28"/>
+        <location line="+29"/>
         <source>First sector of range</source>
         <translation>Erster Sektor des Bereichs</translation>
     </message>
@@ -2665,7 +2733,7 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <translation>Verifizierungseinstellungen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select drives randomly</source>
         <translation>Laufwerke zufällig auswählen</translation>
     </message>
@@ -2693,22 +2761,22 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <translation>WLAN aktiviert</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Encryption type</source>
         <translation>Verschlüsselungsart</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Hidden SSID</source>
         <translation>Versteckte SSID</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
@@ -2790,7 +2858,7 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <translation>Standard-Workflow laden</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Load workflow by name</source>
         <translation>Workflow nach Namen laden</translation>
     </message>
@@ -2811,12 +2879,12 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <translation>Workflow-Optionen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Workflow container</source>
         <translation>Workflow-Container</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Kelmora Management Console</source>
         <translation>Kelmora Management Console</translation>
     </message>

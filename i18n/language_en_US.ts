@@ -14,12 +14,12 @@
         <translation>Screen reader</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Speaking rate</source>
         <translation>Speaking rate</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Key echo</source>
         <translation>Key echo</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Asset report settings</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Write asset report</source>
         <translation>Write asset report</translation>
     </message>
@@ -248,6 +248,22 @@
     </message>
 </context>
 <context>
+    <name>CTBatteryDischargeTestRow</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTBatteryDischargeTestRow.qml" line="+13"/>
+        <source>Battery discharge</source>
+        <translation>Battery discharge</translation>
+    </message>
+</context>
+<context>
+    <name>CTBatteryTestRow</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTBatteryTestRow.qml" line="+12"/>
+        <source>Battery capacity</source>
+        <translation>Battery capacity</translation>
+    </message>
+</context>
+<context>
     <name>CTCustomFieldPreviewDialog</name>
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTCustomFieldPreviewDialog.qml" line="+42"/>
@@ -403,6 +419,24 @@
     </message>
 </context>
 <context>
+    <name>CTProceedDialogRows</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <source>Yes, proceed</source>
+        <translation>Yes, proceed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>No, skip</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Timeout (seconds)</source>
+        <translation>Timeout (seconds)</translation>
+    </message>
+</context>
+<context>
     <name>CTSaveFileDialog</name>
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
@@ -441,17 +475,7 @@
         <translation>Enable</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Battery capacity</source>
-        <translation>Battery capacity</translation>
-    </message>
-    <message>
         <location line="+22"/>
-        <source>Battery discharge</source>
-        <translation>Battery discharge</translation>
-    </message>
-    <message>
-        <location line="+39"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
@@ -471,7 +495,7 @@
         <translation>Memory</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Pointer device</source>
         <translation>Pointer device</translation>
     </message>
@@ -508,7 +532,7 @@
     </message>
 </context>
 <context>
-    <name>CustomFieldView</name>
+    <name>CustomFieldRowDelegate</name>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
         <source>No custom fields configured.</source>
@@ -606,6 +630,7 @@ second value~,third value</translation>
     </message>
     <message>
         <location line="+51"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
         <source>Textfield</source>
         <translation>Textfield</translation>
     </message>
@@ -636,24 +661,117 @@ second value~,third value</translation>
     </message>
 </context>
 <context>
+    <name>CustomFieldView</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
+        <source>No custom fields configured.</source>
+        <translation>No custom fields configured.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+25"/>
+        <source>Custom fields</source>
+        <translation>Custom fields</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Check how the operator
+will see the form</source>
+        <translation>Check how the operator
+will see the form</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field name</source>
+        <translation>Field name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Values</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Required</source>
+        <translation>Required</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Per
+connected
+device</source>
+        <translation>Per
+connected
+device</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regular expression</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value</source>
+        <translation>Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show in Custom Fields Editor (Velt Workflow)</source>
+        <translation>Show in Custom Fields Editor (Velt Workflow)</translation>
+    </message>
+</context>
+<context>
     <name>CustomerWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomerWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/CustomerWidget.qml" line="+5"/>
         <source>Customer details</source>
         <translation>Customer details</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Enable</source>
-        <translation>Enable</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+3"/>
         <source>Customer name</source>
         <translation>Customer name</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+3"/>
         <source>Customer location</source>
         <translation>Customer location</translation>
     </message>
@@ -717,7 +835,7 @@ second value~,third value</translation>
         <translation>Write fingerprint</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Location (sector)</source>
         <translation>Location (sector)</translation>
     </message>
@@ -748,12 +866,12 @@ second value~,third value</translation>
         <translation>Device view</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Device view by default</source>
         <translation>Device view by default</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>List</source>
         <translation>List</translation>
     </message>
@@ -799,17 +917,7 @@ second value~,third value</translation>
         <translation>Enable</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Battery capacity</source>
-        <translation>Battery capacity</translation>
-    </message>
-    <message>
         <location line="+23"/>
-        <source>Battery discharge</source>
-        <translation>Battery discharge</translation>
-    </message>
-    <message>
-        <location line="+40"/>
         <source>BIOS logo</source>
         <translation>BIOS logo</translation>
     </message>
@@ -844,7 +952,7 @@ second value~,third value</translation>
         <translation>Memory</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Microphone</source>
         <translation>Microphone</translation>
     </message>
@@ -960,17 +1068,18 @@ second value~,third value</translation>
         <translation>Image information</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Product version</source>
         <translation>Product version</translation>
     </message>
     <message>
         <location line="+17"/>
+        <location line="+12"/>
         <source>Licensed to</source>
         <translation>Licensed to</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Usage description</source>
         <translation>Usage description</translation>
     </message>
@@ -993,8 +1102,8 @@ second value~,third value</translation>
         <translation>Password should be left empty for empty username</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Please use unique values</translation>
@@ -1007,7 +1116,7 @@ second value~,third value</translation>
         <translation>This field is required</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
         <translation>Please enter a valid number</translation>
@@ -1182,17 +1291,17 @@ second value~,third value</translation>
         <translation>Localization settings</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Language</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Keyboard layout</source>
         <translation>Keyboard layout</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>UTC offset</source>
         <translation>UTC offset</translation>
     </message>
@@ -1205,12 +1314,12 @@ second value~,third value</translation>
         <translation>Kelmora Management Console</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Embedded</source>
         <translation>Embedded</translation>
     </message>
@@ -1220,22 +1329,22 @@ second value~,third value</translation>
         <translation>External</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>https</source>
         <translation>https</translation>
     </message>
@@ -1255,12 +1364,12 @@ second value~,third value</translation>
         <translation>Password</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Timeout (seconds)</source>
         <translation>Timeout (seconds)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Do not validate the remote certificate</source>
         <translation>Do not validate the remote certificate</translation>
     </message>
@@ -1278,17 +1387,17 @@ second value~,third value</translation>
         <translation>Proxy</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Username</translation>
     </message>
@@ -1316,44 +1425,44 @@ second value~,third value</translation>
         <translation>CA certificate</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>CA certificate filename</source>
         <translation>CA certificate filename</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no CA certificate</source>
         <translation>Image contains no CA certificate</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>Upload</source>
         <translation>Upload</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+73"/>
+        <location line="-57"/>
+        <location line="+63"/>
         <source>Remove</source>
         <translation>Remove</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-56"/>
         <source>Protocol</source>
         <translation>Protocol</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Identity</source>
         <translation>Identity</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Private key and user certificate</source>
         <translation>Private key and user certificate</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no private key and user certificate</source>
         <translation>Image contains no private key and user certificate</translation>
     </message>
@@ -1394,22 +1503,22 @@ second value~,third value</translation>
         <translation>Network share</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Path</source>
         <translation>Path</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Username</source>
         <translation>Username</translation>
     </message>
@@ -1424,7 +1533,7 @@ second value~,third value</translation>
         <translation>Domain</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Protocol</source>
         <translation>Protocol</translation>
     </message>
@@ -1447,12 +1556,12 @@ second value~,third value</translation>
         <translation>dhcp</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Interface selection</source>
         <translation>Interface selection</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>First suitable interface</source>
         <translation>First suitable interface</translation>
     </message>
@@ -1462,32 +1571,32 @@ second value~,third value</translation>
         <translation>Loop until connect to TLV</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>IP address</source>
         <translation>IP address</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Subnet mask</source>
         <translation>Subnet mask</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Default gateway</source>
         <translation>Default gateway</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns1</source>
         <translation>dns1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns2</source>
         <translation>dns2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Vlan</source>
         <translation>Vlan</translation>
     </message>
@@ -1780,7 +1889,7 @@ second value~,third value</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe over Fabrics (NVMe-oF) connections</translation>
     </message>
@@ -1815,7 +1924,7 @@ second value~,third value</translation>
         <translation>TCP</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
@@ -1823,22 +1932,17 @@ second value~,third value</translation>
 <context>
     <name>OperatorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/OperatorWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/OperatorWidget.qml" line="+5"/>
         <source>Operator details</source>
         <translation>Operator details</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Enable</source>
-        <translation>Enable</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+3"/>
         <source>Erasure provider</source>
         <translation>Erasure provider</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+3"/>
         <source>Erasure technician</source>
         <translation>Erasure technician</translation>
     </message>
@@ -1907,12 +2011,12 @@ second value~,third value</translation>
         <translation>Process options</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Process</source>
         <translation>Process</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Automatic report backup</source>
         <translation>Automatic report backup</translation>
     </message>
@@ -1922,12 +2026,12 @@ second value~,third value</translation>
         <translation>Lock the screensaver</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Post-process action</source>
         <translation>Post-process action</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>None</translation>
     </message>
@@ -1952,12 +2056,12 @@ second value~,third value</translation>
         <translation>Shutdown, after successful process</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Process control</source>
         <translation>Process control</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Remote monitoring</source>
         <translation>Remote monitoring</translation>
     </message>
@@ -2052,6 +2156,14 @@ second value~,third value</translation>
     </message>
 </context>
 <context>
+    <name>ReportDetailsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+41"/>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+</context>
+<context>
     <name>ReportSettingsWidget</name>
     <message>
         <location filename="../ConfigurationTool/Widgets/ReportSettingsWidget.qml" line="+11"/>
@@ -2059,17 +2171,17 @@ second value~,third value</translation>
         <translation>Report settings</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Report format by default</source>
         <translation>Report format by default</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Report view by default</source>
         <translation>Report view by default</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
@@ -2145,12 +2257,12 @@ second value~,third value</translation>
         <translation>Enable</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Timeout (seconds)</source>
         <translation>Timeout (seconds)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Notification of exceptions</source>
         <translation>Notification of exceptions</translation>
     </message>
@@ -2163,12 +2275,12 @@ second value~,third value</translation>
         <translation>Storage controller options</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Logical disk (RAID)</source>
         <translation>Logical disk (RAID)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Show</source>
         <translation>Show</translation>
     </message>
@@ -2178,29 +2290,14 @@ second value~,third value</translation>
         <translation>Remove</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Reconfigure controller mode</source>
         <translation>Reconfigure controller mode</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Yes, proceed</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>No, skip</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
         <translation>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Timeout (seconds)</source>
-        <translation>Timeout (seconds)</translation>
     </message>
 </context>
 <context>
@@ -2229,12 +2326,12 @@ second value~,third value</translation>
         <translation>Format drive after erasure</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>File system type</source>
         <translation>File system type</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>exFAT</source>
         <translation>exFAT</translation>
     </message>
@@ -2267,12 +2364,12 @@ second value~,third value</translation>
         <translation>Security options</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+61"/>
         <source>Fail threshold</source>
         <translation>Fail threshold</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Verification standard</source>
         <translation>Verification standard</translation>
     </message>
@@ -2282,12 +2379,12 @@ second value~,third value</translation>
         <translation>Erasure standard</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Overwriting pattern type</source>
         <translation>Overwriting pattern type</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static</source>
         <translation>Static</translation>
     </message>
@@ -2297,17 +2394,17 @@ second value~,third value</translation>
         <translation>Aperiodic random</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Pattern</source>
         <translation>Pattern</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Action if erasure is not possible</source>
         <translation>Action if erasure is not possible</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interrupt process</source>
         <translation>Interrupt process</translation>
     </message>
@@ -2352,12 +2449,12 @@ second value~,third value</translation>
         <translation>Erase remapped sectors</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+18"/>
         <source>Fail erasure if the number is too high</source>
         <translation>Fail erasure if the number is too high</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+10"/>
         <source>Fail erasure if unsuccessful</source>
         <translation>Fail erasure if unsuccessful</translation>
     </message>
@@ -2382,12 +2479,12 @@ second value~,third value</translation>
         <translation>Be mindful that activating this setting can result in bricked drives if the process times out during a firmware-based erasure command.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Execute self-tests on drives</source>
         <translation>Execute self-tests on drives</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>None</translation>
     </message>
@@ -2412,42 +2509,27 @@ second value~,third value</translation>
         <translation>Fail process if unsuccessful</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Verification level</source>
         <translation>Verification level</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
         <source>Simultaneous operations limit</source>
         <translation>Simultaneous operations limit</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Disable block SID authentication</source>
         <translation>Disable block SID authentication</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Yes, proceed</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>No, skip</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
         <translation>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Timeout (seconds)</source>
-        <translation>Timeout (seconds)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Preserve recovery partition</source>
         <translation>Preserve recovery partition</translation>
     </message>
@@ -2480,7 +2562,7 @@ second value~,third value</translation>
         <translation>Power saving settings</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Spin down idle disks</source>
         <translation>Spin down idle disks</translation>
     </message>
@@ -2488,34 +2570,19 @@ second value~,third value</translation>
 <context>
     <name>SecurityTpmWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+10"/>
         <source>Trusted Platform Module</source>
         <translation>Trusted Platform Module</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Clear TPM at startup</source>
         <translation>Clear TPM at startup</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Yes, proceed</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>No, skip</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
         <translation>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Timeout (seconds)</source>
-        <translation>Timeout (seconds)</translation>
     </message>
 </context>
 <context>
@@ -2526,7 +2593,7 @@ second value~,third value</translation>
         <translation>Sound settings</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Volume</source>
         <translation>Volume</translation>
     </message>
@@ -2539,12 +2606,12 @@ second value~,third value</translation>
         <translation>User interface settings</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Scaling</source>
         <translation>Scaling</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
@@ -2567,12 +2634,12 @@ second value~,third value</translation>
         <translation>Enabled</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>VNC Viewer</source>
         <translation>VNC Viewer</translation>
     </message>
@@ -2582,22 +2649,22 @@ second value~,third value</translation>
         <translation>VNC Repeater</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
@@ -2605,7 +2672,7 @@ second value~,third value</translation>
 <context>
     <name>VerifSkipSectorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+37"/>
         <source>Sector ranges to exclude from verification</source>
         <translation>Sector ranges to exclude from verification</translation>
     </message>
@@ -2643,6 +2710,7 @@ Fingerprint report uses by default sector 200</translation>
     </message>
     <message>
         <location line="+28"/>
+        <location line="+29"/>
         <source>First sector of range</source>
         <translation>First sector of range</translation>
     </message>
@@ -2665,7 +2733,7 @@ Fingerprint report uses by default sector 200</translation>
         <translation>Verification settings</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select drives randomly</source>
         <translation>Select drives randomly</translation>
     </message>
@@ -2693,22 +2761,22 @@ Fingerprint report uses by default sector 200</translation>
         <translation>Wireless enabled</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Encryption type</source>
         <translation>Encryption type</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>none</source>
         <translation>none</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Hidden SSID</source>
         <translation>Hidden SSID</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -2790,7 +2858,7 @@ Fingerprint report uses by default sector 200</translation>
         <translation>Load default workflow</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Load workflow by name</source>
         <translation>Load workflow by name</translation>
     </message>
@@ -2811,12 +2879,12 @@ Fingerprint report uses by default sector 200</translation>
         <translation>Workflow options</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Workflow container</source>
         <translation>Workflow container</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Kelmora Management Console</source>
         <translation>Kelmora Management Console</translation>
     </message>

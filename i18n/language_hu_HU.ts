@@ -14,12 +14,12 @@
         <translation>Képernyőolvasó</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Speaking rate</source>
         <translation>Beszédsebesség</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Key echo</source>
         <translation>Billentyűk felolvasása</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Eszközjelentés beállításai</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Write asset report</source>
         <translation>Eszközjelentés írása</translation>
     </message>
@@ -248,6 +248,22 @@
     </message>
 </context>
 <context>
+    <name>CTBatteryDischargeTestRow</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTBatteryDischargeTestRow.qml" line="+13"/>
+        <source>Battery discharge</source>
+        <translation>Akkumulátor merülése</translation>
+    </message>
+</context>
+<context>
+    <name>CTBatteryTestRow</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTBatteryTestRow.qml" line="+12"/>
+        <source>Battery capacity</source>
+        <translation>Akkumulátor kapacitása</translation>
+    </message>
+</context>
+<context>
     <name>CTCustomFieldPreviewDialog</name>
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTCustomFieldPreviewDialog.qml" line="+42"/>
@@ -403,6 +419,24 @@
     </message>
 </context>
 <context>
+    <name>CTProceedDialogRows</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <source>Yes, proceed</source>
+        <translation>Igen, folytatás</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>Nem, kihagyás</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Timeout (seconds)</source>
+        <translation>Időkorlát (másodperc)</translation>
+    </message>
+</context>
+<context>
     <name>CTSaveFileDialog</name>
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
@@ -441,17 +475,7 @@
         <translation>Engedélyezés</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Battery capacity</source>
-        <translation>Akkumulátor kapacitása</translation>
-    </message>
-    <message>
         <location line="+22"/>
-        <source>Battery discharge</source>
-        <translation>Akkumulátor merülése</translation>
-    </message>
-    <message>
-        <location line="+39"/>
         <source>CPU</source>
         <translation>Processzor</translation>
     </message>
@@ -471,7 +495,7 @@
         <translation>Memória</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Pointer device</source>
         <translation>Mutatóeszköz</translation>
     </message>
@@ -508,7 +532,7 @@
     </message>
 </context>
 <context>
-    <name>CustomFieldView</name>
+    <name>CustomFieldRowDelegate</name>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
         <source>No custom fields configured.</source>
@@ -606,6 +630,7 @@ második érték~,harmadik érték</translation>
     </message>
     <message>
         <location line="+51"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
         <source>Textfield</source>
         <translation>Szövegmező</translation>
     </message>
@@ -636,24 +661,117 @@ második érték~,harmadik érték</translation>
     </message>
 </context>
 <context>
+    <name>CustomFieldView</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
+        <source>No custom fields configured.</source>
+        <translation>Nincs beállítva egyéni mező.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+25"/>
+        <source>Custom fields</source>
+        <translation>Egyéni mezők</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Check how the operator
+will see the form</source>
+        <translation>Nézze meg, hogyan látja
+az operátor az űrlapot</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>ID</source>
+        <translation>Azonosító</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field name</source>
+        <translation>Mezőnév</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type</source>
+        <translation>Típus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Values</source>
+        <translation>Értékek</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview</source>
+        <translation>Előnézet</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Required</source>
+        <translation>Kötelező</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Per
+connected
+device</source>
+        <translation>Minden
+csatlakoztatott
+eszközhöz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Locked</source>
+        <translation>Zárolva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show</source>
+        <translation>Megjelenítés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regular expression</source>
+        <translation>Reguláris kifejezés</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value</source>
+        <translation>Az értékeket vesszővel válassza el.
+Az alapértelmezett értéket egy közvetlenül
+utána írt „~” jelöli, pl. első érték,
+második érték~,harmadik érték</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show in Custom Fields Editor (Velt Workflow)</source>
+        <translation>Megjelenítés az egyéni mezők szerkesztőjében (Velt Workflow)</translation>
+    </message>
+</context>
+<context>
     <name>CustomerWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomerWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/CustomerWidget.qml" line="+5"/>
         <source>Customer details</source>
         <translation>Ügyféladatok</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Enable</source>
-        <translation>Engedélyezés</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+3"/>
         <source>Customer name</source>
         <translation>Ügyfél neve</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+3"/>
         <source>Customer location</source>
         <translation>Ügyfél helye</translation>
     </message>
@@ -717,7 +835,7 @@ második érték~,harmadik érték</translation>
         <translation>Ujjlenyomat írása</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Location (sector)</source>
         <translation>Hely (szektor)</translation>
     </message>
@@ -748,12 +866,12 @@ második érték~,harmadik érték</translation>
         <translation>Eszköznézet</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Device view by default</source>
         <translation>Alapértelmezett eszköznézet</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>List</source>
         <translation>Lista</translation>
     </message>
@@ -799,17 +917,7 @@ második érték~,harmadik érték</translation>
         <translation>Engedélyezés</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Battery capacity</source>
-        <translation>Akkumulátor kapacitása</translation>
-    </message>
-    <message>
         <location line="+23"/>
-        <source>Battery discharge</source>
-        <translation>Akkumulátor merülése</translation>
-    </message>
-    <message>
-        <location line="+40"/>
         <source>BIOS logo</source>
         <translation>BIOS-logó</translation>
     </message>
@@ -844,7 +952,7 @@ második érték~,harmadik érték</translation>
         <translation>Memória</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Microphone</source>
         <translation>Mikrofon</translation>
     </message>
@@ -960,17 +1068,18 @@ második érték~,harmadik érték</translation>
         <translation>Lemezkép adatai</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Product version</source>
         <translation>Termékverzió</translation>
     </message>
     <message>
         <location line="+17"/>
+        <location line="+12"/>
         <source>Licensed to</source>
         <translation>Licenctulajdonos</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Usage description</source>
         <translation>Felhasználás leírása</translation>
     </message>
@@ -993,8 +1102,8 @@ második érték~,harmadik érték</translation>
         <translation>Üres felhasználónév esetén a jelszót is üresen kell hagyni</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Egyedi értékeket adjon meg</translation>
@@ -1007,7 +1116,7 @@ második érték~,harmadik érték</translation>
         <translation>A mező kitöltése kötelező</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
         <translation>Adjon meg egy érvényes számot</translation>
@@ -1182,17 +1291,17 @@ második érték~,harmadik érték</translation>
         <translation>Területi beállítások</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Language</source>
         <translation>Nyelv</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Keyboard layout</source>
         <translation>Billentyűzetkiosztás</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>UTC offset</source>
         <translation>Eltérés az UTC-től</translation>
     </message>
@@ -1205,12 +1314,12 @@ második érték~,harmadik érték</translation>
         <translation>Kelmora Management Console</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Mode</source>
         <translation>Mód</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Embedded</source>
         <translation>Beágyazott</translation>
     </message>
@@ -1220,22 +1329,22 @@ második érték~,harmadik érték</translation>
         <translation>Külső</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Állomásnév / IP</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>https</source>
         <translation>https</translation>
     </message>
@@ -1255,12 +1364,12 @@ második érték~,harmadik érték</translation>
         <translation>Jelszó</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Timeout (seconds)</source>
         <translation>Időkorlát (másodperc)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Do not validate the remote certificate</source>
         <translation>A távoli tanúsítvány ellenőrzésének mellőzése</translation>
     </message>
@@ -1278,17 +1387,17 @@ második érték~,harmadik érték</translation>
         <translation>Proxy</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Állomásnév / IP</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Felhasználónév</translation>
     </message>
@@ -1316,44 +1425,44 @@ második érték~,harmadik érték</translation>
         <translation>CA-tanúsítvány</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>CA certificate filename</source>
         <translation>CA-tanúsítvány fájlneve</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no CA certificate</source>
         <translation>A lemezkép nem tartalmaz CA-tanúsítványt</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>Upload</source>
         <translation>Feltöltés</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+73"/>
+        <location line="-57"/>
+        <location line="+63"/>
         <source>Remove</source>
         <translation>Eltávolítás</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-56"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Identity</source>
         <translation>Identitás</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Private key and user certificate</source>
         <translation>Titkos kulcs és felhasználói tanúsítvány</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no private key and user certificate</source>
         <translation>A lemezkép nem tartalmaz titkos kulcsot és felhasználói tanúsítványt</translation>
     </message>
@@ -1394,22 +1503,22 @@ második érték~,harmadik érték</translation>
         <translation>Hálózati megosztás</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>Állomásnév / IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Path</source>
         <translation>Elérési út</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Username</source>
         <translation>Felhasználónév</translation>
     </message>
@@ -1424,7 +1533,7 @@ második érték~,harmadik érték</translation>
         <translation>Tartomány</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
@@ -1447,12 +1556,12 @@ második érték~,harmadik érték</translation>
         <translation>dhcp</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Interface selection</source>
         <translation>Csatoló kiválasztása</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>First suitable interface</source>
         <translation>Első megfelelő csatoló</translation>
     </message>
@@ -1462,32 +1571,32 @@ második érték~,harmadik érték</translation>
         <translation>Ismétlés a TLV-hez való csatlakozásig</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>IP address</source>
         <translation>IP-cím</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Subnet mask</source>
         <translation>Alhálózati maszk</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Default gateway</source>
         <translation>Alapértelmezett átjáró</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns1</source>
         <translation>dns1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns2</source>
         <translation>dns2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Vlan</source>
         <translation>Vlan</translation>
     </message>
@@ -1780,7 +1889,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe over Fabrics (NVMe-oF) kapcsolatok</translation>
     </message>
@@ -1815,7 +1924,7 @@ második érték~,harmadik érték</translation>
         <translation>TCP</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
@@ -1823,22 +1932,17 @@ második érték~,harmadik érték</translation>
 <context>
     <name>OperatorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/OperatorWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/OperatorWidget.qml" line="+5"/>
         <source>Operator details</source>
         <translation>Operátor adatai</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Enable</source>
-        <translation>Engedélyezés</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+3"/>
         <source>Erasure provider</source>
         <translation>Törlést végző szolgáltató</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+3"/>
         <source>Erasure technician</source>
         <translation>Törlést végző technikus</translation>
     </message>
@@ -1907,12 +2011,12 @@ második érték~,harmadik érték</translation>
         <translation>Folyamat beállításai</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Process</source>
         <translation>Folyamat</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Automatic report backup</source>
         <translation>Jelentések automatikus biztonsági mentése</translation>
     </message>
@@ -1922,12 +2026,12 @@ második érték~,harmadik érték</translation>
         <translation>Képernyővédő zárolása</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Post-process action</source>
         <translation>Művelet a folyamat után</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Nincs</translation>
     </message>
@@ -1952,12 +2056,12 @@ második érték~,harmadik érték</translation>
         <translation>Leállítás sikeres folyamat után</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Process control</source>
         <translation>Folyamatvezérlés</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Remote monitoring</source>
         <translation>Távoli megfigyelés</translation>
     </message>
@@ -2052,6 +2156,14 @@ második érték~,harmadik érték</translation>
     </message>
 </context>
 <context>
+    <name>ReportDetailsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+41"/>
+        <source>Enable</source>
+        <translation>Engedélyezés</translation>
+    </message>
+</context>
+<context>
     <name>ReportSettingsWidget</name>
     <message>
         <location filename="../ConfigurationTool/Widgets/ReportSettingsWidget.qml" line="+11"/>
@@ -2059,17 +2171,17 @@ második érték~,harmadik érték</translation>
         <translation>Jelentés beállításai</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Report format by default</source>
         <translation>Alapértelmezett jelentésformátum</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Report view by default</source>
         <translation>Alapértelmezett jelentésnézet</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Standard</source>
         <translation>Normál</translation>
     </message>
@@ -2145,12 +2257,12 @@ második érték~,harmadik érték</translation>
         <translation>Engedélyezés</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Timeout (seconds)</source>
         <translation>Időkorlát (másodperc)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Notification of exceptions</source>
         <translation>Kivételek jelzése</translation>
     </message>
@@ -2163,12 +2275,12 @@ második érték~,harmadik érték</translation>
         <translation>Tárolóvezérlő beállításai</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Logical disk (RAID)</source>
         <translation>Logikai lemez (RAID)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Show</source>
         <translation>Megjelenítés</translation>
     </message>
@@ -2178,29 +2290,14 @@ második érték~,harmadik érték</translation>
         <translation>Eltávolítás</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Reconfigure controller mode</source>
         <translation>Vezérlőmód átállítása</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Igen, folytatás</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nem, kihagyás</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
         <translation>Figyelem! Ez a beállítás javítja a fizikai meghajtók elérését, így nagyobb a törlés sikerességi aránya. Ugyanakkor visszafordíthatatlan adatvesztést is okozhat: a vezérlőmód átállítása megakadályozhatja az adatok helyreállítását a meghajtókról. A beállítás bekapcsolása a gép újraindítását is okozhatja.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Timeout (seconds)</source>
-        <translation>Időkorlát (másodperc)</translation>
     </message>
 </context>
 <context>
@@ -2229,12 +2326,12 @@ második érték~,harmadik érték</translation>
         <translation>Meghajtó formázása törlés után</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>File system type</source>
         <translation>Fájlrendszer típusa</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>exFAT</source>
         <translation>exFAT</translation>
     </message>
@@ -2267,12 +2364,12 @@ második érték~,harmadik érték</translation>
         <translation>Biztonsági beállítások</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+61"/>
         <source>Fail threshold</source>
         <translation>Hibaküszöb</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Verification standard</source>
         <translation>Ellenőrzési szabvány</translation>
     </message>
@@ -2282,12 +2379,12 @@ második érték~,harmadik érték</translation>
         <translation>Törlési szabvány</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Overwriting pattern type</source>
         <translation>Felülírási minta típusa</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static</source>
         <translation>Statikus</translation>
     </message>
@@ -2297,17 +2394,17 @@ második érték~,harmadik érték</translation>
         <translation>Aperiodikus véletlen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Pattern</source>
         <translation>Minta</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Action if erasure is not possible</source>
         <translation>Teendő, ha a törlés nem lehetséges</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interrupt process</source>
         <translation>Folyamat megszakítása</translation>
     </message>
@@ -2352,12 +2449,12 @@ második érték~,harmadik érték</translation>
         <translation>Áthelyezett szektorok törlése</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+18"/>
         <source>Fail erasure if the number is too high</source>
         <translation>Törlés sikertelennek minősítése, ha a számuk túl nagy</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+10"/>
         <source>Fail erasure if unsuccessful</source>
         <translation>Törlés sikertelennek minősítése, ha ez nem sikerül</translation>
     </message>
@@ -2382,12 +2479,12 @@ második érték~,harmadik érték</translation>
         <translation>Vegye figyelembe, hogy ez a beállítás használhatatlanná teheti a meghajtókat, ha a folyamat egy firmware-alapú törlési parancs közben lépi túl az időkorlátot.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Execute self-tests on drives</source>
         <translation>Önteszt futtatása a meghajtókon</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>Nincs</translation>
     </message>
@@ -2412,42 +2509,27 @@ második érték~,harmadik érték</translation>
         <translation>Folyamat sikertelennek minősítése, ha ez nem sikerül</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Verification level</source>
         <translation>Ellenőrzési szint</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
         <source>Simultaneous operations limit</source>
         <translation>Egyidejű műveletek korlátja</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Disable block SID authentication</source>
         <translation>Block SID hitelesítés letiltása</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Igen, folytatás</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nem, kihagyás</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
         <translation>Figyelem! Ez a beállítás a gép újraindítását okozhatja, mielőtt a felhasználó letiltaná a Block SID hitelesítést.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Timeout (seconds)</source>
-        <translation>Időkorlát (másodperc)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Preserve recovery partition</source>
         <translation>Helyreállítási partíció megőrzése</translation>
     </message>
@@ -2480,7 +2562,7 @@ második érték~,harmadik érték</translation>
         <translation>Energiatakarékossági beállítások</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Spin down idle disks</source>
         <translation>Tétlen lemezek leállítása</translation>
     </message>
@@ -2488,34 +2570,19 @@ második érték~,harmadik érték</translation>
 <context>
     <name>SecurityTpmWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+10"/>
         <source>Trusted Platform Module</source>
         <translation>Trusted Platform Module</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Clear TPM at startup</source>
         <translation>TPM törlése indításkor</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>Igen, folytatás</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>Nem, kihagyás</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
         <translation>Figyelem: ez a beállítás visszafordíthatatlan adatkárosodást okozhat, a törölt TPM megakadályozhatja az adatok helyreállítását a meghajtóról, legyen óvatos! A gép újraindítását is okozhatja.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Timeout (seconds)</source>
-        <translation>Időkorlát (másodperc)</translation>
     </message>
 </context>
 <context>
@@ -2526,7 +2593,7 @@ második érték~,harmadik érték</translation>
         <translation>Hangbeállítások</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Volume</source>
         <translation>Hangerő</translation>
     </message>
@@ -2539,12 +2606,12 @@ második érték~,harmadik érték</translation>
         <translation>Felhasználói felület beállításai</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Scaling</source>
         <translation>Méretezés</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 %</source>
         <translation>%1%</translation>
     </message>
@@ -2567,12 +2634,12 @@ második érték~,harmadik érték</translation>
         <translation>Engedélyezve</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>Mód</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>VNC Viewer</source>
         <translation>VNC Viewer</translation>
     </message>
@@ -2582,22 +2649,22 @@ második érték~,harmadik érték</translation>
         <translation>VNC Repeater</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>Állomásnév / IP</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Jelszó</translation>
     </message>
@@ -2605,7 +2672,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>VerifSkipSectorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+37"/>
         <source>Sector ranges to exclude from verification</source>
         <translation>Az ellenőrzésből kizárt szektortartományok</translation>
     </message>
@@ -2643,6 +2710,7 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
     </message>
     <message>
         <location line="+28"/>
+        <location line="+29"/>
         <source>First sector of range</source>
         <translation>A tartomány első szektora</translation>
     </message>
@@ -2665,7 +2733,7 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>Ellenőrzés beállításai</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select drives randomly</source>
         <translation>Meghajtók véletlenszerű kiválasztása</translation>
     </message>
@@ -2693,22 +2761,22 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>Vezeték nélküli hálózat engedélyezve</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Encryption type</source>
         <translation>Titkosítás típusa</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>none</source>
         <translation>nincs</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Hidden SSID</source>
         <translation>Rejtett SSID</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>Nem</translation>
     </message>
@@ -2790,7 +2858,7 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>Alapértelmezett munkafolyamat betöltése</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Load workflow by name</source>
         <translation>Munkafolyamat betöltése név alapján</translation>
     </message>
@@ -2811,12 +2879,12 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>Munkafolyamat beállításai</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Workflow container</source>
         <translation>Munkafolyamat forrása</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Kelmora Management Console</source>
         <translation>Kelmora Management Console</translation>
     </message>

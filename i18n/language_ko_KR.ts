@@ -14,12 +14,12 @@
         <translation>화면 읽기 프로그램</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Speaking rate</source>
         <translation>말하기 속도</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Key echo</source>
         <translation>키 입력 에코</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>자산 보고서 설정</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Write asset report</source>
         <translation>자산 보고서 쓰기</translation>
     </message>
@@ -248,6 +248,22 @@
     </message>
 </context>
 <context>
+    <name>CTBatteryDischargeTestRow</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTBatteryDischargeTestRow.qml" line="+13"/>
+        <source>Battery discharge</source>
+        <translation>배터리 방전</translation>
+    </message>
+</context>
+<context>
+    <name>CTBatteryTestRow</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTBatteryTestRow.qml" line="+12"/>
+        <source>Battery capacity</source>
+        <translation>배터리 용량</translation>
+    </message>
+</context>
+<context>
     <name>CTCustomFieldPreviewDialog</name>
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTCustomFieldPreviewDialog.qml" line="+42"/>
@@ -403,6 +419,24 @@
     </message>
 </context>
 <context>
+    <name>CTProceedDialogRows</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <source>Yes, proceed</source>
+        <translation>예, 계속합니다</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>아니요, 건너뜁니다</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Timeout (seconds)</source>
+        <translation>시간 제한(초)</translation>
+    </message>
+</context>
+<context>
     <name>CTSaveFileDialog</name>
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
@@ -441,17 +475,7 @@
         <translation>사용</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Battery capacity</source>
-        <translation>배터리 용량</translation>
-    </message>
-    <message>
         <location line="+22"/>
-        <source>Battery discharge</source>
-        <translation>배터리 방전</translation>
-    </message>
-    <message>
-        <location line="+39"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
@@ -471,7 +495,7 @@
         <translation>메모리</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Pointer device</source>
         <translation>포인팅 장치</translation>
     </message>
@@ -508,7 +532,7 @@
     </message>
 </context>
 <context>
-    <name>CustomFieldView</name>
+    <name>CustomFieldRowDelegate</name>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
         <source>No custom fields configured.</source>
@@ -606,6 +630,7 @@ second value~,third value</source>
     </message>
     <message>
         <location line="+51"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
         <source>Textfield</source>
         <translation>텍스트 필드</translation>
     </message>
@@ -636,24 +661,117 @@ second value~,third value</source>
     </message>
 </context>
 <context>
+    <name>CustomFieldView</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
+        <source>No custom fields configured.</source>
+        <translation>구성된 사용자 지정 필드가 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+25"/>
+        <source>Custom fields</source>
+        <translation>사용자 지정 필드</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Check how the operator
+will see the form</source>
+        <translation>운영자에게 표시될
+양식 확인</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field name</source>
+        <translation>필드 이름</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Values</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Required</source>
+        <translation>필수</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Per
+connected
+device</source>
+        <translation>연결된
+장치
+별</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Locked</source>
+        <translation>잠금</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regular expression</source>
+        <translation>정규식</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hint</source>
+        <translation>힌트</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value</source>
+        <translation>값은 쉼표로 구분합니다.
+기본값을 지정하려면 값 바로 뒤에
+&quot;~&quot;를 붙입니다. 예: 첫 번째 값,
+두 번째 값~,세 번째 값</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show in Custom Fields Editor (Velt Workflow)</source>
+        <translation>사용자 지정 필드 편집기(Velt Workflow)에 표시</translation>
+    </message>
+</context>
+<context>
     <name>CustomerWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomerWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/CustomerWidget.qml" line="+5"/>
         <source>Customer details</source>
         <translation>고객 정보</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Enable</source>
-        <translation>사용</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+3"/>
         <source>Customer name</source>
         <translation>고객 이름</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+3"/>
         <source>Customer location</source>
         <translation>고객 위치</translation>
     </message>
@@ -717,7 +835,7 @@ second value~,third value</source>
         <translation>핑거프린트 쓰기</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Location (sector)</source>
         <translation>위치(섹터)</translation>
     </message>
@@ -748,12 +866,12 @@ second value~,third value</source>
         <translation>장치 보기</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Device view by default</source>
         <translation>기본 장치 보기</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>List</source>
         <translation>목록</translation>
     </message>
@@ -799,17 +917,7 @@ second value~,third value</source>
         <translation>사용</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Battery capacity</source>
-        <translation>배터리 용량</translation>
-    </message>
-    <message>
         <location line="+23"/>
-        <source>Battery discharge</source>
-        <translation>배터리 방전</translation>
-    </message>
-    <message>
-        <location line="+40"/>
         <source>BIOS logo</source>
         <translation>BIOS 로고</translation>
     </message>
@@ -844,7 +952,7 @@ second value~,third value</source>
         <translation>메모리</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Microphone</source>
         <translation>마이크</translation>
     </message>
@@ -960,17 +1068,18 @@ second value~,third value</source>
         <translation>이미지 정보</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Product version</source>
         <translation>제품 버전</translation>
     </message>
     <message>
         <location line="+17"/>
+        <location line="+12"/>
         <source>Licensed to</source>
         <translation>라이선스 대상</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Usage description</source>
         <translation>사용 설명</translation>
     </message>
@@ -993,8 +1102,8 @@ second value~,third value</source>
         <translation>사용자 이름이 비어 있으면 비밀번호도 비워 두어야 합니다</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>고유한 값을 사용하세요</translation>
@@ -1007,7 +1116,7 @@ second value~,third value</source>
         <translation>필수 입력 항목입니다</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
         <translation>올바른 숫자를 입력하세요</translation>
@@ -1182,17 +1291,17 @@ second value~,third value</source>
         <translation>지역화 설정</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Language</source>
         <translation>언어</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Keyboard layout</source>
         <translation>키보드 레이아웃</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>UTC offset</source>
         <translation>UTC 오프셋</translation>
     </message>
@@ -1205,12 +1314,12 @@ second value~,third value</source>
         <translation>Kelmora Management Console</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Mode</source>
         <translation>모드</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Embedded</source>
         <translation>내장</translation>
     </message>
@@ -1220,22 +1329,22 @@ second value~,third value</source>
         <translation>외부</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>호스트 이름 / IP</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>올바른 호스트 이름 또는 IPv4 주소를 입력하세요</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Port</source>
         <translation>포트</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>https</source>
         <translation>https</translation>
     </message>
@@ -1255,12 +1364,12 @@ second value~,third value</source>
         <translation>비밀번호</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Timeout (seconds)</source>
         <translation>시간 제한(초)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Do not validate the remote certificate</source>
         <translation>원격 인증서를 검증하지 않음</translation>
     </message>
@@ -1278,17 +1387,17 @@ second value~,third value</source>
         <translation>프록시</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>호스트 이름 / IP</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Port</source>
         <translation>포트</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>사용자 이름</translation>
     </message>
@@ -1316,44 +1425,44 @@ second value~,third value</source>
         <translation>CA 인증서</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>CA certificate filename</source>
         <translation>CA 인증서 파일 이름</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no CA certificate</source>
         <translation>이미지에 CA 인증서가 없습니다</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>Upload</source>
         <translation>업로드</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+73"/>
+        <location line="-57"/>
+        <location line="+63"/>
         <source>Remove</source>
         <translation>제거</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-56"/>
         <source>Protocol</source>
         <translation>프로토콜</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Identity</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Private key and user certificate</source>
         <translation>개인 키 및 사용자 인증서</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no private key and user certificate</source>
         <translation>이미지에 개인 키 및 사용자 인증서가 없습니다</translation>
     </message>
@@ -1394,22 +1503,22 @@ second value~,third value</source>
         <translation>네트워크 공유</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>호스트 이름 / IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>올바른 호스트 이름 또는 IPv4 주소를 입력하세요</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Path</source>
         <translation>경로</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Username</source>
         <translation>사용자 이름</translation>
     </message>
@@ -1424,7 +1533,7 @@ second value~,third value</source>
         <translation>도메인</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Protocol</source>
         <translation>프로토콜</translation>
     </message>
@@ -1447,12 +1556,12 @@ second value~,third value</source>
         <translation>dhcp</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Interface selection</source>
         <translation>인터페이스 선택</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>First suitable interface</source>
         <translation>첫 번째 적합한 인터페이스</translation>
     </message>
@@ -1462,32 +1571,32 @@ second value~,third value</source>
         <translation>TLV에 연결될 때까지 반복</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>IP address</source>
         <translation>IP 주소</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Subnet mask</source>
         <translation>서브넷 마스크</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Default gateway</source>
         <translation>기본 게이트웨이</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns1</source>
         <translation>dns1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns2</source>
         <translation>dns2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Vlan</source>
         <translation>Vlan</translation>
     </message>
@@ -1780,7 +1889,7 @@ second value~,third value</source>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe over Fabrics(NVMe-oF) 연결</translation>
     </message>
@@ -1815,7 +1924,7 @@ second value~,third value</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>올바른 호스트 이름 또는 IPv4 주소를 입력하세요</translation>
     </message>
@@ -1823,22 +1932,17 @@ second value~,third value</source>
 <context>
     <name>OperatorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/OperatorWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/OperatorWidget.qml" line="+5"/>
         <source>Operator details</source>
         <translation>운영자 정보</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Enable</source>
-        <translation>사용</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+3"/>
         <source>Erasure provider</source>
         <translation>삭제 서비스 제공업체</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+3"/>
         <source>Erasure technician</source>
         <translation>삭제 담당 기술자</translation>
     </message>
@@ -1907,12 +2011,12 @@ second value~,third value</source>
         <translation>프로세스 옵션</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Process</source>
         <translation>프로세스</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Automatic report backup</source>
         <translation>보고서 자동 백업</translation>
     </message>
@@ -1922,12 +2026,12 @@ second value~,third value</source>
         <translation>화면 보호기 잠금</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Post-process action</source>
         <translation>프로세스 후 동작</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
@@ -1952,12 +2056,12 @@ second value~,third value</source>
         <translation>프로세스 성공 후 시스템 종료</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Process control</source>
         <translation>프로세스 제어</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Remote monitoring</source>
         <translation>원격 모니터링</translation>
     </message>
@@ -2052,6 +2156,14 @@ second value~,third value</source>
     </message>
 </context>
 <context>
+    <name>ReportDetailsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+41"/>
+        <source>Enable</source>
+        <translation>사용</translation>
+    </message>
+</context>
+<context>
     <name>ReportSettingsWidget</name>
     <message>
         <location filename="../ConfigurationTool/Widgets/ReportSettingsWidget.qml" line="+11"/>
@@ -2059,17 +2171,17 @@ second value~,third value</source>
         <translation>보고서 설정</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Report format by default</source>
         <translation>기본 보고서 형식</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Report view by default</source>
         <translation>기본 보고서 보기</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Standard</source>
         <translation>표준</translation>
     </message>
@@ -2145,12 +2257,12 @@ second value~,third value</source>
         <translation>사용</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Timeout (seconds)</source>
         <translation>시간 제한(초)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Notification of exceptions</source>
         <translation>예외 알림</translation>
     </message>
@@ -2163,12 +2275,12 @@ second value~,third value</source>
         <translation>스토리지 컨트롤러 옵션</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Logical disk (RAID)</source>
         <translation>논리 디스크(RAID)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Show</source>
         <translation>표시</translation>
     </message>
@@ -2178,29 +2290,14 @@ second value~,third value</source>
         <translation>제거</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Reconfigure controller mode</source>
         <translation>컨트롤러 모드 재구성</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>예, 계속합니다</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>아니요, 건너뜁니다</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
         <translation>경고! 이 옵션을 켜면 물리 드라이브에 대한 접근성이 향상되어 삭제 성공률이 높아집니다. 그러나 컨트롤러 모드를 재구성하면 드라이브에서 데이터를 복구하지 못할 수 있으므로 되돌릴 수 없는 데이터 손실이 발생할 수도 있습니다. 또한 이 설정을 활성화하면 컴퓨터가 재부팅될 수 있습니다.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Timeout (seconds)</source>
-        <translation>시간 제한(초)</translation>
     </message>
 </context>
 <context>
@@ -2229,12 +2326,12 @@ second value~,third value</source>
         <translation>삭제 후 드라이브 포맷</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>File system type</source>
         <translation>파일 시스템 유형</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>exFAT</source>
         <translation>exFAT</translation>
     </message>
@@ -2267,12 +2364,12 @@ second value~,third value</source>
         <translation>보안 옵션</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+61"/>
         <source>Fail threshold</source>
         <translation>실패 임계값</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Verification standard</source>
         <translation>검증 표준</translation>
     </message>
@@ -2282,12 +2379,12 @@ second value~,third value</source>
         <translation>삭제 표준</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Overwriting pattern type</source>
         <translation>덮어쓰기 패턴 유형</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static</source>
         <translation>정적</translation>
     </message>
@@ -2297,17 +2394,17 @@ second value~,third value</source>
         <translation>비주기적 무작위</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Pattern</source>
         <translation>패턴</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Action if erasure is not possible</source>
         <translation>삭제할 수 없는 경우 동작</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interrupt process</source>
         <translation>프로세스 중단</translation>
     </message>
@@ -2352,12 +2449,12 @@ second value~,third value</source>
         <translation>재할당된 섹터 삭제</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+18"/>
         <source>Fail erasure if the number is too high</source>
         <translation>개수가 너무 많으면 삭제 실패 처리</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+10"/>
         <source>Fail erasure if unsuccessful</source>
         <translation>성공하지 못하면 삭제 실패 처리</translation>
     </message>
@@ -2382,12 +2479,12 @@ second value~,third value</source>
         <translation>펌웨어 기반 삭제 명령 실행 중에 프로세스 시간이 초과되면 드라이브를 영구적으로 사용할 수 없게 될 수 있으므로 이 설정을 활성화할 때 주의하세요.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Execute self-tests on drives</source>
         <translation>드라이브 자체 테스트 실행</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>없음</translation>
     </message>
@@ -2412,42 +2509,27 @@ second value~,third value</source>
         <translation>성공하지 못하면 프로세스 실패 처리</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Verification level</source>
         <translation>검증 수준</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
         <source>Simultaneous operations limit</source>
         <translation>동시 작업 수 제한</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Disable block SID authentication</source>
         <translation>Block SID 인증 사용 안 함</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>예, 계속합니다</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>아니요, 건너뜁니다</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
         <translation>경고! 이 옵션을 켜면 사용자가 Block SID 인증을 해제하기 전에 컴퓨터가 재부팅될 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Timeout (seconds)</source>
-        <translation>시간 제한(초)</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Preserve recovery partition</source>
         <translation>복구 파티션 보존</translation>
     </message>
@@ -2480,7 +2562,7 @@ second value~,third value</source>
         <translation>절전 설정</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Spin down idle disks</source>
         <translation>유휴 디스크 회전 중지</translation>
     </message>
@@ -2488,34 +2570,19 @@ second value~,third value</source>
 <context>
     <name>SecurityTpmWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+10"/>
         <source>Trusted Platform Module</source>
         <translation>신뢰할 수 있는 플랫폼 모듈</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Clear TPM at startup</source>
         <translation>시작 시 TPM 지우기</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>예, 계속합니다</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>아니요, 건너뜁니다</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
         <translation>경고: 이 옵션을 켜면 되돌릴 수 없는 데이터 손상이 발생할 수 있습니다. TPM을 지우면 드라이브에서 데이터를 복구하지 못할 수 있으니 주의하세요! 또한 컴퓨터가 재부팅될 수도 있습니다.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Timeout (seconds)</source>
-        <translation>시간 제한(초)</translation>
     </message>
 </context>
 <context>
@@ -2526,7 +2593,7 @@ second value~,third value</source>
         <translation>사운드 설정</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Volume</source>
         <translation>볼륨</translation>
     </message>
@@ -2539,12 +2606,12 @@ second value~,third value</source>
         <translation>사용자 인터페이스 설정</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Scaling</source>
         <translation>배율</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 %</source>
         <translation>%1%</translation>
     </message>
@@ -2567,12 +2634,12 @@ second value~,third value</source>
         <translation>사용</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>모드</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>VNC Viewer</source>
         <translation>VNC Viewer</translation>
     </message>
@@ -2582,22 +2649,22 @@ second value~,third value</source>
         <translation>VNC Repeater</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>호스트 이름 / IP</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>올바른 호스트 이름 또는 IPv4 주소를 입력하세요</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Port</source>
         <translation>포트</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>비밀번호</translation>
     </message>
@@ -2605,7 +2672,7 @@ second value~,third value</source>
 <context>
     <name>VerifSkipSectorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+37"/>
         <source>Sector ranges to exclude from verification</source>
         <translation>검증에서 제외할 섹터 범위</translation>
     </message>
@@ -2643,6 +2710,7 @@ Fingerprint report uses by default sector 200</source>
     </message>
     <message>
         <location line="+28"/>
+        <location line="+29"/>
         <source>First sector of range</source>
         <translation>범위의 첫 번째 섹터</translation>
     </message>
@@ -2665,7 +2733,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>검증 설정</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select drives randomly</source>
         <translation>무작위로 드라이브 선택</translation>
     </message>
@@ -2693,22 +2761,22 @@ Fingerprint report uses by default sector 200</source>
         <translation>무선 사용</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Encryption type</source>
         <translation>암호화 유형</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>none</source>
         <translation>없음</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Hidden SSID</source>
         <translation>숨겨진 SSID</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>아니요</translation>
     </message>
@@ -2790,7 +2858,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>기본 워크플로 불러오기</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Load workflow by name</source>
         <translation>이름으로 워크플로 불러오기</translation>
     </message>
@@ -2811,12 +2879,12 @@ Fingerprint report uses by default sector 200</source>
         <translation>워크플로 옵션</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Workflow container</source>
         <translation>워크플로 저장 위치</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Kelmora Management Console</source>
         <translation>Kelmora Management Console</translation>
     </message>

@@ -14,12 +14,12 @@
         <translation>屏幕阅读器</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Speaking rate</source>
         <translation>语速</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Key echo</source>
         <translation>按键回显</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>资产报告设置</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Write asset report</source>
         <translation>写入资产报告</translation>
     </message>
@@ -248,6 +248,22 @@
     </message>
 </context>
 <context>
+    <name>CTBatteryDischargeTestRow</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTBatteryDischargeTestRow.qml" line="+13"/>
+        <source>Battery discharge</source>
+        <translation>电池放电</translation>
+    </message>
+</context>
+<context>
+    <name>CTBatteryTestRow</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTBatteryTestRow.qml" line="+12"/>
+        <source>Battery capacity</source>
+        <translation>电池容量</translation>
+    </message>
+</context>
+<context>
     <name>CTCustomFieldPreviewDialog</name>
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTCustomFieldPreviewDialog.qml" line="+42"/>
@@ -403,6 +419,24 @@
     </message>
 </context>
 <context>
+    <name>CTProceedDialogRows</name>
+    <message>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <source>Yes, proceed</source>
+        <translation>是，继续</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No, skip</source>
+        <translation>否，跳过</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Timeout (seconds)</source>
+        <translation>超时（秒）</translation>
+    </message>
+</context>
+<context>
     <name>CTSaveFileDialog</name>
     <message>
         <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
@@ -441,17 +475,7 @@
         <translation>启用</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Battery capacity</source>
-        <translation>电池容量</translation>
-    </message>
-    <message>
         <location line="+22"/>
-        <source>Battery discharge</source>
-        <translation>电池放电</translation>
-    </message>
-    <message>
-        <location line="+39"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
@@ -471,7 +495,7 @@
         <translation>内存</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Pointer device</source>
         <translation>指针设备</translation>
     </message>
@@ -508,7 +532,7 @@
     </message>
 </context>
 <context>
-    <name>CustomFieldView</name>
+    <name>CustomFieldRowDelegate</name>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
         <source>No custom fields configured.</source>
@@ -606,6 +630,7 @@ second value~,third value</source>
     </message>
     <message>
         <location line="+51"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
         <source>Textfield</source>
         <translation>文本框</translation>
     </message>
@@ -636,24 +661,117 @@ second value~,third value</source>
     </message>
 </context>
 <context>
+    <name>CustomFieldView</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
+        <source>No custom fields configured.</source>
+        <translation>未配置自定义字段。</translation>
+    </message>
+</context>
+<context>
+    <name>CustomFieldsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+25"/>
+        <source>Custom fields</source>
+        <translation>自定义字段</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Check how the operator
+will see the form</source>
+        <translation>查看操作员
+将看到的表单</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field name</source>
+        <translation>字段名称</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Values</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Required</source>
+        <translation>必填</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Per
+connected
+device</source>
+        <translation>每个
+已连接
+设备</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Locked</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regular expression</source>
+        <translation>正则表达式</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Separate values with a comma.
+Set the default value by adding a
+&quot;~&quot; directly after it e.g. first value,
+second value~,third value</source>
+        <translation>各值之间用逗号分隔。
+在某个值后面紧跟一个“~”
+即可将其设为默认值，例如：第一个值,
+第二个值~,第三个值</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show in Custom Fields Editor (Velt Workflow)</source>
+        <translation>在自定义字段编辑器中显示 (Velt Workflow)</translation>
+    </message>
+</context>
+<context>
     <name>CustomerWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomerWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/CustomerWidget.qml" line="+5"/>
         <source>Customer details</source>
         <translation>客户详细信息</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Enable</source>
-        <translation>启用</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+3"/>
         <source>Customer name</source>
         <translation>客户名称</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+3"/>
         <source>Customer location</source>
         <translation>客户地点</translation>
     </message>
@@ -717,7 +835,7 @@ second value~,third value</source>
         <translation>写入指纹</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Location (sector)</source>
         <translation>位置（扇区）</translation>
     </message>
@@ -748,12 +866,12 @@ second value~,third value</source>
         <translation>设备视图</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Device view by default</source>
         <translation>默认设备视图</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>List</source>
         <translation>列表</translation>
     </message>
@@ -799,17 +917,7 @@ second value~,third value</source>
         <translation>启用</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Battery capacity</source>
-        <translation>电池容量</translation>
-    </message>
-    <message>
         <location line="+23"/>
-        <source>Battery discharge</source>
-        <translation>电池放电</translation>
-    </message>
-    <message>
-        <location line="+40"/>
         <source>BIOS logo</source>
         <translation>BIOS 徽标</translation>
     </message>
@@ -844,7 +952,7 @@ second value~,third value</source>
         <translation>内存</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Microphone</source>
         <translation>麦克风</translation>
     </message>
@@ -960,17 +1068,18 @@ second value~,third value</source>
         <translation>镜像信息</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Product version</source>
         <translation>产品版本</translation>
     </message>
     <message>
         <location line="+17"/>
+        <location line="+12"/>
         <source>Licensed to</source>
         <translation>授权给</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Usage description</source>
         <translation>用途说明</translation>
     </message>
@@ -993,8 +1102,8 @@ second value~,third value</source>
         <translation>用户名为空时，密码也应留空</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+146"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>请使用唯一的值</translation>
@@ -1007,7 +1116,7 @@ second value~,third value</source>
         <translation>此字段为必填项</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/FingerprintWidget.qml" line="+13"/>
         <location filename="../Assets/Libs/Common.js" line="+4"/>
         <source>Please enter a valid number</source>
         <translation>请输入有效的数字</translation>
@@ -1182,17 +1291,17 @@ second value~,third value</source>
         <translation>本地化设置</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Keyboard layout</source>
         <translation>键盘布局</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>UTC offset</source>
         <translation>UTC 偏移</translation>
     </message>
@@ -1205,12 +1314,12 @@ second value~,third value</source>
         <translation>Kelmora Management Console</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Mode</source>
         <translation>模式</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Embedded</source>
         <translation>嵌入式</translation>
     </message>
@@ -1220,22 +1329,22 @@ second value~,third value</source>
         <translation>外部</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>主机名 / IP</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>请输入有效的主机名或 IPv4 地址</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Port</source>
         <translation>端口</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>https</source>
         <translation>https</translation>
     </message>
@@ -1255,12 +1364,12 @@ second value~,third value</source>
         <translation>密码</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Timeout (seconds)</source>
         <translation>超时（秒）</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Do not validate the remote certificate</source>
         <translation>不验证远程证书</translation>
     </message>
@@ -1278,17 +1387,17 @@ second value~,third value</source>
         <translation>代理服务器</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>主机名 / IP</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Port</source>
         <translation>端口</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
@@ -1316,44 +1425,44 @@ second value~,third value</source>
         <translation>CA 证书</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>CA certificate filename</source>
         <translation>CA 证书文件名</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no CA certificate</source>
         <translation>镜像中没有 CA 证书</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>Upload</source>
         <translation>上传</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+73"/>
+        <location line="-57"/>
+        <location line="+63"/>
         <source>Remove</source>
         <translation>移除</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-56"/>
         <source>Protocol</source>
         <translation>协议</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Identity</source>
         <translation>身份</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Private key and user certificate</source>
         <translation>私钥和用户证书</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no private key and user certificate</source>
         <translation>镜像中没有私钥和用户证书</translation>
     </message>
@@ -1394,22 +1503,22 @@ second value~,third value</source>
         <translation>网络共享</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Hostname / IP</source>
         <translation>主机名 / IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>请输入有效的主机名或 IPv4 地址</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Path</source>
         <translation>路径</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
@@ -1424,7 +1533,7 @@ second value~,third value</source>
         <translation>域</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Protocol</source>
         <translation>协议</translation>
     </message>
@@ -1447,12 +1556,12 @@ second value~,third value</source>
         <translation>dhcp</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Interface selection</source>
         <translation>接口选择</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>First suitable interface</source>
         <translation>第一个合适的接口</translation>
     </message>
@@ -1462,32 +1571,32 @@ second value~,third value</source>
         <translation>循环直至连接到 TLV</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>IP address</source>
         <translation>IP 地址</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Subnet mask</source>
         <translation>子网掩码</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Default gateway</source>
         <translation>默认网关</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns1</source>
         <translation>dns1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>dns2</source>
         <translation>dns2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Vlan</source>
         <translation>Vlan</translation>
     </message>
@@ -1780,7 +1889,7 @@ second value~,third value</source>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-111"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe over Fabrics (NVMe-oF) 连接</translation>
     </message>
@@ -1815,7 +1924,7 @@ second value~,third value</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>请输入有效的主机名或 IPv4 地址</translation>
     </message>
@@ -1823,22 +1932,17 @@ second value~,third value</source>
 <context>
     <name>OperatorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/OperatorWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/OperatorWidget.qml" line="+5"/>
         <source>Operator details</source>
         <translation>操作员详细信息</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Enable</source>
-        <translation>启用</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+3"/>
         <source>Erasure provider</source>
         <translation>擦除服务提供商</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+3"/>
         <source>Erasure technician</source>
         <translation>擦除技术员</translation>
     </message>
@@ -1907,12 +2011,12 @@ second value~,third value</source>
         <translation>流程选项</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Process</source>
         <translation>流程</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Automatic report backup</source>
         <translation>自动备份报告</translation>
     </message>
@@ -1922,12 +2026,12 @@ second value~,third value</source>
         <translation>锁定屏幕保护程序</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Post-process action</source>
         <translation>流程结束后的操作</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>无</translation>
     </message>
@@ -1952,12 +2056,12 @@ second value~,third value</source>
         <translation>流程成功后关机</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Process control</source>
         <translation>流程控制</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Remote monitoring</source>
         <translation>远程监控</translation>
     </message>
@@ -2052,6 +2156,14 @@ second value~,third value</source>
     </message>
 </context>
 <context>
+    <name>ReportDetailsWidget</name>
+    <message>
+        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+41"/>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
     <name>ReportSettingsWidget</name>
     <message>
         <location filename="../ConfigurationTool/Widgets/ReportSettingsWidget.qml" line="+11"/>
@@ -2059,17 +2171,17 @@ second value~,third value</source>
         <translation>报告设置</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Report format by default</source>
         <translation>默认报告格式</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Report view by default</source>
         <translation>默认报告视图</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Standard</source>
         <translation>标准</translation>
     </message>
@@ -2145,12 +2257,12 @@ second value~,third value</source>
         <translation>启用</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Timeout (seconds)</source>
         <translation>超时（秒）</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Notification of exceptions</source>
         <translation>异常通知</translation>
     </message>
@@ -2163,12 +2275,12 @@ second value~,third value</source>
         <translation>存储控制器选项</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Logical disk (RAID)</source>
         <translation>逻辑磁盘 (RAID)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Show</source>
         <translation>显示</translation>
     </message>
@@ -2178,29 +2290,14 @@ second value~,third value</source>
         <translation>移除</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Reconfigure controller mode</source>
         <translation>重新配置控制器模式</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>是，继续</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>否，跳过</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option improves the access to the physical drives allowing a higher erasure success rate. But it can also result in irreversible data loss, reconfiguring the controller mode may prevent recovering data from the drives. Activating this setting may also reboot the machine.</source>
         <translation>警告！开启此选项可改善对物理驱动器的访问，从而提高擦除成功率。但这也可能导致不可逆的数据丢失：重新配置控制器模式可能导致无法从驱动器恢复数据。启用此设置还可能使计算机重启。</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Timeout (seconds)</source>
-        <translation>超时（秒）</translation>
     </message>
 </context>
 <context>
@@ -2229,12 +2326,12 @@ second value~,third value</source>
         <translation>擦除后格式化驱动器</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>File system type</source>
         <translation>文件系统类型</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>exFAT</source>
         <translation>exFAT</translation>
     </message>
@@ -2267,12 +2364,12 @@ second value~,third value</source>
         <translation>安全选项</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+61"/>
         <source>Fail threshold</source>
         <translation>失败阈值</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
         <source>Verification standard</source>
         <translation>验证标准</translation>
     </message>
@@ -2282,12 +2379,12 @@ second value~,third value</source>
         <translation>擦除标准</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Overwriting pattern type</source>
         <translation>覆写模式类型</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Static</source>
         <translation>静态</translation>
     </message>
@@ -2297,17 +2394,17 @@ second value~,third value</source>
         <translation>非周期随机</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>Pattern</source>
         <translation>模式</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Action if erasure is not possible</source>
         <translation>无法擦除时的操作</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interrupt process</source>
         <translation>中断流程</translation>
     </message>
@@ -2352,12 +2449,12 @@ second value~,third value</source>
         <translation>擦除重映射扇区</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+18"/>
         <source>Fail erasure if the number is too high</source>
         <translation>数量过多时擦除失败</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+10"/>
         <source>Fail erasure if unsuccessful</source>
         <translation>未成功时擦除失败</translation>
     </message>
@@ -2382,12 +2479,12 @@ second value~,third value</source>
         <translation>请注意：启用此设置后，如果流程在执行基于固件的擦除命令期间超时，可能导致驱动器变砖（永久损坏）。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Execute self-tests on drives</source>
         <translation>在驱动器上执行自检</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>None</source>
         <translation>无</translation>
     </message>
@@ -2412,42 +2509,27 @@ second value~,third value</source>
         <translation>未成功时流程失败</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Verification level</source>
         <translation>验证级别</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
         <source>Simultaneous operations limit</source>
         <translation>同时操作数上限</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+14"/>
         <source>Disable block SID authentication</source>
         <translation>禁用 Block SID 身份验证</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>是，继续</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>否，跳过</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.</source>
         <translation>警告！开启此选项可能导致计算机在用户禁用 Block SID 身份验证之前重启。</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Timeout (seconds)</source>
-        <translation>超时（秒）</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Preserve recovery partition</source>
         <translation>保留恢复分区</translation>
     </message>
@@ -2480,7 +2562,7 @@ second value~,third value</source>
         <translation>节能设置</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Spin down idle disks</source>
         <translation>空闲磁盘停转</translation>
     </message>
@@ -2488,34 +2570,19 @@ second value~,third value</source>
 <context>
     <name>SecurityTpmWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityTpmWidget.qml" line="+10"/>
         <source>Trusted Platform Module</source>
         <translation>可信平台模块</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Clear TPM at startup</source>
         <translation>启动时清除 TPM</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Yes, proceed</source>
-        <translation>是，继续</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No, skip</source>
-        <translation>否，跳过</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Warning: Turning on this option can result in irreversible data damage, a cleared TPM may prevent recovering data from the drive, be careful! This can also result in a machine reboot.</source>
         <translation>警告：开启此选项可能导致不可逆的数据损坏，清除 TPM 后可能无法从驱动器恢复数据，请谨慎操作！这还可能导致计算机重启。</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Timeout (seconds)</source>
-        <translation>超时（秒）</translation>
     </message>
 </context>
 <context>
@@ -2526,7 +2593,7 @@ second value~,third value</source>
         <translation>声音设置</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Volume</source>
         <translation>音量</translation>
     </message>
@@ -2539,12 +2606,12 @@ second value~,third value</source>
         <translation>用户界面设置</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Scaling</source>
         <translation>缩放</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%1 %</source>
         <translation>%1%</translation>
     </message>
@@ -2567,12 +2634,12 @@ second value~,third value</source>
         <translation>启用</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Mode</source>
         <translation>模式</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>VNC Viewer</source>
         <translation>VNC Viewer</translation>
     </message>
@@ -2582,22 +2649,22 @@ second value~,third value</source>
         <translation>VNC Repeater</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Hostname / IP</source>
         <translation>主机名 / IP</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>请输入有效的主机名或 IPv4 地址</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Port</source>
         <translation>端口</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>密码</translation>
     </message>
@@ -2605,7 +2672,7 @@ second value~,third value</source>
 <context>
     <name>VerifSkipSectorWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Widgets/VerifSkipSectorWidget.qml" line="+37"/>
         <source>Sector ranges to exclude from verification</source>
         <translation>从验证中排除的扇区范围</translation>
     </message>
@@ -2643,6 +2710,7 @@ Fingerprint report uses by default sector 200</source>
     </message>
     <message>
         <location line="+28"/>
+        <location line="+29"/>
         <source>First sector of range</source>
         <translation>范围的第一个扇区</translation>
     </message>
@@ -2665,7 +2733,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>验证设置</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Select drives randomly</source>
         <translation>随机选择驱动器</translation>
     </message>
@@ -2693,22 +2761,22 @@ Fingerprint report uses by default sector 200</source>
         <translation>启用无线网络</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Encryption type</source>
         <translation>加密类型</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>none</source>
         <translation>无</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Hidden SSID</source>
         <translation>隐藏的 SSID</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>否</translation>
     </message>
@@ -2790,7 +2858,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>加载默认工作流</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Load workflow by name</source>
         <translation>按名称加载工作流</translation>
     </message>
@@ -2811,12 +2879,12 @@ Fingerprint report uses by default sector 200</source>
         <translation>工作流选项</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Workflow container</source>
         <translation>工作流容器</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Kelmora Management Console</source>
         <translation>Kelmora Management Console</translation>
     </message>

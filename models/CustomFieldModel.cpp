@@ -72,6 +72,11 @@ std::optional<CustomFieldModel::Values> CustomFieldModel::parseValueText(int typ
     return values;
 }
 
+bool CustomFieldModel::isFieldType(int type)
+{
+    return type >= static_cast<int>(CFT_INPUT) && type <= static_cast<int>(CFT_MULTIDROPDOWN);
+}
+
 QString CustomFieldModel::valueText(const Values &values)
 {
     QStringList parts;
@@ -85,9 +90,10 @@ void CustomFieldModel::unlock()
     m_data->locked.set(false);
 }
 
+// A type outside the table would be written as a name the product does not know.
 void CustomFieldModel::setType(int type)
 {
-    if (type == -1)
+    if (!isFieldType(type))
         return;
     m_data->type.set(static_cast<CustomFieldType>(type));
 }
@@ -143,10 +149,12 @@ void CustomFieldModel::setValues(const Values &values)
     emit valueChanged(value());
 }
 
-void CustomFieldModel::setSelectedId(int id)
+bool CustomFieldModel::setSelectedId(int id)
 {
-    if (m_values.selectOnly(id))
-        emit valueChanged(value());
+    if (!m_values.selectOnly(id))
+        return false;
+    emit valueChanged(value());
+    return true;
 }
 
 void CustomFieldModel::setDefaultMissing(bool missing)

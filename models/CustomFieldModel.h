@@ -49,6 +49,8 @@ public:
     // marking defaults (the first option when none is marked); the same for a
     // multi-choice field without that rule. Nothing for an unknown type.
     static std::optional<Values> parseValueText(int type, const QString &text);
+    // One of the table's types: text field, drop-down, multi-choice.
+    static bool isFieldType(int type);
     // The entries written back as such a text: "a,b~,c".
     static QString valueText(const Values &values);
 
@@ -80,7 +82,8 @@ public:
     void setHint(const QString &hint);
     void setTitle(const QString &title);
     void setValues(const Values &values);
-    void setSelectedId(int id);
+    // Whether the selection changed.
+    bool setSelectedId(int id);
     void setDefaultMissing(bool missing);
     void setIsDuplicate(bool duplicate);
     void setIsLastInvalid(bool lastInvalid);

@@ -11,7 +11,7 @@ using image_preferences::CustomFieldType;
 
 CustomFieldsModel::CustomFieldsModel(std::vector<CustomField> *fields) : RowListModel(fields)
 {
-    validate(false);
+    validateModel();
 }
 
 QVariant CustomFieldsModel::data(const QModelIndex &index, int role) const
@@ -33,14 +33,16 @@ void CustomFieldsModel::bind(std::vector<CustomField> *fields)
     RowListModel::bind(fields);
 }
 
+// An edit counts only when it changes the row: the table calls these on every
+// finished edit, a focus passing through included, and such a pass must leave
+// the document as it was read.
 template <typename Edit>
 void CustomFieldsModel::editRow(int index, bool revalidate, Edit edit)
 {
     CustomFieldModel *row = rowAt(index);
-    if (!row)
+    if (!row || !edit(*row))
         return;
     m_edited = true;
-    edit(*row);
     if (revalidate)
         validateModel();
     rowChanged(index, {FieldRole});
@@ -48,54 +50,96 @@ void CustomFieldsModel::editRow(int index, bool revalidate, Edit edit)
 
 void CustomFieldsModel::setItemTitle(int index, const QString &title)
 {
-    editRow(index, true, [&](CustomFieldModel &row) { row.setTitle(title.trimmed()); });
+    editRow(index, true, [&](CustomFieldModel &row) {
+        const QString trimmed = title.trimmed();
+        if (trimmed == row.title())
+            return false;
+        row.setTitle(trimmed);
+        return true;
+    });
 }
 
+// The typed text is brought into its canonical form (a drop-down gets its
+// default, repeated options go) only when it differs from the shown one.
 void CustomFieldsModel::setItemValue(int index, const QString &value)
 {
     editRow(index, true, [&](CustomFieldModel &row) {
-        if (const auto values = CustomFieldModel::parseValueText(row.type(), value))
-            row.setValues(*values);
+        if (value == row.value())
+            return false;
+        const auto values = CustomFieldModel::parseValueText(row.type(), value);
+        if (!values)
+            return false;
+        row.setValues(*values);
+        return true;
     });
 }
 
 void CustomFieldsModel::setItemPattern(int index, const QString &pattern)
 {
-    editRow(index, false, [&](CustomFieldModel &row) { row.setPattern(pattern); });
+    editRow(index, false, [&](CustomFieldModel &row) {
+        if (pattern == row.pattern())
+            return false;
+        row.setPattern(pattern);
+        return true;
+    });
 }
 
 void CustomFieldsModel::setItemHint(int index, const QString &hint)
 {
-    editRow(index, false, [&](CustomFieldModel &row) { row.setHint(hint); });
+    editRow(index, false, [&](CustomFieldModel &row) {
+        if (hint == row.hint())
+            return false;
+        row.setHint(hint);
+        return true;
+    });
 }
 
+// Only the table's types are stored: the document names no other.
 void CustomFieldsModel::setItemType(int index, int type)
 {
     editRow(index, true, [&](CustomFieldModel &row) {
+        if (!CustomFieldModel::isFieldType(type) || type == row.type())
+            return false;
         row.setType(type);
         if (const auto values = CustomFieldModel::parseValueText(type, row.value()))
             row.setValues(*values);
+        return true;
     });
 }
 
 void CustomFieldsModel::setItemRequired(int index, bool required)
 {
-    editRow(index, true, [&](CustomFieldModel &row) { row.setRequired(required); });
+    editRow(index, true, [&](CustomFieldModel &row) {
+        if (required == row.required())
+            return false;
+        row.setRequired(required);
+        return true;
+    });
 }
 
 void CustomFieldsModel::setItemPerDrive(int index, bool perDrive)
 {
-    editRow(index, false, [&](CustomFieldModel &row) { row.setPerDrive(perDrive); });
+    editRow(index, false, [&](CustomFieldModel &row) {
+        if (perDrive == row.perDrive())
+            return false;
+        row.setPerDrive(perDrive);
+        return true;
+    });
 }
 
 void CustomFieldsModel::setItemLocked(int index, bool locked)
 {
-    editRow(index, false, [&](CustomFieldModel &row) { row.setLocked(locked); });
+    editRow(index, false, [&](CustomFieldModel &row) {
+        if (locked == row.locked())
+            return false;
+        row.setLocked(locked);
+        return true;
+    });
 }
 
 void CustomFieldsModel::setItemSelectedId(int index, int id)
 {
-    editRow(index, true, [&](CustomFieldModel &row) { row.setSelectedId(id); });
+    editRow(index, true, [&](CustomFieldModel &row) { return row.setSelectedId(id); });
 }
 
 void CustomFieldsModel::removeItem(int index)
@@ -124,10 +168,8 @@ void CustomFieldsModel::itemsChanged()
     if (m_renameOnChange) {
         renameFields();
         m_renameOnChange = false;
-        validateModel();
-    } else {
-        validate(false);
     }
+    validateModel();
 }
 
 void CustomFieldsModel::renameFields()
@@ -137,11 +179,6 @@ void CustomFieldsModel::renameFields()
 }
 
 void CustomFieldsModel::validateModel()
-{
-    validate(true);
-}
-
-void CustomFieldsModel::validate(bool canonicalValues)
 {
     bool invalid = false;
     QSet<QString> seen;
@@ -165,10 +202,6 @@ void CustomFieldsModel::validate(bool canonicalValues)
         const bool rowInvalid = title.isEmpty() || row.isDuplicate();
         row.setIsLastInvalid(rowInvalid && !lastInvalidMet);
         lastInvalidMet = lastInvalidMet || rowInvalid;
-        if (canonicalValues) {
-            if (const auto values = CustomFieldModel::parseValueText(row.type(), row.value()))
-                row.setValues(*values);
-        }
         const bool choice = row.type() == CFT_DROPDOWN || row.type() == CFT_MULTIDROPDOWN;
         const bool missing = choice && row.required() && row.values()->options().join(QString()).isEmpty();
         row.setDefaultMissing(missing);

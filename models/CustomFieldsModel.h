@@ -45,8 +45,8 @@ public:
     Q_INVOKABLE void setItemSelectedId(int index, int id);
     Q_INVOKABLE void removeItem(int index);
     Q_INVOKABLE void addItem(int type, const QString &text);
-    // Recomputes every row's flags and the list's, and writes each row's
-    // values back in their canonical form (the user has edited them).
+    // Recomputes every row's flags and the list's. It writes nothing: only
+    // the row the user edits takes its canonical form.
     Q_INVOKABLE void validateModel();
 
     // Before a save: drops fields without a title and, of fields sharing a
@@ -65,11 +65,9 @@ protected:
     void itemsChanged() override;
 
 private:
-    // Flags only: a document just bound is shown as it was read.
-    void validate(bool canonicalValues);
     void renameFields();
-    // Runs `edit` on the row and tells the views, unless the row is outside
-    // the list.
+    // Runs `edit` on the row and, when it reports a change, revalidates and
+    // tells the views; a row outside the list is left alone.
     template <typename Edit>
     void editRow(int index, bool revalidate, Edit edit);
 

@@ -40,14 +40,17 @@ int ProcessStandardsModel::selectedEnabledId() const
     const auto &selection = m_data->selected.get();
     if (!selection || m_data->standards.empty())
         return -1;
+    // A disabled standard the document chose has no place among the enabled
+    // ones: the choice box shows none rather than another standard than the
+    // one that stays chosen.
+    if (*selection >= m_data->standards.size() || !m_data->standards[*selection].enabled.get())
+        return -1;
     int count = 0;
-    for (std::size_t i = 0; i < m_data->standards.size(); ++i) {
+    for (std::size_t i = 0; i < *selection; ++i) {
         if (m_data->standards[i].enabled.get())
             ++count;
-        if (i == *selection && m_data->standards[i].enabled.get())
-            return count - 1;
     }
-    return count - 1;
+    return count;
 }
 
 void ProcessStandardsModel::setSelectedEnabledId(int n)

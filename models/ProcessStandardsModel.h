@@ -27,7 +27,8 @@ public:
 
     // Names of the standards whose stored flag is set, in list order.
     QStringList enabledNames() const;
-    // The choice's position among the enabled standards; -1 without a choice.
+    // The choice's position among the enabled standards; -1 without a choice
+    // or when the chosen standard is disabled.
     int selectedEnabledId() const;
     // Chooses the n-th enabled standard; an n that names none clears the choice.
     void setSelectedEnabledId(int n);

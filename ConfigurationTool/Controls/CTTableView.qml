@@ -15,6 +15,8 @@ Item {
     property int contentLeftMargin: Theme.spacingL
     property int contentRightMargin: Theme.spacingL
     readonly property alias rows: body.rows
+    // The rows' view, for scrolling it.
+    readonly property alias body: body
     readonly property real availableWidth: body.width - contentLeftMargin - contentRightMargin
     readonly property real rowWidth: Math.max(body.width, headerContentItem ? headerContentItem.width : 0)
 

@@ -20,20 +20,15 @@ CTGroupBox {
             onToggled: widget.accessibility.screenReaderEnabled = checked
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Speaking rate")
-            }
+        CTFormRow {
+            text: qsTr("Speaking rate")
 
             CTSliderWithTextField {
-                id: speakingRate
                 objectName: "speakingRate"
                 from: 0
                 to: 100
-                onValueChanged: if (value !== widget.accessibility.speakingRate) widget.accessibility.speakingRate = value
+                target: widget.accessibility
+                targetProperty: "speakingRate"
             }
         }
 
@@ -44,6 +39,4 @@ CTGroupBox {
             onToggled: widget.accessibility.keyEchoEnabled = checked
         }
     }
-
-    Binding { target: speakingRate; property: "value"; value: widget.accessibility.speakingRate }
 }

@@ -8,13 +8,8 @@ CTGroupBox {
 
     title: qsTr("Asset report settings")
 
-    Row {
-        spacing: Theme.spacingL
-
-        CTLabel {
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Write asset report")
-        }
+    CTFormRow {
+        text: qsTr("Write asset report")
 
         CTCheckBox {
             objectName: "writeAssetReport"

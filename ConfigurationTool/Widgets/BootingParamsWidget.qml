@@ -30,7 +30,7 @@ CTGroupBox {
                 id: modes
                 readonly property string testAutomationName: "BootingParamsWidget_CTComboBox_BootingParamsModes"
                 model: widget.bootingParams.modes
-                currentIndex: widget.bootingParams.selectedModeId
+                selectedIndex: widget.bootingParams.selectedModeId
                 onActivated: {
                     widget.bootingParams.selectedModeId = index
                     currentIndex = Qt.binding(function () { return widget.bootingParams.selectedModeId })

@@ -38,65 +38,14 @@ CTGroupBox {
             showsRequired: false
             enabled: CT.model.hasImage && widget.tests.enabled
 
-            CTHardwareTestRow {
-                objectName: "battery"
-                text: qsTr("Battery capacity")
-                test: widget.tests.battery.params
+            CTBatteryTestRow {
+                battery: widget.tests.battery
                 showsRequired: false
-
-                CTSliderWithTextField {
-                    id: batteryThreshold
-                    objectName: "threshold"
-                    width: Theme.defaultControlWidth
-                    from: widget.tests.battery.minThreshold
-                    to: widget.tests.battery.maxThreshold
-                    unit: "%"
-                    enabled: widget.tests.battery.params.enabled
-                    // A moved slider assigns its own value, which ends a plain
-                    // binding; the Binding keeps the slider following the model.
-                    value: widget.tests.battery.threshold
-                    onValueChanged: if (value !== widget.tests.battery.threshold) widget.tests.battery.threshold = value
-                    Binding { target: batteryThreshold; property: "value"; value: widget.tests.battery.threshold }
-                }
             }
 
-            CTHardwareTestRow {
-                objectName: "batteryDischarge"
-                text: qsTr("Battery discharge")
-                test: widget.tests.batteryDischarge.battery.params
+            CTBatteryDischargeTestRow {
+                discharge: widget.tests.batteryDischarge
                 showsRequired: false
-
-                CTSliderWithTextField {
-                    id: dischargeThreshold
-                    objectName: "threshold"
-                    width: Theme.defaultControlWidth
-                    from: widget.tests.batteryDischarge.battery.minThreshold
-                    to: widget.tests.batteryDischarge.battery.maxThreshold
-                    unit: "p.p."
-                    enabled: widget.tests.batteryDischarge.battery.params.enabled
-                    value: widget.tests.batteryDischarge.battery.threshold
-                    onValueChanged: if (value !== widget.tests.batteryDischarge.battery.threshold)
-                                        widget.tests.batteryDischarge.battery.threshold = value
-                    Binding {
-                        target: dischargeThreshold
-                        property: "value"
-                        value: widget.tests.batteryDischarge.battery.threshold
-                    }
-                }
-
-                CTSliderWithTextField {
-                    id: dischargeDuration
-                    objectName: "duration"
-                    width: Theme.defaultControlWidth
-                    from: widget.tests.batteryDischarge.minDuration
-                    to: widget.tests.batteryDischarge.maxDuration
-                    unit: "min"
-                    enabled: widget.tests.batteryDischarge.battery.params.enabled
-                    value: widget.tests.batteryDischarge.duration
-                    onValueChanged: if (value !== widget.tests.batteryDischarge.duration)
-                                        widget.tests.batteryDischarge.duration = value
-                    Binding { target: dischargeDuration; property: "value"; value: widget.tests.batteryDischarge.duration }
-                }
             }
 
             CTHardwareTestRow {
@@ -136,14 +85,13 @@ CTGroupBox {
                 showsRequired: false
 
                 CTSliderWithTextField {
-                    id: passes
                     objectName: "passes"
                     width: Theme.defaultControlWidth
                     from: widget.bootingParams.minMemtest
                     to: widget.bootingParams.maxMemtest
-                    value: widget.tests.memory.passes
-                    onValueChanged: if (value !== widget.tests.memory.passes) widget.setPasses(value)
-                    Binding { target: passes; property: "value"; value: widget.tests.memory.passes }
+                    target: widget.tests.memory
+                    targetProperty: "passes"
+                    onEdited: widget.setPasses(value)
                 }
             }
 

@@ -15,10 +15,12 @@ CTGroupBox {
     readonly property bool showColumnVisible: workflowProcess && CT.model.version.greaterThanOrEqual("4.6.1")
     readonly property alias table: table
     readonly property alias previewDialog: previewDialog
-    readonly property var columnWidths: [40, 200, 130, 200, 60, 70, 80, 60, showColumnVisible ? 60 : 0, 160, 160, 40]
+    // The width of each column, by name; the "Show" column only where it is shown.
+    readonly property var columns: ({
+        id: 40, title: 200, type: 130, values: 200, preview: 60, required: 70, perDrive: 80, locked: 60,
+        show: showColumnVisible ? 60 : 0, pattern: 160, hint: 160, actions: 40
+    })
     property bool scrollToBottomPending: false
-
-    function columnWidth(column) { return columnWidths[column] }
 
     title: qsTr("Custom fields")
 
@@ -77,16 +79,21 @@ CTGroupBox {
             spacing: table.columnSpacing
 
             Repeater {
-                model: [qsTr("ID"), qsTr("Field name"), qsTr("Type"), qsTr("Values"), qsTr("Preview"), qsTr("Required"),
-                        qsTr("Per\nconnected\ndevice"), qsTr("Locked"), qsTr("Show"), qsTr("Regular expression"),
-                        qsTr("Hint")]
+                model: [{ key: "id", text: qsTr("ID") }, { key: "title", text: qsTr("Field name") },
+                        { key: "type", text: qsTr("Type") },
+                        { key: "values", text: qsTr("Values"),
+                          info: qsTr("Separate values with a comma.\nSet the default value by adding a\n\"~\" directly after it e.g. first value,\nsecond value~,third value") },
+                        { key: "preview", text: qsTr("Preview") }, { key: "required", text: qsTr("Required") },
+                        { key: "perDrive", text: qsTr("Per\nconnected\ndevice") }, { key: "locked", text: qsTr("Locked") },
+                        { key: "show", text: qsTr("Show"), info: qsTr("Show in Custom Fields Editor (Velt Workflow)") },
+                        { key: "pattern", text: qsTr("Regular expression") }, { key: "hint", text: qsTr("Hint") }]
 
                 CTTableHeaderButton {
                     objectName: "header" + index
-                    width: widget.columnWidth(index)
+                    width: widget.columns[modelData.key]
                     height: parent.height
-                    visible: index !== 8 || widget.showColumnVisible
-                    text: modelData
+                    visible: modelData.key !== "show" || widget.showColumnVisible
+                    text: modelData.text
                     elide: Text.ElideNone
 
                     KM_Text {
@@ -94,7 +101,7 @@ CTGroupBox {
                         anchors.right: parent.right
                         anchors.rightMargin: Theme.spacingS
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: index === 3 || index === 8
+                        visible: modelData.info !== undefined
                         text: "ⓘ"
 
                         MouseArea {
@@ -105,8 +112,7 @@ CTGroupBox {
 
                         KM_ToolTip {
                             visible: infoHover.containsMouse
-                            text: index === 3 ? qsTr("Separate values with a comma.\nSet the default value by adding a\n\"~\" directly after it e.g. first value,\nsecond value~,third value")
-                                              : qsTr("Show in Custom Fields Editor (Velt Workflow)")
+                            text: modelData.info || ""
                         }
                     }
                 }
@@ -114,7 +120,7 @@ CTGroupBox {
 
             KM_IconButton {
                 objectName: "addButton"
-                width: widget.columnWidth(11)
+                width: widget.columns.actions
                 height: parent.height
                 enabled: CT.model.hasImage
                 icon.source: "qrc:/Assets/Icons/AddPlus.svg"
@@ -122,166 +128,12 @@ CTGroupBox {
             }
         }
 
-        rowDelegate: CTTableViewRowDelegate {
-            id: rowItem
-
-            readonly property var field: model.field
-            readonly property int fieldIndex: row
-            property bool previewMode: false
-
-            contentItem: Row {
-                spacing: table.columnSpacing
-
-                KM_Text {
-                    width: widget.columnWidth(0)
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: rowItem.fieldIndex + 1
-                }
-
-                KM_TextField {
-                    objectName: "titleField"
-                    width: widget.columnWidth(1)
-                    anchors.verticalCenter: parent.verticalCenter
-                    maximumLength: 238
-                    text: rowItem.field ? rowItem.field.title : ""
-                    erroneous: rowItem.field !== null && (text.trim().length === 0 || rowItem.field.isDuplicate)
-                               && !activeFocus
-                    errorHint: rowItem.field && rowItem.field.isLastInvalid
-                               ? (rowItem.field.isDuplicate ? qsTranslate("InputValidatorErrors", "Please use unique values")
-                                                            : qsTranslate("InputValidatorErrors", "This field is required"))
-                               : ""
-                    onEditingFinished: CT.model.customFields.setItemTitle(rowItem.fieldIndex, text)
-                }
-
-                KM_ComboBox {
-                    objectName: "typeBox"
-                    width: widget.columnWidth(2)
-                    anchors.verticalCenter: parent.verticalCenter
-                    model: [qsTr("Textfield"), qsTr("Droplist"), qsTr("Multidroplist")]
-                    currentIndex: rowItem.field ? rowItem.field.type : 0
-                    onActivated: {
-                        if (index === ImagePreferences.CFT_INPUT)
-                            rowItem.previewMode = false
-                        CT.model.customFields.setItemType(rowItem.fieldIndex, index)
-                    }
-                }
-
-                Item {
-                    width: widget.columnWidth(3)
-                    height: Theme.defaultControlHeight
-                    anchors.verticalCenter: parent.verticalCenter
-
-                    KM_TextField {
-                        objectName: "valueField"
-                        anchors.fill: parent
-                        visible: !rowItem.previewMode
-                        maximumLength: 1023
-                        text: rowItem.field ? rowItem.field.value : ""
-                        erroneous: rowItem.field !== null && rowItem.field.isDefaultMissing && !activeFocus
-                        errorHint: erroneous ? qsTr("Default value must not be empty") : ""
-                        onEditingFinished: CT.model.customFields.setItemValue(rowItem.fieldIndex, text)
-                    }
-
-                    KM_ComboBox {
-                        objectName: "valuePreviewBox"
-                        anchors.fill: parent
-                        visible: rowItem.previewMode && rowItem.field !== null
-                                 && rowItem.field.type === ImagePreferences.CFT_DROPDOWN
-                        model: rowItem.field ? rowItem.field.values.options : []
-                        currentIndex: rowItem.field ? Math.max(0, rowItem.field.values.selectedId) : 0
-                        erroneous: rowItem.field !== null && rowItem.field.isDefaultMissing && !activeFocus
-                        onActivated: CT.model.customFields.setItemSelectedId(rowItem.fieldIndex, index)
-                    }
-
-                    CTMultiselectComboBox {
-                        objectName: "valuePreviewMultiBox"
-                        anchors.fill: parent
-                        visible: rowItem.previewMode && rowItem.field !== null
-                                 && rowItem.field.type === ImagePreferences.CFT_MULTIDROPDOWN
-                        model: visible ? rowItem.field.values : null
-                        onUserSelectionCompleted: CT.model.customFields.validateModel()
-                    }
-                }
-
-                KM_IconButton {
-                    objectName: "previewModeButton"
-                    width: widget.columnWidth(4)
-                    anchors.verticalCenter: parent.verticalCenter
-                    enabled: rowItem.field !== null && rowItem.field.type !== ImagePreferences.CFT_INPUT
-                    icon.source: rowItem.previewMode ? "qrc:/Assets/Icons/Edit.svg" : "qrc:/Assets/Icons/Eye.svg"
-                    onClicked: rowItem.previewMode = !rowItem.previewMode
-
-                    KM_ToolTip {
-                        visible: parent.hovered
-                        text: rowItem.previewMode ? qsTr("Edit the values") : qsTr("Preview the dropdown")
-                    }
-                }
-
-                KM_CheckBox {
-                    objectName: "requiredBox"
-                    width: widget.columnWidth(5)
-                    anchors.verticalCenter: parent.verticalCenter
-                    enabled: !widget.workflowProcess
-                    checked: rowItem.field ? rowItem.field.required : false
-                    onToggled: CT.model.customFields.setItemRequired(rowItem.fieldIndex, checked)
-                }
-
-                KM_CheckBox {
-                    objectName: "perDriveBox"
-                    width: widget.columnWidth(6)
-                    anchors.verticalCenter: parent.verticalCenter
-                    enabled: CT.model.report.perDrive
-                    checked: rowItem.field ? rowItem.field.perDrive : false
-                    onToggled: CT.model.customFields.setItemPerDrive(rowItem.fieldIndex, checked)
-                }
-
-                KM_CheckBox {
-                    objectName: "lockedBox"
-                    width: widget.columnWidth(7)
-                    anchors.verticalCenter: parent.verticalCenter
-                    enabled: rowItem.field !== null && rowItem.field.type === ImagePreferences.CFT_INPUT
-                             && rowItem.field.value.length > 0
-                    checked: rowItem.field ? rowItem.field.locked : false
-                    onToggled: CT.model.customFields.setItemLocked(rowItem.fieldIndex, checked)
-                }
-
-                KM_CheckBox {
-                    objectName: "showBox"
-                    width: widget.columnWidth(8)
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: widget.showColumnVisible
-                    checked: rowItem.field ? rowItem.field.showInEditor : false
-                    onToggled: rowItem.field.showInEditor = checked
-                }
-
-                KM_TextField {
-                    objectName: "patternField"
-                    width: widget.columnWidth(9)
-                    anchors.verticalCenter: parent.verticalCenter
-                    maximumLength: 238
-                    enabled: rowItem.field !== null && rowItem.field.type === ImagePreferences.CFT_INPUT
-                    text: rowItem.field ? rowItem.field.pattern : ""
-                    onEditingFinished: CT.model.customFields.setItemPattern(rowItem.fieldIndex, text)
-                }
-
-                KM_TextField {
-                    objectName: "hintField"
-                    width: widget.columnWidth(10)
-                    anchors.verticalCenter: parent.verticalCenter
-                    maximumLength: 238
-                    enabled: rowItem.field !== null && rowItem.field.type === ImagePreferences.CFT_INPUT
-                    text: rowItem.field ? rowItem.field.hint : ""
-                    onEditingFinished: CT.model.customFields.setItemHint(rowItem.fieldIndex, text)
-                }
-
-                KM_IconButton {
-                    objectName: "deleteButton"
-                    width: widget.columnWidth(11)
-                    anchors.verticalCenter: parent.verticalCenter
-                    icon.source: "qrc:/Assets/Icons/DeleteBin.svg"
-                    onClicked: CT.model.customFields.removeItem(rowItem.fieldIndex)
-                }
-            }
+        rowDelegate: CustomFieldRowDelegate {
+            field: model.field
+            fieldIndex: row
+            columns: widget.columns
+            workflowProcess: widget.workflowProcess
+            showColumnVisible: widget.showColumnVisible
         }
     }
 
@@ -295,8 +147,8 @@ CTGroupBox {
         if (!scrollToBottomPending)
             return
         scrollToBottomPending = false
-        var body = table.children[1]
-        if (body && body.contentHeight > body.height)
+        var body = table.body
+        if (body.contentHeight > body.height)
             body.contentY = body.contentHeight - body.height
     }
 }

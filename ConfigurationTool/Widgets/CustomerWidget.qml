@@ -1,72 +1,14 @@
 import QtQuick 2.14
-import Kelmora.Style 1.0
-import ConfigurationTool.Controls 1.0
-import Orvik 1.0
 
 // The customer as the report names it, shown to the operator when enabled.
-CTGroupBox {
-    id: widget
-
-    readonly property QtObject guiSettings: CT.model.guiSettings
-
+ReportDetailsWidget {
     title: qsTr("Customer details")
-
-    Column {
-        spacing: Theme.spacingM
-
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Enable")
-            }
-
-            CTCheckBox {
-                id: enable
-                objectName: "customerEnabled"
-                checked: widget.guiSettings.showCustomer
-                onToggled: widget.guiSettings.showCustomer = checked
-            }
-        }
-
-        Column {
-            spacing: Theme.spacingM
-            enabled: enable.checked
-
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Customer name")
-                }
-
-                CTTextField {
-                    objectName: "customerName"
-                    ancestorFlickable: widget.parentFlickable
-                    maximumLength: 255
-                    text: CT.model.customer.businessName
-                    onEditingFinished: CT.model.customer.businessName = text
-                }
-            }
-
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Customer location")
-                }
-
-                CTTextField {
-                    objectName: "customerLocation"
-                    ancestorFlickable: widget.parentFlickable
-                    maximumLength: 255
-                    text: CT.model.customer.businessLocation
-                    onEditingFinished: CT.model.customer.businessLocation = text
-                }
-            }
-        }
-    }
+    shownSetting: "showCustomer"
+    enableName: "customerEnabled"
+    firstLabel: qsTr("Customer name")
+    firstName: "customerName"
+    firstProperty: "businessName"
+    secondLabel: qsTr("Customer location")
+    secondName: "customerLocation"
+    secondProperty: "businessLocation"
 }

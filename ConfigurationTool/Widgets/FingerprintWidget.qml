@@ -23,13 +23,8 @@ CTGroupBox {
             onToggled: widget.fingerprint.enabled = checked
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Location (sector)")
-            }
+        CTFormRow {
+            text: qsTr("Location (sector)")
 
             CTTextField {
                 id: location

@@ -9,28 +9,15 @@ CTGroupBox {
 
     title: qsTr("Device view")
 
-    Row {
-        spacing: Theme.spacingL
-
-        CTLabel {
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Device view by default")
-        }
+    CTFormRow {
+        text: qsTr("Device view by default")
 
         CTComboBox {
             id: view
             objectName: "deviceView"
             model: [qsTr("List"), qsTr("Grid")]
-            currentIndex: CT.model.guiSettings.erasureViewIdx
+            selectedIndex: CT.model.guiSettings.erasureViewIdx
             onActivated: CT.model.guiSettings.erasureViewIdx = index
-        }
-    }
-
-    // New texts reset the box's index; it finds the stored view again.
-    Connections {
-        target: CT
-        function onLocaleChanged() {
-            view.currentIndex = Qt.binding(function () { return CT.model.guiSettings.erasureViewIdx })
         }
     }
 }

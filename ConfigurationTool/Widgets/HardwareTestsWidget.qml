@@ -33,12 +33,6 @@ CTGroupBox {
         tests.memory.params.enabled = count !== 0
     }
 
-    function targetsErroneous(field, shown) {
-        var erroneous = shown && field.enabled && !field.acceptableInput
-        CT.model.validity.setHardwareTestNetworkValid(!erroneous)
-        return erroneous
-    }
-
     title: qsTr("Hardware test settings")
 
     Column {
@@ -55,66 +49,15 @@ CTGroupBox {
         CTHardwareTestTable {
             enabled: CT.model.hasImage && widget.tests.enabled
 
-            CTHardwareTestRow {
-                objectName: "battery"
-                text: qsTr("Battery capacity")
-                test: widget.tests.battery.params
+            CTBatteryTestRow {
+                battery: widget.tests.battery
                 requiredEditable: widget.requiredEditable(test)
-
-                CTSliderWithTextField {
-                    id: batteryThreshold
-                    objectName: "threshold"
-                    width: Theme.defaultControlWidth
-                    from: widget.tests.battery.minThreshold
-                    to: widget.tests.battery.maxThreshold
-                    unit: "%"
-                    enabled: widget.tests.battery.params.enabled
-                    // A moved slider assigns its own value, which ends a plain
-                    // binding; the Binding keeps the slider following the model.
-                    value: widget.tests.battery.threshold
-                    onValueChanged: if (value !== widget.tests.battery.threshold) widget.tests.battery.threshold = value
-                    Binding { target: batteryThreshold; property: "value"; value: widget.tests.battery.threshold }
-                }
             }
 
-            CTHardwareTestRow {
-                objectName: "batteryDischarge"
+            CTBatteryDischargeTestRow {
                 shown: widget.versionAtLeast("3.5.0")
-                text: qsTr("Battery discharge")
-                test: widget.tests.batteryDischarge.battery.params
+                discharge: widget.tests.batteryDischarge
                 requiredEditable: widget.requiredEditable(test)
-
-                CTSliderWithTextField {
-                    id: dischargeThreshold
-                    objectName: "threshold"
-                    width: Theme.defaultControlWidth
-                    from: widget.tests.batteryDischarge.battery.minThreshold
-                    to: widget.tests.batteryDischarge.battery.maxThreshold
-                    unit: "p.p."
-                    enabled: widget.tests.batteryDischarge.battery.params.enabled
-                    value: widget.tests.batteryDischarge.battery.threshold
-                    onValueChanged: if (value !== widget.tests.batteryDischarge.battery.threshold)
-                                        widget.tests.batteryDischarge.battery.threshold = value
-                    Binding {
-                        target: dischargeThreshold
-                        property: "value"
-                        value: widget.tests.batteryDischarge.battery.threshold
-                    }
-                }
-
-                CTSliderWithTextField {
-                    id: dischargeDuration
-                    objectName: "duration"
-                    width: Theme.defaultControlWidth
-                    from: widget.tests.batteryDischarge.minDuration
-                    to: widget.tests.batteryDischarge.maxDuration
-                    unit: "min"
-                    enabled: widget.tests.batteryDischarge.battery.params.enabled
-                    value: widget.tests.batteryDischarge.duration
-                    onValueChanged: if (value !== widget.tests.batteryDischarge.duration)
-                                        widget.tests.batteryDischarge.duration = value
-                    Binding { target: dischargeDuration; property: "value"; value: widget.tests.batteryDischarge.duration }
-                }
             }
 
             CTHardwareTestRow {
@@ -164,7 +107,7 @@ CTGroupBox {
                     enabled: widget.tests.keyboard.params.enabled
                     width: Theme.defaultControlWidth / 2
                     model: [qsTr("Compact"), qsTr("Full size")]
-                    currentIndex: keyboardRow.formFactors.indexOf(widget.tests.keyboard.formFactor)
+                    selectedIndex: keyboardRow.formFactors.indexOf(widget.tests.keyboard.formFactor)
                     onActivated: widget.tests.keyboard.formFactor = keyboardRow.formFactors[index]
                 }
 
@@ -174,7 +117,7 @@ CTGroupBox {
                     enabled: widget.tests.keyboard.params.enabled
                     textRole: "text"
                     model: keyboardRow.layouts
-                    currentIndex: keyboardRow.layouts.map(function (layout) { return layout.key })
+                    selectedIndex: keyboardRow.layouts.map(function (layout) { return layout.key })
                                                      .indexOf(widget.tests.keyboard.language)
                     onActivated: widget.tests.keyboard.language = keyboardRow.layouts[index].key
                 }
@@ -198,14 +141,13 @@ CTGroupBox {
                 requiredEditable: widget.requiredEditable(test)
 
                 CTSliderWithTextField {
-                    id: memtest
                     objectName: "passes"
                     width: Theme.defaultControlWidth
                     from: widget.bootingParams.minMemtest
                     to: widget.bootingParams.maxMemtest
-                    value: widget.memtest
-                    onValueChanged: if (value !== widget.memtest) widget.setMemtest(value)
-                    Binding { target: memtest; property: "value"; value: widget.memtest }
+                    target: widget.bootingParams
+                    targetProperty: "memtest"
+                    onEdited: widget.setMemtest(value)
                 }
             }
 
@@ -250,8 +192,12 @@ CTGroupBox {
                     errorHint: qsTr("Please enter optional IP addresses to ping separated by a space")
                     enabled: widget.tests.network.params.enabled
                     text: widget.tests.network.targets
-                    erroneous: widget.targetsErroneous(targets, networkRow.shown)
+                    erroneous: networkRow.shown && enabled && !acceptableInput
                     onEditingFinished: widget.tests.network.targets = text
+                    CTValidityReport {
+                        valid: !targets.erroneous
+                        report: CT.model.validity.setHardwareTestNetworkValid
+                    }
                 }
             }
 

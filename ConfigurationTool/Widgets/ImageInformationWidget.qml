@@ -12,13 +12,8 @@ CTGroupBox {
     Column {
         spacing: Theme.spacingM
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Product version")
-            }
+        CTFormRow {
+            text: qsTr("Product version")
 
             CTText {
                 objectName: "productVersion"
@@ -29,13 +24,8 @@ CTGroupBox {
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Licensed to")
-            }
+        CTFormRow {
+            text: qsTr("Licensed to")
 
             CTTextField {
                 objectName: "licensedTo"
@@ -45,13 +35,8 @@ CTGroupBox {
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Usage description")
-            }
+        CTFormRow {
+            text: qsTr("Usage description")
 
             CTTextField {
                 objectName: "description"

@@ -18,31 +18,21 @@ CTGroupBox {
     Column {
         spacing: Theme.spacingM
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Mode")
-            }
+        CTFormRow {
+            text: qsTr("Mode")
 
             CTComboBox {
                 objectName: "mode"
                 enabled: CT.model.hasImage
                 model: [qsTr("Embedded"), qsTr("External")]
-                currentIndex: widget.mc.local ? 0 : 1
+                selectedIndex: widget.mc.local ? 0 : 1
                 onActivated: widget.mc.local = index === 0
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
+        CTFormRow {
             enabled: !widget.mc.local
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Hostname / IP")
-            }
+            text: qsTr("Hostname / IP")
 
             CTTextField {
                 id: hostname
@@ -53,22 +43,20 @@ CTGroupBox {
                 errorHint: {
                     var hint = enabled && text !== "" && !acceptableInput
                         ? qsTr("Please enter valid hostname or IPv4 address") : ""
-                    CT.model.validity.setMCHostnameValid(hint === "")
                     return hint
+                }
+                CTValidityReport {
+                    valid: hostname.errorHint === ""
+                    report: CT.model.validity.setMCHostnameValid
                 }
                 erroneous: errorHint !== "" && !hideToolTip
                 onEditingFinished: widget.mc.hostname = text
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
+        CTFormRow {
             enabled: !widget.mc.local
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Port")
-            }
+            text: qsTr("Port")
 
             CTRangeTextField {
                 id: port
@@ -84,8 +72,11 @@ CTGroupBox {
                         hint = CTCommon.getRequiredFieldText()
                     if (!enabled)
                         hint = ""
-                    CT.model.validity.setMCPortValid(hint === "")
                     return hint
+                }
+                CTValidityReport {
+                    valid: port.errorHint === ""
+                    report: CT.model.validity.setMCPortValid
                 }
                 // Text that is no port gives undefined, which resets the field
                 // to the stored port.
@@ -168,13 +159,8 @@ CTGroupBox {
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Timeout (seconds)")
-            }
+        CTFormRow {
+            text: qsTr("Timeout (seconds)")
 
             CTRangeTextField {
                 objectName: "timeout"

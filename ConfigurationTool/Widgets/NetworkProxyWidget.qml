@@ -11,17 +11,14 @@ CTGroupBox {
     readonly property var proxy: CT.model.proxy
 
     function hostnameError() {
-        var error = address.text !== "" && !address.acceptableInput
+        return address.text !== "" && !address.acceptableInput
                 ? qsTr("Please enter valid hostname or IPv4 address") : ""
-        CT.model.validity.setNetworkProxyHostnameValid(error === "")
-        return error
     }
 
     function portError() {
         var error = port.getBaseErrorHint()
         if (error === "" && port.text === "" && address.text !== "")
             error = CTCommon.getRequiredFieldText()
-        CT.model.validity.setNetworkProxyPortValid(error === "")
         return error
     }
 
@@ -30,13 +27,8 @@ CTGroupBox {
     Column {
         spacing: Theme.spacingM
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Hostname / IP")
-            }
+        CTFormRow {
+            text: qsTr("Hostname / IP")
 
             CTHostnameTextField {
                 id: address
@@ -45,18 +37,17 @@ CTGroupBox {
                 maximumLength: 255
                 text: widget.proxy.address
                 errorHint: widget.hostnameError()
+                CTValidityReport {
+                    valid: address.errorHint === ""
+                    report: CT.model.validity.setNetworkProxyHostnameValid
+                }
                 erroneous: errorHint !== "" && !hideToolTip
                 onEditingFinished: widget.proxy.address = text
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Port")
-            }
+        CTFormRow {
+            text: qsTr("Port")
 
             CTRangeTextField {
                 id: port
@@ -67,6 +58,10 @@ CTGroupBox {
                 to: widget.proxy.maxPort
                 text: widget.proxy.port
                 errorHint: widget.portError()
+                CTValidityReport {
+                    valid: port.errorHint === ""
+                    report: CT.model.validity.setNetworkProxyPortValid
+                }
                 // The model keeps its port for text that is no number and
                 // answers with what it holds, which the field then shows.
                 onActiveFocusChanged: widget.proxy.port = text

@@ -16,14 +16,17 @@ CTGroupBox {
     readonly property bool caCertificateValid: !security.certificate || hasCaCertificate
     readonly property bool userCertificateValid: !tls || CT.model.hasUserCertificate
 
-    onCaCertificateValidChanged: CT.model.validity.setCanSaveCACertificate(caCertificateValid)
-    onUserCertificateValidChanged: CT.model.validity.setCanSaveUserCertificate(userCertificateValid)
-    Component.onCompleted: {
-        CT.model.validity.setCanSaveCACertificate(caCertificateValid)
-        CT.model.validity.setCanSaveUserCertificate(userCertificateValid)
+    title: qsTr("IEEE 802.1x authentication")
+
+    CTValidityReport {
+        valid: widget.caCertificateValid
+        report: CT.model.validity.setCanSaveCACertificate
     }
 
-    title: qsTr("IEEE 802.1x authentication")
+    CTValidityReport {
+        valid: widget.userCertificateValid
+        report: CT.model.validity.setCanSaveUserCertificate
+    }
 
     Column {
         spacing: Theme.spacingM
@@ -52,13 +55,8 @@ CTGroupBox {
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("CA certificate filename")
-                }
+            CTFormRow {
+                text: qsTr("CA certificate filename")
 
                 CTLabel {
                     objectName: "caFileName"
@@ -86,18 +84,13 @@ CTGroupBox {
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Protocol")
-                }
+            CTFormRow {
+                text: qsTr("Protocol")
 
                 CTComboBox {
                     objectName: "protocol"
                     model: widget.security.protocols.options
-                    currentIndex: widget.security.protocols.selectedId
+                    selectedIndex: widget.security.protocols.selectedId
                     onActivated: widget.security.protocols.selectedId = index
                 }
             }
@@ -123,14 +116,9 @@ CTGroupBox {
                     }
                 }
 
-                Row {
-                    spacing: Theme.spacingL
+                CTFormRow {
                     visible: widget.tls
-
-                    CTLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Private key and user certificate")
-                    }
+                    text: qsTr("Private key and user certificate")
 
                     CTLabel {
                         objectName: "userCertificateFileName"

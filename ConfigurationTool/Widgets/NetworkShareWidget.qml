@@ -25,13 +25,8 @@ CTGroupBox {
     Column {
         spacing: Theme.spacingM
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Hostname / IP")
-            }
+        CTFormRow {
+            text: qsTr("Hostname / IP")
 
             CTHostnameTextField {
                 id: hostname
@@ -45,21 +40,19 @@ CTGroupBox {
                         hint = CTCommon.getRequiredFieldText()
                     else if (enabled && text !== "" && !acceptableInput)
                         hint = qsTr("Please enter valid hostname or IPv4 address")
-                    CT.model.validity.setNetworkShareHostnameValid(hint === "")
                     return hint
+                }
+                CTValidityReport {
+                    valid: hostname.errorHint === ""
+                    report: CT.model.validity.setNetworkShareHostnameValid
                 }
                 erroneous: errorHint !== "" && !hideToolTip
                 onEditingFinished: widget.share.hostname = text
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Path")
-            }
+        CTFormRow {
+            text: qsTr("Path")
 
             CTTextField {
                 id: path
@@ -69,8 +62,11 @@ CTGroupBox {
                 text: widget.share.path
                 errorHint: {
                     var hint = enabled && text === "" && hostname.text !== "" ? CTCommon.getRequiredFieldText() : ""
-                    CT.model.validity.setNetworkSharePathValid(hint === "")
                     return hint
+                }
+                CTValidityReport {
+                    valid: path.errorHint === ""
+                    report: CT.model.validity.setNetworkSharePathValid
                 }
                 erroneous: errorHint !== "" && !hideToolTip
                 onEditingFinished: widget.share.path = text
@@ -152,18 +148,13 @@ CTGroupBox {
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Protocol")
-            }
+        CTFormRow {
+            text: qsTr("Protocol")
 
             CTComboBox {
                 objectName: "protocol"
                 model: widget.share.protocols.options
-                currentIndex: widget.share.protocols.selectedId
+                selectedIndex: widget.share.protocols.selectedId
                 onActivated: widget.share.protocols.selectedId = index
             }
         }

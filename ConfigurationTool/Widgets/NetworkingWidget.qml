@@ -13,11 +13,9 @@ CTGroupBox {
     readonly property bool staticAddressChecked: CT.model.hasImage && network.enabled && !network.dhcp
 
     // The error of a required IPv4 field; reported as the field's validity.
-    function requiredAddressError(field, report) {
-        var error = staticAddressChecked && (field.text === "" || !field.acceptableInput)
+    function requiredAddressError(field) {
+        return staticAddressChecked && (field.text === "" || !field.acceptableInput)
                 ? CTCommon.getRequiredFieldText() : ""
-        report(error === "")
-        return error
     }
 
     title: qsTr("Networking")
@@ -58,19 +56,14 @@ CTGroupBox {
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
+            CTFormRow {
                 visible: CT.model.version.greaterThanOrEqual("4.4.0")
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Interface selection")
-                }
+                text: qsTr("Interface selection")
 
                 CTComboBox {
                     objectName: "interfaceSelection"
                     model: [qsTr("First suitable interface"), qsTr("Loop until connect to TLV")]
-                    currentIndex: widget.network.nicLooping ? 1 : 0
+                    selectedIndex: widget.network.nicLooping ? 1 : 0
                     onActivated: widget.network.nicLooping = index === 1
                 }
             }
@@ -79,51 +72,44 @@ CTGroupBox {
                 spacing: Theme.spacingM
                 enabled: !widget.network.dhcp
 
-                Row {
-                    spacing: Theme.spacingL
-
-                    CTLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("IP address")
-                    }
+                CTFormRow {
+                    text: qsTr("IP address")
 
                     CTIPAddressTextField {
                         id: address
                         objectName: "address"
                         ancestorFlickable: widget.parentFlickable
                         text: widget.network.address
-                        errorHint: widget.requiredAddressError(address, CT.model.validity.setNetworkingIPAddressValid)
+                        errorHint: widget.requiredAddressError(address)
+                        CTValidityReport {
+                            valid: address.errorHint === ""
+                            report: CT.model.validity.setNetworkingIPAddressValid
+                        }
                         erroneous: errorHint !== "" && !hideToolTip
                         onEditingFinished: widget.network.address = text
                     }
                 }
 
-                Row {
-                    spacing: Theme.spacingL
-
-                    CTLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Subnet mask")
-                    }
+                CTFormRow {
+                    text: qsTr("Subnet mask")
 
                     CTIPAddressTextField {
                         id: mask
                         objectName: "mask"
                         ancestorFlickable: widget.parentFlickable
                         text: widget.network.mask
-                        errorHint: widget.requiredAddressError(mask, CT.model.validity.setNetworkingSubnetMaskValid)
+                        errorHint: widget.requiredAddressError(mask)
+                        CTValidityReport {
+                            valid: mask.errorHint === ""
+                            report: CT.model.validity.setNetworkingSubnetMaskValid
+                        }
                         erroneous: errorHint !== "" && !hideToolTip
                         onEditingFinished: widget.network.mask = text
                     }
                 }
 
-                Row {
-                    spacing: Theme.spacingL
-
-                    CTLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Default gateway")
-                    }
+                CTFormRow {
+                    text: qsTr("Default gateway")
 
                     CTIPAddressTextField {
                         objectName: "gateway"
@@ -133,13 +119,8 @@ CTGroupBox {
                     }
                 }
 
-                Row {
-                    spacing: Theme.spacingL
-
-                    CTLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("dns1").toUpperCase()
-                    }
+                CTFormRow {
+                    text: qsTr("dns1").toUpperCase()
 
                     CTIPAddressTextField {
                         objectName: "dns1"
@@ -149,13 +130,8 @@ CTGroupBox {
                     }
                 }
 
-                Row {
-                    spacing: Theme.spacingL
-
-                    CTLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("dns2").toUpperCase()
-                    }
+                CTFormRow {
+                    text: qsTr("dns2").toUpperCase()
 
                     CTIPAddressTextField {
                         objectName: "dns2"
@@ -166,14 +142,9 @@ CTGroupBox {
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
+            CTFormRow {
                 visible: CT.model.version.greaterThanOrEqual("3.9.0")
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Vlan").toUpperCase()
-                }
+                text: qsTr("Vlan").toUpperCase()
 
                 CTRangeTextField {
                     objectName: "vlan"

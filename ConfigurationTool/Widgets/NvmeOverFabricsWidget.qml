@@ -103,15 +103,8 @@ CTGroupBox {
                     anchors.verticalCenter: parent.verticalCenter
                     width: table.protocolWidth
                     model: [qsTr("RDMA (RoCEv2)"), qsTr("TCP")]
-                    currentIndex: protocolIdx
+                    selectedIndex: protocolIdx
                     onActivated: rowItem.setRole("protocolIdx", index)
-
-                    Connections {
-                        target: CT
-                        function onLocaleChanged() {
-                            protocol.currentIndex = Qt.binding(function () { return protocolIdx })
-                        }
-                    }
                 }
 
                 CTHostnameTextField {

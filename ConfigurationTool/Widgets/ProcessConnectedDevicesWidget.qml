@@ -32,14 +32,17 @@ CTGroupBox {
     readonly property bool httpPortValid: !(chromebookShown && httpPort.enabled) || httpPort.errorHint === ""
     readonly property bool httpsPortValid: !(httpsPortShown && httpsPort.enabled) || httpsPort.errorHint === ""
 
-    onHttpPortValidChanged: CT.model.validity.setChromebookHttpPortValid(httpPortValid)
-    onHttpsPortValidChanged: CT.model.validity.setChromebookHttpsPortValid(httpsPortValid)
-    Component.onCompleted: {
-        CT.model.validity.setChromebookHttpPortValid(httpPortValid)
-        CT.model.validity.setChromebookHttpsPortValid(httpsPortValid)
+    title: qsTr("Connected devices")
+
+    CTValidityReport {
+        valid: widget.httpPortValid
+        report: CT.model.validity.setChromebookHttpPortValid
     }
 
-    title: qsTr("Connected devices")
+    CTValidityReport {
+        valid: widget.httpsPortValid
+        report: CT.model.validity.setChromebookHttpsPortValid
+    }
 
     Column {
         spacing: Theme.spacingM
@@ -63,14 +66,9 @@ CTGroupBox {
             onToggled: CT.model.hotplug.enabled = checked
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                indentLevel: 2
-                text: qsTr("Timeout (seconds)")
-            }
+        CTFormRow {
+            indentLevel: 2
+            text: qsTr("Timeout (seconds)")
 
             CTRangeTextField {
                 objectName: "hotplugTimeout"
@@ -98,14 +96,9 @@ CTGroupBox {
                 onToggled: CT.model.externalDeviceService.enabled = checked
             }
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    indentLevel: 2
-                    text: qsTr("HTTP port")
-                }
+            CTFormRow {
+                indentLevel: 2
+                text: qsTr("HTTP port")
 
                 CTRangeTextField {
                     id: httpPort
@@ -120,15 +113,10 @@ CTGroupBox {
                 }
             }
 
-            Row {
+            CTFormRow {
                 visible: widget.httpsPortShown
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    indentLevel: 2
-                    text: qsTr("HTTPS port")
-                }
+                indentLevel: 2
+                text: qsTr("HTTPS port")
 
                 CTRangeTextField {
                     id: httpsPort

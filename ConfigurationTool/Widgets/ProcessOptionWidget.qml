@@ -39,19 +39,14 @@ CTGroupBox {
     Column {
         spacing: Theme.spacingM
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Process")
-            }
+        CTFormRow {
+            text: qsTr("Process")
 
             CTComboBox {
                 id: process
                 objectName: "process"
                 model: CT.model.processes
-                currentIndex: CT.model.selectedProcessIdx
+                selectedIndex: CT.model.selectedProcessIdx
                 onActivated: CT.model.selectedProcessIdx = index
             }
         }
@@ -72,41 +67,31 @@ CTGroupBox {
             onToggled: widget.gui.screensaver.locked = checked
         }
 
-        Row {
-            spacing: Theme.spacingL
+        CTFormRow {
             enabled: widget.controlType !== ImagePreferences.ECT_MC
                      && widget.processType !== ImagePreferences.PRT_WORKFLOW
                      && widget.processType !== ImagePreferences.PRT_MANUAL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Post-process action")
-            }
+            text: qsTr("Post-process action")
 
             CTComboBox {
                 id: postProcess
                 objectName: "postProcessAction"
                 model: [qsTr("None"), qsTr("Restart, after process"), qsTr("Restart, after successful process"),
                         qsTr("Shutdown, after process"), qsTr("Shutdown, after successful process")]
-                currentIndex: widget.postProcessIndex()
+                selectedIndex: widget.postProcessIndex()
                 onActivated: widget.choosePostProcess(index)
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
+        CTFormRow {
             enabled: widget.gui.erasureConsole.types.length > 1
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Process control")
-            }
+            text: qsTr("Process control")
 
             CTComboBox {
                 id: processControl
                 objectName: "processControl"
                 model: widget.gui.erasureConsole.types
-                currentIndex: widget.gui.erasureConsole.selectedTypeIdx
+                selectedIndex: widget.gui.erasureConsole.selectedTypeIdx
                 onActivated: widget.gui.erasureConsole.selectedTypeIdx = index
             }
         }
@@ -127,15 +112,6 @@ CTGroupBox {
             enabled: widget.controlType === ImagePreferences.ECT_JOBSPEC
             checked: widget.gui.erasureConsole.autoconnect
             onToggled: widget.gui.erasureConsole.autoconnect = checked
-        }
-    }
-
-    Connections {
-        target: CT
-        function onLocaleChanged() {
-            process.currentIndex = Qt.binding(function () { return CT.model.selectedProcessIdx })
-            postProcess.currentIndex = Qt.binding(widget.postProcessIndex)
-            processControl.currentIndex = Qt.binding(function () { return widget.gui.erasureConsole.selectedTypeIdx })
         }
     }
 }

@@ -13,37 +13,27 @@ CTGroupBox {
     Column {
         spacing: Theme.spacingM
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Report format by default")
-            }
+        CTFormRow {
+            text: qsTr("Report format by default")
 
             CTComboBox {
                 id: reportFormat
                 objectName: "reportFormat"
                 model: CT.model.report.extensions.options
-                currentIndex: CT.model.report.extensions.selectedId
+                selectedIndex: CT.model.report.extensions.selectedId
                 onActivated: CT.model.report.extensions.selectedId = index
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Report view by default")
-            }
+        CTFormRow {
+            text: qsTr("Report view by default")
 
             // A view type the list does not know shows as the standard view.
             CTComboBox {
                 id: reportView
                 objectName: "reportView"
                 model: [qsTr("Standard"), qsTr("Advanced")]
-                currentIndex: widget.reportView.selectedModeId === ImagePreferences.RVT_ADVANCED ? 1 : 0
+                selectedIndex: widget.reportView.selectedModeId === ImagePreferences.RVT_ADVANCED ? 1 : 0
                 onActivated: widget.reportView.selectedModeId = index === 1 ? ImagePreferences.RVT_ADVANCED
                                                                              : ImagePreferences.RVT_STANDARD
             }
@@ -63,17 +53,6 @@ CTGroupBox {
                 checked: widget.reportView.locked
                 onToggled: widget.reportView.locked = checked
             }
-        }
-    }
-
-    // The combo boxes rebuild their texts in a new language and lose their index.
-    Connections {
-        target: CT
-        function onLocaleChanged() {
-            reportFormat.currentIndex = Qt.binding(function () { return CT.model.report.extensions.selectedId })
-            reportView.currentIndex = Qt.binding(function () {
-                return widget.reportView.selectedModeId === ImagePreferences.RVT_ADVANCED ? 1 : 0
-            })
         }
     }
 }

@@ -28,13 +28,8 @@ CTGroupBox {
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Timeout (seconds)")
-            }
+        CTFormRow {
+            text: qsTr("Timeout (seconds)")
 
             CTRangeTextField {
                 objectName: "timeout"

@@ -19,30 +19,17 @@ CTGroupBox {
             onToggled: CT.model.formatDisk.enabled = checked
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("File system type")
-            }
+        CTFormRow {
+            text: qsTr("File system type")
 
             CTComboBox {
                 id: fileSystem
                 objectName: "fileSystemType"
                 enabled: CT.model.formatDisk.enabled
                 model: [qsTr("exFAT"), qsTr("FAT32"), qsTr("NTFS")]
-                currentIndex: CT.model.formatDisk.fsType
+                selectedIndex: CT.model.formatDisk.fsType
                 onActivated: CT.model.formatDisk.fsType = index
             }
-        }
-    }
-
-    // The names are built anew in the new language, which resets the choice.
-    Connections {
-        target: CT
-        function onLocaleChanged() {
-            fileSystem.currentIndex = Qt.binding(function () { return CT.model.formatDisk.fsType })
         }
     }
 }

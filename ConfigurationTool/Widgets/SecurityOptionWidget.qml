@@ -46,6 +46,8 @@ CTGroupBox {
     title: qsTr("Security options")
 
     // A check box with a number field over one switch-with-threshold model.
+    // As a count check (`countCheck`) the box is on while a count is set, 0
+    // meaning no check, and the switch itself belongs to another row.
     component ThresholdRow: Row {
         id: row
 
@@ -54,16 +56,27 @@ CTGroupBox {
         property alias box: box
         property alias field: field
         property bool showFieldLabel: true
+        property bool countCheck: false
+        property bool available: true
+        property alias boxName: box.objectName
+        property alias fieldName: field.objectName
         signal switchedOff()
         signal switchedOn()
         signal thresholdWritten()
 
+        function boxChecked() {
+            return countCheck ? option.threshold > 0 : option.value
+        }
+
+        // Only a number the user changed is written; the row then shows the
+        // model again.
         function commit() {
             if (field.hasValue() && field.getValue() !== option.threshold) {
                 option.threshold = field.getValue()
                 thresholdWritten()
             }
             field.text = Qt.binding(function () { return row.option.threshold })
+            box.checked = Qt.binding(boxChecked)
         }
 
         spacing: Theme.spacingL
@@ -71,9 +84,15 @@ CTGroupBox {
         CTCheckBox {
             id: box
             anchors.verticalCenter: parent.verticalCenter
+            leftPadding: row.countCheck ? Theme.spacingL : 0
             width: 1.3 * Theme.defaultControlWidth
-            checked: row.option.value
+            checked: row.boxChecked()
+            enabled: row.available
             onToggled: {
+                if (row.countCheck) {
+                    row.option.threshold = checked ? Math.max(row.option.threshold, 1) : 0
+                    return
+                }
                 row.option.value = checked
                 if (checked)
                     row.switchedOn()
@@ -94,7 +113,7 @@ CTGroupBox {
             from: row.option.minThreshold
             to: row.option.maxThreshold
             text: row.option.threshold
-            enabled: box.checked
+            enabled: row.available && box.checked
             onActiveFocusChanged: if (!activeFocus) row.commit()
             onEditingFinished: row.commit()
         }
@@ -103,13 +122,8 @@ CTGroupBox {
     Column {
         spacing: Theme.spacingM
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: widget.verifier ? qsTr("Verification standard") : qsTr("Erasure standard")
-            }
+        CTFormRow {
+            text: widget.verifier ? qsTr("Verification standard") : qsTr("Erasure standard")
 
             CTButton {
                 objectName: "configureStandards"
@@ -121,7 +135,7 @@ CTGroupBox {
             CTComboBox {
                 objectName: "standard"
                 model: widget.standards.enabledNames
-                currentIndex: widget.standards.selectedEnabledId
+                selectedIndex: widget.standards.selectedEnabledId
                 onActivated: {
                     var chosen = index
                     widget.changeStandard(function () { widget.standards.selectedEnabledId = chosen })
@@ -129,34 +143,24 @@ CTGroupBox {
             }
         }
 
-        Row {
+        CTFormRow {
             id: patternTypeRow
-            spacing: Theme.spacingL
             visible: widget.versionAtLeast("4.8.0") && !widget.verifier
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Overwriting pattern type")
-            }
+            text: qsTr("Overwriting pattern type")
 
             CTComboBox {
                 objectName: "patternType"
                 readonly property var types: ["static", "aperiodic_random"]
                 model: [qsTr("Static"), qsTr("Aperiodic random")]
-                currentIndex: widget.selectedStandard ? types.indexOf(widget.selectedStandard.patternType) : -1
+                selectedIndex: widget.selectedStandard ? types.indexOf(widget.selectedStandard.patternType) : -1
                 enabled: widget.selectedStandard !== null && widget.selectedStandard.id === "nist_clear"
                 onActivated: widget.selectedStandard.patternType = types[index]
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
+        CTFormRow {
             visible: widget.verifier || patternTypeRow.visible
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Pattern")
-            }
+            text: qsTr("Pattern")
 
             CTTextField {
                 id: pattern
@@ -167,6 +171,9 @@ CTGroupBox {
                                                 && (standard.id === "all_bytes_same"
                                                     || (standard.id === "nist_clear" && standard.patternType === "static"))
                 readonly property bool acceptable: /^0x[0-9a-fA-F]{1,8}$/.test(text)
+                // Only a pattern the user typed is written, in the form the
+                // field writes it; the stored text may be in any other form.
+                property bool typed: false
 
                 function storedText() {
                     return applies ? standard.pattern : ""
@@ -179,10 +186,8 @@ CTGroupBox {
                 text: storedText()
                 erroneous: enabled && !acceptable
                 errorHint: erroneous ? CTCommon.getRangeErrorText(NaN, "0x00", "0xFFFFFFFF") : ""
-                onErroneousChanged: CT.model.validity.setPatternValid(!erroneous)
-                Component.onCompleted: CT.model.validity.setPatternValid(!erroneous)
-                Component.onDestruction: CT.model.validity.setPatternValid(true)
                 onTextEdited: {
+                    typed = true
                     var shown = "0x" + text.replace(/^0[xX]/, "").toUpperCase()
                     if (shown !== text) {
                         var at = cursorPosition + shown.length - text.length
@@ -191,7 +196,7 @@ CTGroupBox {
                     }
                 }
                 onEditingFinished: {
-                    if (!applies || !acceptable)
+                    if (!typed || !applies || !acceptable)
                         return
                     var digits = text.substring(2).toUpperCase()
                     if (digits.length % 2 === 1)
@@ -199,26 +204,28 @@ CTGroupBox {
                     standard.pattern = "0x" + digits
                 }
                 onActiveFocusChanged: {
-                    if (!activeFocus)
+                    if (!activeFocus) {
+                        typed = false
                         text = Qt.binding(storedText)
+                    }
+                }
+
+                CTValidityReport {
+                    valid: !pattern.erroneous
+                    report: CT.model.validity.setPatternValid
                 }
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
+        CTFormRow {
             visible: widget.versionAtLeast("4.5.0") && !widget.verifier
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Action if erasure is not possible")
-            }
+            text: qsTr("Action if erasure is not possible")
 
             CTComboBox {
                 id: action
                 objectName: "actionIfNotPossible"
                 model: [qsTr("Interrupt process"), qsTr("Continue process and report failure")]
-                currentIndex: widget.erasure.actionIfNotPossible
+                selectedIndex: widget.erasure.actionIfNotPossible
                 onActivated: widget.erasure.actionIfNotPossible = index
             }
         }
@@ -293,46 +300,16 @@ CTGroupBox {
             }
         }
 
-        // The count check is on while a count is set; 0 means no check.
-        Row {
-            id: remappedThreshold
+        ThresholdRow {
             objectName: "remappedThreshold"
-
-            readonly property var option: widget.erasure.remapped
-
-            function commit() {
-                if (field.hasValue() && field.getValue() !== option.threshold)
-                    option.threshold = field.getValue()
-                field.text = Qt.binding(function () { return remappedThreshold.option.threshold })
-                box.checked = Qt.binding(function () { return remappedThreshold.option.threshold > 0 })
-            }
-
             visible: !widget.verifier
-            spacing: Theme.spacingL
-
-            CTCheckBox {
-                id: box
-                objectName: "remappedThresholdEnabled"
-                anchors.verticalCenter: parent.verticalCenter
-                leftPadding: Theme.spacingL
-                width: 1.3 * Theme.defaultControlWidth
-                text: qsTr("Fail erasure if the number is too high")
-                checked: remappedThreshold.option.threshold > 0
-                enabled: remappedThreshold.option.value
-                onToggled: remappedThreshold.option.threshold = checked ? Math.max(remappedThreshold.option.threshold, 1) : 0
-            }
-
-            CTRangeTextField {
-                id: field
-                objectName: "remappedThresholdField"
-                ancestorFlickable: widget.parentFlickable
-                from: remappedThreshold.option.minThreshold
-                to: remappedThreshold.option.maxThreshold
-                text: remappedThreshold.option.threshold
-                enabled: remappedThreshold.option.value && box.checked
-                onActiveFocusChanged: if (!activeFocus) remappedThreshold.commit()
-                onEditingFinished: remappedThreshold.commit()
-            }
+            option: widget.erasure.remapped
+            countCheck: true
+            available: widget.erasure.remapped.value
+            showFieldLabel: false
+            label: qsTr("Fail erasure if the number is too high")
+            boxName: "remappedThresholdEnabled"
+            fieldName: "remappedThresholdField"
         }
 
         CTCheckBox {
@@ -363,19 +340,14 @@ CTGroupBox {
             onSwitchedOn: widget.warn(qsTr("Be mindful that activating this setting can result in bricked drives if the process times out during a firmware-based erasure command."))
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Execute self-tests on drives")
-            }
+        CTFormRow {
+            text: qsTr("Execute self-tests on drives")
 
             CTComboBox {
                 id: selfTest
                 objectName: "driveSelfTestType"
                 model: [qsTr("None"), qsTr("Short"), qsTr("Conveyance"), qsTr("Extended")]
-                currentIndex: widget.erasure.driveSelfTestType
+                selectedIndex: widget.erasure.driveSelfTestType
                 onActivated: widget.erasure.driveSelfTestType = index
             }
         }
@@ -390,95 +362,43 @@ CTGroupBox {
             onToggled: widget.erasure.failOnFailedSelfTest = checked
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Verification level")
-            }
+        CTFormRow {
+            text: qsTr("Verification level")
 
             CTSliderWithTextField {
-                id: verification
                 objectName: "verification"
                 from: 0
                 to: widget.erasure.maxVerification
                 min: widget.erasure.minVerification
                 unit: "%"
-                value: widget.erasure.verification
-                onValueChanged: if (!widget.erasure.pendingSettings) widget.erasure.verification = value
+                target: widget.erasure
+                targetProperty: "verification"
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
+        CTFormRow {
             visible: widget.versionAtLeast("3.3.0")
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Simultaneous operations limit")
-            }
+            text: qsTr("Simultaneous operations limit")
 
             CTSliderWithTextField {
-                id: simultaneous
                 objectName: "maxSimultaneousErasures"
                 from: widget.erasure.minMaxSimultaneousErasures
                 to: widget.erasure.maxMaxSimultaneousErasures
-                value: widget.erasure.maxSimultaneousErasures
-                onValueChanged: if (!widget.erasure.pendingSettings) widget.erasure.maxSimultaneousErasures = value
+                target: widget.erasure
+                targetProperty: "maxSimultaneousErasures"
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
+        CTProceedDialogRows {
             visible: widget.versionAtLeast("4.5.0")
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Disable block SID authentication")
-            }
-
-            CTComboBox {
-                id: sidBlockCombo
-                objectName: "sidBlock"
-                model: [qsTr("Yes, proceed"), qsTr("No, skip")]
-                enabled: widget.sidBlockEditable
-                currentIndex: widget.sidBlock.defaultFocusOnProceed ? 0 : 1
-                onActivated: {
-                    widget.sidBlock.defaultFocusOnProceed = index === 0
-                    if (index === 0)
-                        widget.warn(qsTr("Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication."))
-                }
-            }
-        }
-
-        Row {
-            spacing: Theme.spacingL
-            visible: widget.versionAtLeast("4.5.0")
-
-            CTCheckBox {
-                id: sidTimeout
-                objectName: "sidBlockTimeoutEnabled"
-                anchors.verticalCenter: parent.verticalCenter
-                leftPadding: Theme.spacingL
-                width: 1.3 * Theme.defaultControlWidth
-                text: qsTr("Timeout (seconds)")
-                enabled: widget.sidBlockEditable
-                checked: widget.sidBlock.timeoutEnabled
-                onToggled: widget.sidBlock.timeoutEnabled = checked
-            }
-
-            // The slider applies a typed number when editing finishes or the
-            // field loses focus; each applied value is written.
-            CTSliderWithTextField {
-                id: sidBlockTimeout
-                objectName: "sidBlockTimeout"
-                from: widget.sidBlock.minTimeout
-                to: widget.sidBlock.maxTimeout
-                value: widget.sidBlock.timeout
-                enabled: sidTimeout.checked && widget.sidBlockEditable
-                onValueChanged: if (value !== widget.sidBlock.timeout) widget.sidBlock.timeout = value
-            }
+            dialog: widget.sidBlock
+            text: qsTr("Disable block SID authentication")
+            proceedWarning: qsTr("Warning! Turning on this option can result in a machine reboot before the user disables the Block SID Authentication.")
+            editable: widget.sidBlockEditable
+            indentTimeout: true
+            choiceName: "sidBlock"
+            timeoutEnabledName: "sidBlockTimeoutEnabled"
+            timeoutName: "sidBlockTimeout"
         }
 
         CTCheckBox {
@@ -516,33 +436,6 @@ CTGroupBox {
             text: qsTr("Estimate the remaining drive life")
             checked: CT.model.report.driveLifeEstimation
             onToggled: CT.model.report.driveLifeEstimation = checked
-        }
-    }
-
-    Binding { target: sidBlockTimeout; property: "value"; value: widget.sidBlock.timeout }
-
-    // A refresh re-announces values the sliders may have clamped meanwhile.
-    Connections {
-        target: widget.erasure
-        function onVerificationChanged(value) {
-            if (verification.value !== value)
-                verification.value = value
-        }
-        function onMaxSimultaneousErasuresChanged(value) {
-            if (simultaneous.value !== value)
-                simultaneous.value = value
-        }
-        function onActionIfNotPossibleChanged() {
-            action.currentIndex = Qt.binding(function () { return widget.erasure.actionIfNotPossible })
-        }
-    }
-
-    Connections {
-        target: CT
-        function onLocaleChanged() {
-            action.currentIndex = Qt.binding(function () { return widget.erasure.actionIfNotPossible })
-            selfTest.currentIndex = Qt.binding(function () { return widget.erasure.driveSelfTestType })
-            sidBlockCombo.currentIndex = Qt.binding(function () { return widget.sidBlock.defaultFocusOnProceed ? 0 : 1 })
         }
     }
 

@@ -8,13 +8,8 @@ CTGroupBox {
 
     title: qsTr("Power saving settings")
 
-    Row {
-        spacing: Theme.spacingL
-
-        CTLabel {
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Spin down idle disks")
-        }
+    CTFormRow {
+        text: qsTr("Spin down idle disks")
 
         CTCheckBox {
             objectName: "spinDownIdleDisks"

@@ -8,24 +8,15 @@ CTGroupBox {
 
     title: qsTr("Sound settings")
 
-    Row {
-        spacing: Theme.spacingL
-
-        CTLabel {
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Volume")
-        }
+    CTFormRow {
+        text: qsTr("Volume")
 
         CTSliderWithTextField {
-            id: volume
             objectName: "volume"
             from: 0
             to: 100
-            onValueChanged: if (value !== CT.model.guiSettings.soundLevel) CT.model.guiSettings.soundLevel = value
+            target: CT.model.guiSettings
+            targetProperty: "soundLevel"
         }
     }
-
-    // The control sets its own value while the user drags or types; the
-    // Binding keeps following the document after a load.
-    Binding { target: volume; property: "value"; value: CT.model.guiSettings.soundLevel }
 }

@@ -10,20 +10,15 @@ CTGroupBox {
 
     title: qsTr("User interface settings")
 
-    Row {
-        spacing: Theme.spacingL
-
-        CTLabel {
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Scaling")
-        }
+    CTFormRow {
+        text: qsTr("Scaling")
 
         // A scale read from a document that is none of these selects nothing
         // and stays until the user picks one.
         CTComboBox {
             objectName: "scaling"
             model: widget.scales.map(function (scale) { return qsTr("%1 %").arg(scale) })
-            currentIndex: widget.scales.indexOf(CT.model.guiSettings.scaleFactor)
+            selectedIndex: widget.scales.indexOf(CT.model.guiSettings.scaleFactor)
             onActivated: {
                 var previous = CT.model.guiSettings.scaleFactor
                 CT.model.guiSettings.scaleFactor = widget.scales[index]

@@ -28,33 +28,24 @@ CTGroupBox {
             spacing: Theme.spacingM
             enabled: widget.vnc.enabled
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Mode")
-                }
+            CTFormRow {
+                text: qsTr("Mode")
 
                 CTComboBox {
                     id: mode
                     objectName: "mode"
                     model: [qsTr("VNC Viewer"), qsTr("VNC Repeater")]
-                    currentIndex: widget.vnc.mode
+                    selectedIndex: widget.vnc.mode
                     onActivated: widget.vnc.mode = index
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
+            CTFormRow {
                 visible: widget.repeater
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Hostname / IP")
-                }
+                text: qsTr("Hostname / IP")
 
                 CTHostnameTextField {
+                    id: repeaterHostnameField
                     objectName: "repeaterHostname"
                     ancestorFlickable: widget.parentFlickable
                     maximumLength: 255
@@ -65,21 +56,19 @@ CTGroupBox {
                             hint = CTCommon.getRequiredFieldText()
                         else if (widget.repeater && widget.enabled && text !== "" && !acceptableInput)
                             hint = qsTr("Please enter valid hostname or IPv4 address")
-                        CT.model.validity.setVNCRemoteRepeaterHostnameValid(hint === "")
                         return hint
+                    }
+                    CTValidityReport {
+                        valid: repeaterHostnameField.errorHint === ""
+                        report: CT.model.validity.setVNCRemoteRepeaterHostnameValid
                     }
                     erroneous: errorHint !== "" && !hideToolTip
                     onEditingFinished: widget.vnc.repeaterHostname = text
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Port")
-                }
+            CTFormRow {
+                text: qsTr("Port")
 
                 CTRangeTextField {
                     objectName: "port"
@@ -113,14 +102,6 @@ CTGroupBox {
                     }
                 }
             }
-        }
-    }
-
-    // The names are translated anew, and the box finds its entry again.
-    Connections {
-        target: CT
-        function onLocaleChanged() {
-            mode.currentIndex = Qt.binding(function () { return widget.vnc.mode })
         }
     }
 }

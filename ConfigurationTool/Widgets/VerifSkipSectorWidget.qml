@@ -13,6 +13,9 @@ CTGroupBox {
     id: widget
 
     readonly property var ranges: CT.model.skipSectors
+    // The height the page gives the widget: the list grows to fill it, and
+    // beyond it with its rows.
+    property real fillHeight: 0
     readonly property bool directions: CT.model.version.greaterThanOrEqual("4.6.0")
 
     // As decimal digits: a number turned into text by a binding would show
@@ -139,6 +142,7 @@ CTGroupBox {
     }
 
     Column {
+        id: tableColumn
         spacing: Theme.spacingM
 
         Row {
@@ -202,7 +206,8 @@ CTGroupBox {
             id: table
             objectName: "ranges"
             width: header.width
-            height: contentHeight
+            height: Math.max(contentHeight, widget.fillHeight - widget.topPadding - widget.bottomPadding
+                                            - header.height - tableColumn.spacing)
             interactive: false
             spacing: Theme.spacingS
             model: widget.ranges

@@ -14,27 +14,17 @@ CTGroupBox {
     Column {
         spacing: Theme.spacingM
 
-        Row {
-            spacing: Theme.spacingL
+        CTFormRow {
+            text: qsTr("Select drives randomly")
 
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Select drives randomly")
-            }
-
-            // A moved slider assigns its own value, which ends a plain binding;
-            // the Binding keeps it following the model.
             CTSliderWithTextField {
-                id: driveSelectPercent
                 objectName: "driveSelectPercent"
                 from: 1
                 to: 100
                 unit: "%"
-                value: widget.guiSettings.driveSelectPercent
-                onValueChanged: widget.guiSettings.driveSelectPercent = value
+                target: widget.guiSettings
+                targetProperty: "driveSelectPercent"
             }
         }
     }
-
-    Binding { target: driveSelectPercent; property: "value"; value: widget.guiSettings.driveSelectPercent }
 }

@@ -59,13 +59,8 @@ CTGroupBox {
             spacing: Theme.spacingM
             enabled: widget.wireless.enabled
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Encryption type")
-                }
+            CTFormRow {
+                text: qsTr("Encryption type")
 
                 // An encrypted key cannot be measured against another key
                 // management: a new key has to be typed first.
@@ -73,23 +68,18 @@ CTGroupBox {
                     objectName: "encryptionType"
                     enabled: !widget.wireless.password.encrypted
                     model: [qsTr("none"), "WEP", "WPA-PSK", "WPA-EAP"]
-                    currentIndex: widget.wireless.keyMgmt
+                    selectedIndex: widget.wireless.keyMgmt
                     onActivated: widget.wireless.keyMgmt = index
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Hidden SSID")
-                }
+            CTFormRow {
+                text: qsTr("Hidden SSID")
 
                 CTComboBox {
                     objectName: "hiddenSsid"
                     model: [qsTr("No"), qsTr("Yes")]
-                    currentIndex: widget.wireless.scanSsid ? 1 : 0
+                    selectedIndex: widget.wireless.scanSsid ? 1 : 0
                     onActivated: widget.wireless.scanSsid = index === 1
                 }
             }

@@ -80,7 +80,7 @@ CTGroupBox {
                 objectName: "mainWorkflow"
                 model: widget.workflow.workflowList
                 enabled: widget.offline && widget.workflow.workflowList.length > 0
-                currentIndex: widget.workflow.mainWorkflowIdx
+                selectedIndex: widget.workflow.mainWorkflowIdx
                 erroneous: !widget.mainWorkflowValid
                 onActivated: widget.workflow.mainWorkflowIdx = index
             }

@@ -16,8 +16,10 @@ CTGroupBox {
 
     title: qsTr("External workflow")
 
-    onNameMissingChanged: CT.model.validity.setExternalWorkflowNameValid(!nameMissing)
-    Component.onCompleted: CT.model.validity.setExternalWorkflowNameValid(!nameMissing)
+    CTValidityReport {
+        valid: !widget.nameMissing
+        report: CT.model.validity.setExternalWorkflowNameValid
+    }
 
     Column {
         spacing: Theme.spacingM
@@ -30,13 +32,8 @@ CTGroupBox {
             onToggled: CT.model.workflow.isDefault = checked
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Load workflow by name")
-            }
+        CTFormRow {
+            text: qsTr("Load workflow by name")
 
             CTTextField {
                 id: workflowName

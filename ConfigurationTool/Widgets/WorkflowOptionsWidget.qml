@@ -13,19 +13,14 @@ CTGroupBox {
 
     title: qsTr("Workflow options")
 
-    Row {
-        spacing: Theme.spacingL
-
-        CTLabel {
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Workflow container")
-        }
+    CTFormRow {
+        text: qsTr("Workflow container")
 
         CTComboBox {
             objectName: "workflowContainer"
             enabled: CT.model.hasImage
             model: widget.imageOffered ? CT.model.workflow.container : [qsTr("Kelmora Management Console")]
-            currentIndex: CT.model.workflow.selectedContainer
+            selectedIndex: CT.model.workflow.selectedContainer
             onActivated: CT.model.workflow.selectedContainer = index
             // A user's edit that takes the image away as a source leaves the
             // console; a loaded or imported document only shows what it says.

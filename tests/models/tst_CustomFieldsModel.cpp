@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,7 +219,7 @@ TEST_F(CustomFields, APatternEmptiesTheValueAndBuildsTheExpression)
     SignalLog log(&row);
     model.setItemPattern(0, QStringLiteral("("));
     EXPECT_EQ(row.value(), QStringLiteral("kept"));
-    EXPECT_EQ(log.take().size(), 4);
+    EXPECT_EQ(log.take(), Log{});
     model.setItemPattern(0, QString());
     EXPECT_FALSE(row.fieldHasRegex());
     EXPECT_TRUE(row.fieldRegexErrorString().isEmpty());
@@ -283,6 +285,97 @@ TEST_F(CustomFields, FiftyFieldsAddedEditedAndRemovedUnderTheTesters)
     while (model.rowCount() > 0)
         model.removeItem(model.rowCount() - 1);
     deleteRetiredRows();
+}
+
+// A list as an image holds it, not in the form the table would write: a
+// drop-down without a marked default, a repeated option, a repeated title.
+std::vector<CustomField> uncanonicalList()
+{
+    std::vector<CustomField> list;
+    list.emplace_back(CFT_DROPDOWN, "colour", CustomField::Values{{"Red", false}, {"Green", false}});
+    list[0].title = "Colour";
+    list.emplace_back(CFT_MULTIDROPDOWN, "size", CustomField::Values{{"S", true}, {"S", false}, {"M", false}});
+    list[1].title = "Colour";
+    list[1].mandatory.set(true);
+    list.emplace_back(CFT_INPUT, "site", CustomField::Values{{" padded ", false}});
+    list[2].title = "Site";
+    list[2].hint = "hint";
+    list[2].pattern.set("^.*$");
+    return list;
+}
+
+// What the list writes into the document, field by field.
+std::vector<std::tuple<int, std::string, std::string, CustomField::Values, bool, bool, bool, std::string, std::string>>
+recordsOf(const std::vector<CustomField> &list)
+{
+    std::vector<std::tuple<int, std::string, std::string, CustomField::Values, bool, bool, bool, std::string, std::string>>
+        records;
+    for (const CustomField &field : list)
+        records.emplace_back(field.type.get(), field.fieldName, field.title, field.values, field.mandatory.get(),
+                             field.perDrive.get(), field.locked.get(), field.pattern.get(), field.hint);
+    return records;
+}
+
+// Tabbing through the table finishes the edit of every cell with the text it
+// shows; the loaded list must come out of the save as it was read.
+class CustomFieldsFocusPass : public ::testing::Test
+{
+protected:
+    void SetUp() override { model.bind(&loaded); }
+    void TearDown() override { deleteRetiredRows(); }
+
+    std::vector<CustomField> loaded = uncanonicalList();
+    const decltype(recordsOf(loaded)) before = recordsOf(loaded);
+    std::vector<CustomField> empty;
+    CustomFieldsModel model{&empty};
+};
+
+TEST_F(CustomFieldsFocusPass, FinishingEditsWithTheShownTextsChangesNoRecord)
+{
+    SignalLog log(&model);
+    for (int index = 0; index < model.rowCount(); ++index) {
+        CustomFieldModel &row = *model.rowAt(index);
+        model.setItemTitle(index, row.title());
+        model.setItemValue(index, row.value());
+        model.setItemType(index, row.type());
+        model.setItemPattern(index, row.pattern());
+        model.setItemHint(index, row.hint());
+        model.setItemRequired(index, row.required());
+        model.setItemPerDrive(index, row.perDrive());
+        model.setItemLocked(index, row.locked());
+        model.validateModel();
+    }
+    model.removeInvalidItems();
+    EXPECT_EQ(recordsOf(loaded), before);
+    EXPECT_EQ(log.take(), Log{});
+}
+
+// Editing one row leaves the others as they were read.
+TEST_F(CustomFieldsFocusPass, AnEditOfOneRowRewritesNoOtherRow)
+{
+    model.setItemHint(2, QStringLiteral("new hint"));
+    model.setItemRequired(0, true);
+    EXPECT_EQ(loaded[0].values, std::get<3>(before[0]));
+    EXPECT_EQ(loaded[1].values, std::get<3>(before[1]));
+    EXPECT_EQ(loaded[2].hint, "new hint");
+    model.setItemValue(0, QStringLiteral("Red,Red,Blue"));
+    EXPECT_EQ(loaded[0].values, (CustomField::Values{{"Red", true}, {"Blue", false}}));
+    EXPECT_EQ(loaded[1].values, std::get<3>(before[1]));
+}
+
+TEST_F(CustomFields, ATypeOutsideTheTableIsNeverStored)
+{
+    addTitled({"A"});
+    model.setItemType(0, CFT_DROPDOWN);
+    SignalLog log(&model);
+    SignalLog rowLog(model.rowAt(0));
+    for (const int type : {3, -1, 100}) {
+        model.setItemType(0, type);
+        model.rowAt(0)->setType(type);
+    }
+    EXPECT_EQ(fields[0].type.get(), CFT_DROPDOWN);
+    EXPECT_EQ(log.take(), Log{});
+    EXPECT_EQ(rowLog.take(), Log{});
 }
 
 TEST(CustomFieldsBind, ALoadedListIsShownAsReadWithItsNamesAndValues)

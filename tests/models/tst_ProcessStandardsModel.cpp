@@ -54,7 +54,8 @@ class StandardChoiceRead : public ::testing::TestWithParam<ChoiceRead>
 {
 };
 
-// A choice of a disabled standard counts all enabled standards.
+// A choice of a disabled standard (as a loaded document may hold) is shown as
+// none: showing an enabled one would show another standard than the saved one.
 TEST_P(StandardChoiceRead, CountsThePositionAmongTheEnabledStandards)
 {
     ProcessStandardList list = onOffOn(GetParam().selection);
@@ -63,7 +64,7 @@ TEST_P(StandardChoiceRead, CountsThePositionAmongTheEnabledStandards)
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, StandardChoiceRead,
-                         ::testing::Values(ChoiceRead{std::nullopt, -1}, ChoiceRead{0, 0}, ChoiceRead{1, 1},
+                         ::testing::Values(ChoiceRead{std::nullopt, -1}, ChoiceRead{0, 0}, ChoiceRead{1, -1},
                                            ChoiceRead{2, 1}));
 
 struct ChoiceWrite

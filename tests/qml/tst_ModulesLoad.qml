@@ -21,13 +21,14 @@ TestCase {
         "KM_TextArea", "KM_TextField", "KM_ToolTip"
     ]
     readonly property var toolControls: [
-        "CTButton", "CTCheckBox", "CTComboBox", "CTEncryptedTextField", "CTGroupBox", "CTHardwareTestRow",
+        "CTButton", "CTCheckBox", "CTComboBox", "CTEncryptedTextField", "CTFormRow", "CTGroupBox", "CTHardwareTestRow",
         "CTHardwareTestTable", "CTHelpButton", "CTHostnameTextField", "CTIPAddressTextField",
         "CTImportExportButton", "CTIndentedLabel", "CTLabel", "CTLabelOptional", "CTLoadSaveButton",
         "CTLocaleSwitch", "CTLocaleSwitchDelegate", "CTMultiselectComboBox", "CTNotificationPopup",
-        "CTNotifications", "CTPageButton", "CTPasswordField", "CTRangeTextField", "CTRoundIconButton",
+        "CTNotifications", "CTPageButton", "CTPasswordField", "CTProceedDialogRows", "CTRangeTextField", "CTRoundIconButton",
         "CTSlider", "CTSliderTextField", "CTSliderWithTextField", "CTTableHeaderButton",
-        "CTTableHeaderSortButton", "CTTableView", "CTTableViewRowDelegate", "CTText", "CTTextField"
+        "CTTableHeaderSortButton", "CTTableView", "CTTableViewRowDelegate", "CTText", "CTTextField",
+        "CTValidityReport"
     ]
 
     readonly property var windowModules: ({

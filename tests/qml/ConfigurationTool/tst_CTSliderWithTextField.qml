@@ -1,6 +1,7 @@
 import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Controls 1.0
+import "../WidgetTestSupport.js" as Support
 
 TestCase {
     name: "CTSliderWithTextField"
@@ -99,5 +100,66 @@ TestCase {
         elsewhere.forceActiveFocus()
         compare(control.value, -3)
         compare(field.text, "-3")
+    }
+
+    QtObject {
+        id: settings
+        property int level: 40
+    }
+
+    Component {
+        id: boundComponent
+        CTSliderWithTextField { from: 1; to: 100; width: 300; target: settings; targetProperty: "level" }
+    }
+
+    SignalSpy { id: levelWrites; target: settings; signalName: "levelChanged" }
+
+    // The model's value is shown, also after the user moved the slider; only
+    // the user's own changes are written.
+    function test_boundToAModelValue() {
+        settings.level = 40
+        levelWrites.clear()
+        var control = createTemporaryObject(boundComponent, this)
+        var edits = createTemporaryObject(editSpy, this, { target: control })
+        compare(control.value, 40)
+        compare(control.currentText, "40")
+        settings.level = 55
+        compare(control.value, 55)
+        compare(edits.count, 0)
+        levelWrites.clear()
+
+        var field = fieldOf(control)
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick("7")
+        keyClick("0")
+        keyClick(Qt.Key_Return)
+        compare(settings.level, 70)
+        compare(edits.count, 1)
+        compare(levelWrites.count, 1)
+
+        control.children[0].forceActiveFocus()
+        keyClick(Qt.Key_Right)
+        compare(settings.level, 71)
+        settings.level = 20
+        compare(control.value, 20)
+        compare(control.children[0].value, 20)
+        compare(edits.count, 2)
+    }
+
+    function test_focusPassAndNewLimitsWriteNothing() {
+        settings.level = 40
+        levelWrites.clear()
+        var control = createTemporaryObject(boundComponent, this)
+        Support.passThrough([fieldOf(control), control.children[0]], elsewhere)
+        control.to = 50
+        control.from = 10
+        compare(levelWrites.count, 0)
+        compare(control.value, 40)
+    }
+
+    Component {
+        id: editSpy
+        SignalSpy { signalName: "edited" }
     }
 }

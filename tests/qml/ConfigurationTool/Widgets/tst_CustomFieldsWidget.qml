@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
+import "../../WidgetTestSupport.js" as Support
 
 // The custom-field table and the form preview against the real controller.
 TestCase {
@@ -165,5 +166,42 @@ TestCase {
         verify(find(widget.previewDialog.perDriveView, "emptyText").visible)
         widget.previewDialog.close()
         tryCompare(widget.previewDialog, "visible", false)
+    }
+
+    TextInput { id: elsewhere }
+
+    // As an image may hold them: a drop-down without a marked default, a
+    // repeated option, two fields of one title.
+    readonly property string uncanonicalFields:
+        '<custom_fields type="array" key="custom_field">'
+        + '<custom_field type="dropdown"><name>colour</name><title>Colour</title>'
+        + '<values type="array" key="value"><value>Red</value><value>Green</value></values></custom_field>'
+        + '<custom_field type="multidropdown" mandatory="true"><name>size</name><title>Colour</title>'
+        + '<values type="array" key="value"><value selected="true">S</value><value>S</value><value>M</value></values>'
+        + '</custom_field>'
+        + '<custom_field type="input" hint="h" pattern="^.*$"><name>site</name><title>Site</title><value> x </value>'
+        + '</custom_field>'
+        + '</custom_fields>'
+
+    // Tabbing through every cell of every row, then switching the language,
+    // leaves the fields as they were loaded.
+    function test_focusPassAndLanguageSwitchWriteNothing() {
+        var url = TestImages.image(TestImages.preferencesXml("4.10", "", autoProcess + uncanonicalFields))
+        var saved = Support.savedPreferences(testCase, TestImages, CT.model, url, widgetComponent, function (widget) {
+            waitForRendering(widget)
+            tryCompare(widget.table, "rows", 3)
+            var names = ["titleField", "typeBox", "valueField", "requiredBox", "perDriveBox", "lockedBox",
+                         "patternField", "hintField"]
+            var cells = []
+            for (var i = 0; i < names.length; ++i)
+                cells = cells.concat(findAll(widget.table, names[i], []))
+            compare(cells.length, 3 * names.length)
+            Support.passThrough(cells, elsewhere)
+            CT.locale = "de_DE"
+            CT.locale = "en_US"
+        })
+        verify(saved)
+        verify(saved[0].indexOf("<value>Red</value>") >= 0, saved[0])
+        compare(saved[1], saved[0])
     }
 }

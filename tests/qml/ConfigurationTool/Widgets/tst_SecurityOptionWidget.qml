@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
+import "../../WidgetTestSupport.js" as Support
 
 // The security options against the real controller and images made with xorriso.
 TestCase {
@@ -272,5 +273,78 @@ TestCase {
         compare(CT.model.report.driveLifeEstimation, false)
         CT.model.report.driveLifeEstimation = true
         verify(life.checked)
+    }
+
+    TextInput { id: elsewhere }
+
+    // Written by hand, not in the form the field writes; the chosen standard
+    // of the second document is disabled.
+    readonly property string handWrittenPattern: "<erasure_standards type=\"array\" key=\"standard\">"
+        + "<standard enabled=\"true\" id=\"gost\" name=\"A\"/>"
+        + "<standard selected=\"true\" enabled=\"true\" id=\"nist_clear\" name=\"B\" pattern=\"0xabc\" pattern_type=\"static\"/>"
+        + "</erasure_standards>"
+    readonly property string disabledChoice: "<erasure_standards type=\"array\" key=\"standard\">"
+        + "<standard enabled=\"true\" id=\"gost\" name=\"A\"/>"
+        + "<standard enabled=\"true\" id=\"ieee_purge\" name=\"C\"/>"
+        + "<standard selected=\"true\" enabled=\"false\" id=\"nist_clear\" name=\"B\" pattern=\"0x00\" pattern_type=\"static\"/>"
+        + "</erasure_standards>"
+
+    // Passing the focus through every field, pressing Return in the pattern
+    // field without typing and switching the language leave the document as
+    // it was loaded.
+    function test_focusPassAndLanguageSwitchWriteNothing_data() {
+        return [{ tag: "hand-written pattern", sections: handWrittenPattern },
+                { tag: "disabled standard chosen", sections: disabledChoice }]
+    }
+
+    function test_focusPassAndLanguageSwitchWriteNothing(data) {
+        var url = TestImages.image(TestImages.preferencesXml("4.10", data.sections
+            + "<erasure><action_if_not_possible>fail</action_if_not_possible><drive_self_test>2</drive_self_test>"
+            + "<verification>30</verification><max_simultaneous_erasures>7</max_simultaneous_erasures></erasure>"))
+        var saved = Support.savedPreferences(testCase, TestImages, CT.model, url, widgetComponent, function (widget) {
+            var pattern = findByName(widget, "pattern")
+            pattern.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            var names = ["standard", "patternType", "pattern", "actionIfNotPossible", "remappedThresholdEnabled",
+                         "remappedThresholdField", "driveSelfTestType", "verification", "maxSimultaneousErasures",
+                         "sidBlock", "sidBlockTimeoutEnabled", "sidBlockTimeout"]
+            var fields = []
+            for (var i = 0; i < names.length; ++i) {
+                var item = findByName(widget, names[i])
+                verify(item, names[i])
+                fields.push(item)
+            }
+            var thresholds = ["failOnErasureErrors", "failOnReadErrors", "failOnLowErasureSpeed", "failOnTimeout"]
+            for (var j = 0; j < thresholds.length; ++j) {
+                var row = findByName(widget, thresholds[j])
+                fields.push(row.box, row.field)
+            }
+            Support.passThrough(fields, elsewhere)
+            CT.locale = "de_DE"
+            CT.locale = "en_US"
+        })
+        verify(saved)
+        compare(saved[1], saved[0])
+    }
+
+    // The box cannot show a disabled standard among the enabled ones; it shows
+    // none rather than one that would not be saved.
+    function test_disabledChosenStandardIsShownAsNone() {
+        var widget = load(disabledChoice)
+        var standard = findByName(widget, "standard")
+        compare(standard.count, 2)
+        compare(standard.currentIndex, -1)
+        compare(standard.displayText, "")
+        CT.locale = "de_DE"
+        CT.locale = "en_US"
+        compare(standard.currentIndex, -1)
+    }
+
+    function test_typedPatternIsWrittenInItsForm() {
+        var widget = load(handWrittenPattern)
+        var pattern = findByName(widget, "pattern")
+        compare(pattern.text, "0xabc")
+        typeInto(pattern, "abc")
+        compare(CT.model.erasureStandards.selected.pattern, "0x0ABC")
     }
 }

@@ -1,0 +1,41 @@
+import QtQuick 2.14
+import QtTest 1.14
+import ConfigurationTool.Controls 1.0
+import Kelmora.Style 1.0
+
+TestCase {
+    id: testCase
+    name: "CTFormRow"
+    when: windowShown
+    visible: true
+    width: 800
+    height: 200
+
+    Component {
+        id: rowComponent
+        CTFormRow {
+            text: "Label"
+            CTComboBox { objectName: "control"; model: ["a"] }
+        }
+    }
+
+    // The label first, as wide as every form's labels and centred on the
+    // control, which follows at one spacing.
+    function test_labelThenControl_data() {
+        return [{ tag: "plain", indent: 0 }, { tag: "indented", indent: 1 }]
+    }
+
+    function test_labelThenControl(data) {
+        var row = createTemporaryObject(rowComponent, testCase, { indentLevel: data.indent })
+        waitForRendering(row)
+        compare(row.children.length, 2)
+        var label = row.children[0]
+        var control = row.children[1]
+        compare(control.objectName, "control")
+        compare(label.text, "Label")
+        compare(label.width, 1.3 * Theme.defaultControlWidth)
+        compare(label.leftPadding, data.indent * Theme.spacingL)
+        compare(control.x, label.width + Theme.spacingL)
+        compare(label.y + label.height / 2, control.y + control.height / 2)
+    }
+}
