@@ -17,36 +17,23 @@ CTGroupBox {
         // A boot menu the tool could not read whole is kept as it is.
         enabled: widget.bootingParams.editable
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                readonly property string testAutomationName: "BootingParamsWidget_CTLabel_PresetLabel"
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Preset")
-            }
+        CTFormRow {
+            text: qsTr("Preset")
+            labelAutomationName: "BootingParamsWidget_CTLabel_PresetLabel"
 
             CTComboBox {
                 id: modes
                 readonly property string testAutomationName: "BootingParamsWidget_CTComboBox_BootingParamsModes"
                 model: widget.bootingParams.modes
                 selectedIndex: widget.bootingParams.selectedModeId
-                onActivated: {
-                    widget.bootingParams.selectedModeId = index
-                    currentIndex = Qt.binding(function () { return widget.bootingParams.selectedModeId })
-                }
+                onActivated: widget.bootingParams.selectedModeId = index
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
+        CTFormRow {
             enabled: widget.bootingParams.selectedModeId === widget.bootingParams.customModeId
-
-            CTLabel {
-                readonly property string testAutomationName: "BootingParamsWidget_CTLabel_CommandLineLabel"
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Command line")
-            }
+            text: qsTr("Command line")
+            labelAutomationName: "BootingParamsWidget_CTLabel_CommandLineLabel"
 
             CTTextField {
                 readonly property string testAutomationName:

@@ -84,15 +84,9 @@ CTGroupBox {
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("https")
-                font.family: Theme.fontFamily
-                font.capitalization: Font.AllUppercase
-            }
+        CTFormRow {
+            text: qsTr("https")
+            label.font.capitalization: Font.AllUppercase
 
             CTComboBox {
                 objectName: "https"
@@ -101,61 +95,41 @@ CTGroupBox {
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
+        CTFormRow {
             enabled: !widget.mc.local && CT.model.hasImage
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Username")
-            }
+            text: qsTr("Username")
 
             CTEncryptedTextField {
                 id: username
                 objectName: "username"
                 ancestorFlickable: widget.parentFlickable
                 maximumLength: widget.mc.maxUsernameLength
-                text: widget.mc.username.text
-                encrypted: widget.mc.username.encrypted
-                errorHint: {
-                    var hint = enabled ? CTAuth.getUsernameValidationErrorText(username, widget.mc) : ""
-                    CT.model.validity.setMCUsernameValid(hint === "")
-                    return hint
+                secret: widget.mc.username
+                errorHint: enabled ? CTAuth.getUsernameValidationErrorText(username, widget.mc) : ""
+                CTValidityReport {
+                    valid: username.errorHint === ""
+                    report: CT.model.validity.setMCUsernameValid
                 }
                 erroneous: errorHint !== "" && !hideToolTip
-                onEditingFinished: {
-                    if (edited)
-                        widget.mc.username.text = text
-                }
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
+        CTFormRow {
             enabled: !widget.mc.local && CT.model.hasImage
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Password")
-            }
+            text: qsTr("Password")
 
             CTEncryptedTextField {
                 id: password
                 objectName: "password"
                 ancestorFlickable: widget.parentFlickable
                 maximumLength: widget.mc.maxPasswordLength
-                text: widget.mc.password.text
-                encrypted: widget.mc.password.encrypted
-                errorHint: {
-                    var hint = enabled ? CTAuth.getPasswordValidationErrorText(username, password, widget.mc) : ""
-                    CT.model.validity.setMCPasswordValid(hint === "")
-                    return hint
+                secret: widget.mc.password
+                errorHint: enabled ? CTAuth.getPasswordValidationErrorText(username, password, widget.mc) : ""
+                CTValidityReport {
+                    valid: password.errorHint === ""
+                    report: CT.model.validity.setMCPasswordValid
                 }
                 erroneous: errorHint !== "" && !hideToolTip
-                onEditingFinished: {
-                    if (edited)
-                        widget.mc.password.text = text
-                }
             }
         }
 

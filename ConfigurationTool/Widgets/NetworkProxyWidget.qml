@@ -68,37 +68,23 @@ CTGroupBox {
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Username")
-            }
+        CTFormRow {
+            text: qsTr("Username")
 
             CTEncryptedTextField {
                 objectName: "username"
                 ancestorFlickable: widget.parentFlickable
-                text: widget.proxy.username.text
-                encrypted: widget.proxy.username.encrypted
-                onEditingFinished: if (edited) widget.proxy.username.text = text
+                secret: widget.proxy.username
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Password")
-            }
+        CTFormRow {
+            text: qsTr("Password")
 
             CTEncryptedTextField {
                 objectName: "password"
                 ancestorFlickable: widget.parentFlickable
-                text: widget.proxy.password.text
-                encrypted: widget.proxy.password.encrypted
-                onEditingFinished: if (edited) widget.proxy.password.text = text
+                secret: widget.proxy.password
             }
         }
     }

@@ -99,20 +99,13 @@ CTGroupBox {
                 spacing: Theme.spacingM
                 visible: CT.model.version.greaterThanOrEqual("3.9.0")
 
-                Row {
-                    spacing: Theme.spacingL
-
-                    CTLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Identity")
-                    }
+                CTFormRow {
+                    text: qsTr("Identity")
 
                     CTEncryptedTextField {
                         objectName: "identity"
                         ancestorFlickable: widget.parentFlickable
-                        text: widget.security.identity.text
-                        encrypted: widget.security.identity.encrypted
-                        onEditingFinished: if (edited) widget.security.identity.text = text
+                        secret: widget.security.identity
                     }
                 }
 
@@ -147,20 +140,13 @@ CTGroupBox {
                     }
                 }
 
-                Row {
-                    spacing: Theme.spacingL
-
-                    CTLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: widget.tls ? qsTr("Private key password") : qsTr("Password")
-                    }
+                CTFormRow {
+                    text: widget.tls ? qsTr("Private key password") : qsTr("Password")
 
                     CTEncryptedTextField {
                         objectName: "password"
                         ancestorFlickable: widget.parentFlickable
-                        text: widget.security.password.text
-                        encrypted: widget.security.password.encrypted
-                        onEditingFinished: if (edited) widget.security.password.text = text
+                        secret: widget.security.password
                     }
                 }
             }

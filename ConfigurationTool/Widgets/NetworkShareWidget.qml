@@ -15,9 +15,8 @@ CTGroupBox {
     readonly property bool named: hostname.text !== "" || path.text !== ""
 
     function credentialHint(field, secret) {
-        var hint = field.enabled && field.text === "" && !secret.encrypted && named
+        return field.enabled && field.text === "" && !secret.encrypted && named
             ? CTCommon.getRequiredFieldText() : ""
-        return hint
     }
 
     title: qsTr("Network share")
@@ -73,71 +72,47 @@ CTGroupBox {
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
+        CTFormRow {
             enabled: CT.model.hasImage
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Username")
-            }
+            text: qsTr("Username")
 
             CTEncryptedTextField {
                 id: username
                 objectName: "username"
                 ancestorFlickable: widget.parentFlickable
                 maximumLength: widget.share.maxUsernameLength
-                text: widget.share.username.text
-                encrypted: widget.share.username.encrypted
-                errorHint: {
-                    var hint = widget.credentialHint(username, widget.share.username)
-                    CT.model.validity.setNetworkShareUsernameValid(hint === "")
-                    return hint
+                secret: widget.share.username
+                errorHint: widget.credentialHint(username, widget.share.username)
+                CTValidityReport {
+                    valid: username.errorHint === ""
+                    report: CT.model.validity.setNetworkShareUsernameValid
                 }
                 erroneous: errorHint !== "" && !hideToolTip
-                onEditingFinished: {
-                    if (edited)
-                        widget.share.username.text = text
-                }
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
+        CTFormRow {
             enabled: CT.model.hasImage
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Password")
-            }
+            text: qsTr("Password")
 
             CTEncryptedTextField {
                 id: password
                 objectName: "password"
                 ancestorFlickable: widget.parentFlickable
                 maximumLength: widget.share.maxPasswordLength
-                text: widget.share.password.text
-                encrypted: widget.share.password.encrypted
-                errorHint: {
-                    var hint = widget.credentialHint(password, widget.share.password)
-                    CT.model.validity.setNetworkSharePasswordValid(hint === "")
-                    return hint
+                secret: widget.share.password
+                errorHint: widget.credentialHint(password, widget.share.password)
+                CTValidityReport {
+                    valid: password.errorHint === ""
+                    report: CT.model.validity.setNetworkSharePasswordValid
                 }
                 erroneous: errorHint !== "" && !hideToolTip
-                onEditingFinished: {
-                    if (edited)
-                        widget.share.password.text = text
-                }
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabelOptional {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Domain")
-            }
+        CTFormRow {
+            text: qsTr("Domain")
+            optional: true
 
             CTTextField {
                 objectName: "domain"

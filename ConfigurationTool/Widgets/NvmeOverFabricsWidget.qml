@@ -27,12 +27,15 @@ CTGroupBox {
         if (!connectionsAllowed && CT.model.hasImage && !CT.model.adoptingDocument)
             connections.removeInvalidItems()
     }
-    onTableValidChanged: CT.model.validity.setNvmeOverFabricsTableValid(tableValid)
-    Component.onCompleted: CT.model.validity.setNvmeOverFabricsTableValid(tableValid)
 
     visible: shown
     enabled: connectionsAllowed
     title: qsTr("NVMe over Fabrics (NVMe-oF) connections")
+
+    CTValidityReport {
+        valid: widget.tableValid
+        report: CT.model.validity.setNvmeOverFabricsTableValid
+    }
 
     CTTableView {
         id: table

@@ -39,13 +39,9 @@ CTGroupBox {
             }
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTIndentedLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Locked")
-            }
+        CTFormRow {
+            text: qsTr("Locked")
+            indentLevel: 1
 
             CTCheckBox {
                 objectName: "reportViewLocked"

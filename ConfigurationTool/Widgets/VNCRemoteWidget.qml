@@ -82,24 +82,15 @@ CTGroupBox {
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabelOptional {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Password")
-                }
+            CTFormRow {
+                text: qsTr("Password")
+                optional: true
 
                 CTEncryptedTextField {
                     objectName: "password"
                     ancestorFlickable: widget.parentFlickable
                     maximumLength: 255
-                    text: widget.vnc.password.text
-                    encrypted: widget.vnc.password.encrypted
-                    onEditingFinished: {
-                        if (edited)
-                            widget.vnc.password.text = text
-                    }
+                    secret: widget.vnc.password
                 }
             }
         }

@@ -32,7 +32,6 @@ CTGroupBox {
                 error = lengthError(length, wireless.minWpaEapPasswordLength, wireless.maxWpaEapPasswordLength)
             }
         }
-        CT.model.validity.setWirelessPasswordValid(error === "")
         return error
     }
 
@@ -84,31 +83,19 @@ CTGroupBox {
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Wlan SSID")
-                }
+            CTFormRow {
+                text: qsTr("Wlan SSID")
 
                 CTEncryptedTextField {
                     objectName: "ssid"
                     ancestorFlickable: widget.parentFlickable
                     maximumLength: widget.wireless.maxSsidLength
-                    text: widget.wireless.ssid.text
-                    encrypted: widget.wireless.ssid.encrypted
-                    onEditingFinished: if (edited) widget.wireless.ssid.text = text
+                    secret: widget.wireless.ssid
                 }
             }
 
-            Row {
-                spacing: Theme.spacingL
-
-                CTLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Password")
-                }
+            CTFormRow {
+                text: qsTr("Password")
 
                 CTEncryptedTextField {
                     id: password
@@ -116,11 +103,13 @@ CTGroupBox {
                     ancestorFlickable: widget.parentFlickable
                     enabled: CT.model.hasImage && widget.wireless.keyMgmt !== ImagePreferences.WKET_NONE
                     maximumLength: widget.wireless.maxWpaPskPasswordLength
-                    text: widget.wireless.password.text
-                    encrypted: widget.wireless.password.encrypted
+                    secret: widget.wireless.password
                     errorHint: widget.passwordError()
+                    CTValidityReport {
+                        valid: password.errorHint === ""
+                        report: CT.model.validity.setWirelessPasswordValid
+                    }
                     erroneous: errorHint !== "" && !hideToolTip
-                    onEditingFinished: if (edited) widget.wireless.password.text = text
                 }
             }
         }

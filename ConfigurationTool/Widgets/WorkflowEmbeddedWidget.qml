@@ -25,19 +25,16 @@ CTGroupBox {
 
     title: qsTr("Embedded workflow")
 
-    onMainWorkflowValidChanged: CT.model.validity.setEmbeddedWorkflowNameValid(mainWorkflowValid)
-    Component.onCompleted: CT.model.validity.setEmbeddedWorkflowNameValid(mainWorkflowValid)
+    CTValidityReport {
+        valid: widget.mainWorkflowValid
+        report: CT.model.validity.setEmbeddedWorkflowNameValid
+    }
 
     Column {
         spacing: Theme.spacingM
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Workflows")
-            }
+        CTFormRow {
+            text: qsTr("Workflows")
 
             CTImportExportButton {
                 objectName: "importWorkflow"
@@ -68,13 +65,8 @@ CTGroupBox {
             height: 250
         }
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Main workflow")
-            }
+        CTFormRow {
+            text: qsTr("Main workflow")
 
             CTComboBox {
                 objectName: "mainWorkflow"

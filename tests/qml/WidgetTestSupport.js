@@ -61,6 +61,20 @@ function passThrough(fields, elsewhere) {
     elsewhere.forceActiveFocus()
 }
 
+// Every item below `item` that takes the focus from the keyboard and is shown
+// and enabled now, in the order of the item tree.
+function focusableItems(item, found) {
+    found = found || []
+    if (!item)
+        return found
+    if (item.activeFocusOnTab && item.visible && item.enabled)
+        found.push(item)
+    var children = item.children || []
+    for (var i = 0; i < children.length; ++i)
+        focusableItems(children[i], found)
+    return found
+}
+
 function findAllByName(item, name, found) {
     found = found || []
     if (!item)

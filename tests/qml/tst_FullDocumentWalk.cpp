@@ -1,6 +1,7 @@
 #include "TestImages.h"
 #include "WindowDriver.h"
 
+#include "CTItem.h"
 #include "Startup.h"
 
 #include <QQmlApplicationEngine>
@@ -50,9 +51,10 @@ QString firstDifference(const QString &expected, const QString &saved)
 
 } // namespace
 
-// Preference imports in the real window over documents as full as real ones:
-// after each import the focus passes through every field of every page the
-// navigation opens, found from the window's item tree, and the next save then
+// The real window over documents as full as real ones. The focus passes
+// through every field of every page the navigation opens, found from the
+// window's item tree: after a load, in each of the window's languages, the save
+// writes the loaded document byte for byte; after each preference import it
 // writes exactly what the data layer writes for the imported file.
 class tst_FullDocumentWalk : public QObject
 {
@@ -60,6 +62,8 @@ class tst_FullDocumentWalk : public QObject
 
 private slots:
     void initTestCase();
+    void focusPassInEveryLanguageChangesNothing_data();
+    void focusPassInEveryLanguageChangesNothing();
     void focusPassAfterImportsChangesNothing_data();
     void focusPassAfterImportsChangesNothing();
 
@@ -72,6 +76,7 @@ private:
     TestImages m_images;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     WindowDriver m_driver;
+    CTItem *m_ct = nullptr;
 };
 
 void tst_FullDocumentWalk::initTestCase()
@@ -79,6 +84,8 @@ void tst_FullDocumentWalk::initTestCase()
     startup::setUpApplicationLook();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QVERIFY(m_driver.start(*m_engine));
+    m_ct = m_engine->singletonInstance<CTItem *>(qmlTypeId("Orvik", 1, 0, "CT"));
+    QVERIFY(m_ct);
 }
 
 QString tst_FullDocumentWalk::exportPreferences()
@@ -143,11 +150,49 @@ QString tst_FullDocumentWalk::savedPreferences()
     return m_images.preferencesOf(target);
 }
 
-void tst_FullDocumentWalk::focusPassAfterImportsChangesNothing_data()
+void tst_FullDocumentWalk::focusPassInEveryLanguageChangesNothing_data()
 {
     QTest::addColumn<QString>("kind");
     for (const char *kind : {"3.5", "4.4", "4.10", "verification-4.10"})
         QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// Each language switch rebuilds every translated list the pages show; in each
+// language the focus passes through every field again.
+void tst_FullDocumentWalk::focusPassInEveryLanguageChangesNothing()
+{
+    QFETCH(QString, kind);
+    const QUrl image = m_images.fullImage(kind);
+    QVERIFY2(!image.isEmpty(), "the full-document image could not be built");
+    const QString loaded = m_images.preferencesOf(image);
+    QVERIFY(!loaded.isEmpty());
+    QVERIFY(m_images.load(m_driver.model(), image));
+    m_driver.settle(200);
+
+    QQuickItem *localeSwitch = m_driver.find(QStringLiteral("localeSwitch"));
+    QVERIFY(localeSwitch);
+    QStringList locales = localeSwitch->property("model").toStringList();
+    QCOMPARE(locales.size(), 14);
+    // The walk ends in the language it started in, which the next test finds.
+    const QString first = m_ct->locale();
+    locales.removeAll(first);
+    locales.append(first);
+
+    for (const QString &locale : qAsConst(locales)) {
+        m_ct->setLocale(locale);
+        QCOMPARE(m_ct->locale(), locale);
+        QStringList pages;
+        const int fields = walkFocusThroughEveryPage(pages);
+        QVERIFY2(pages.size() >= 8, qPrintable(locale + QStringLiteral(": ") + pages.join(QLatin1String(", "))));
+        QVERIFY2(fields > 40, qPrintable(locale + QStringLiteral(": %1 fields").arg(fields)));
+    }
+    const QString saved = savedPreferences();
+    QVERIFY2(saved == loaded, qPrintable(kind + QStringLiteral(": ") + firstDifference(loaded, saved)));
+}
+
+void tst_FullDocumentWalk::focusPassAfterImportsChangesNothing_data()
+{
+    focusPassInEveryLanguageChangesNothing_data();
 }
 
 void tst_FullDocumentWalk::focusPassAfterImportsChangesNothing()

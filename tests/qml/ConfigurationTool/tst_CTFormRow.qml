@@ -38,4 +38,38 @@ TestCase {
         compare(control.x, label.width + Theme.spacingL)
         compare(label.y + label.height / 2, control.y + control.height / 2)
     }
+
+    Component {
+        id: namedComponent
+        CTFormRow {
+            text: "Label"
+            labelAutomationName: "Widget_CTLabel_Name"
+            CTTextField { objectName: "control" }
+        }
+    }
+
+    // "Optional" follows the label's text only where the row says so.
+    function test_optionalMark_data() {
+        return [{ tag: "required", optional: false }, { tag: "optional", optional: true }]
+    }
+
+    function test_optionalMark(data) {
+        var row = createTemporaryObject(namedComponent, testCase, { optional: data.optional })
+        waitForRendering(row)
+        var marks = []
+        for (var i = 0; i < row.label.children.length; ++i) {
+            if (row.label.children[i].text === "Optional")
+                marks.push(row.label.children[i])
+        }
+        compare(marks.length, 1)
+        compare(marks[0].visible, data.optional)
+        compare(marks[0].x > row.label.leftPadding + row.label.paintedWidth, true)
+        compare(row.children[1].x, row.label.width + Theme.spacingL)
+    }
+
+    function test_labelCarriesTheGivenAutomationName() {
+        var row = createTemporaryObject(namedComponent, testCase)
+        compare(row.label.testAutomationName, "Widget_CTLabel_Name")
+        compare(row.label.text, "Label")
+    }
 }

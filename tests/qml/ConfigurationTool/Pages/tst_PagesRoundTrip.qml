@@ -55,11 +55,15 @@ TestCase {
         verify(CT.model.externalDeviceService.enabled)
         var saved = Support.savedPreferences(testCase, TestImages, CT.model, url, pagesComponent, function (pages) {
             waitForRendering(pages)
+            var fields = Support.focusableItems(pages)
+            // The fields this document's settings bring out are among them.
             var names = ["sidBlockTimeout", "driveSelectPercent", "passes", "hotplugTimeout", "httpPort", "httpsPort"]
-            var fields = []
-            for (var i = 0; i < names.length; ++i)
-                fields = fields.concat(Support.findAllByName(pages, names[i]))
-            verify(fields.length >= names.length)
+            for (var i = 0; i < names.length; ++i) {
+                verify(Support.findAllByName(pages, names[i]).some(function (field) {
+                    return fields.indexOf(field) >= 0
+                }), names[i])
+            }
+            verify(fields.length > 60, fields.length)
             Support.passThrough(fields, pages)
         })
         verify(saved)

@@ -59,9 +59,11 @@ TestCase {
         verify(field.enabled)
         compare(field.text, CT.model.bootingParams.customCommandLine)
 
-        modes.currentIndex = 1
-        modes.activated(1)
+        // Chosen as a user does, which keeps the box bound to the model.
+        modes.forceActiveFocus()
+        keyClick(Qt.Key_Up)
         compare(CT.model.bootingParams.selectedModeId, 1)
+        compare(modes.currentIndex, 1)
         verify(!field.enabled)
 
         CT.model.bootingParams.selectedModeId = 2

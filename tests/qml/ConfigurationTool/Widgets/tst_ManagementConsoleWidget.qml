@@ -215,4 +215,21 @@ TestCase {
         CT.model.exportPreferences(TestImages.fileUrl(after))
         compare(TestImages.readText(after), TestImages.readText(sealed).replace("imported=\"false\"", "imported=\"true\""))
     }
+
+    // The fault this guards: the credential checks reported from inside their
+    // hint, so a widget that went away left its last verdict behind and an
+    // invalid field no one could see kept the image from being saved.
+    function test_goneWidgetBlocksNoSave_data() {
+        return [{ tag: "short user", name: "username", typed: "ab" },
+                { tag: "password without user", name: "password", typed: "secret1" }]
+    }
+
+    function test_goneWidgetBlocksNoSave(data) {
+        var widget = loadedWidget("4.7", mcXml(""))
+        WidgetTest.type(testCase, field(widget, data.name), data.typed)
+        verify(CT.model.validity.communicationTabInvalid)
+        widget.destroy()
+        tryVerify(function () { return !CT.model.validity.communicationTabInvalid })
+        verify(CT.model.validity.canSave)
+    }
 }

@@ -131,4 +131,17 @@ TestCase {
         verify(saved[0].indexOf("<hostname>nas.lab.example</hostname>") >= 0, saved[0])
         compare(saved[1], saved[0])
     }
+
+    // The fault this guards: the credential checks reported from inside their
+    // hint, so a widget that went away left its last verdict behind and kept
+    // the image from being saved.
+    function test_goneWidgetBlocksNoSave() {
+        var widget = loadedWidget("4.7", "<network_share><hostname>nas</hostname><path>/reports</path></network_share>")
+        compare(field(widget, "username").errorHint, required)
+        compare(field(widget, "password").errorHint, required)
+        verify(CT.model.validity.communicationTabInvalid)
+        widget.destroy()
+        tryVerify(function () { return !CT.model.validity.communicationTabInvalid })
+        verify(CT.model.validity.canSave)
+    }
 }

@@ -158,4 +158,15 @@ TestCase {
         // A table that is not shown blocks no save.
         compare(CT.model.validity.processTabInvalid, data.shown)
     }
+
+    // An invalid connection blocks the save only while the table is there to
+    // show it.
+    function test_goneWidgetBlocksNoSave() {
+        loadConnections("4.10", true, [["10.0.0.7", 4420, "rdma"], ["fd00::15", 4420, "tcp"]])
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        compare(CT.model.validity.processTabInvalid, true)
+        widget.destroy()
+        tryVerify(function () { return !CT.model.validity.processTabInvalid })
+        verify(CT.model.validity.canSave)
+    }
 }

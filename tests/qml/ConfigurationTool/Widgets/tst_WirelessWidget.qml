@@ -82,4 +82,17 @@ TestCase {
         CT.model.wireless.password.text = "new-secret"
         compare(find(widget, "encryptionType").enabled, true)
     }
+
+    // The fault this guards: the key check reported from inside its hint, so a
+    // widget that went away left its last verdict behind and kept the image
+    // from being saved.
+    function test_goneWidgetBlocksNoSave() {
+        var widget = load("WEP", "abcde")
+        Support.type(testCase, find(widget, "password"), "abcdefghij")
+        compare(find(widget, "password").errorHint, wepLengths)
+        verify(CT.model.validity.networkingTabInvalid)
+        widget.destroy()
+        tryVerify(function () { return !CT.model.validity.networkingTabInvalid })
+        verify(CT.model.validity.canSave)
+    }
 }

@@ -128,4 +128,17 @@ TestCase {
         compare(findChild(widget, "mainWorkflow").erroneous, data.blocks)
         compare(findChild(widget, "mainWorkflowError").visible, data.blocks)
     }
+
+    // A missing main workflow blocks the save only while its widget is there
+    // to show it.
+    function test_goneWidgetBlocksNoSave() {
+        verify(Images.load(TestImages, CT.model, "4.5", "workflow",
+                           "<workflow offline=\"true\" default=\"false\">gone</workflow>"
+                           + "<settings><gui><erasure_console>local</erasure_console></gui></settings>"))
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        verify(CT.model.validity.workflowTabInvalid)
+        widget.destroy()
+        tryVerify(function () { return !CT.model.validity.workflowTabInvalid })
+        verify(CT.model.validity.canSave)
+    }
 }
