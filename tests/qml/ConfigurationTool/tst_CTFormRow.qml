@@ -54,7 +54,7 @@ TestCase {
     }
 
     function test_optionalMark(data) {
-        var row = createTemporaryObject(namedComponent, testCase, { optional: data.optional })
+        var row = createTemporaryObject(namedComponent, testCase, data.optional ? { optional: true } : {})
         waitForRendering(row)
         var marks = []
         for (var i = 0; i < row.label.children.length; ++i) {

@@ -5,8 +5,8 @@ import Orvik 1.0
 import "../../WidgetTestSupport.js" as Support
 
 // Showing every page over a document whose settings are far from the defaults,
-// and moving the focus through the fields, without editing anything, must not
-// change a single preference.
+// and moving the focus through every field the pages show, found from their
+// item tree, without editing anything, must not change a single preference.
 TestCase {
     id: testCase
     name: "PagesRoundTrip"
@@ -45,7 +45,9 @@ TestCase {
         + "</external_device_service>")
 
     function test_loadAndSaveWithoutEditsChangeNoPreference_data() {
-        return [{ tag: "4.6", version: "4.6" }, { tag: "4.10", version: "4.10" }]
+        var shown = ["sidBlockTimeout", "driveSelectPercent", "passes", "hotplugTimeout", "httpPort"]
+        return [{ tag: "4.6", version: "4.6", shown: shown },
+                { tag: "4.10", version: "4.10", shown: shown.concat(["httpsPort"]) }]
     }
 
     function test_loadAndSaveWithoutEditsChangeNoPreference(data) {
@@ -57,11 +59,12 @@ TestCase {
             waitForRendering(pages)
             var fields = Support.focusableItems(pages)
             // The fields this document's settings bring out are among them.
-            var names = ["sidBlockTimeout", "driveSelectPercent", "passes", "hotplugTimeout", "httpPort", "httpsPort"]
+            var names = data.shown
             for (var i = 0; i < names.length; ++i) {
-                verify(Support.findAllByName(pages, names[i]).some(function (field) {
-                    return fields.indexOf(field) >= 0
-                }), names[i])
+                var inside = [].concat.apply([], Support.findAllByName(pages, names[i]).map(function (named) {
+                    return Support.focusableItems(named)
+                }))
+                verify(inside.some(function (field) { return fields.indexOf(field) >= 0 }), names[i])
             }
             verify(fields.length > 60, fields.length)
             Support.passThrough(fields, pages)
