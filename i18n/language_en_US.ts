@@ -534,102 +534,6 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
-        <source>No custom fields configured.</source>
-        <translation>No custom fields configured.</translation>
-    </message>
-</context>
-<context>
-    <name>CustomFieldsWidget</name>
-    <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+23"/>
-        <source>Custom fields</source>
-        <translation>Custom fields</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Check how the operator
-will see the form</source>
-        <translation>Check how the operator
-will see the form</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Field name</source>
-        <translation>Field name</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Values</source>
-        <translation>Values</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Preview</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Required</source>
-        <translation>Required</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Per
-connected
-device</source>
-        <translation>Per
-connected
-device</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Locked</source>
-        <translation>Locked</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Show</source>
-        <translation>Show</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Regular expression</source>
-        <translation>Regular expression</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Hint</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Separate values with a comma.
-Set the default value by adding a
-&quot;~&quot; directly after it e.g. first value,
-second value~,third value</source>
-        <translation>Separate values with a comma.
-Set the default value by adding a
-&quot;~&quot; directly after it e.g. first value,
-second value~,third value</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show in Custom Fields Editor (Velt Workflow)</source>
-        <translation>Show in Custom Fields Editor (Velt Workflow)</translation>
-    </message>
-    <message>
-        <location line="+51"/>
         <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
         <source>Textfield</source>
         <translation>Textfield</translation>
@@ -907,7 +811,7 @@ second value~,third value</translation>
 <context>
     <name>HardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+36"/>
         <source>Hardware test settings</source>
         <translation>Hardware test settings</translation>
     </message>
@@ -977,7 +881,7 @@ second value~,third value</translation>
         <translation>Please enter optional IP addresses to ping separated by a space</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Optical drive</source>
         <translation>Optical drive</translation>
     </message>
@@ -1073,7 +977,6 @@ second value~,third value</translation>
         <translation>Product version</translation>
     </message>
     <message>
-        <location line="+17"/>
         <location line="+12"/>
         <source>Licensed to</source>
         <translation>Licensed to</translation>
@@ -1339,12 +1242,12 @@ second value~,third value</translation>
         <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>https</source>
         <translation>https</translation>
     </message>
@@ -1382,7 +1285,7 @@ second value~,third value</translation>
         <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
         <source>Proxy</source>
         <translation>Proxy</translation>
     </message>
@@ -1392,12 +1295,12 @@ second value~,third value</translation>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>Username</source>
         <translation>Username</translation>
     </message>
@@ -1410,12 +1313,12 @@ second value~,third value</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+26"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+19"/>
         <source>IEEE 802.1x authentication</source>
         <translation>IEEE 802.1x authentication</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Enabled</source>
         <translation>Enabled</translation>
     </message>
@@ -1513,12 +1416,12 @@ second value~,third value</translation>
         <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Path</source>
         <translation>Path</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Username</source>
         <translation>Username</translation>
     </message>
@@ -1541,7 +1444,7 @@ second value~,third value</translation>
 <context>
     <name>NetworkingWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkingWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkingWidget.qml" line="+21"/>
         <source>Networking</source>
         <translation>Networking</translation>
     </message>
@@ -1576,12 +1479,12 @@ second value~,third value</translation>
         <translation>IP address</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Subnet mask</source>
         <translation>Subnet mask</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Default gateway</source>
         <translation>Default gateway</translation>
     </message>
@@ -1963,12 +1866,12 @@ second value~,third value</translation>
 <context>
     <name>ProcessConnectedDevicesWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+7"/>
         <source>Connected devices</source>
         <translation>Connected devices</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Report per connected device</source>
         <translation>Report per connected device</translation>
     </message>
@@ -1978,27 +1881,27 @@ second value~,third value</translation>
         <translation>Hotplug</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Timeout (seconds)</source>
         <translation>Timeout (seconds)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Chromebook support</source>
         <translation>Chromebook support</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>HTTP port</source>
         <translation>HTTP port</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>HTTPS port</source>
         <translation>HTTPS port</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>NVMe over Fabrics (NVMe-oF) support</source>
         <translation>NVMe over Fabrics (NVMe-oF) support</translation>
     </message>
@@ -2654,12 +2557,12 @@ second value~,third value</translation>
         <translation>Hostname / IP</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Please enter valid hostname or IPv4 address</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
@@ -2709,7 +2612,6 @@ Fingerprint report uses by default sector 200</translation>
         <translation>The range overlaps with another range</translation>
     </message>
     <message>
-        <location line="+28"/>
         <location line="+29"/>
         <source>First sector of range</source>
         <translation>First sector of range</translation>
@@ -2853,7 +2755,7 @@ Fingerprint report uses by default sector 200</translation>
         <translation>External workflow</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Load default workflow</source>
         <translation>Load default workflow</translation>
     </message>

@@ -534,102 +534,6 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
-        <source>No custom fields configured.</source>
-        <translation>Aucun champ personnalisé configuré.</translation>
-    </message>
-</context>
-<context>
-    <name>CustomFieldsWidget</name>
-    <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+23"/>
-        <source>Custom fields</source>
-        <translation>Champs personnalisés</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Check how the operator
-will see the form</source>
-        <translation>Vérifier comment l&apos;opérateur
-verra le formulaire</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Field name</source>
-        <translation>Nom du champ</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Values</source>
-        <translation>Valeurs</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Preview</source>
-        <translation>Aperçu</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Required</source>
-        <translation>Obligatoire</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Per
-connected
-device</source>
-        <translation>Par
-appareil
-connecté</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Locked</source>
-        <translation>Verrouillé</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Show</source>
-        <translation>Afficher</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Regular expression</source>
-        <translation>Expression régulière</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Hint</source>
-        <translation>Indication</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Separate values with a comma.
-Set the default value by adding a
-&quot;~&quot; directly after it e.g. first value,
-second value~,third value</source>
-        <translation>Séparez les valeurs par une virgule.
-Définissez la valeur par défaut en ajoutant
-«&#xa0;~&#xa0;» juste après, p. ex. première valeur,
-deuxième valeur~,troisième valeur</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show in Custom Fields Editor (Velt Workflow)</source>
-        <translation>Afficher dans l&apos;éditeur de champs personnalisés (Velt Workflow)</translation>
-    </message>
-    <message>
-        <location line="+51"/>
         <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
         <source>Textfield</source>
         <translation>Champ de texte</translation>
@@ -907,7 +811,7 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>HardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+36"/>
         <source>Hardware test settings</source>
         <translation>Paramètres des tests matériels</translation>
     </message>
@@ -977,7 +881,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Saisissez les adresses IP facultatives à tester par ping, séparées par une espace</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Optical drive</source>
         <translation>Lecteur optique</translation>
     </message>
@@ -1073,7 +977,6 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Version du produit</translation>
     </message>
     <message>
-        <location line="+17"/>
         <location line="+12"/>
         <source>Licensed to</source>
         <translation>Licence accordée à</translation>
@@ -1339,12 +1242,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Saisissez un nom d&apos;hôte ou une adresse IPv4 valide</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>https</source>
         <translation>https</translation>
     </message>
@@ -1382,7 +1285,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Saisissez un nom d&apos;hôte ou une adresse IPv4 valide</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
         <source>Proxy</source>
         <translation>Proxy</translation>
     </message>
@@ -1392,12 +1295,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Nom d&apos;hôte / IP</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>Username</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
@@ -1410,12 +1313,12 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+26"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+19"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Authentification IEEE 802.1X</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Enabled</source>
         <translation>Activé</translation>
     </message>
@@ -1513,12 +1416,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Saisissez un nom d&apos;hôte ou une adresse IPv4 valide</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Path</source>
         <translation>Chemin</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Username</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
@@ -1541,7 +1444,7 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>NetworkingWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkingWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkingWidget.qml" line="+21"/>
         <source>Networking</source>
         <translation>Réseau</translation>
     </message>
@@ -1576,12 +1479,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Adresse IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Subnet mask</source>
         <translation>Masque de sous-réseau</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Default gateway</source>
         <translation>Passerelle par défaut</translation>
     </message>
@@ -1963,12 +1866,12 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>ProcessConnectedDevicesWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+7"/>
         <source>Connected devices</source>
         <translation>Appareils connectés</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Report per connected device</source>
         <translation>Un rapport par appareil connecté</translation>
     </message>
@@ -1978,27 +1881,27 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Connexion à chaud</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Timeout (seconds)</source>
         <translation>Délai d&apos;expiration (secondes)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Chromebook support</source>
         <translation>Prise en charge des Chromebook</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>HTTP port</source>
         <translation>Port HTTP</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>HTTPS port</source>
         <translation>Port HTTPS</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>NVMe over Fabrics (NVMe-oF) support</source>
         <translation>Prise en charge de NVMe over Fabrics (NVMe-oF)</translation>
     </message>
@@ -2654,12 +2557,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Nom d&apos;hôte / IP</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Saisissez un nom d&apos;hôte ou une adresse IPv4 valide</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
@@ -2709,7 +2612,6 @@ Le rapport d&apos;empreinte utilise par défaut le secteur 200</translation>
         <translation>La plage chevauche une autre plage</translation>
     </message>
     <message>
-        <location line="+28"/>
         <location line="+29"/>
         <source>First sector of range</source>
         <translation>Premier secteur de la plage</translation>
@@ -2853,7 +2755,7 @@ Le rapport d&apos;empreinte utilise par défaut le secteur 200</translation>
         <translation>Flux de travail externe</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Load default workflow</source>
         <translation>Charger le flux de travail par défaut</translation>
     </message>

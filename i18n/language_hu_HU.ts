@@ -534,102 +534,6 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
-        <source>No custom fields configured.</source>
-        <translation>Nincs beállítva egyéni mező.</translation>
-    </message>
-</context>
-<context>
-    <name>CustomFieldsWidget</name>
-    <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+23"/>
-        <source>Custom fields</source>
-        <translation>Egyéni mezők</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Check how the operator
-will see the form</source>
-        <translation>Nézze meg, hogyan látja
-az operátor az űrlapot</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>ID</source>
-        <translation>Azonosító</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Field name</source>
-        <translation>Mezőnév</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Type</source>
-        <translation>Típus</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Values</source>
-        <translation>Értékek</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Preview</source>
-        <translation>Előnézet</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Required</source>
-        <translation>Kötelező</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Per
-connected
-device</source>
-        <translation>Minden
-csatlakoztatott
-eszközhöz</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Locked</source>
-        <translation>Zárolva</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Show</source>
-        <translation>Megjelenítés</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Regular expression</source>
-        <translation>Reguláris kifejezés</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Hint</source>
-        <translation>Tipp</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Separate values with a comma.
-Set the default value by adding a
-&quot;~&quot; directly after it e.g. first value,
-second value~,third value</source>
-        <translation>Az értékeket vesszővel válassza el.
-Az alapértelmezett értéket egy közvetlenül
-utána írt „~” jelöli, pl. első érték,
-második érték~,harmadik érték</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show in Custom Fields Editor (Velt Workflow)</source>
-        <translation>Megjelenítés az egyéni mezők szerkesztőjében (Velt Workflow)</translation>
-    </message>
-    <message>
-        <location line="+51"/>
         <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
         <source>Textfield</source>
         <translation>Szövegmező</translation>
@@ -907,7 +811,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>HardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+36"/>
         <source>Hardware test settings</source>
         <translation>Hardvertesztek beállításai</translation>
     </message>
@@ -977,7 +881,7 @@ második érték~,harmadik érték</translation>
         <translation>Adja meg a pingelendő további IP-címeket szóközzel elválasztva</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Optical drive</source>
         <translation>Optikai meghajtó</translation>
     </message>
@@ -1073,7 +977,6 @@ második érték~,harmadik érték</translation>
         <translation>Termékverzió</translation>
     </message>
     <message>
-        <location line="+17"/>
         <location line="+12"/>
         <source>Licensed to</source>
         <translation>Licenctulajdonos</translation>
@@ -1339,12 +1242,12 @@ második érték~,harmadik érték</translation>
         <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>https</source>
         <translation>https</translation>
     </message>
@@ -1382,7 +1285,7 @@ második érték~,harmadik érték</translation>
         <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
         <source>Proxy</source>
         <translation>Proxy</translation>
     </message>
@@ -1392,12 +1295,12 @@ második érték~,harmadik érték</translation>
         <translation>Állomásnév / IP</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>Username</source>
         <translation>Felhasználónév</translation>
     </message>
@@ -1410,12 +1313,12 @@ második érték~,harmadik érték</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+26"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+19"/>
         <source>IEEE 802.1x authentication</source>
         <translation>IEEE 802.1x hitelesítés</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Enabled</source>
         <translation>Engedélyezve</translation>
     </message>
@@ -1513,12 +1416,12 @@ második érték~,harmadik érték</translation>
         <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Path</source>
         <translation>Elérési út</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Username</source>
         <translation>Felhasználónév</translation>
     </message>
@@ -1541,7 +1444,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>NetworkingWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkingWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkingWidget.qml" line="+21"/>
         <source>Networking</source>
         <translation>Hálózat</translation>
     </message>
@@ -1576,12 +1479,12 @@ második érték~,harmadik érték</translation>
         <translation>IP-cím</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Subnet mask</source>
         <translation>Alhálózati maszk</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Default gateway</source>
         <translation>Alapértelmezett átjáró</translation>
     </message>
@@ -1963,12 +1866,12 @@ második érték~,harmadik érték</translation>
 <context>
     <name>ProcessConnectedDevicesWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+7"/>
         <source>Connected devices</source>
         <translation>Csatlakoztatott eszközök</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Report per connected device</source>
         <translation>Jelentés csatlakoztatott eszközönként</translation>
     </message>
@@ -1978,27 +1881,27 @@ második érték~,harmadik érték</translation>
         <translation>Menet közbeni csatlakoztatás (hotplug)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Timeout (seconds)</source>
         <translation>Időkorlát (másodperc)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Chromebook support</source>
         <translation>Chromebook-támogatás</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>HTTP port</source>
         <translation>HTTP-port</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>HTTPS port</source>
         <translation>HTTPS-port</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>NVMe over Fabrics (NVMe-oF) support</source>
         <translation>NVMe over Fabrics (NVMe-oF) támogatás</translation>
     </message>
@@ -2654,12 +2557,12 @@ második érték~,harmadik érték</translation>
         <translation>Állomásnév / IP</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Adjon meg érvényes állomásnevet vagy IPv4-címet</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
@@ -2709,7 +2612,6 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>A tartomány átfedésben van egy másik tartománnyal</translation>
     </message>
     <message>
-        <location line="+28"/>
         <location line="+29"/>
         <source>First sector of range</source>
         <translation>A tartomány első szektora</translation>
@@ -2853,7 +2755,7 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>Külső munkafolyamat</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Load default workflow</source>
         <translation>Alapértelmezett munkafolyamat betöltése</translation>
     </message>

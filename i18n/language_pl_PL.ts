@@ -534,102 +534,6 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
-        <source>No custom fields configured.</source>
-        <translation>Nie skonfigurowano pól niestandardowych.</translation>
-    </message>
-</context>
-<context>
-    <name>CustomFieldsWidget</name>
-    <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+23"/>
-        <source>Custom fields</source>
-        <translation>Pola niestandardowe</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Check how the operator
-will see the form</source>
-        <translation>Sprawdź, jak operator
-zobaczy formularz</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Field name</source>
-        <translation>Nazwa pola</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Type</source>
-        <translation>Typ</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Values</source>
-        <translation>Wartości</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Preview</source>
-        <translation>Podgląd</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Required</source>
-        <translation>Wymagane</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Per
-connected
-device</source>
-        <translation>Dla każdego
-podłączonego
-urządzenia</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Locked</source>
-        <translation>Zablokowane</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Show</source>
-        <translation>Pokaż</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Regular expression</source>
-        <translation>Wyrażenie regularne</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Hint</source>
-        <translation>Podpowiedź</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Separate values with a comma.
-Set the default value by adding a
-&quot;~&quot; directly after it e.g. first value,
-second value~,third value</source>
-        <translation>Oddziel wartości przecinkami.
-Aby ustawić wartość domyślną, dodaj
-„~” bezpośrednio po niej, np. pierwsza wartość,
-druga wartość~,trzecia wartość</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show in Custom Fields Editor (Velt Workflow)</source>
-        <translation>Pokaż w edytorze pól niestandardowych (Velt Workflow)</translation>
-    </message>
-    <message>
-        <location line="+51"/>
         <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
         <source>Textfield</source>
         <translation>Pole tekstowe</translation>
@@ -907,7 +811,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>HardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+36"/>
         <source>Hardware test settings</source>
         <translation>Ustawienia testów sprzętu</translation>
     </message>
@@ -977,7 +881,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Wpisz opcjonalne adresy IP do pingowania, oddzielone spacją</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Optical drive</source>
         <translation>Napęd optyczny</translation>
     </message>
@@ -1073,7 +977,6 @@ druga wartość~,trzecia wartość</translation>
         <translation>Wersja produktu</translation>
     </message>
     <message>
-        <location line="+17"/>
         <location line="+12"/>
         <source>Licensed to</source>
         <translation>Licencjobiorca</translation>
@@ -1339,12 +1242,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Wpisz prawidłową nazwę hosta lub adres IPv4</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>https</source>
         <translation>https</translation>
     </message>
@@ -1382,7 +1285,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Wpisz prawidłową nazwę hosta lub adres IPv4</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
         <source>Proxy</source>
         <translation>Serwer proxy</translation>
     </message>
@@ -1392,12 +1295,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Nazwa hosta / IP</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>Username</source>
         <translation>Nazwa użytkownika</translation>
     </message>
@@ -1410,12 +1313,12 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+26"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+19"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Uwierzytelnianie IEEE 802.1x</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Enabled</source>
         <translation>Włączone</translation>
     </message>
@@ -1513,12 +1416,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Wpisz prawidłową nazwę hosta lub adres IPv4</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Path</source>
         <translation>Ścieżka</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Username</source>
         <translation>Nazwa użytkownika</translation>
     </message>
@@ -1541,7 +1444,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>NetworkingWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkingWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkingWidget.qml" line="+21"/>
         <source>Networking</source>
         <translation>Sieć</translation>
     </message>
@@ -1576,12 +1479,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Adres IP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Subnet mask</source>
         <translation>Maska podsieci</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Default gateway</source>
         <translation>Brama domyślna</translation>
     </message>
@@ -1963,12 +1866,12 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>ProcessConnectedDevicesWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+7"/>
         <source>Connected devices</source>
         <translation>Podłączone urządzenia</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Report per connected device</source>
         <translation>Raport dla każdego podłączonego urządzenia</translation>
     </message>
@@ -1978,27 +1881,27 @@ druga wartość~,trzecia wartość</translation>
         <translation>Podłączanie bez wyłączania (hotplug)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Timeout (seconds)</source>
         <translation>Limit czasu (sekundy)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Chromebook support</source>
         <translation>Obsługa Chromebooków</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>HTTP port</source>
         <translation>Port HTTP</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>HTTPS port</source>
         <translation>Port HTTPS</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>NVMe over Fabrics (NVMe-oF) support</source>
         <translation>Obsługa NVMe over Fabrics (NVMe-oF)</translation>
     </message>
@@ -2654,12 +2557,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Nazwa hosta / IP</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Wpisz prawidłową nazwę hosta lub adres IPv4</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
@@ -2709,7 +2612,6 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
         <translation>Zakres nakłada się na inny zakres</translation>
     </message>
     <message>
-        <location line="+28"/>
         <location line="+29"/>
         <source>First sector of range</source>
         <translation>Pierwszy sektor zakresu</translation>
@@ -2853,7 +2755,7 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
         <translation>Zewnętrzny przepływ pracy</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Load default workflow</source>
         <translation>Wczytaj domyślny przepływ pracy</translation>
     </message>

@@ -534,102 +534,6 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldView.qml" line="+130"/>
-        <source>No custom fields configured.</source>
-        <translation>Настраиваемые поля не заданы.</translation>
-    </message>
-</context>
-<context>
-    <name>CustomFieldsWidget</name>
-    <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+23"/>
-        <source>Custom fields</source>
-        <translation>Настраиваемые поля</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Check how the operator
-will see the form</source>
-        <translation>Посмотреть, как оператор
-увидит форму</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Field name</source>
-        <translation>Имя поля</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Type</source>
-        <translation>Тип</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Values</source>
-        <translation>Значения</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Preview</source>
-        <translation>Просмотр</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Required</source>
-        <translation>Обязательное</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Per
-connected
-device</source>
-        <translation>Для
-каждого
-устройства</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Locked</source>
-        <translation>Заблокировано</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Show</source>
-        <translation>Показывать</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Regular expression</source>
-        <translation>Регулярное выражение</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Hint</source>
-        <translation>Подсказка</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Separate values with a comma.
-Set the default value by adding a
-&quot;~&quot; directly after it e.g. first value,
-second value~,third value</source>
-        <translation>Разделяйте значения запятыми.
-Чтобы задать значение по умолчанию, поставьте
-&quot;~&quot; сразу после него, например: первое значение,
-второе значение~,третье значение</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show in Custom Fields Editor (Velt Workflow)</source>
-        <translation>Показывать в редакторе настраиваемых полей (Velt Workflow)</translation>
-    </message>
-    <message>
-        <location line="+51"/>
         <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
         <source>Textfield</source>
         <translation>Текстовое поле</translation>
@@ -907,7 +811,7 @@ second value~,third value</source>
 <context>
     <name>HardwareTestsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+42"/>
+        <location filename="../ConfigurationTool/Widgets/HardwareTestsWidget.qml" line="+36"/>
         <source>Hardware test settings</source>
         <translation>Параметры тестов оборудования</translation>
     </message>
@@ -977,7 +881,7 @@ second value~,third value</source>
         <translation>Введите через пробел дополнительные IP-адреса для проверки ping</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Optical drive</source>
         <translation>Оптический привод</translation>
     </message>
@@ -1073,7 +977,6 @@ second value~,third value</source>
         <translation>Версия продукта</translation>
     </message>
     <message>
-        <location line="+17"/>
         <location line="+12"/>
         <source>Licensed to</source>
         <translation>Владелец лицензии</translation>
@@ -1339,12 +1242,12 @@ second value~,third value</source>
         <translation>Введите допустимое имя хоста или адрес IPv4</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Port</source>
         <translation>Порт</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>https</source>
         <translation>https</translation>
     </message>
@@ -1382,7 +1285,7 @@ second value~,third value</source>
         <translation>Введите допустимое имя хоста или адрес IPv4</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
         <source>Proxy</source>
         <translation>Прокси-сервер</translation>
     </message>
@@ -1392,12 +1295,12 @@ second value~,third value</source>
         <translation>Имя хоста / IP</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Port</source>
         <translation>Порт</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>Username</source>
         <translation>Имя пользователя</translation>
     </message>
@@ -1410,12 +1313,12 @@ second value~,third value</source>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+26"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+19"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Аутентификация IEEE 802.1x</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Enabled</source>
         <translation>Включено</translation>
     </message>
@@ -1513,12 +1416,12 @@ second value~,third value</source>
         <translation>Введите допустимое имя хоста или адрес IPv4</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Path</source>
         <translation>Путь</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Username</source>
         <translation>Имя пользователя</translation>
     </message>
@@ -1541,7 +1444,7 @@ second value~,third value</source>
 <context>
     <name>NetworkingWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkingWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkingWidget.qml" line="+21"/>
         <source>Networking</source>
         <translation>Сеть</translation>
     </message>
@@ -1576,12 +1479,12 @@ second value~,third value</source>
         <translation>IP-адрес</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Subnet mask</source>
         <translation>Маска подсети</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Default gateway</source>
         <translation>Основной шлюз</translation>
     </message>
@@ -1963,12 +1866,12 @@ second value~,third value</source>
 <context>
     <name>ProcessConnectedDevicesWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+7"/>
         <source>Connected devices</source>
         <translation>Подключенные устройства</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>Report per connected device</source>
         <translation>Отдельный отчет для каждого устройства</translation>
     </message>
@@ -1978,27 +1881,27 @@ second value~,third value</source>
         <translation>Горячее подключение</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Timeout (seconds)</source>
         <translation>Тайм-аут (с)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Chromebook support</source>
         <translation>Поддержка Chromebook</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>HTTP port</source>
         <translation>Порт HTTP</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>HTTPS port</source>
         <translation>Порт HTTPS</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>NVMe over Fabrics (NVMe-oF) support</source>
         <translation>Поддержка NVMe over Fabrics (NVMe-oF)</translation>
     </message>
@@ -2654,12 +2557,12 @@ second value~,third value</source>
         <translation>Имя хоста / IP</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Please enter valid hostname or IPv4 address</source>
         <translation>Введите допустимое имя хоста или адрес IPv4</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Port</source>
         <translation>Порт</translation>
     </message>
@@ -2709,7 +2612,6 @@ Fingerprint report uses by default sector 200</source>
         <translation>Диапазон пересекается с другим диапазоном</translation>
     </message>
     <message>
-        <location line="+28"/>
         <location line="+29"/>
         <source>First sector of range</source>
         <translation>Первый сектор диапазона</translation>
@@ -2853,7 +2755,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>Внешний рабочий процесс</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Load default workflow</source>
         <translation>Загружать рабочий процесс по умолчанию</translation>
     </message>

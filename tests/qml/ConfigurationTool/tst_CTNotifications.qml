@@ -72,9 +72,21 @@ TestCase {
     function test_clickClosesAllButBusyNotes(data) {
         var list = createTemporaryObject(listComponent, this)
         notify(list, data.tag, data.type, data.tag === "busy" ? "loading" : "")
-        mouseClick(note(list, 0))
-        wait(1500) // the fade-out
-        compare(list.count, data.closes ? 0 : 1)
+        // Click only once the note has faded in and the list has settled: a click while
+        // the add transition still moves it can miss the note on a loaded machine.
+        var shown = note(list, 0)
+        tryCompare(shown, "opacity", 1)
+        tryVerify(function () { return !list.moving && !list.flicking })
+        waitForRendering(list)
+        mouseClick(shown)
+        if (data.closes) {
+            // Well before an information note would close by itself (5 s and its fade).
+            tryCompare(list, "count", 0, 3000)
+        } else {
+            wait(1500) // a whole fade-out's time: the busy note must still be there
+            compare(list.count, 1)
+            compare(shown.opacity, 1)
+        }
     }
 
     function test_busyNotesAreDismissedById() {
