@@ -53,15 +53,6 @@ void reportExport(Notifier &notifier, bool written, const QString &success, cons
 QString unreadableFileReason();
 QString sectionMarkerReason();
 
-class Notifier;
-
-// Tells the user how an export went.
-void reportExport(Notifier &notifier, bool written, const QString &success, const QString &failure);
-
-// Why an import took nothing, as the reason (%2) of its failure text.
-QString unreadableFileReason();
-QString sectionMarkerReason();
-
 // The file a URL names, with its last path component as the name.
 std::optional<CertificateFile> readLocalFile(const QUrl &url, std::uint64_t maxSize);
 

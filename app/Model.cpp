@@ -1,3 +1,8 @@
+// The controller's life with an image: construction and wiring, load, save,
+// adopting a loaded image or imported document, binding and refreshing the
+// models, and the image's certificates and key as QML sees them. What the open
+// document says of itself (description, product, process type, language,
+// keyboard layout) is in ModelDocumentProperties.cpp.
 #include "Model.h"
 
 #include "BootSectionRoom.h"

@@ -1,3 +1,10 @@
+// The controller's properties that read and write the open document itself:
+// description, product version and variant, the allowed process types and the
+// selected one, the product's language and keyboard layout with their
+// translated tables, and the small operations the pages call on it (whole
+// numbers typed as text, the verification share reset, the Workflow page's
+// fallback).
+// The controller's life with an image is in Model.cpp.
 #include "Model.h"
 
 #include "ImagePreferences.h"

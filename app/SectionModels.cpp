@@ -42,78 +42,55 @@ SectionModels::SectionModels(ImagePreferences &document)
     skipSectors.setSourceModel(&skipSectorsSource);
 }
 
+// The one list of the models with the section each shows, in the order they
+// are bound and refreshed: a model bound later may read what an earlier one
+// shows.
+template <typename Visit>
+void SectionModels::forEachModel(Visit &&visit)
+{
+    visit(version, [](ImagePreferences &d) { return &d.header; });
+    visit(hdwTests, [](ImagePreferences &d) { return &d.hardwareTests; });
+    visit(network, [](ImagePreferences &d) { return &d.network; });
+    visit(workflow, [](ImagePreferences &d) { return &d.workflow; });
+    visit(customer, [](ImagePreferences &d) { return &d.customerData; });
+    visit(fingerprint, [](ImagePreferences &d) { return &d.fingerprint; });
+    visit(bootableReport, [](ImagePreferences &d) { return &d.bootableReport.enabled; });
+    visit(cdEject, [](ImagePreferences &d) { return &d.cdEject; });
+    visit(systemShutdown, [](ImagePreferences &d) { return &d.systemShutdown; });
+    visit(systemRestart, [](ImagePreferences &d) { return &d.systemRestart; });
+    visit(raid, [](ImagePreferences &d) { return &d.raid; });
+    visit(spinDownIdleDisk, [](ImagePreferences &d) { return &d.spinDownIdleDisk.enabled; });
+    visit(hotplug, [](ImagePreferences &d) { return &d.hotplug; });
+    visit(externalDeviceService, [](ImagePreferences &d) { return &d.externalDeviceService; });
+    visit(proxy, [](ImagePreferences &d) { return &d.proxy; });
+    visit(mc, [](ImagePreferences &d) { return &d.mc; });
+    visit(networkSecurity, [](ImagePreferences &d) { return &d.networkSecurity; });
+    visit(networkShare, [](ImagePreferences &d) { return &d.networkShare; });
+    visit(wireless, [](ImagePreferences &d) { return &d.wireless; });
+    visit(formatDisk, [](ImagePreferences &d) { return &d.formatDisk; });
+    visit(report, [](ImagePreferences &d) { return &d.report; });
+    visit(guiSettings, [](ImagePreferences &d) { return &d.settings.gui; });
+    visit(erasure, [](ImagePreferences &d) { return &d.erasure; });
+    visit(layouts, [](ImagePreferences &d) { return &d.keyboardLayouts; });
+    visit(locales, [](ImagePreferences &d) { return &d.locales; });
+    visit(timezones, [](ImagePreferences &d) { return &d.report.utcOffset; });
+    visit(erasureStandards, [](ImagePreferences &d) { return &d.erasureStandards; });
+    visit(verificationStandards, [](ImagePreferences &d) { return &d.verificationStandards; });
+    visit(customFields, [](ImagePreferences &d) { return &d.customFields; });
+    visit(deviceEnrollmentDetection, [](ImagePreferences &d) { return &d.deviceEnrollmentDetection; });
+    visit(skipSectorsSource, [](ImagePreferences &d) { return &d.skipSectors; });
+    visit(vncRemote, [](ImagePreferences &d) { return &d.vncRemote; });
+    visit(nvmeOverFabrics, [](ImagePreferences &d) { return &d.nvmeOverFabrics; });
+}
+
 void SectionModels::bind(ImagePreferences &document)
 {
-    version.bind(&document.header);
-    hdwTests.bind(&document.hardwareTests);
-    network.bind(&document.network);
-    workflow.bind(&document.workflow);
-    customer.bind(&document.customerData);
-    fingerprint.bind(&document.fingerprint);
-    bootableReport.bind(&document.bootableReport.enabled);
-    cdEject.bind(&document.cdEject);
-    systemShutdown.bind(&document.systemShutdown);
-    systemRestart.bind(&document.systemRestart);
-    raid.bind(&document.raid);
-    spinDownIdleDisk.bind(&document.spinDownIdleDisk.enabled);
-    hotplug.bind(&document.hotplug);
-    externalDeviceService.bind(&document.externalDeviceService);
-    proxy.bind(&document.proxy);
-    mc.bind(&document.mc);
-    networkSecurity.bind(&document.networkSecurity);
-    networkShare.bind(&document.networkShare);
-    wireless.bind(&document.wireless);
-    formatDisk.bind(&document.formatDisk);
-    report.bind(&document.report);
-    guiSettings.bind(&document.settings.gui);
-    erasure.bind(&document.erasure);
-    layouts.bind(&document.keyboardLayouts);
-    locales.bind(&document.locales);
-    timezones.bind(&document.report.utcOffset);
-    erasureStandards.bind(&document.erasureStandards);
-    verificationStandards.bind(&document.verificationStandards);
-    customFields.bind(&document.customFields);
-    deviceEnrollmentDetection.bind(&document.deviceEnrollmentDetection);
-    skipSectorsSource.bind(&document.skipSectors);
-    vncRemote.bind(&document.vncRemote);
-    nvmeOverFabrics.bind(&document.nvmeOverFabrics);
+    forEachModel([&document](auto &model, auto sectionOf) { model.bind(sectionOf(document)); });
 }
 
 void SectionModels::notifyAll()
 {
-    version.notifyAll();
-    hdwTests.notifyAll();
-    network.notifyAll();
-    workflow.notifyAll();
-    customer.notifyAll();
-    fingerprint.notifyAll();
-    bootableReport.notifyAll();
-    cdEject.notifyAll();
-    systemShutdown.notifyAll();
-    systemRestart.notifyAll();
-    raid.notifyAll();
-    spinDownIdleDisk.notifyAll();
-    hotplug.notifyAll();
-    externalDeviceService.notifyAll();
-    proxy.notifyAll();
-    mc.notifyAll();
-    networkSecurity.notifyAll();
-    networkShare.notifyAll();
-    wireless.notifyAll();
-    formatDisk.notifyAll();
-    report.notifyAll();
-    guiSettings.notifyAll();
-    erasure.notifyAll();
-    layouts.notifyAll();
-    locales.notifyAll();
-    timezones.notifyAll();
-    erasureStandards.notifyAll();
-    verificationStandards.notifyAll();
-    customFields.notifyAll();
-    deviceEnrollmentDetection.notifyAll();
-    skipSectorsSource.notifyAll();
-    vncRemote.notifyAll();
-    nvmeOverFabrics.notifyAll();
+    forEachModel([](auto &model, auto) { model.notifyAll(); });
 }
 
 } // namespace orvik::image_configuration

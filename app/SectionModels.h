@@ -10,14 +10,12 @@
 #include "ExternalDeviceServiceModel.h"
 #include "FingerprintModel.h"
 #include "FormatDiskModel.h"
-#include "GuiSettingsModel.h"
 #include "HotplugModel.h"
 #include "NvmeOverFabricsModel.h"
 #include "ProcessStandardsModel.h"
 #include "RaidModel.h"
 #include "SkipSectorsModel.h"
 #include "SkipSectorsSortFilterProxyModel.h"
-#include "ExternalDeviceServiceModel.h"
 #include "HdwTestsModel.h"
 #include "StringOptionsModel.h"
 #include "SystemTerminationModel.h"
@@ -42,8 +40,9 @@ namespace orvik::image_configuration {
 // Every editing model of the document's sections, held by value for the whole
 // run and bound to one document at a time. Members are declared, bound and
 // refreshed in one order, the order the pages rely on: a model bound later may
-// read what an earlier one shows. A new model is added here once, as a member
-// and in `bind` and `notifyAll`; the controller publishes it to QML.
+// read what an earlier one shows. A new model is added as a member, in the
+// constructor and in the list of `forEachModel`, which drives both `bind` and
+// `notifyAll`; the controller publishes it to QML.
 class SectionModels
 {
 public:
@@ -92,6 +91,12 @@ public:
     preferences::SkipSectorsSortFilterProxyModel skipSectors;
     preferences::VNCRemoteModel vncRemote;
     preferences::NvmeOverFabricsModel nvmeOverFabrics;
+
+private:
+    // Calls `visit(model, sectionOf)` for every model, in binding order, where
+    // `sectionOf(document)` points at what the model shows of a document.
+    template <typename Visit>
+    void forEachModel(Visit &&visit);
 };
 
 } // namespace orvik::image_configuration

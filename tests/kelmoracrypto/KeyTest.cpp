@@ -1,3 +1,5 @@
+// The key classes: PrivateKey, PublicKey and RsaKeyPair, from generation and
+// PEM material, and what they refuse.
 #include "CryptoTestSupport.h"
 #include "PrivateKey.h"
 #include "PublicKey.h"

@@ -1,6 +1,8 @@
-// The device option models: clamped ports and time-out, the fingerprint's
-// location following the bootable report, the enabled switches, plain flags and
-// the file-system choice, each against the section it edits.
+// The device option models (CdEjectModel, DeviceEnrollmentDetectionModel,
+// ExternalDeviceServiceModel, FingerprintModel, FormatDiskModel, HotplugModel,
+// RaidModel): clamped ports and time-out, the fingerprint's location following
+// the bootable report, the enabled switches, plain flags and the file-system
+// choice, each against the section it edits.
 #include "CdEjectModel.h"
 #include "DeviceEnrollmentDetectionModel.h"
 #include "ExternalDeviceServiceModel.h"

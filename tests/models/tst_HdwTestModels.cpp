@@ -1,4 +1,6 @@
-// The models of single hardware tests: flags, sub-tests and each test's values.
+// The models of single hardware tests (HdwTestModel, HdwTestExtendedModel,
+// BatteryTestModel, BatteryDischargeTestModel, KeyboardTestModel,
+// MemoryTestModel, NetworkTestModel): flags, sub-tests and each test's values.
 #include "BatteryDischargeTestModel.h"
 #include "BatteryTestModel.h"
 #include "HardwareTestTables.h"

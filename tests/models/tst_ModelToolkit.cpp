@@ -1,3 +1,5 @@
+// The toolkit the models are built from: the value conversions
+// (ModelConversions.h), the setters (ModelSetters.h) and RowListModel.
 #include "ModelConversions.h"
 #include "ModelSetters.h"
 #include "ProbeModel.h"

@@ -1,4 +1,5 @@
-// The networking models: number texts of the VLAN and the proxy port, the
+// The networking models (NetworkModel, NetworkSecurityModel, ProxyModel,
+// WirelessModel): number texts of the VLAN and the proxy port, the
 // wireless key that follows its key management, the limits published to the
 // widgets, and the 802.1X protocol labels.
 #include "NetworkModel.h"

@@ -1,3 +1,6 @@
+// The report models: ReportModel with its CustomSignatureModel, TimezonesModel
+// (the report's UTC offset) and ToggleModel (the bootable report and idle-disk
+// spin-down switches).
 #include "ImagePreferences.h"
 #include "ReportModel.h"
 #include "SignalLog.h"

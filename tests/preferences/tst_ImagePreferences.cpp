@@ -15,18 +15,6 @@ bool contains(const std::string &text, const std::string &part)
     return text.find(part) != std::string::npos;
 }
 
-// Whether an element with this tag is written, whatever its attributes and content.
-bool hasElement(const std::string &xml, const std::string &tag)
-{
-    const std::string open = "<" + tag;
-    for (auto at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
-        const char next = at + open.size() < xml.size() ? xml[at + open.size()] : '\0';
-        if (next == ' ' || next == '>' || next == '/')
-            return true;
-    }
-    return false;
-}
-
 TEST(DocumentRoundTrip, HandWrittenFixtureIsWrittenBackByteForByte)
 {
     const std::string fixture = testsupport::readFile(testdocument::fixturePath("preferences-4.10.xml"));
@@ -57,43 +45,6 @@ TEST(DocumentDefaults, AreMalformedUnimportedAndWorkflowWithoutRemoteUi)
     EXPECT_TRUE(contains(xml, "<configuration skct=\"3.10.0\" imported=\"false\">"));
     EXPECT_TRUE(contains(xml, "<process selected=\"true\">workflow</process>"));
 }
-
-struct VersionGateCase
-{
-    const char *version;
-    bool verificationStandards;
-    bool skipRanges;
-    bool adapters;
-};
-
-class DocumentVersionGates : public ::testing::TestWithParam<VersionGateCase>
-{
-};
-
-TEST_P(DocumentVersionGates, ListsAppearFromTheirVersionOn)
-{
-    const VersionGateCase &c = GetParam();
-    auto document = testdocument::documentOfVersion(c.version);
-    const std::string xml = toXml(*document);
-    EXPECT_EQ(hasElement(xml, "verification_standards"), c.verificationStandards) << c.version;
-    EXPECT_EQ(hasElement(xml, "exclude_verification_ranges"), c.skipRanges) << c.version;
-    EXPECT_EQ(hasElement(xml, "adapters"), c.adapters) << c.version;
-    if (c.adapters) {
-        EXPECT_TRUE(contains(xml, "<adapters type=\"array\" key=\"adapter\"/>")) << c.version;
-    }
-    // A section's minimum version never withholds the section itself.
-    for (const char *section : {"spin_down_idle_disk", "workflow", "nvme_over_fabrics", "network_share",
-                                "vnc_remote", "erasure_settings", "clear_tpm"})
-        EXPECT_TRUE(hasElement(xml, section)) << c.version << " " << section;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, DocumentVersionGates,
-                         ::testing::Values(VersionGateCase{"", false, false, false},
-                                           VersionGateCase{"3.2.0", false, false, false},
-                                           VersionGateCase{"4.0.0", false, false, true},
-                                           VersionGateCase{"4.3.0", false, false, true},
-                                           VersionGateCase{"4.4.0", true, true, true},
-                                           VersionGateCase{"4.10.0", true, true, true}));
 
 struct MalformedCase
 {

@@ -312,6 +312,13 @@ TEST_P(FieldGates, partIsWrittenExactlyOnItsSideOfTheThreshold)
     EXPECT_EQ(writtenDocumentAnswers(justBelow(row.threshold), row), !from) << "at " << justBelow(row.threshold);
 }
 
+// A document without a version stands below every threshold.
+TEST_P(FieldGates, unversionedDocumentTakesTheSideBelowTheThreshold)
+{
+    const GateRow &row = GetParam();
+    EXPECT_EQ(writtenDocumentAnswers("", row), row.gate == Gate::Until);
+}
+
 const std::string configurationPath = "/root/configuration/";
 
 std::string hardwareTest(const std::string &key)
@@ -339,7 +346,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The document's own lists.
         GateRow{"verification_standards", "4.4.0", Gate::From, configurationPath + "verification_standards", ""},
         GateRow{"exclude_verification_ranges", "4.4.0", Gate::From, configurationPath + "exclude_verification_ranges", ""},
-        GateRow{"adapters", "4.0.0", Gate::From, configurationPath + "adapters", ""},
+        GateRow{"exclude_verification_range comment cut", "4.4.0", Gate::From,
+                configurationPath
+                    + "exclude_verification_ranges/exclude_verification_range[string-length(comment)=256]",
+                "<exclude_verification_ranges type=\"array\" key=\"exclude_verification_range\">"
+                "<exclude_verification_range><comment>"
+                    + std::string(300, 'c') + "</comment></exclude_verification_range></exclude_verification_ranges>"},
+        GateRow{"adapters", "4.0.0", Gate::From,
+                configurationPath + "adapters[@type='array' and @key='adapter' and not(node())]", ""},
         // Networking.
         GateRow{"network looping", "4.4.0", Gate::From, configurationPath + "network/looping", ""},
         GateRow{"network vlan", "3.9.0", Gate::From, configurationPath + "network/vlan", ""},
@@ -359,6 +373,10 @@ INSTANTIATE_TEST_SUITE_P(
                 configurationPath + "custom_fields/custom_field/@show_in_editor",
                 "<custom_fields type=\"array\" key=\"custom_field\"><custom_field type=\"input\">"
                 "<name>site</name><title>Site</title></custom_field></custom_fields>"},
+        GateRow{"custom_field show_in_editor kept", "4.6.1", Gate::From,
+                configurationPath + "custom_fields/custom_field/@show_in_editor='true'",
+                "<custom_fields type=\"array\" key=\"custom_field\"><custom_field show_in_editor=\"true\">"
+                "<title>T</title></custom_field></custom_fields>"},
         GateRow{"external_device_service https_port", "4.7.0", Gate::From,
                 configurationPath + "external_device_service/https_port", ""},
         GateRow{"report drive_life_estimation", "4.6.0", Gate::From, configurationPath + "report/drive_life_estimation", ""},
@@ -393,5 +411,20 @@ INSTANTIATE_TEST_SUITE_P(
                     + "<verification_standards type=\"array\" key=\"standard\"><standard id=\"check\"/></verification_standards>"
                     + settingsWithConsole("mc")}),
     testName<GateRow>);
+
+// A minimum version gates what a section holds, never the section itself:
+// documents of every version, the unversioned one included, write it.
+TEST(SectionMinimumVersions, neverWithholdTheSectionItself)
+{
+    const std::string sections[] = {"spin_down_idle_disk", "workflow", "nvme_over_fabrics", "network_share",
+                                    "vnc_remote", "settings/gui/erasure_settings", "settings/gui/clear_tpm",
+                                    "erasure/fail_on_timeout[@threshold='1' and .='false']"};
+    for (const char *version : {"", "3.2.0", "4.0.0", "4.3.0", "4.4.0", "4.6.1", "4.10.0"}) {
+        for (const std::string &section : sections) {
+            const GateRow row{"", version, Gate::From, configurationPath + section, ""};
+            EXPECT_TRUE(writtenDocumentAnswers(version, row)) << "at \"" << version << "\": " << section;
+        }
+    }
+}
 
 } // namespace

@@ -1,3 +1,5 @@
+// The document's version elements: XmlVersion (the "kelmora" root header) and
+// ProductVersion ("version").
 #include "ProductVersion.h"
 #include "XmlTestUtils.h"
 #include "XmlVersion.h"

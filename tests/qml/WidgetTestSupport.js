@@ -1,15 +1,28 @@
 .pragma library
 
-// The item below `item` (itself included) whose objectName or
-// testAutomationName is `name`, or null.
+// The object below `item` (itself included) whose objectName or
+// testAutomationName is `name`, or null. An item's children are searched
+// first, then the objects among its data that are not items (popups, dialogs),
+// which sit there rather than among its children; a popup is searched through
+// its content item.
 function findByName(item, name) {
     if (!item)
         return null
     if (item.testAutomationName === name || item.objectName === name)
         return item
-    var children = item.children || []
-    for (var i = 0; i < children.length; ++i) {
-        var found = findByName(children[i], name)
+    var parts
+    if (item.children !== undefined) {
+        parts = Array.from(item.children)
+        var data = item.data ? Array.from(item.data) : []
+        for (var d = 0; d < data.length; ++d) {
+            if (data[d] && data[d].children === undefined)
+                parts.push(data[d])
+        }
+    } else {
+        parts = item.contentItem ? [item.contentItem] : []
+    }
+    for (var i = 0; i < parts.length; ++i) {
+        var found = findByName(parts[i], name)
         if (found)
             return found
     }

@@ -1,3 +1,7 @@
+// The device sections inside a whole document (ExternalDeviceServiceData with
+// its ChromebookHardwareTestsData, HardwareTestsData, NvmeOverFabrics,
+// CDEjectData, ControllerModeData): read from the fixture and written back byte
+// for byte, and repaired by the document's restrictions pass.
 #include "DocumentTestUtils.h"
 #include "TestSupport.h"
 #include "XmlTestUtils.h"

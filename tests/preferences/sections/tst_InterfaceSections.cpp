@@ -1,3 +1,6 @@
+// The user-interface sections: GUISettings with its parts and dialog
+// time-outs, SystemShutdownData and SystemRestartData, VNCRemoteData and
+// WorkflowData, read and written for their versions.
 #include "GUISettings.h"
 #include "SectionXml.h"
 #include "SystemRestartData.h"

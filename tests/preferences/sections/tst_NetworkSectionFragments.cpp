@@ -1,3 +1,5 @@
+// The network sections read and written for their versions: NetworkData,
+// NetworkSecurityData, NetworkShareData, ProxyData, WirelessData and MCData.
 #include "MCData.h"
 #include "NetworkData.h"
 #include "NetworkSecurityData.h"

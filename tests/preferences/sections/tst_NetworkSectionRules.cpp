@@ -1,3 +1,6 @@
+// The rules of the network sections: credentials of MCData and
+// NetworkShareData, certificates and protocols of NetworkSecurityData, keys and
+// SSID of WirelessData.
 #include "MCData.h"
 #include "NetworkSecurityData.h"
 #include "NetworkShareData.h"

@@ -1,3 +1,7 @@
+// The network sections inside a whole document (NetworkData,
+// NetworkSecurityData, NetworkShareData, ProxyData, MCData, WirelessData): read
+// from the fixture, secrets sealed, and the listeners only a parsed document
+// wires.
 #include "DocumentTestUtils.h"
 #include "EnvelopeCli.h"
 #include "TestSupport.h"

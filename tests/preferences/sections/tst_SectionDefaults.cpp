@@ -1,3 +1,8 @@
+// What a document without their elements writes for the sections
+// BootableReportData, CDEjectData, ControllerModeData, CustomerData,
+// DeviceEnrollmentDetectionData, ExternalDeviceServiceData, FingerprintData,
+// FormatDiskData, HotplugData, NvmeOverFabrics, RaidData, ReportData and
+// SpinDownIdleDiskData, at every version.
 #include "BootableReportData.h"
 #include "CDEjectData.h"
 #include "ControllerModeData.h"

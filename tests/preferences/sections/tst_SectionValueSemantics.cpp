@@ -1,3 +1,6 @@
+// Copying, moving and destroying sections (CustomField, ErasureData,
+// ExternalDeviceServiceData, NvmeOverFabricConnection, ProcessStandardList), and
+// the lists and rules that must survive it.
 #include "CustomField.h"
 #include "ErasureData.h"
 #include "ExternalDeviceServiceData.h"

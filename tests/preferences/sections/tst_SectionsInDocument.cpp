@@ -1,3 +1,6 @@
+// The erasure sections inside a whole document (ErasureData with its rules,
+// ProcessStandardList, CustomField, SkipSector): values away from the defaults
+// read from the fixture, and rules that only a parsed document has.
 #include "DocumentTestUtils.h"
 #include "TestSupport.h"
 
@@ -5,14 +8,8 @@
 
 using namespace orvik::image_preferences;
 using testdocument::parse;
-using testdocument::toXml;
 
 namespace {
-
-bool contains(const std::string &text, const std::string &part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 TEST(SectionsInDocument, FixtureValuesAwayFromTheDefaultsAreRead)
 {
@@ -46,46 +43,6 @@ TEST(SectionsInDocument, FixtureValuesAwayFromTheDefaultsAreRead)
     EXPECT_EQ(document->skipSectors[1].startSector, -2048);
     EXPECT_EQ(document->skipSectors[0].comment, "Partition table – Kopfbereich");
 }
-
-const std::string sectionsBody =
-    "<erasure><use_write_same>false</use_write_same></erasure>"
-    "<custom_fields type=\"array\" key=\"custom_field\"><custom_field show_in_editor=\"true\"><title>T</title>"
-    "</custom_field></custom_fields>"
-    "<exclude_verification_ranges type=\"array\" key=\"exclude_verification_range\"><exclude_verification_range>"
-    "<comment>" + std::string(300, 'c') + "</comment></exclude_verification_range></exclude_verification_ranges>";
-
-struct DocumentGateCase
-{
-    const char *version;
-    bool skipRanges;
-    bool showInEditor;
-    bool writeSame;
-};
-
-class SectionsInDocumentVersions : public ::testing::TestWithParam<DocumentGateCase>
-{
-};
-
-TEST_P(SectionsInDocumentVersions, DocumentVersionReachesTheSectionGates)
-{
-    const DocumentGateCase &c = GetParam();
-    auto document = parse("<root><kelmora version=\"" + std::string(c.version) + "\"/>" + sectionsBody + "</root>");
-    const std::string xml = toXml(*document);
-    EXPECT_EQ(contains(xml, "<exclude_verification_range>"), c.skipRanges) << c.version;
-    EXPECT_EQ(contains(xml, "show_in_editor=\"true\""), c.showInEditor) << c.version;
-    EXPECT_EQ(contains(xml, "<use_write_same>false</use_write_same>"), c.writeSame) << c.version;
-    EXPECT_TRUE(contains(xml, "<fail_on_timeout threshold=\"1\">false</fail_on_timeout>")) << c.version;
-    if (c.skipRanges) {
-        EXPECT_TRUE(contains(xml, "<comment>" + std::string(256, 'c') + "</comment>"));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, SectionsInDocumentVersions,
-                         ::testing::Values(DocumentGateCase{"3.2.0", false, false, false},
-                                           DocumentGateCase{"4.3.0", false, false, false},
-                                           DocumentGateCase{"4.4.0", true, false, false},
-                                           DocumentGateCase{"4.6.1", true, true, false},
-                                           DocumentGateCase{"4.10.0", true, true, true}));
 
 TEST(SectionsInDocument, DefaultDocumentHasNoRulesUntilParsed)
 {

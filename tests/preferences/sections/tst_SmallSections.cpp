@@ -1,3 +1,6 @@
+// The small sections read and written: CDEjectData, CustomerData,
+// DeviceEnrollmentDetectionData, FingerprintData, FormatDiskData, HotplugData
+// and RaidData.
 #include "CDEjectData.h"
 #include "CustomerData.h"
 #include "DeviceEnrollmentDetectionData.h"

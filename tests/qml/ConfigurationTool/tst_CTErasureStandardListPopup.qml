@@ -3,6 +3,7 @@ import QtTest 1.14
 import ConfigurationTool.Dialogs 1.0
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
+import "../WidgetTestSupport.js" as Support
 
 // The standards dialog as the security options open it, against the real controller.
 TestCase {
@@ -20,44 +21,27 @@ TestCase {
         + "<standard enabled=\"false\" id=\"b\" name=\"B\"/>"
         + "<standard selected=\"true\" enabled=\"true\" id=\"c\" name=\"C\"/></erasure_standards>"
 
-    function findByName(item, name) {
-        if (item.objectName === name)
-            return item
-        // A popup sits among the data of its owner, not among its children.
-        var data = item.data || []
-        for (var d = 0; d < data.length; ++d) {
-            if (data[d] && data[d].objectName === name)
-                return data[d]
-        }
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findByName(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function openDialog() {
         verify(TestImages.loadVersion(CT.model, "4.10", erasureStandards))
         var widget = createTemporaryObject(widgetComponent, testCase)
-        findByName(widget, "configureStandards").clicked()
-        var popup = findByName(widget, "standardsPopup")
+        Support.findByName(widget, "configureStandards").clicked()
+        var popup = Support.findByName(widget, "standardsPopup")
         tryCompare(popup, "opened", true)
-        findByName(popup.contentItem, "standardsList").forceLayout()
+        Support.findByName(popup.contentItem, "standardsList").forceLayout()
         return popup
     }
 
     function box(popup, index) {
-        return findByName(popup.contentItem, "standard_" + index)
+        return Support.findByName(popup.contentItem, "standard_" + index)
     }
 
     function test_titleAndBoxesFollowTheList() {
         var popup = openDialog()
-        compare(findByName(popup.contentItem, "title").text, "Configure erasure standards")
+        compare(Support.findByName(popup.contentItem, "title").text, "Configure erasure standards")
         compare(box(popup, 0).text, "A")
         compare(box(popup, 1).checked, false)
         compare(box(popup, 2).checked, true)
-        verify(findByName(popup.contentItem, "cancelButton").activeFocus)
+        verify(Support.findByName(popup.contentItem, "cancelButton").activeFocus)
         popup.close()
     }
 
@@ -67,7 +51,7 @@ TestCase {
         mouseClick(box(popup, 2))
         mouseClick(box(popup, 1))
         compare(CT.model.erasureStandards.enabledNames, ["A", "C"])
-        mouseClick(findByName(popup.contentItem, "saveButton"))
+        mouseClick(Support.findByName(popup.contentItem, "saveButton"))
         tryCompare(popup, "visible", false)
         compare(CT.model.erasureStandards.enabledNames, ["A", "B"])
         compare(CT.model.erasureStandards.selected.name, "A")
@@ -78,8 +62,8 @@ TestCase {
         var popup = openDialog()
         mouseClick(box(popup, 0))
         mouseClick(box(popup, 2))
-        verify(!findByName(popup.contentItem, "saveButton").enabled)
-        mouseClick(findByName(popup.contentItem, "cancelButton"))
+        verify(!Support.findByName(popup.contentItem, "saveButton").enabled)
+        mouseClick(Support.findByName(popup.contentItem, "cancelButton"))
         tryCompare(popup, "visible", false)
         compare(CT.model.erasureStandards.enabledNames, ["A", "C"])
         compare(CT.model.erasureStandards.hasEnabled, true)

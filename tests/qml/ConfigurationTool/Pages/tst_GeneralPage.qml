@@ -14,17 +14,6 @@ TestCase {
 
     Component { id: pageComponent; GeneralPage { anchors.fill: parent } }
 
-    function findByName(item, name) {
-        if (item.testAutomationName === name || item.objectName === name)
-            return item
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findByName(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function test_loadedImageShowsItsVersion() {
         verify(TestImages.loadVersion(CT.model, "4.10"))
         var page = createTemporaryObject(pageComponent, testCase)

@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Pages 1.0
 import Orvik 1.0
+import "../../WidgetTestSupport.js" as Support
 
 // Which table the Hardware tests page shows, against the real controller.
 TestCase {
@@ -16,17 +17,6 @@ TestCase {
     readonly property var controller: CT.model
 
     Component { id: pageComponent; HardwareTestsPage { anchors.fill: parent } }
-
-    function findByName(item, name) {
-        if (item.objectName === name)
-            return item
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findByName(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
 
     readonly property string served: '<processes type="array" key="process"><process>workflow</process>'
         + '<process>auto</process><process>semi</process><process selected="true">manual</process></processes>'
@@ -48,11 +38,11 @@ TestCase {
     function test_chromebookTestsWhileTheServiceRuns(data) {
         verify(TestImages.load(CT.model, TestImages.image(TestImages.preferencesXml(data.version, data.configuration))))
         var page = createTemporaryObject(pageComponent, testCase)
-        compare(findByName(page, "chromebookHardwareTests").visible, data.chromebook)
-        compare(findByName(page, "hardwareTests").visible, !data.chromebook)
+        compare(Support.findByName(page, "chromebookHardwareTests").visible, data.chromebook)
+        compare(Support.findByName(page, "hardwareTests").visible, !data.chromebook)
 
         CT.model.externalDeviceService.enabled = false
-        verify(findByName(page, "hardwareTests").visible)
+        verify(Support.findByName(page, "hardwareTests").visible)
     }
 
     function test_resetScrollsBackToTheTop() {

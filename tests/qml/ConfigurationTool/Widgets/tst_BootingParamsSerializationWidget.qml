@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
+import "../../WidgetTestSupport.js" as Support
 
 // The boot configurations exchanged with a folder through the widget's folder
 // dialogs, against the real controller.
@@ -15,20 +16,6 @@ TestCase {
     Component { id: widgetComponent; BootingParamsSerializationWidget {} }
 
     // Dialogs are no items: they are found among the objects a parent holds.
-    function findByName(object, name) {
-        if (object.testAutomationName === name || object.objectName === name)
-            return object
-        var parts = [].concat(object.children ? Array.from(object.children) : [],
-                              object.data ? Array.from(object.data) : [],
-                              object.contentData ? Array.from(object.contentData) : [])
-        for (var i = 0; i < parts.length; ++i) {
-            var found = findByName(parts[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     property var widget
 
     function init() {
@@ -38,7 +25,7 @@ TestCase {
     }
 
     function named(name) {
-        var found = findByName(widget, name)
+        var found = Support.findByName(widget, name)
         verify(found, name)
         return found
     }

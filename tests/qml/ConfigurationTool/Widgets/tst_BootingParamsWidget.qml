@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
+import "../../WidgetTestSupport.js" as Support
 
 // The boot menu widget against the real controller and an image made with
 // xorriso, whose menu has the entries auto, safe and custom, custom by default.
@@ -14,17 +15,6 @@ TestCase {
 
     Component { id: widgetComponent; BootingParamsWidget {} }
 
-    function findByName(item, name) {
-        if (item.testAutomationName === name || item.objectName === name)
-            return item
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findByName(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function init() {
         verify(TestImages.loadVersion(CT.model, "4.5"))
         CT.model.bootingParams.selectedModeId = CT.model.bootingParams.customModeId
@@ -33,7 +23,7 @@ TestCase {
     function control(name) {
         var widget = createTemporaryObject(widgetComponent, testCase)
         verify(widget)
-        var found = findByName(widget, name)
+        var found = Support.findByName(widget, name)
         verify(found, name)
         return found
     }
@@ -54,8 +44,8 @@ TestCase {
 
     function test_commandLineIsEditableOnlyForTheCustomEntry() {
         var widget = createTemporaryObject(widgetComponent, testCase)
-        var modes = findByName(widget, "BootingParamsWidget_CTComboBox_BootingParamsModes")
-        var field = findByName(widget, "BootingParamsWidget_CTTextField_BootingParamsCustomCommandLineTextField")
+        var modes = Support.findByName(widget, "BootingParamsWidget_CTComboBox_BootingParamsModes")
+        var field = Support.findByName(widget, "BootingParamsWidget_CTTextField_BootingParamsCustomCommandLineTextField")
         verify(field.enabled)
         compare(field.text, CT.model.bootingParams.customCommandLine)
 

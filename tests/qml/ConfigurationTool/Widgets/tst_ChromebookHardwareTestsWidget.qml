@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
+import "../../WidgetTestSupport.js" as Support
 
 // The Chromebook test table against the real controller, with documents of
 // three product versions made into images with xorriso.
@@ -22,17 +23,6 @@ TestCase {
         ChromebookHardwareTestsWidget {}
     }
 
-    function findByName(item, name) {
-        if (item.objectName === name)
-            return item
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findByName(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     // The service runs for a networked manual process that reports per drive.
     function servedDocument(sectionOn, items) {
         return '<processes type="array" key="process"><process>workflow</process><process>auto</process>'
@@ -51,9 +41,9 @@ TestCase {
     }
 
     function box(widget, rowName, boxName) {
-        var row = findByName(widget, rowName)
+        var row = Support.findByName(widget, rowName)
         verify(row, rowName)
-        return findByName(row, boxName || "enabled")
+        return Support.findByName(row, boxName || "enabled")
     }
 
     function type(text) {
@@ -69,7 +59,7 @@ TestCase {
     function test_everyTestWithoutARequiredColumn(data) {
         var widget = open(data.version, servedDocument(true, ""))
         testNames.forEach(function (name) {
-            verify(findByName(widget, name).visible, name)
+            verify(Support.findByName(widget, name).visible, name)
             verify(!box(widget, name, "required").parent.visible, name)
         })
     }
@@ -87,13 +77,13 @@ TestCase {
 
     function test_enableBoxNeedsAReportPerDrive(data) {
         var widget = open(data.version, data.configuration)
-        compare(findByName(widget, "enable").enabled, data.editable)
+        compare(Support.findByName(widget, "enable").enabled, data.editable)
         compare(box(widget, "cpu").enabled, data.editable)
     }
 
     function test_enableBoxFollowsTheReport() {
         var widget = open("4.10", servedDocument(true, ""))
-        var enable = findByName(widget, "enable")
+        var enable = Support.findByName(widget, "enable")
         verify(enable.enabled)
         CT.model.report.perDrive = false
         verify(!enable.enabled)
@@ -106,7 +96,7 @@ TestCase {
     function test_offAndOnRestoresTheTests(data) {
         var widget = open(data.version, servedDocument(true,
             '<test enabled="true">cpu</test><test enabled="false">display</test><test enabled="true">webcam</test>'))
-        var enable = findByName(widget, "enable")
+        var enable = Support.findByName(widget, "enable")
         verify(enable.checked)
         mouseClick(enable)
         verify(!chromebookTests.enabled)

@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
+import "../../WidgetTestSupport.js" as Support
 
 // The hardware-test table against the real controller, with documents of
 // three product versions made into images with xorriso.
@@ -18,17 +19,6 @@ TestCase {
     Component {
         id: widgetComponent
         HardwareTestsWidget {}
-    }
-
-    function findByName(item, name) {
-        if (item.objectName === name)
-            return item
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findByName(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
     }
 
     function processes(selected) {
@@ -52,13 +42,13 @@ TestCase {
     }
 
     function row(widget, name) {
-        var found = findByName(widget, name)
+        var found = Support.findByName(widget, name)
         verify(found, name)
         return found
     }
 
     function box(widget, rowName, boxName) {
-        return findByName(row(widget, rowName), boxName || "enabled")
+        return Support.findByName(row(widget, rowName), boxName || "enabled")
     }
 
     function type(text) {
@@ -105,7 +95,7 @@ TestCase {
         var widget = open(data.version, processes("manual") + tests(true,
             '<test enabled="true" mandatory="true">cpu</test><test enabled="true">webcam</test>'
             + '<test enabled="false">wifi</test>'))
-        var enable = findByName(widget, "enable")
+        var enable = Support.findByName(widget, "enable")
         verify(enable.enabled)
         verify(enable.checked)
         verify(box(widget, "webcam").enabled)
@@ -135,14 +125,14 @@ TestCase {
                           + "<report><per_drive>" + data.perDrive + "</per_drive></report>"
                           + tests(true, '<test enabled="true">webcam</test>'))
         compare(CT.model.report.perDrive, data.perDrive)
-        compare(findByName(widget, "enable").enabled, data.editable)
+        compare(Support.findByName(widget, "enable").enabled, data.editable)
         CT.model.report.perDrive = !data.perDrive
-        compare(findByName(widget, "enable").enabled, !data.editable)
+        compare(Support.findByName(widget, "enable").enabled, !data.editable)
     }
 
     function test_aDocumentWithTheSectionOffShowsItsTestsUnchanged() {
         var widget = open("4.10", processes("manual") + tests(false, '<test enabled="true">webcam</test>'))
-        verify(!findByName(widget, "enable").checked)
+        verify(!Support.findByName(widget, "enable").checked)
         verify(box(widget, "webcam").checked)
         verify(!box(widget, "webcam").enabled)
         verify(hardwareTests.webcam.enabled)

@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
+import "../../WidgetTestSupport.js" as Support
 
 // The hybrid drive list exchanged with text files through the widget's file
 // dialogs, against the real controller.
@@ -14,30 +15,16 @@ TestCase {
 
     Component { id: widgetComponent; HybridDBSerializationWidget {} }
 
-    function findByName(object, name) {
-        if (object.objectName === name)
-            return object
-        var parts = [].concat(object.children ? Array.from(object.children) : [],
-                              object.data ? Array.from(object.data) : [],
-                              object.contentData ? Array.from(object.contentData) : [])
-        for (var i = 0; i < parts.length; ++i) {
-            var found = findByName(parts[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     SignalSpy { id: successes; target: CT.model; signalName: "successMessageRequested" }
 
     function test_importThenExportThroughTheDialogs() {
         verify(TestImages.loadVersion(CT.model, "4.5"))
         var widget = createTemporaryObject(widgetComponent, testCase)
         compare(widget.title, "List of hybrid drives")
-        compare(findByName(widget, "importButton").text, "Import from file")
-        compare(findByName(widget, "exportButton").text, "Export to file")
-        var importDialog = findByName(widget, "importDialog")
-        var exportDialog = findByName(widget, "exportDialog")
+        compare(Support.findByName(widget, "importButton").text, "Import from file")
+        compare(Support.findByName(widget, "exportButton").text, "Export to file")
+        var importDialog = Support.findByName(widget, "importDialog")
+        var exportDialog = Support.findByName(widget, "exportDialog")
         compare(importDialog.title, "Open file")
         compare(exportDialog.title, "Save file")
         compare(importDialog.nameFilters, ["Text files (*.txt)"])

@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
+import "../../WidgetTestSupport.js" as Support
 
 // The configuration exchanged with XML files through the widget's file
 // dialogs, against the real controller.
@@ -14,26 +15,12 @@ TestCase {
 
     Component { id: widgetComponent; PreferencesSerializationWidget {} }
 
-    function findByName(object, name) {
-        if (object.objectName === name)
-            return object
-        var parts = [].concat(object.children ? Array.from(object.children) : [],
-                              object.data ? Array.from(object.data) : [],
-                              object.contentData ? Array.from(object.contentData) : [])
-        for (var i = 0; i < parts.length; ++i) {
-            var found = findByName(parts[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function test_exportThenImportThroughTheDialogs() {
         verify(TestImages.loadVersion(CT.model, "4.5", "<image><description>Lab 3</description></image>"))
         var widget = createTemporaryObject(widgetComponent, testCase)
         compare(widget.title, "Configuration import/export")
-        var importDialog = findByName(widget, "importDialog")
-        var exportDialog = findByName(widget, "exportDialog")
+        var importDialog = Support.findByName(widget, "importDialog")
+        var exportDialog = Support.findByName(widget, "exportDialog")
         compare(exportDialog.nameFilters, ["XML files (*.xml)"])
 
         var folder = TestImages.folder()

@@ -27,17 +27,6 @@ TestCase {
         + "<standard selected=\"true\" enabled=\"true\" id=\"all_bytes_same\" name=\"R\" pattern=\"0xFF\"/>"
         + "</verification_standards>"
 
-    function findByName(item, name) {
-        if (item.objectName === name)
-            return item
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findByName(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function load(sections) {
         verify(TestImages.loadVersion(CT.model, "4.10", sections))
         var widget = createTemporaryObject(widgetComponent, testCase)
@@ -61,7 +50,7 @@ TestCase {
 
     function test_choosingAStandardWithAnotherShareWarnsOnceWithThePercentage() {
         var widget = load(erasureStandards + "<erasure><verification>5</verification></erasure>")
-        var combo = findByName(widget, "standard")
+        var combo = Support.findByName(widget, "standard")
         compare(combo.count, 3)
         compare(combo.currentIndex, 0)
         var spy = warnings()
@@ -70,7 +59,7 @@ TestCase {
         compare(spy.signalArguments[0][0],
                 "The verification percentage was set to the selected erasure standard default value (100%)")
         compare(CT.model.erasure.verification, 100)
-        compare(findByName(widget, "verification").value, 100)
+        compare(Support.findByName(widget, "verification").value, 100)
         combo.activated(2)
         compare(spy.count, 1)
     }
@@ -80,7 +69,7 @@ TestCase {
                           + "<erasure><fail_on_read_errors threshold=\"3\">true</fail_on_read_errors>"
                           + "<fail_on_erasure_errors threshold=\"3\">true</fail_on_erasure_errors></erasure>")
         var spy = warnings()
-        var readErrors = findByName(widget, "failOnReadErrors")
+        var readErrors = Support.findByName(widget, "failOnReadErrors")
         typeInto(readErrors.field, "50")
         compare(CT.model.erasure.failOnReadErrors.threshold, 50)
         compare(spy.count, 1)
@@ -92,7 +81,7 @@ TestCase {
         compare(CT.model.erasure.failOnReadErrors.threshold, 50)
         compare(readErrors.field.text, "50")
 
-        var writeErrors = findByName(widget, "failOnErasureErrors")
+        var writeErrors = Support.findByName(widget, "failOnErasureErrors")
         mouseClick(writeErrors.box)
         compare(CT.model.erasure.failOnErasureErrors.value, false)
         compare(spy.count, 2)
@@ -102,7 +91,7 @@ TestCase {
     function test_timeoutWarnsWhenSwitchedOn() {
         var widget = load(erasureStandards)
         var spy = warnings()
-        var timeout = findByName(widget, "failOnTimeout")
+        var timeout = Support.findByName(widget, "failOnTimeout")
         mouseClick(timeout.box)
         compare(CT.model.erasure.failOnTimeout.value, true)
         compare(spy.count, 1)
@@ -113,14 +102,14 @@ TestCase {
     function test_remappedCountCheckFollowsTheCount() {
         var widget = load(erasureStandards + "<erasure><remapped threshold=\"0\">true</remapped>"
                           + "<fail_on_remapped_sectors>true</fail_on_remapped_sectors></erasure>")
-        var box = findByName(widget, "remappedThresholdEnabled")
+        var box = Support.findByName(widget, "remappedThresholdEnabled")
         compare(box.checked, false)
         mouseClick(box)
         compare(CT.model.erasure.remapped.threshold, 1)
-        typeInto(findByName(widget, "remappedThresholdField"), "0")
+        typeInto(Support.findByName(widget, "remappedThresholdField"), "0")
         compare(CT.model.erasure.remapped.threshold, 0)
         compare(box.checked, false)
-        mouseClick(findByName(widget, "remapped"))
+        mouseClick(Support.findByName(widget, "remapped"))
         compare(CT.model.erasure.remapped.value, false)
         compare(CT.model.erasure.failOnRemappedSectors, false)
         verify(!box.enabled)
@@ -128,8 +117,8 @@ TestCase {
 
     function test_patternIsCheckedAndWrittenPadded() {
         var widget = load(erasureStandards)
-        findByName(widget, "standard").activated(1)
-        var pattern = findByName(widget, "pattern")
+        Support.findByName(widget, "standard").activated(1)
+        var pattern = Support.findByName(widget, "pattern")
         verify(pattern.enabled)
         compare(pattern.text, "0x00")
         typeInto(pattern, "0x1g")
@@ -141,7 +130,7 @@ TestCase {
         compare(pattern.text, "0xABC")
         compare(CT.model.erasureStandards.selected.pattern, "0x0ABC")
         verify(!CT.model.validity.securityTabInvalid)
-        findByName(widget, "standard").activated(0)
+        Support.findByName(widget, "standard").activated(0)
         verify(!pattern.enabled)
         compare(pattern.text, "")
         verify(!CT.model.validity.securityTabInvalid)
@@ -150,11 +139,11 @@ TestCase {
     function test_verificationProductShowsItsOwnStandardsAndHidesErasureRows() {
         var widget = load(verifierStandards)
         verify(CT.model.verifierMode)
-        compare(findByName(widget, "standard").count, 1)
-        verify(!findByName(widget, "removeHiddenAreas").visible)
-        verify(!findByName(widget, "failOnErasureErrors").visible)
-        verify(findByName(widget, "failOnReadErrors").visible)
-        compare(findByName(widget, "pattern").text, "0xFF")
+        compare(Support.findByName(widget, "standard").count, 1)
+        verify(!Support.findByName(widget, "removeHiddenAreas").visible)
+        verify(!Support.findByName(widget, "failOnErasureErrors").visible)
+        verify(Support.findByName(widget, "failOnReadErrors").visible)
+        compare(Support.findByName(widget, "pattern").text, "0xFF")
     }
 
     function test_reloadedLimitsLeaveTheLoadedShares() {
@@ -165,12 +154,12 @@ TestCase {
         verify(TestImages.loadVersion(CT.model, "4.10",
                                       erasureStandards + "<erasure><verification>5</verification></erasure>"))
         compare(CT.model.erasure.verification, 5)
-        compare(findByName(widget, "verification").value, 5)
+        compare(Support.findByName(widget, "verification").value, 5)
         verify(TestImages.loadVersion(CT.model, "4.10", "<erasure_standards type=\"array\" key=\"standard\">"
                           + "<standard selected=\"true\" enabled=\"true\" id=\"km_ssd\" name=\"K\"/></erasure_standards>"
                           + "<erasure><verification>100</verification></erasure>"))
         compare(CT.model.erasure.verification, 100)
-        compare(findByName(widget, "verification").value, 100)
+        compare(Support.findByName(widget, "verification").value, 100)
     }
 
     function loadVersion(version, sections) {
@@ -199,18 +188,18 @@ TestCase {
 
     function test_settingsRowsFollowTheVersion(data) {
         var widget = loadVersion(data.version, erasureStandards)
-        compare(findByName(widget, "sidBlock").parent.visible, data.sidBlock)
-        compare(findByName(widget, "sidBlockTimeout").parent.visible, data.sidBlock)
-        compare(findByName(widget, "erasureSettingsLocked").visible, data.locked)
-        compare(findByName(widget, "driveLifeEstimation").visible, data.driveLife)
-        verify(findByName(widget, "driveLifeEstimation").enabled)
+        compare(Support.findByName(widget, "sidBlock").parent.visible, data.sidBlock)
+        compare(Support.findByName(widget, "sidBlockTimeout").parent.visible, data.sidBlock)
+        compare(Support.findByName(widget, "erasureSettingsLocked").visible, data.locked)
+        compare(Support.findByName(widget, "driveLifeEstimation").visible, data.driveLife)
+        verify(Support.findByName(widget, "driveLifeEstimation").enabled)
     }
 
     function test_sidBlockShowsTheDocument() {
         var widget = load(erasureStandards + sidBlockSettings("local", true, true, 120))
-        var combo = findByName(widget, "sidBlock")
-        var box = findByName(widget, "sidBlockTimeoutEnabled")
-        var timeout = findByName(widget, "sidBlockTimeout")
+        var combo = Support.findByName(widget, "sidBlock")
+        var box = Support.findByName(widget, "sidBlockTimeoutEnabled")
+        var timeout = Support.findByName(widget, "sidBlockTimeout")
         compare(combo.currentIndex, 0)
         verify(combo.enabled)
         verify(box.checked)
@@ -227,7 +216,7 @@ TestCase {
     function test_sidBlockEdits() {
         var widget = load(erasureStandards + sidBlockSettings("local", false, false, 0))
         var spy = warnings()
-        var combo = findByName(widget, "sidBlock")
+        var combo = Support.findByName(widget, "sidBlock")
         combo.activated(0)
         compare(CT.model.guiSettings.sidBlock.defaultFocusOnProceed, true)
         compare(spy.count, 1)
@@ -235,9 +224,9 @@ TestCase {
         combo.activated(1)
         compare(CT.model.guiSettings.sidBlock.defaultFocusOnProceed, false)
         compare(spy.count, 1)
-        mouseClick(findByName(widget, "sidBlockTimeoutEnabled"))
+        mouseClick(Support.findByName(widget, "sidBlockTimeoutEnabled"))
         compare(CT.model.guiSettings.sidBlock.timeoutEnabled, true)
-        var timeout = findByName(widget, "sidBlockTimeout")
+        var timeout = Support.findByName(widget, "sidBlockTimeout")
         verify(timeout.enabled)
         timeout.value = 45
         compare(CT.model.guiSettings.sidBlock.timeout, 45)
@@ -248,10 +237,10 @@ TestCase {
         var widget = load(erasureStandards + "<processes type=\"array\" key=\"process\"><process selected=\"true\">manual"
                           + "</process></processes>" + sidBlockSettings("mc", true, false, 50))
         compare(CT.model.guiSettings.erasureConsole.selectedTypeId, ImagePreferences.ECT_MC)
-        verify(!findByName(widget, "sidBlock").enabled)
-        verify(!findByName(widget, "sidBlockTimeoutEnabled").enabled)
-        verify(!findByName(widget, "sidBlockTimeout").enabled)
-        compare(findByName(widget, "sidBlock").currentIndex, 1)
+        verify(!Support.findByName(widget, "sidBlock").enabled)
+        verify(!Support.findByName(widget, "sidBlockTimeoutEnabled").enabled)
+        verify(!Support.findByName(widget, "sidBlockTimeout").enabled)
+        compare(Support.findByName(widget, "sidBlock").currentIndex, 1)
     }
 
     function test_lockAndDriveLifeEstimation_data() {
@@ -262,8 +251,8 @@ TestCase {
     function test_lockAndDriveLifeEstimation(data) {
         var widget = load(data.standards + "<settings><gui><erasure_settings locked=\"true\"/></gui></settings>"
                           + "<report><drive_life_estimation>true</drive_life_estimation></report>")
-        var lock = findByName(widget, "erasureSettingsLocked")
-        var life = findByName(widget, "driveLifeEstimation")
+        var lock = Support.findByName(widget, "erasureSettingsLocked")
+        var life = Support.findByName(widget, "driveLifeEstimation")
         compare(lock.text, data.lockText)
         verify(lock.checked)
         verify(life.checked)
@@ -302,7 +291,7 @@ TestCase {
             + "<erasure><action_if_not_possible>fail</action_if_not_possible><drive_self_test>2</drive_self_test>"
             + "<verification>30</verification><max_simultaneous_erasures>7</max_simultaneous_erasures></erasure>"))
         var saved = Support.savedPreferences(testCase, TestImages, CT.model, url, widgetComponent, function (widget) {
-            var pattern = findByName(widget, "pattern")
+            var pattern = Support.findByName(widget, "pattern")
             pattern.forceActiveFocus()
             keyClick(Qt.Key_Return)
             var names = ["standard", "patternType", "pattern", "actionIfNotPossible", "remappedThresholdEnabled",
@@ -310,13 +299,13 @@ TestCase {
                          "sidBlock", "sidBlockTimeoutEnabled", "sidBlockTimeout"]
             var fields = []
             for (var i = 0; i < names.length; ++i) {
-                var item = findByName(widget, names[i])
+                var item = Support.findByName(widget, names[i])
                 verify(item, names[i])
                 fields.push(item)
             }
             var thresholds = ["failOnErasureErrors", "failOnReadErrors", "failOnLowErasureSpeed", "failOnTimeout"]
             for (var j = 0; j < thresholds.length; ++j) {
-                var row = findByName(widget, thresholds[j])
+                var row = Support.findByName(widget, thresholds[j])
                 fields.push(row.box, row.field)
             }
             Support.passThrough(fields, elsewhere)
@@ -331,7 +320,7 @@ TestCase {
     // none rather than one that would not be saved.
     function test_disabledChosenStandardIsShownAsNone() {
         var widget = load(disabledChoice)
-        var standard = findByName(widget, "standard")
+        var standard = Support.findByName(widget, "standard")
         compare(standard.count, 2)
         compare(standard.currentIndex, -1)
         compare(standard.displayText, "")
@@ -342,7 +331,7 @@ TestCase {
 
     function test_typedPatternIsWrittenInItsForm() {
         var widget = load(handWrittenPattern)
-        var pattern = findByName(widget, "pattern")
+        var pattern = Support.findByName(widget, "pattern")
         compare(pattern.text, "0xabc")
         typeInto(pattern, "abc")
         compare(CT.model.erasureStandards.selected.pattern, "0x0ABC")

@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Pages 1.0
 import Orvik 1.0
+import "../../WidgetTestSupport.js" as Support
 
 // The power-saving widget appears on the Security page from version 3.3.0 on;
 // its check box is tested with the asset report's.
@@ -15,17 +16,6 @@ TestCase {
 
     Component { id: page; SecurityPage { anchors.fill: parent } }
 
-    function findByName(item, name) {
-        if (item.objectName === name)
-            return item
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findByName(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function test_shownFromVersion330_data() {
         return [ { tag: "3.2", version: "3.2", shown: false }, { tag: "3.3", version: "3.3", shown: true },
                  { tag: "4.10", version: "4.10", shown: true } ]
@@ -34,7 +24,7 @@ TestCase {
     function test_shownFromVersion330(data) {
         verify(TestImages.loadVersion(CT.model, data.version))
         var securityPage = createTemporaryObject(page, testCase)
-        var box = findByName(securityPage, "spinDownIdleDisks")
+        var box = Support.findByName(securityPage, "spinDownIdleDisks")
         verify(box)
         compare(box.visible, data.shown)
     }

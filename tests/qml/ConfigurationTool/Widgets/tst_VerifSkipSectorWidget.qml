@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
+import "../../WidgetTestSupport.js" as Support
 
 // The skipped-sector table against the real controller.
 TestCase {
@@ -27,25 +28,14 @@ TestCase {
             + "</exclude_verification_ranges>"
     }
 
-    function findByName(item, name) {
-        if (item.objectName === name)
-            return item
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findByName(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function rowItem(widget, row) {
-        var table = findByName(widget, "ranges")
+        var table = Support.findByName(widget, "ranges")
         table.forceLayout()
-        return findByName(table.contentItem, "range_" + row)
+        return Support.findByName(table.contentItem, "range_" + row)
     }
 
     function field(widget, row, name) {
-        return findByName(rowItem(widget, row), name)
+        return Support.findByName(rowItem(widget, row), name)
     }
 
     function load(items) {
@@ -76,8 +66,8 @@ TestCase {
         compare(field(widget, 2, "endSector").errorHint,
                 "Range end must be closer to disk end than the range start")
 
-        findByName(rowItem(widget, 2), "removeRange").clicked()
-        findByName(rowItem(widget, 1), "removeRange").clicked()
+        Support.findByName(rowItem(widget, 2), "removeRange").clicked()
+        Support.findByName(rowItem(widget, 1), "removeRange").clicked()
         compare(CT.model.skipSectors.rowCount(), 1)
         compare(CT.model.validity.verificationTabInvalid, false)
         compare(CT.model.validity.canSave, true)
@@ -117,18 +107,18 @@ TestCase {
 
     function test_addedRowsOverlapUntilEditedAndHeadersSort() {
         var widget = load(range(0, 9, "b"))
-        findByName(widget, "addRange").clicked()
+        Support.findByName(widget, "addRange").clicked()
         compare(CT.model.skipSectors.rowCount(), 2)
         verify(CT.model.validity.verificationTabInvalid)
         compare(field(widget, 1, "startSector").text, "0")
         typeInto(field(widget, 1, "endSector"), "30")
         typeInto(field(widget, 1, "startSector"), "20")
         verify(!CT.model.validity.verificationTabInvalid)
-        findByName(widget, "sortStartSector").clicked()
+        Support.findByName(widget, "sortStartSector").clicked()
         compare(CT.model.skipSectors.sortedColumn, 0)
         compare(CT.model.skipSectors.isAsc, false)
         compare(field(widget, 0, "startSector").text, "20")
-        findByName(widget, "sortStartSector").clicked()
+        Support.findByName(widget, "sortStartSector").clicked()
         compare(CT.model.skipSectors.isAsc, true)
         compare(field(widget, 0, "startSector").text, "0")
         typeInto(field(widget, 0, "comment"), "boot")

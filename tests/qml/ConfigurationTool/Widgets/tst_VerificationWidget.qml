@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtTest 1.14
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
+import "../../WidgetTestSupport.js" as Support
 
 // The verification settings group against the real controller.
 TestCase {
@@ -14,24 +15,13 @@ TestCase {
 
     Component { id: widgetComponent; VerificationWidget {} }
 
-    function findByName(item, name) {
-        if (item.objectName === name)
-            return item
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findByName(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function test_selectDrivesRandomly() {
         verify(TestImages.loadVersion(CT.model, "4.10",
                                       "<settings><gui><drive_selection_percentage>30</drive_selection_percentage></gui></settings>"))
         var widget = createTemporaryObject(widgetComponent, testCase)
         verify(widget)
         compare(widget.title, "Verification settings")
-        var slider = findByName(widget, "driveSelectPercent")
+        var slider = Support.findByName(widget, "driveSelectPercent")
         verify(slider.parent.visible)
         compare(slider.value, 30)
         slider.value = 42
@@ -45,7 +35,7 @@ TestCase {
     function test_reloadShowsTheLoadedShare() {
         verify(TestImages.loadVersion(CT.model, "4.10"))
         var widget = createTemporaryObject(widgetComponent, testCase)
-        var slider = findByName(widget, "driveSelectPercent")
+        var slider = Support.findByName(widget, "driveSelectPercent")
         compare(slider.value, 5)
         compare(CT.model.guiSettings.driveSelectPercent, 5)
         slider.value = 9
