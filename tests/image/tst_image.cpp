@@ -1,12 +1,15 @@
 // Locating, reading and replacing the marker-delimited sections of an image held in memory.
+#include "FileDescriptor.h"
 #include "FileIo.h"
 #include "Image.h"
 #include "ImageException.h"
 #include "ImageTestSupport.h"
+#include "PieceReader.h"
 #include "SectionKey.h"
 #include "SectionMarkers.h"
 #include "TestSupport.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <mutex>
@@ -254,9 +257,9 @@ TEST_F(SectionLocation, FindsMarkersThatStraddleTheReadPieces)
     EXPECT_EQ(text(image->sectionData(UEFI)), uefiData.substr(0, image->sectionSize(UEFI)));
 }
 
-// Where the file system cannot map a file, it is read into memory instead: both ways give
-// the file's bytes, and every piece is seen once.
-TEST_F(SectionLocation, MappedAndCopiedFilesReadTheSame)
+// Several readers share the file: each piece is seen once, with the file's bytes and as
+// many of the next piece's as a marker search needs.
+TEST_F(SectionLocation, EveryPieceIsReadOnceWithItsReach)
 {
     std::string content(9 * imageReadPiece + 12345, '\0');
     for (size_t i = 0; i < content.size(); ++i)
@@ -264,20 +267,46 @@ TEST_F(SectionLocation, MappedAndCopiedFilesReadTheSame)
     const std::string path = dir.file("image.iso");
     testsupport::writeFile(path, content);
 
-    for (ImageRead how : {ImageRead::MapWherePossible, ImageRead::Copy}) {
-        std::mutex lock;
-        std::vector<std::pair<uint64_t, uint64_t>> pieces;
-        const ImageBuffer buffer = readImageFile(path, [&](const unsigned char *, uint64_t begin, uint64_t end) {
-            const std::lock_guard<std::mutex> guard(lock);
-            pieces.emplace_back(begin, end);
-        }, how);
-        EXPECT_EQ(buffer.mapsFile(), how == ImageRead::MapWherePossible);
-        ASSERT_EQ(buffer.size(), content.size());
-        EXPECT_EQ(std::string(reinterpret_cast<const char *>(buffer.data()), buffer.size()), content);
-        std::sort(pieces.begin(), pieces.end());
-        ASSERT_EQ(pieces.size(), 10u);
-        for (size_t i = 0; i < pieces.size(); ++i)
-            EXPECT_EQ(pieces[i], std::make_pair(i * imageReadPiece, std::min<uint64_t>(content.size(), (i + 1) * imageReadPiece)));
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(fd.isOpen());
+    constexpr uint64_t reach = 66;
+    std::mutex lock;
+    std::vector<std::pair<uint64_t, uint64_t>> pieces;
+    readPieces(fd.get(), content.size(), reach, [&](Piece &piece) {
+        EXPECT_EQ(piece.begin, piece.index * imageReadPiece);
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(piece.data), piece.size),
+                  content.substr(piece.begin, std::min<uint64_t>(content.size(), piece.end + reach) - piece.begin));
+        const std::lock_guard<std::mutex> guard(lock);
+        pieces.emplace_back(piece.begin, piece.end);
+    });
+    std::sort(pieces.begin(), pieces.end());
+    ASSERT_EQ(pieces.size(), 10u);
+    for (size_t i = 0; i < pieces.size(); ++i)
+        EXPECT_EQ(pieces[i], std::make_pair(i * imageReadPiece, std::min<uint64_t>(content.size(), (i + 1) * imageReadPiece)));
+}
+
+// A section larger than any the product makes (here a preferences document of 2.5 GiB,
+// whose length overflowed the int handed to Qt) makes the file no image of the product. The
+// file is sparse, and the refusal allocates nothing of the section's size.
+TEST_F(SectionLocation, SectionLargerThanAnyOfTheProductIsRefused)
+{
+    const std::string path = dir.file("image.iso");
+    const std::string &start = sectionMarkers().at(PREFERENCES).start;
+    const std::string &end = *sectionMarkers().at(PREFERENCES).end;
+    const uint64_t endAt = (uint64_t(5) << 29) + start.size();
+    {
+        const FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+        ASSERT_TRUE(fd.isOpen());
+        ASSERT_EQ(::pwrite(fd.get(), start.data(), start.size(), 0), ssize_t(start.size()));
+        ASSERT_EQ(::pwrite(fd.get(), end.data(), end.size(), off_t(endAt)), ssize_t(end.size()));
+    }
+    EXPECT_FALSE(createImage(path, {}));
+    try {
+        Image image(path, {});
+        FAIL() << "loaded";
+    } catch (const ImageException &e) {
+        EXPECT_EQ(std::string(e.what()), "Data section too large, path = \"" + path
+                                             + "\", key = 4, key_name = PREFERENCES, size = 2684354560\r\n");
     }
 }
 
