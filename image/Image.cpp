@@ -132,16 +132,14 @@ void Image::readAndLocate(const std::string &path)
 
         std::vector<MarkerFinder::Occurrence> markers;
         std::mutex markersLock;
-        std::vector<uint64_t> digests((m_layout.size + imageReadPiece - 1) / imageReadPiece);
-        readPieces(fd.get(), m_layout.size, reach, [&](Piece &piece) {
+        const std::vector<uint64_t> digests = readPieces(fd.get(), m_layout.size, reach, [&](Chunk &chunk) {
             std::vector<MarkerFinder::Occurrence> found;
-            finder.findAll(piece.data, piece.size, 0, piece.end - piece.begin, found);
-            digests[piece.index] = fastDigest(piece.data, piece.end - piece.begin);
+            finder.findAll(chunk.data, chunk.size, 0, chunk.end - chunk.begin, found);
             if (found.empty())
                 return;
             const std::lock_guard<std::mutex> lock(markersLock);
             for (const MarkerFinder::Occurrence &occurrence : found)
-                markers.push_back({occurrence.marker, occurrence.position + piece.begin});
+                markers.push_back({occurrence.marker, occurrence.position + chunk.begin});
         });
         std::sort(markers.begin(), markers.end(),
                   [](const auto &a, const auto &b) { return a.position < b.position; });
@@ -172,38 +170,45 @@ void Image::keepSectionBytes(int fd, const std::vector<uint64_t> &pieceDigests)
         places.push_back({section->offset, section->size, nullptr});
         kept.emplace_back(section->offset - bytes.before.size(), section->offset + section->size + bytes.after.size());
     }
-    const auto copyOverlap = [](std::vector<unsigned char> &to, uint64_t at, const std::vector<unsigned char> &piece,
+    const auto copyOverlap = [](std::vector<unsigned char> &to, uint64_t at, const unsigned char *chunk,
                                 uint64_t begin, uint64_t end) {
         const uint64_t from = std::max(begin, at);
         const uint64_t until = std::min(end, at + to.size());
         if (from < until)
-            std::copy(piece.begin() + std::ptrdiff_t(from - begin), piece.begin() + std::ptrdiff_t(until - begin),
-                      to.begin() + std::ptrdiff_t(from - at));
+            std::copy(chunk + (from - begin), chunk + (until - begin), to.begin() + std::ptrdiff_t(from - at));
     };
 
+    // In reads as small as the first pass's: fresh memory costs a page fault per page.
     m_layout.digests = pieceDigests;
-    std::vector<unsigned char> piece;
+    std::vector<unsigned char> chunk;
     for (uint64_t index = 0; index < pieceDigests.size(); ++index) {
-        const uint64_t begin = index * imageReadPiece;
-        const uint64_t end = std::min(m_layout.size, begin + imageReadPiece);
+        const uint64_t pieceBegin = index * imageReadPiece;
+        const uint64_t pieceEnd = std::min(m_layout.size, pieceBegin + imageReadPiece);
         if (std::none_of(kept.begin(), kept.end(),
-                         [&](const auto &range) { return range.first < end && begin < range.second; }))
+                         [&](const auto &range) { return range.first < pieceEnd && pieceBegin < range.second; }))
             continue;
-        piece.resize(end - begin);
-        readExactly(fd, piece.data(), begin, end);
-        // The sections must come from the bytes the first pass saw.
-        if (fastDigest(piece.data(), piece.size()) != pieceDigests[index])
-            throw std::system_error(std::make_error_code(std::errc::io_error), "file changed while read");
-        for (const auto &[key, section] : m_sections) {
-            if (!section)
-                continue;
-            SectionBytes &bytes = m_bytes[key];
-            copyOverlap(bytes.before, section->offset - bytes.before.size(), piece, begin, end);
-            copyOverlap(bytes.data, section->offset, piece, begin, end);
-            copyOverlap(bytes.after, section->offset + section->size, piece, begin, end);
+        chunk.resize(std::min(imageReadChunk, m_layout.size));
+        FastDigest asRead;
+        FastDigest withoutSections;
+        for (uint64_t begin = pieceBegin; begin < pieceEnd; begin += imageReadChunk) {
+            const uint64_t end = std::min(pieceEnd, begin + imageReadChunk);
+            readExactly(fd, chunk.data(), begin, end);
+            asRead.update(chunk.data(), end - begin);
+            for (const auto &[key, section] : m_sections) {
+                if (!section)
+                    continue;
+                SectionBytes &bytes = m_bytes[key];
+                copyOverlap(bytes.before, section->offset - bytes.before.size(), chunk.data(), begin, end);
+                copyOverlap(bytes.data, section->offset, chunk.data(), begin, end);
+                copyOverlap(bytes.after, section->offset + section->size, chunk.data(), begin, end);
+            }
+            blankSections(chunk.data(), begin, end, places);
+            withoutSections.update(chunk.data(), end - begin);
         }
-        blankSections(piece.data(), begin, end, places);
-        m_layout.digests[index] = fastDigest(piece.data(), piece.size());
+        // The sections must come from the bytes the first pass saw.
+        if (asRead.finish() != pieceDigests[index])
+            throw std::system_error(std::make_error_code(std::errc::io_error), "file changed while read");
+        m_layout.digests[index] = withoutSections.finish();
     }
     for (auto &[key, bytes] : m_bytes)
         bytes.stored = bytes.data;

@@ -1,5 +1,6 @@
 #include "FastDigest.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orvik {
@@ -43,27 +44,53 @@ inline uint64_t merge(uint64_t accumulator, uint64_t lane)
 
 } // namespace
 
-uint64_t fastDigest(const unsigned char *data, uint64_t size)
+FastDigest::FastDigest()
+    : m_lanes{prime1 + prime2, prime2, 0, 0 - prime1}
 {
-    const unsigned char *at = data;
-    const unsigned char *const end = data + size;
+}
+
+// Four independent lanes keep the multipliers busy side by side.
+inline void FastDigest::stripe(const unsigned char *at)
+{
+    m_lanes[0] = round(m_lanes[0], read64(at));
+    m_lanes[1] = round(m_lanes[1], read64(at + 8));
+    m_lanes[2] = round(m_lanes[2], read64(at + 16));
+    m_lanes[3] = round(m_lanes[3], read64(at + 24));
+}
+
+void FastDigest::update(const unsigned char *data, uint64_t size)
+{
+    m_total += size;
+    if (m_pendingSize > 0) {
+        const uint64_t taken = std::min(size, 32 - m_pendingSize);
+        std::memcpy(m_pending + m_pendingSize, data, taken);
+        m_pendingSize += taken;
+        data += taken;
+        size -= taken;
+        if (m_pendingSize < 32)
+            return;
+        stripe(m_pending);
+        m_pendingSize = 0;
+    }
+    for (; size >= 32; data += 32, size -= 32)
+        stripe(data);
+    std::memcpy(m_pending, data, size);
+    m_pendingSize = size;
+}
+
+uint64_t FastDigest::finish() const
+{
     uint64_t hash;
-    if (size >= 32) {
-        // Four independent lanes keep the multipliers busy side by side.
-        uint64_t lanes[4] = {prime1 + prime2, prime2, 0, 0 - prime1};
-        for (const unsigned char *const last = end - 32; at <= last; at += 32) {
-            lanes[0] = round(lanes[0], read64(at));
-            lanes[1] = round(lanes[1], read64(at + 8));
-            lanes[2] = round(lanes[2], read64(at + 16));
-            lanes[3] = round(lanes[3], read64(at + 24));
-        }
-        hash = rotl(lanes[0], 1) + rotl(lanes[1], 7) + rotl(lanes[2], 12) + rotl(lanes[3], 18);
-        for (uint64_t lane : lanes)
+    if (m_total >= 32) {
+        hash = rotl(m_lanes[0], 1) + rotl(m_lanes[1], 7) + rotl(m_lanes[2], 12) + rotl(m_lanes[3], 18);
+        for (uint64_t lane : m_lanes)
             hash = merge(hash, lane);
     } else {
         hash = prime5;
     }
-    hash += size;
+    hash += m_total;
+    const unsigned char *at = m_pending;
+    const unsigned char *const end = m_pending + m_pendingSize;
     for (; at + 8 <= end; at += 8)
         hash = rotl(hash ^ round(0, read64(at)), 27) * prime1 + prime4;
     if (at + 4 <= end) {
@@ -78,6 +105,13 @@ uint64_t fastDigest(const unsigned char *data, uint64_t size)
     hash *= prime3;
     hash ^= hash >> 32;
     return hash;
+}
+
+uint64_t fastDigest(const unsigned char *data, uint64_t size)
+{
+    FastDigest digest;
+    digest.update(data, size);
+    return digest.finish();
 }
 
 } // namespace orvik

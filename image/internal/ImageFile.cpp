@@ -100,14 +100,11 @@ void copyFile(int from, int to, uint64_t size)
 void checkCopy(int fd, const ImageLayout &layout, const std::vector<SectionContent> &sections)
 {
     std::atomic<bool> sectionsWritten{true};
-    std::atomic<bool> restUnchanged{true};
-    readPieces(fd, layout.size, 0, [&](Piece &piece) {
-        if (!blankSections(piece.data, piece.begin, piece.end, sections))
+    const std::vector<uint64_t> digests = readPieces(fd, layout.size, 0, [&](Chunk &chunk) {
+        if (!blankSections(chunk.data, chunk.begin, chunk.end, sections))
             sectionsWritten = false;
-        if (fastDigest(piece.data, piece.end - piece.begin) != layout.digests[piece.index])
-            restUnchanged = false;
     });
-    if (!restUnchanged)
+    if (digests != layout.digests)
         throw ImageChangedOnDisk("the image file changed on disk after it was loaded");
     if (!sectionsWritten)
         throw std::system_error(std::make_error_code(std::errc::io_error), "sections read back differ");

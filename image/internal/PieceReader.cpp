@@ -1,4 +1,5 @@
 #include "PieceReader.h"
+#include "FastDigest.h"
 
 #include <algorithm>
 #include <atomic>
@@ -46,23 +47,29 @@ void writeExactly(int fd, const unsigned char *bytes, uint64_t size, uint64_t of
     }
 }
 
-void readPieces(int fd, uint64_t size, uint64_t reach, const std::function<void(Piece &piece)> &visit)
+std::vector<uint64_t> readPieces(int fd, uint64_t size, uint64_t reach, const std::function<void(Chunk &chunk)> &visit)
 {
     const uint64_t pieces = (size + imageReadPiece - 1) / imageReadPiece;
+    std::vector<uint64_t> digests(pieces);
     const uint64_t readers = std::clamp<uint64_t>(pieces / 8, 1, maxReaders);
     std::atomic<uint64_t> nextPiece{0};
     std::mutex failureLock;
     std::exception_ptr failure;
     const auto read = [&] {
         try {
-            std::vector<unsigned char> buffer(std::min(size, imageReadPiece + reach));
+            std::vector<unsigned char> buffer(std::min(size, imageReadChunk + reach));
             for (uint64_t index; (index = nextPiece.fetch_add(1)) < pieces;) {
-                const uint64_t begin = index * imageReadPiece;
-                const uint64_t end = std::min(size, begin + imageReadPiece);
-                const uint64_t readEnd = std::min(size, end + reach);
-                readExactly(fd, buffer.data(), begin, readEnd);
-                Piece piece{index, begin, end, buffer.data(), readEnd - begin};
-                visit(piece);
+                const uint64_t pieceEnd = std::min(size, (index + 1) * imageReadPiece);
+                FastDigest digest;
+                for (uint64_t begin = index * imageReadPiece; begin < pieceEnd; begin += imageReadChunk) {
+                    const uint64_t end = std::min(pieceEnd, begin + imageReadChunk);
+                    const uint64_t readEnd = std::min(size, end + reach);
+                    readExactly(fd, buffer.data(), begin, readEnd);
+                    Chunk chunk{index, begin, end, buffer.data(), readEnd - begin};
+                    visit(chunk);
+                    digest.update(buffer.data(), end - begin);
+                }
+                digests[index] = digest.finish();
             }
         } catch (...) {
             nextPiece = pieces;
@@ -85,6 +92,7 @@ void readPieces(int fd, uint64_t size, uint64_t reach, const std::function<void(
         thread.join();
     if (failure)
         std::rethrow_exception(failure);
+    return digests;
 }
 
 } // namespace orvik

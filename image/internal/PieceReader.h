@@ -2,17 +2,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace orvik {
 
-// The stretch of a file that is read, searched and digested at once; pieces begin at its
-// multiples.
+// The stretch of a file that one digest covers; pieces begin at its multiples.
 constexpr uint64_t imageReadPiece = uint64_t(2) << 20;
+// What one read brings in: small enough that a reader's buffer costs a fresh process few
+// page faults, as cat's does, and a whole part of a piece.
+constexpr uint64_t imageReadChunk = uint64_t(128) << 10;
 
-// What a reader thread sees of one piece: the file's bytes [begin, end), followed by up to
-// `reach` bytes of the next piece (fewer at the end of the file), so that a search can find
-// what straddles two pieces.
-struct Piece
+// What a reader thread sees of one read: the file's bytes [begin, end), part of piece
+// `index`, followed by up to `reach` further bytes of the file (fewer at its end), so that
+// a search can find what straddles two reads.
+struct Chunk
 {
     uint64_t index;
     uint64_t begin;
@@ -21,11 +24,12 @@ struct Piece
     uint64_t size;       // bytes in data
 };
 
-// Reads [0, size) of the open file with pread, as cat does, each reader thread into its
-// own reused buffer, and hands every piece to `visit`, from several threads at once. A
-// thread the system refuses to create leaves the reading to the ones there are.
+// Reads [0, size) of the open file with pread, as cat does, each reader thread a piece at
+// a time into its own reused buffer, and hands every read to `visit`, from several threads
+// at once. A thread the system refuses to create leaves the reading to the ones there are.
+// Returns the digest of every piece, taken of its bytes as `visit` left them.
 // Throws std::system_error; a file that ends early counts as an input/output error.
-void readPieces(int fd, uint64_t size, uint64_t reach, const std::function<void(Piece &piece)> &visit);
+std::vector<uint64_t> readPieces(int fd, uint64_t size, uint64_t reach, const std::function<void(Chunk &chunk)> &visit);
 
 // Reads [begin, end) of the file into `bytes`. Throws std::system_error.
 void readExactly(int fd, unsigned char *bytes, uint64_t begin, uint64_t end);

@@ -1,4 +1,5 @@
 // Locating, reading and replacing the marker-delimited sections of an image held in memory.
+#include "FastDigest.h"
 #include "FileDescriptor.h"
 #include "FileIo.h"
 #include "Image.h"
@@ -257,9 +258,10 @@ TEST_F(SectionLocation, FindsMarkersThatStraddleTheReadPieces)
     EXPECT_EQ(text(image->sectionData(UEFI)), uefiData.substr(0, image->sectionSize(UEFI)));
 }
 
-// Several readers share the file: each piece is seen once, with the file's bytes and as
-// many of the next piece's as a marker search needs.
-TEST_F(SectionLocation, EveryPieceIsReadOnceWithItsReach)
+// Several readers share the file: each read is seen once, with the file's bytes and as
+// many of the next ones as a marker search needs, and every piece's digest is that of its
+// bytes however they came in.
+TEST_F(SectionLocation, EveryChunkIsReadOnceWithItsReach)
 {
     std::string content(9 * imageReadPiece + 12345, '\0');
     for (size_t i = 0; i < content.size(); ++i)
@@ -271,18 +273,46 @@ TEST_F(SectionLocation, EveryPieceIsReadOnceWithItsReach)
     ASSERT_TRUE(fd.isOpen());
     constexpr uint64_t reach = 66;
     std::mutex lock;
-    std::vector<std::pair<uint64_t, uint64_t>> pieces;
-    readPieces(fd.get(), content.size(), reach, [&](Piece &piece) {
-        EXPECT_EQ(piece.begin, piece.index * imageReadPiece);
-        EXPECT_EQ(std::string(reinterpret_cast<const char *>(piece.data), piece.size),
-                  content.substr(piece.begin, std::min<uint64_t>(content.size(), piece.end + reach) - piece.begin));
+    std::vector<std::pair<uint64_t, uint64_t>> chunks;
+    const std::vector<uint64_t> digests = readPieces(fd.get(), content.size(), reach, [&](Chunk &chunk) {
+        EXPECT_EQ(chunk.index, chunk.begin / imageReadPiece);
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(chunk.data), chunk.size),
+                  content.substr(chunk.begin, std::min<uint64_t>(content.size(), chunk.end + reach) - chunk.begin));
         const std::lock_guard<std::mutex> guard(lock);
-        pieces.emplace_back(piece.begin, piece.end);
+        chunks.emplace_back(chunk.begin, chunk.end);
     });
-    std::sort(pieces.begin(), pieces.end());
-    ASSERT_EQ(pieces.size(), 10u);
-    for (size_t i = 0; i < pieces.size(); ++i)
-        EXPECT_EQ(pieces[i], std::make_pair(i * imageReadPiece, std::min<uint64_t>(content.size(), (i + 1) * imageReadPiece)));
+    std::sort(chunks.begin(), chunks.end());
+    ASSERT_EQ(chunks.size(), (content.size() + imageReadChunk - 1) / imageReadChunk);
+    for (size_t i = 0; i < chunks.size(); ++i)
+        EXPECT_EQ(chunks[i], std::make_pair(i * imageReadChunk, std::min<uint64_t>(content.size(), (i + 1) * imageReadChunk)));
+    ASSERT_EQ(digests.size(), 10u);
+    for (size_t i = 0; i < digests.size(); ++i) {
+        const std::string piece = content.substr(i * imageReadPiece, imageReadPiece);
+        EXPECT_EQ(digests[i], fastDigest(reinterpret_cast<const unsigned char *>(piece.data()), piece.size())) << i;
+    }
+}
+
+// The digest of bytes that come in parts is that of the bytes in a row, however they are
+// cut; any changed byte changes it.
+TEST(FastDigestOfParts, IsTheDigestOfTheWhole)
+{
+    std::vector<unsigned char> bytes(1000);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<unsigned char>(i * 31 + 7);
+    for (uint64_t size : {0u, 3u, 31u, 32u, 33u, 100u, 1000u}) {
+        const uint64_t whole = fastDigest(bytes.data(), size);
+        for (uint64_t cut : {uint64_t(1), uint64_t(5), uint64_t(32), uint64_t(45)}) {
+            FastDigest parts;
+            for (uint64_t at = 0; at < size; at += cut)
+                parts.update(bytes.data() + at, std::min(cut, size - at));
+            EXPECT_EQ(parts.finish(), whole) << size << " in parts of " << cut;
+        }
+        for (uint64_t changed = 0; changed < size; changed += 7) {
+            std::vector<unsigned char> other(bytes.begin(), bytes.begin() + std::ptrdiff_t(size));
+            other[changed] ^= 1;
+            EXPECT_NE(fastDigest(other.data(), size), whole) << size << " byte " << changed;
+        }
+    }
 }
 
 // A section larger than any the product makes (here a preferences document of 2.5 GiB,
