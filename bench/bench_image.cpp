@@ -220,11 +220,22 @@ int main(int argc, char **argv)
 
     const Measurement startup = measure([] { run(shellQuoted(self) + " --nothing"); });
     std::printf("median of %d runs; start-up of an empty process run: %.3f s\n", runs(), startup.seconds);
-    std::printf("%-14s %-24s %9s %9s %7s %9s\n", "image", "operation", "step s", "process s", "ratio", "+MiB");
-    const auto row = [](const std::string &image, const char *name, const Measurement &step, double process,
-                        double ratio) {
-        std::printf("%-14s %-24s %9.3f %9.3f %7s %9.1f\n", image.c_str(), name, step.seconds, process,
-                    ratio > 0 ? (std::to_string(ratio).substr(0, 4)).c_str() : "", step.aboveMiB);
+    std::printf("%-14s %-24s %9s %9s %10s %10s %9s\n", "image", "operation", "step s", "process s", "step ratio",
+                "proc ratio", "+MiB");
+    // Against the plain tool's figure of the same kind; a process's figure without the
+    // start-up of an empty run, where what is left is large enough to compare.
+    const auto row = [&](const std::string &image, const char *name, const Measurement &step, double process,
+                         const Measurement *plainStep, double plainProcess) {
+        std::string stepRatio;
+        std::string processRatio;
+        if (plainStep) {
+            stepRatio = std::to_string(step.seconds / plainStep->seconds).substr(0, 4);
+            if (plainProcess - startup.seconds > 0.005)
+                processRatio =
+                    std::to_string((process - startup.seconds) / (plainProcess - startup.seconds)).substr(0, 4);
+        }
+        std::printf("%-14s %-24s %9.3f %9.3f %10s %10s %9.1f\n", image.c_str(), name, step.seconds, process,
+                    stepRatio.c_str(), processRatio.c_str(), step.aboveMiB);
         std::fflush(stdout);
     };
     for (uint64_t size : sizes) {
@@ -240,19 +251,20 @@ int main(int argc, char **argv)
             const Measurement loadStep = measure([&] { loaded = load(path); }, [&] { loaded.reset(); });
             loaded.reset();
             const Measurement loadProcess = measure([&] { run(shellQuoted(self) + " --load " + shellQuoted(path)); });
-            row(name, "cat", cat, catProcess.seconds, 0);
-            row(name, "load", loadStep, loadProcess.seconds,
-                (loadProcess.seconds - startup.seconds) / std::max(1e-9, catProcess.seconds - startup.seconds));
+            row(name, "cat", cat, catProcess.seconds, nullptr, 0);
+            row(name, "load", loadStep, loadProcess.seconds, &cat, catProcess.seconds);
 
             const Measurement copied = measure([&] { copyAndSync(path, copy); });
             const Measurement copiedProcess =
                 measure([&] { run("cp " + shellQuoted(path) + " " + shellQuoted(copy) + " && sync " + shellQuoted(copy)); });
             std::filesystem::remove(copy);
-            auto image = load(path);
-            char fill = 'a';
+            // After Save as the image is the new file: each run saves from a fresh load.
+            std::shared_ptr<orvik::IImage> image;
             const Measurement saveAs = measure([&] { image->saveAs(saved); }, [&] {
-                edit(*image, fill++);
+                image.reset();
                 std::filesystem::remove(saved);
+                image = load(path);
+                edit(*image, 'p');
             });
             image.reset();
             std::filesystem::remove(saved);
@@ -260,13 +272,13 @@ int main(int argc, char **argv)
                                                                 + shellQuoted(saved)); },
                                                       [&] { std::filesystem::remove(saved); });
             std::filesystem::remove(saved);
-            row(name, "cp + sync", copied, copiedProcess.seconds, 0);
-            row(name, "save as", saveAs, saveAsProcess.seconds, saveAs.seconds / copied.seconds);
+            row(name, "cp + sync", copied, copiedProcess.seconds, nullptr, 0);
+            row(name, "save as", saveAs, saveAsProcess.seconds, &copied, copiedProcess.seconds);
 
             image = load(path);
             const Measurement unchanged = measure([&] { image->save(); });
             image.reset();
-            row(name, "save in place, no edit", unchanged, 0, 0);
+            row(name, "save in place, no edit", unchanged, 0, nullptr, 0);
             std::filesystem::remove(path);
         }
     }
