@@ -80,6 +80,25 @@ public:
     SaveHookScope &operator=(const SaveHookScope &) = delete;
 };
 
+// Saves the image as `target` in a child process that is killed when the save reaches
+// `point`; false when the save ended any other way.
+bool killedSavingAt(IImage &image, const std::string &target, SavePoint point)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        setSaveHook([point](SavePoint reached) {
+            if (reached == point)
+                ::raise(SIGKILL);
+        });
+        image.saveAs(target);
+        ::_exit(0);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 class ImageSaving : public ::testing::Test
 {
 protected:
@@ -147,20 +166,7 @@ TEST_F(ImageSaving, KilledMidwayLeavesNothingBehind)
 {
     auto image = makeImage(dir.path(), 20u << 20);
     image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
-    const std::string target = dir.file("copy.iso");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        setSaveHook([](SavePoint point) {
-            if (point == SavePoint::Copying)
-                ::raise(SIGKILL);
-        });
-        image->saveAs(target);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
+    ASSERT_TRUE(killedSavingAt(*image, dir.file("copy.iso"), SavePoint::Copying)) << "the save was not killed";
 
     EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"image.iso"});
     EXPECT_EQ(testsupport::readFile(path), original);
@@ -424,8 +430,7 @@ TEST_F(ImageSaving, SavedInPlaceSavesAgain)
     EXPECT_EQ(testsupport::readFile(dir.file("copy.iso")), expected);
 }
 
-// More images open at once than the process watches mappings for: the rest are read into
-// memory and behave the same.
+// Many images open at once: none holds anything of its file, and each saves its own.
 TEST_F(ImageSaving, ManyImagesOpenAtOnceAllLoadAndSave)
 {
     std::vector<std::shared_ptr<IImage>> images;
@@ -626,19 +631,7 @@ TEST_P(KilledSave, LeavesNothingTheNextSaveKeeps)
     image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
     const std::string target = dir.file("copy.iso");
     setUnnamedTemporaryFilesAllowed(kill.unnamed);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        setSaveHook([&](SavePoint point) {
-            if (point == kill.point)
-                ::raise(SIGKILL);
-        });
-        image->saveAs(target);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
+    ASSERT_TRUE(killedSavingAt(*image, target, kill.point)) << "the save was not killed";
     std::vector<std::string> left = folderEntries(dir.path());
     ASSERT_EQ(left.size(), 2u);
     EXPECT_TRUE(isTemporaryFile(left[0])) << left[0];
