@@ -1,9 +1,13 @@
-// Loading and saving images of 64 MiB, 1 GiB and 4 GiB against what the plain tools do
-// with the same file: a load against `cat IMAGE > /dev/null` (a chunked read into one
-// reused buffer), a save against `cp` followed by `sync`. Each figure is the best of a
-// few runs with a warm page cache; the ratios are printed with the peak resident memory
-// above the image. The images carry all nine sections near their end, so the marker
-// search crosses the whole file. Files go to $KELMORA_BENCH_DIR, else the temp folder.
+// Loading and saving images against what the plain tools do with the same file, with a
+// warm page cache: a load against `cat IMAGE > /dev/null`, a Save as against `cp` followed
+// by `sync`, and a save in place without edits. Each image is written twice, once in 4 KiB
+// writes and once in 2 MiB writes, since the page cache may hold the two differently.
+// Every figure is the median of several runs, measured both as a step inside this process
+// and as a whole process (this program started again for the one operation, `cat` and
+// `cp`/`sync` started by the shell; the start-up of an empty run is printed apart). The
+// memory figure is the peak of the process's resident memory above what it held before
+// the step: with nothing of the file mapped, that is private memory.
+// Files go to $KELMORA_BENCH_DIR, else the temp folder; $KELMORA_BENCH_RUNS sets the runs.
 // Usage: bench_image [SIZE_MiB...]
 #include "IImage.h"
 #include "SectionKey.h"
@@ -26,7 +30,12 @@
 namespace {
 
 constexpr uint64_t MiB = 1024 * 1024;
-constexpr int runs = 3;
+
+int runs()
+{
+    const char *configured = std::getenv("KELMORA_BENCH_RUNS");
+    return configured ? std::max(1, std::atoi(configured)) : 5;
+}
 
 std::filesystem::path benchFolder()
 {
@@ -40,12 +49,19 @@ std::filesystem::path benchFolder()
     return folder;
 }
 
-// Pseudo-random bytes (no marker occurs by chance) with the nine sections in the last MiB,
-// written in pieces so that making a 4 GiB image needs no 4 GiB of memory.
-std::string makeImage(uint64_t size)
+std::string shellQuoted(const std::string &text)
 {
-    const std::string path = (benchFolder() / ("image-" + std::to_string(size / MiB) + ".iso")).string();
-    std::ofstream file(path, std::ios::binary);
+    return "'" + text + "'";
+}
+
+// Pseudo-random bytes (no marker occurs by chance) with the nine sections in the last MiB,
+// written `writeSize` bytes at a time and flushed.
+std::string makeImage(uint64_t size, uint64_t writeSize)
+{
+    const std::string path = (benchFolder() / ("image-" + std::to_string(size / MiB) + "-"
+                                               + std::to_string(writeSize / 1024) + "k.iso"))
+                                 .string();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     std::string piece(64 * MiB, '\0');
     uint64_t state = 0x9e3779b97f4a7c15u;
     for (uint64_t done = 0; done < size; done += piece.size()) {
@@ -56,7 +72,7 @@ std::string makeImage(uint64_t size)
             std::memcpy(&piece[at], &state, 8);
         }
         if (done + piece.size() >= size) {
-            uint64_t at = piece.size() - MiB;
+            uint64_t at = std::min<uint64_t>(piece.size(), size - done) - MiB;
             for (const auto &[key, markers] : orvik::sectionMarkers()) {
                 const std::string section = markers.end ? markers.start + std::string(16 * 1024, 'd') + *markers.end
                                                         : markers.start + std::string(4096 - markers.start.size(), 'd');
@@ -64,10 +80,15 @@ std::string makeImage(uint64_t size)
                 at += section.size() + 1000;
             }
         }
-        file.write(piece.data(), std::streamsize(std::min<uint64_t>(piece.size(), size - done)));
+        const uint64_t length = std::min<uint64_t>(piece.size(), size - done);
+        for (uint64_t at = 0; at < length; at += writeSize) {
+            const size_t chunk = std::min(writeSize, length - at);
+            if (::write(fd, piece.data() + at, chunk) != ssize_t(chunk))
+                throw std::runtime_error("cannot write the image");
+        }
     }
-    if (!file.flush())
-        throw std::runtime_error("cannot write the image");
+    ::fsync(fd);
+    ::close(fd);
     return path;
 }
 
@@ -76,12 +97,12 @@ void resetPeakMemory()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-uint64_t peakMemory()
+uint64_t statusField(const char *name)
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stoull(line.substr(6)) * 1024;
+        if (line.rfind(name, 0) == 0)
+            return std::stoull(line.substr(std::strlen(name))) * 1024;
     }
     return 0;
 }
@@ -114,79 +135,152 @@ void copyAndSync(const std::string &from, const std::string &to)
     ::close(in);
 }
 
-// The loaded image is released outside the measurement: freeing memory is no part of a load.
-std::shared_ptr<orvik::IImage> loadedImage;
-
-void load(const std::string &path)
+std::shared_ptr<orvik::IImage> load(const std::string &path)
 {
-    loadedImage = orvik::createImage(path, {});
-    if (!loadedImage || loadedImage->availableSections().size() != 9)
+    auto image = orvik::createImage(path, {});
+    if (!image || image->availableSections().size() != 9)
         throw std::runtime_error("the image did not load with all its sections");
+    return image;
+}
+
+void edit(orvik::IImage &image, char fill)
+{
+    image.setSectionData(orvik::PREFERENCES, std::vector<unsigned char>(1000, static_cast<unsigned char>(fill)), false);
 }
 
 struct Measurement
 {
-    double seconds;
-    uint64_t peak;
+    double seconds; // median
+    double aboveMiB; // peak resident memory above the start, largest of the runs
 };
 
-// The best of a few runs, after one that warms the page cache; earlier dirty pages are
-// flushed first, or their write-back would slow the run down.
-Measurement measure(const std::function<void()> &operation)
+// The median of the runs, after one that warms the page cache. Dirty pages are flushed
+// before each run, or their write-back would slow it down; `prepare` runs unmeasured.
+Measurement measure(const std::function<void()> &operation, const std::function<void()> &prepare = {})
 {
+    if (prepare)
+        prepare();
     operation();
-    Measurement best{1e30, 0};
-    for (int run = 0; run < runs; ++run) {
-        loadedImage.reset();
+    std::vector<double> times;
+    double above = 0;
+    for (int run = 0; run < runs(); ++run) {
+        if (prepare)
+            prepare();
         ::sync();
         resetPeakMemory();
+        const double before = double(statusField("VmRSS:"));
         const auto start = std::chrono::steady_clock::now();
         operation();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        best.seconds = std::min(best.seconds, seconds);
-        best.peak = std::max(best.peak, peakMemory());
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        above = std::max(above, (double(statusField("VmHWM:")) - before) / MiB);
     }
-    return best;
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], above};
+}
+
+void run(const std::string &command)
+{
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error("failed: " + command);
+}
+
+std::string self;
+
+// A single operation in a process of its own.
+int runOne(int argc, char **argv)
+{
+    const std::string what = argv[1];
+    if (what == "--nothing")
+        return 0;
+    if (what == "--load" && argc == 3) {
+        load(argv[2]);
+        return 0;
+    }
+    if (what == "--save-as" && argc == 4) {
+        auto image = load(argv[2]);
+        edit(*image, 'p');
+        image->saveAs(argv[3]);
+        return 0;
+    }
+    return 2;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    self = std::filesystem::canonical("/proc/self/exe").string();
+    if (argc > 1 && argv[1][0] == '-')
+        return runOne(argc, argv);
     std::vector<uint64_t> sizes;
     for (int i = 1; i < argc; ++i)
         sizes.push_back(std::stoull(argv[i]) * MiB);
     if (sizes.empty())
-        sizes = {64 * MiB, 1024 * MiB, 4096 * MiB};
+        sizes = {64 * MiB, 1024 * MiB};
 
-    std::printf("%-8s %9s %9s %9s %11s %10s %9s %14s %9s\n", "size", "cat s", "load s", "load/cat", "load +MiB",
-                "cp+sync s", "save s", "save/(cp+sync)", "save +MiB");
-    for (uint64_t size : sizes) {
-        const std::string path = makeImage(size);
-        const std::string copy = (benchFolder() / "copy.iso").string();
-        const std::string saved = (benchFolder() / "saved.iso").string();
-
-        const Measurement cat = measure([&] { catRead(path); });
-        const Measurement loaded = measure([&] { load(path); });
-        loadedImage.reset();
-        const Measurement copied = measure([&] { copyAndSync(path, copy); });
-        std::filesystem::remove(copy);
-        auto image = orvik::createImage(path, {});
-        const std::vector<unsigned char> preferences(1000, 'p');
-        const Measurement save = measure([&] {
-            image->setSectionData(orvik::PREFERENCES, preferences, false);
-            image->saveAs(saved);
-        });
-        image.reset();
-        std::filesystem::remove(saved);
-        std::filesystem::remove(path);
-
-        const auto above = [&](const Measurement &m) { return (double(m.peak) - double(size)) / MiB; };
-        std::printf("%5lluMiB %9.3f %9.3f %9.2f %11.1f %10.3f %9.3f %14.2f %9.1f\n",
-                    static_cast<unsigned long long>(size / MiB), cat.seconds, loaded.seconds,
-                    loaded.seconds / cat.seconds, above(loaded), copied.seconds, save.seconds,
-                    save.seconds / copied.seconds, above(save));
+    const Measurement startup = measure([] { run(shellQuoted(self) + " --nothing"); });
+    std::printf("median of %d runs; start-up of an empty process run: %.3f s\n", runs(), startup.seconds);
+    std::printf("%-14s %-24s %9s %9s %10s %10s %9s\n", "image", "operation", "step s", "process s", "step ratio",
+                "proc ratio", "+MiB");
+    // Against the plain tool's figure of the same kind; a process's figure without the
+    // start-up of an empty run, where what is left is large enough to compare.
+    const auto row = [&](const std::string &image, const char *name, const Measurement &step, double process,
+                         const Measurement *plainStep, double plainProcess) {
+        std::string stepRatio;
+        std::string processRatio;
+        if (plainStep) {
+            stepRatio = std::to_string(step.seconds / plainStep->seconds).substr(0, 4);
+            if (plainProcess - startup.seconds > 0.005)
+                processRatio =
+                    std::to_string((process - startup.seconds) / (plainProcess - startup.seconds)).substr(0, 4);
+        }
+        std::printf("%-14s %-24s %9.3f %9.3f %10s %10s %9.1f\n", image.c_str(), name, step.seconds, process,
+                    stepRatio.c_str(), processRatio.c_str(), step.aboveMiB);
         std::fflush(stdout);
+    };
+    for (uint64_t size : sizes) {
+        for (uint64_t writeSize : {4 * uint64_t(1024), 2 * MiB}) {
+            const std::string name = std::to_string(size / MiB) + "MiB/" + (writeSize == 2 * MiB ? "2MiB" : "4KiB");
+            const std::string path = makeImage(size, writeSize);
+            const std::string copy = (benchFolder() / "copy.iso").string();
+            const std::string saved = (benchFolder() / "saved.iso").string();
+
+            const Measurement cat = measure([&] { catRead(path); });
+            const Measurement catProcess = measure([&] { run("cat " + shellQuoted(path) + " > /dev/null"); });
+            std::shared_ptr<orvik::IImage> loaded;
+            const Measurement loadStep = measure([&] { loaded = load(path); }, [&] { loaded.reset(); });
+            loaded.reset();
+            const Measurement loadProcess = measure([&] { run(shellQuoted(self) + " --load " + shellQuoted(path)); });
+            row(name, "cat", cat, catProcess.seconds, nullptr, 0);
+            row(name, "load", loadStep, loadProcess.seconds, &cat, catProcess.seconds);
+
+            const Measurement copied = measure([&] { copyAndSync(path, copy); });
+            const Measurement copiedProcess =
+                measure([&] { run("cp " + shellQuoted(path) + " " + shellQuoted(copy) + " && sync " + shellQuoted(copy)); });
+            std::filesystem::remove(copy);
+            // After Save as the image is the new file: each run saves from a fresh load.
+            std::shared_ptr<orvik::IImage> image;
+            const Measurement saveAs = measure([&] { image->saveAs(saved); }, [&] {
+                image.reset();
+                std::filesystem::remove(saved);
+                image = load(path);
+                edit(*image, 'p');
+            });
+            image.reset();
+            std::filesystem::remove(saved);
+            const Measurement saveAsProcess = measure([&] { run(shellQuoted(self) + " --save-as " + shellQuoted(path) + " "
+                                                                + shellQuoted(saved)); },
+                                                      [&] { std::filesystem::remove(saved); });
+            std::filesystem::remove(saved);
+            row(name, "cp + sync", copied, copiedProcess.seconds, nullptr, 0);
+            row(name, "save as", saveAs, saveAsProcess.seconds, &copied, copiedProcess.seconds);
+
+            image = load(path);
+            const Measurement unchanged = measure([&] { image->save(); });
+            image.reset();
+            row(name, "save in place, no edit", unchanged, 0, nullptr, 0);
+            std::filesystem::remove(path);
+        }
     }
     std::filesystem::remove_all(benchFolder());
     return 0;

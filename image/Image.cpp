@@ -1,15 +1,20 @@
 #include "Image.h"
-#include "FileIo.h"
+#include "FastDigest.h"
+#include "FileDescriptor.h"
 #include "ImageException.h"
 #include "MarkerFinder.h"
+#include "PieceReader.h"
 #include "SectionKey.h"
 #include "SectionMarkers.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <boost/format.hpp>
+#include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace orvik {
 
@@ -17,6 +22,10 @@ namespace {
 
 // Sections without an end marker take this many bytes, their start marker included.
 constexpr uint64_t fixedSectionLength = 4096;
+
+// The largest section the product makes is its flex container, a few MiB; a preferences
+// document is some tens of KiB. A larger one is no image of the product.
+constexpr uint64_t maxSectionSize = uint64_t(256) << 20;
 
 template<typename... Args>
 ImageException imageError(ImageException::Cause cause, const char *format, const Args &...args)
@@ -32,11 +41,11 @@ ImageException imageError(const char *format, const Args &...args)
     return imageError(ImageException::Cause::Other, format, args...);
 }
 
-ImageException::Cause causeOf(const std::system_error &error)
+ImageException::Cause causeOf(const std::error_code &error)
 {
-    if (error.code() == std::errc::no_space_on_device || error.code().value() == EDQUOT)
+    if (error == std::errc::no_space_on_device || error.value() == EDQUOT)
         return ImageException::Cause::NoSpace;
-    if (error.code() == std::errc::file_too_large)
+    if (error == std::errc::file_too_large)
         return ImageException::Cause::FileTooLarge;
     return ImageException::Cause::Other;
 }
@@ -89,7 +98,6 @@ std::shared_ptr<IImage> createImage(const std::string &path, const std::set<int>
 
 Image::Image(const std::string &path, const std::set<int> &keys)
     : m_path(std::filesystem::u8path(path))
-    , m_loadedFrom(std::filesystem::u8path(path))
 {
     std::error_code error;
     const auto type = std::filesystem::status(m_path, error).type();
@@ -103,57 +111,123 @@ Image::Image(const std::string &path, const std::set<int> &keys)
     (void)keys;
 }
 
+// One pass over the file finds the markers and takes a digest of every piece; a second
+// reads the few pieces that hold sections again, keeps the sections' bytes and takes the
+// pieces' digests without them. The file is closed at the end: nothing holds it open
+// between load and save.
 void Image::readAndLocate(const std::string &path)
 {
     const MarkerFinder &finder = markerTable().finder;
-    std::vector<MarkerFinder::Occurrence> markers;
-    std::mutex markersLock;
-    const auto scanPiece = [&](const unsigned char *data, uint64_t begin, uint64_t end) {
-        std::vector<MarkerFinder::Occurrence> found;
-        finder.findAll(data + begin, end - begin, 0, end - begin, found);
-        if (found.empty())
-            return;
-        const std::lock_guard<std::mutex> lock(markersLock);
-        for (const MarkerFinder::Occurrence &occurrence : found)
-            markers.push_back({occurrence.marker, occurrence.position + begin});
-    };
+    const uint64_t reach = finder.longestMarker() - 1;
     try {
-        m_bytes = readImageFile(m_path, scanPiece);
+        const FileDescriptor fd(::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+        struct stat status {};
+        if (!fd.isOpen() || ::fstat(fd.get(), &status) != 0)
+            throw std::system_error(errno, std::generic_category(), "open");
+        if (!S_ISREG(status.st_mode))
+            throw imageError("Regular file expected instead of %s\r\n", path);
+        std::error_code ignored;
+        m_origin = {m_path, std::filesystem::is_symlink(m_path, ignored), FileIdentity::of(status)};
+        m_layout.size = uint64_t(status.st_size);
+
+        std::vector<MarkerFinder::Occurrence> markers;
+        std::mutex markersLock;
+        const std::vector<uint64_t> digests = readPieces(fd.get(), m_layout.size, reach, [&](Chunk &chunk) {
+            std::vector<MarkerFinder::Occurrence> found;
+            finder.findAll(chunk.data, chunk.size, 0, chunk.end - chunk.begin, found);
+            if (found.empty())
+                return;
+            const std::lock_guard<std::mutex> lock(markersLock);
+            for (const MarkerFinder::Occurrence &occurrence : found)
+                markers.push_back({occurrence.marker, occurrence.position + chunk.begin});
+        });
+        std::sort(markers.begin(), markers.end(),
+                  [](const auto &a, const auto &b) { return a.position < b.position; });
+
+        for (const auto &entry : sectionMarkers())
+            m_sections.emplace(entry.first, locateSection(entry.first, markers));
+        refuseEntangledSections(markers);
+        keepSectionBytes(fd.get(), digests);
     } catch (const std::system_error &) {
         throw imageError("Failed to read file %s\r\n", path);
     } catch (const std::bad_alloc &) {
         throw imageError("Failed to read file %s\r\n", path);
     }
-    // Markers that cross from one piece into the next.
-    const uint64_t reach = finder.longestMarker() - 1;
-    for (uint64_t boundary = imageReadPiece; boundary < m_bytes.size(); boundary += imageReadPiece) {
-        const uint64_t from = boundary - std::min(boundary, reach);
-        std::vector<MarkerFinder::Occurrence> found;
-        finder.findAll(m_bytes.data() + from, std::min(m_bytes.size(), boundary + reach) - from, 0, boundary - from,
-                       found);
-        for (const MarkerFinder::Occurrence &occurrence : found) {
-            if (from + occurrence.position + finder.markers()[occurrence.marker].size() > boundary)
-                markers.push_back({occurrence.marker, from + occurrence.position});
-        }
-    }
-    std::sort(markers.begin(), markers.end(),
-              [](const auto &a, const auto &b) { return a.position < b.position; });
+}
 
-    for (const auto &entry : sectionMarkers())
-        m_sections.emplace(entry.first, locateSection(entry.first, markers));
-    refuseEntangledSections(markers);
+void Image::keepSectionBytes(int fd, const std::vector<uint64_t> &pieceDigests)
+{
+    const uint64_t reach = markerTable().finder.longestMarker() - 1;
+    std::vector<SectionContent> places;
+    std::vector<std::pair<uint64_t, uint64_t>> kept; // sections with the bytes around them
+    for (const auto &[key, section] : m_sections) {
+        if (!section)
+            continue;
+        SectionBytes &bytes = m_bytes[key];
+        bytes.data.resize(section->size);
+        bytes.before.resize(std::min(section->offset, reach));
+        bytes.after.resize(std::min(m_layout.size - section->offset - section->size, reach));
+        places.push_back({section->offset, section->size, nullptr});
+        kept.emplace_back(section->offset - bytes.before.size(), section->offset + section->size + bytes.after.size());
+    }
+    const auto copyOverlap = [](std::vector<unsigned char> &to, uint64_t at, const unsigned char *chunk,
+                                uint64_t begin, uint64_t end) {
+        const uint64_t from = std::max(begin, at);
+        const uint64_t until = std::min(end, at + to.size());
+        if (from < until)
+            std::copy(chunk + (from - begin), chunk + (until - begin), to.begin() + std::ptrdiff_t(from - at));
+    };
+
+    // In reads as small as the first pass's: fresh memory costs a page fault per page.
+    m_layout.digests = pieceDigests;
+    std::vector<unsigned char> chunk;
+    for (uint64_t index = 0; index < pieceDigests.size(); ++index) {
+        const uint64_t pieceBegin = index * imageReadPiece;
+        const uint64_t pieceEnd = std::min(m_layout.size, pieceBegin + imageReadPiece);
+        if (std::none_of(kept.begin(), kept.end(),
+                         [&](const auto &range) { return range.first < pieceEnd && pieceBegin < range.second; }))
+            continue;
+        chunk.resize(std::min(imageReadChunk, m_layout.size));
+        FastDigest asRead;
+        FastDigest withoutSections;
+        for (uint64_t begin = pieceBegin; begin < pieceEnd; begin += imageReadChunk) {
+            const uint64_t end = std::min(pieceEnd, begin + imageReadChunk);
+            readExactly(fd, chunk.data(), begin, end);
+            asRead.update(chunk.data(), end - begin);
+            for (const auto &[key, section] : m_sections) {
+                if (!section)
+                    continue;
+                SectionBytes &bytes = m_bytes[key];
+                copyOverlap(bytes.before, section->offset - bytes.before.size(), chunk.data(), begin, end);
+                copyOverlap(bytes.data, section->offset, chunk.data(), begin, end);
+                copyOverlap(bytes.after, section->offset + section->size, chunk.data(), begin, end);
+            }
+            blankSections(chunk.data(), begin, end, places);
+            withoutSections.update(chunk.data(), end - begin);
+        }
+        // The sections must come from the bytes the first pass saw.
+        if (asRead.finish() != pieceDigests[index])
+            throw std::system_error(std::make_error_code(std::errc::io_error), "file changed while read");
+        m_layout.digests[index] = withoutSections.finish();
+    }
+    for (auto &[key, bytes] : m_bytes)
+        bytes.stored = bytes.data;
 }
 
 // A marker inside a section's data, or two sections sharing bytes, mean that a marker
 // turned up where the image's maker did not put one (in a certificate, in the container's
 // filler): the first occurrence would then open a section that reaches over other
-// sections, and writing it would wipe them.
+// sections, and writing it would wipe them. A section larger than any the product makes
+// is no section of its either, and would cost its size in memory.
 void Image::refuseEntangledSections(const std::vector<MarkerFinder::Occurrence> &markers) const
 {
     const std::vector<std::string> &texts = markerTable().finder.markers();
     for (const auto &[key, section] : m_sections) {
         if (!section)
             continue;
+        if (section->size > maxSectionSize)
+            throw imageError("Data section too large, path = \"%s\", key = %d, key_name = %s, size = %d\r\n",
+                             m_path.u8string(), key, sectionKeyName(key), section->size);
         const uint64_t end = section->offset + section->size;
         for (const MarkerFinder::Occurrence &marker : markers) {
             if (marker.position < end && marker.position + texts[marker.marker].size() > section->offset)
@@ -166,17 +240,6 @@ void Image::refuseEntangledSections(const std::vector<MarkerFinder::Occurrence> 
                                  m_path.u8string(), key, sectionKeyName(key));
         }
     }
-}
-
-// The image's bytes outside its sections are the file's it was loaded from. Should another
-// program have rewritten or cut short that file since, they are no longer what was loaded,
-// and writing them out would spread whatever they became.
-void Image::refuseChangedFile() const
-{
-    if (!m_bytes.intact())
-        throw imageError(ImageException::Cause::ChangedOnDisk,
-                         "The image file changed on disk after it was loaded, path = \"%s\"\r\n",
-                         m_loadedFrom.u8string());
 }
 
 std::filesystem::path Image::path() const
@@ -196,18 +259,17 @@ std::vector<int> Image::availableSections() const
 
 std::vector<unsigned char> Image::sectionData(int key) const
 {
-    const std::optional<SectionInfo> &section = findSection(key);
-    if (!section)
+    if (!findSection(key))
         return {};
-    const unsigned char *begin = m_bytes.data() + section->offset;
-    const unsigned char *end = begin + section->size;
+    const std::vector<unsigned char> &data = m_bytes.at(key).data;
     // The flex container parses its own markers, so its copy keeps them.
-    if (key == FLEXIBLE_CONTAINER) {
-        const SectionMarkers &markers = sectionMarkers().at(key);
-        begin -= markers.start.size();
-        end += markers.end->size();
-    }
-    return {begin, end};
+    if (key != FLEXIBLE_CONTAINER)
+        return data;
+    const SectionMarkers &markers = sectionMarkers().at(key);
+    std::vector<unsigned char> marked(markers.start.begin(), markers.start.end());
+    marked.insert(marked.end(), data.begin(), data.end());
+    marked.insert(marked.end(), markers.end->begin(), markers.end->end());
+    return marked;
 }
 
 uint64_t Image::sectionSize(int key) const
@@ -232,11 +294,11 @@ void Image::setSectionData(int key, const std::vector<unsigned char> &data, bool
                          m_path.u8string(), key, sectionKeyName(key), data.size(), section->size);
     }
     refuseMarkers(key, *section, data);
-    refuseChangedFile();
-    unsigned char *const begin = m_bytes.data() + section->offset;
-    unsigned char *const filled = std::copy(data.begin(), data.end(), begin);
-    std::fill(filled, begin + section->size, 0);
-    section->changed = true;
+    SectionBytes &bytes = m_bytes.at(key);
+    std::copy(data.begin(), data.end(), bytes.data.begin());
+    std::fill(bytes.data.begin() + std::ptrdiff_t(data.size()), bytes.data.end(), 0);
+    // Data equal to what the file holds change nothing: a save of them writes nothing.
+    section->changed = bytes.data != bytes.stored;
 }
 
 void Image::save() const
@@ -274,7 +336,7 @@ std::optional<SectionInfo> Image::locateSection(int key,
     const uint64_t offset = *start + sectionMarkers().at(key).start.size();
     if (!index->second.end) {
         const uint64_t size = fixedSectionLength - sectionMarkers().at(key).start.size();
-        if (size > m_bytes.size() - offset)
+        if (size > m_layout.size - offset)
             return std::nullopt;
         return SectionInfo{offset, size, false};
     }
@@ -293,15 +355,13 @@ void Image::refuseMarkers(int key, const SectionInfo &section, const std::vector
     if (data.empty())
         return;
     const MarkerFinder &finder = markerTable().finder;
-    const uint64_t reach = finder.longestMarker() - 1;
-    const uint64_t before = std::min(section.offset, reach);
-    std::vector<unsigned char> window(m_bytes.data() + section.offset - before, m_bytes.data() + section.offset);
+    const SectionBytes &bytes = m_bytes.at(key);
+    const uint64_t before = bytes.before.size();
+    std::vector<unsigned char> window(bytes.before);
     window.insert(window.end(), data.begin(), data.end());
     // Zero bytes follow shorter data, and no marker holds one.
-    if (data.size() == section.size) {
-        const uint64_t end = section.offset + section.size;
-        window.insert(window.end(), m_bytes.data() + end, m_bytes.data() + std::min(m_bytes.size(), end + reach));
-    }
+    if (data.size() == section.size)
+        window.insert(window.end(), bytes.after.begin(), bytes.after.end());
     std::vector<MarkerFinder::Occurrence> found;
     finder.findAll(window.data(), window.size(), 0, before + data.size(), found);
     for (const MarkerFinder::Occurrence &marker : found) {
@@ -323,12 +383,23 @@ void Image::write(const std::optional<std::filesystem::path> &target) const
         return;
 
     const std::filesystem::path destination = target ? *target : m_path;
-    refuseChangedFile();
-    try {
-        replaceFile(destination, m_bytes.data(), m_bytes.size());
-    } catch (const std::system_error &error) {
-        throw imageError(causeOf(error), "Failed to save image file \"%s\"\r\n", destination.u8string());
+    std::vector<SectionContent> sections;
+    for (const auto &[key, section] : m_sections) {
+        if (section)
+            sections.push_back({section->offset, section->size, m_bytes.at(key).data.data()});
     }
+    try {
+        m_origin = saveImageFile(m_origin, destination, m_layout, sections);
+    } catch (const ImageChangedOnDisk &) {
+        throw imageError(ImageException::Cause::ChangedOnDisk,
+                         "The image file changed on disk after it was loaded, path = \"%s\"\r\n",
+                         m_origin.path.u8string());
+    } catch (const std::system_error &error) {
+        // File-system errors (resolving a link) are system errors too.
+        throw imageError(causeOf(error.code()), "Failed to save image file \"%s\"\r\n", destination.u8string());
+    }
+    for (auto &[key, bytes] : m_bytes)
+        bytes.stored = bytes.data;
     for (auto &entry : m_sections) {
         if (entry.second)
             entry.second->changed = false;

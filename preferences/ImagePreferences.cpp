@@ -9,6 +9,7 @@
 #include <QXmlStreamWriter>
 
 #include <map>
+#include <optional>
 
 namespace orvik {
 
@@ -16,13 +17,19 @@ using namespace image_preferences;
 
 namespace {
 
+// Real documents take some tens of KiB. A larger one is no document of the
+// product, and one beyond 2 GiB would not even fit the length a QByteArray takes.
+constexpr std::size_t maxDocumentSize = std::size_t(64) << 20;
+
 // Image sections are zero-filled behind the document, so trailing zero bytes
 // are padding, not content. Everything before them is checked and parsed alike.
-QByteArray withoutZeroPadding(const std::vector<std::uint8_t> &xml)
+std::optional<QByteArray> withoutZeroPadding(const std::vector<std::uint8_t> &xml)
 {
     std::size_t size = xml.size();
     while (size > 0 && xml[size - 1] == 0)
         --size;
+    if (size > maxDocumentSize)
+        return std::nullopt;
     return QByteArray(reinterpret_cast<const char *>(xml.data()), static_cast<int>(size));
 }
 
@@ -46,12 +53,12 @@ ImagePreferences::ImagePreferences() = default;
 ImagePreferences::ImagePreferences(const std::vector<std::uint8_t> &xml, bool updateIntegrityValue, bool imported)
     : m_malformed(false), m_imported(imported)
 {
-    const QByteArray bytes = withoutZeroPadding(xml);
-    if (!isWellFormed(bytes)) {
+    const std::optional<QByteArray> bytes = withoutZeroPadding(xml);
+    if (!bytes || !isWellFormed(*bytes)) {
         m_malformed = true;
         return;
     }
-    read(bytes);
+    read(*bytes);
     if (updateIntegrityValue)
         updateIntegrity();
     // The pass runs before any cross-setting listener exists, so none of them

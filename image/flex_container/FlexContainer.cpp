@@ -15,8 +15,9 @@ namespace flexible_container {
 namespace {
 
 constexpr uint64_t headerSize = 256;
+constexpr uint64_t endMarkerSize = 64;
 // The end marker and the final line feed.
-constexpr uint64_t trailerSize = 64 + 1;
+constexpr uint64_t trailerSize = endMarkerSize + 1;
 constexpr uint64_t emptyContainerSize = headerSize + trailerSize;
 constexpr uint16_t addedFilePermissions = 0664;
 
@@ -39,10 +40,12 @@ bool FlexContainer::load(const std::vector<unsigned char> &bytes)
     m_loadedPayload.clear();
     if (bytes.size() < emptyContainerSize)
         throw FlexContainerException("Content too small");
-    parseHeader(bytes.data(), bytes.size() - headerSize);
+    const bool endsWithLineFeed = bytes.back() == '\n';
+    parseHeader(bytes.data(), bytes.size() - headerSize - endMarkerSize - (endsWithLineFeed ? 1 : 0));
     if (!loadPayload(bytes.data() + headerSize))
         return false;
     m_totalSize = bytes.size();
+    m_endsWithLineFeed = endsWithLineFeed;
     m_loadedEntries = m_entries;
     m_loadedPayload.assign(bytes.begin() + headerSize, bytes.begin() + std::ptrdiff_t(headerSize + m_payloadSize));
     return true;
@@ -61,9 +64,7 @@ void FlexContainer::parseHeader(const unsigned char *header, uint64_t payloadRoo
 
     m_startMarker = nextLine();
     const std::optional<uint64_t> payloadSize = orvik::leadingNumber(nextLine());
-    // The payload must lie within the block, yet it may reach into the end marker's place:
-    // a block written whole into an image reads back without its final line feed (the
-    // section ends at the end marker), so a payload that filled it ends one byte into it.
+    // The payload must lie between the header and the end marker.
     if (!payloadSize || *payloadSize > std::numeric_limits<uint32_t>::max() || *payloadSize > payloadRoom)
         throw FlexContainerException("Flex Container: Corrupted header");
     m_payloadSize = *payloadSize;
@@ -102,7 +103,7 @@ std::string FlexContainer::headerText(uint64_t payloadSize, const std::string &c
 
 std::vector<unsigned char> FlexContainer::save() const
 {
-    const uint64_t room = m_totalSize - emptyContainerSize;
+    const uint64_t room = m_totalSize - headerSize - endMarkerSize - (m_endsWithLineFeed ? 1 : 0);
     // Load refuses entries beyond the limits, so save must not write them.
     if (!m_entries.withinLimits())
         throw FlexContainerFullException("Flex Container: No room in the container to save");
@@ -123,7 +124,8 @@ std::vector<unsigned char> FlexContainer::save() const
     block.insert(block.end(), payload.begin(), payload.end());
     block.insert(block.end(), room - payload.size(), ' ');
     block.insert(block.end(), m_endMarker.begin(), m_endMarker.end());
-    block.push_back('\n');
+    if (m_endsWithLineFeed)
+        block.push_back('\n');
     return block;
 }
 

@@ -65,6 +65,10 @@ private:
     std::string m_type;
     std::string m_createdBy;
     uint64_t m_totalSize;
+    // A block read from its image section ends with the end marker: the line feed that
+    // follows it lies outside the section. Such a block is saved the same way, so that it
+    // fits its section whole and a block without filler saves at all.
+    bool m_endsWithLineFeed = true;
     FlexEntryList m_entries;
     // The entries as loaded, and the payload they came in.
     FlexEntryList m_loadedEntries;

@@ -3,12 +3,28 @@
 #include <cerrno>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace orvik {
 
 FileDescriptor::FileDescriptor(int fd) noexcept
     : m_fd(fd)
 {
+}
+
+FileDescriptor::FileDescriptor(FileDescriptor &&other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1))
+{
+}
+
+FileDescriptor &FileDescriptor::operator=(FileDescriptor &&other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
 }
 
 FileDescriptor::~FileDescriptor()

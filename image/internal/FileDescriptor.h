@@ -10,6 +10,8 @@ public:
     ~FileDescriptor();
     FileDescriptor(const FileDescriptor &) = delete;
     FileDescriptor &operator=(const FileDescriptor &) = delete;
+    FileDescriptor(FileDescriptor &&other) noexcept;
+    FileDescriptor &operator=(FileDescriptor &&other) noexcept;
 
     int get() const noexcept { return m_fd; }
     bool isOpen() const noexcept { return m_fd >= 0; }

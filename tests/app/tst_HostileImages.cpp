@@ -137,11 +137,14 @@ TEST_F(HostileImage, HybridListMarkerInTheContainersFillerIsRefused)
     expectRefused(path);
 }
 
+// The declaration opens an otherwise well-formed document, which xmllint reads with its
+// entities expanded: only the refusal of the declaration itself keeps it out.
 TEST_F(HostileImage, DocumentTypeDeclarationIsRefused)
 {
-    std::string entities = "<!DOCTYPE kelmora [<!ENTITY a \"" + std::string(4000, 'a') + "\">]>";
-    const std::string xml = preferencesXml("4.5", "<image><description>&a;&a;&a;</description></image>");
-    expectRefused(makeFile({xml.substr(0, xml.find("?>") + 2) + entities + xml.substr(xml.find("?>") + 2)}));
+    const std::string entities = "<!DOCTYPE root [<!ENTITY a \"" + std::string(4000, 'a') + "\">]>\n";
+    const std::string xml = entities + preferencesXml("4.5", "<image><description>&a;&a;&a;</description></image>");
+    ASSERT_EQ(testsupport::runCommand("xmllint --noout - 2>&1", xml).exitCode, 0) << "not well-formed";
+    expectRefused(makeFile({xml}));
 }
 
 // Without its end marker the legacy configuration cannot be read, and a rebuild of the

@@ -9,6 +9,8 @@
 
 #include <QUrl>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 using namespace controllertest;
@@ -58,6 +60,36 @@ TEST_P(ModelUntouchedSave, WritesWhatTheDataLayerWrites)
     model.saveAs(QUrl::fromLocalFile(QString::fromStdString(copy)));
     finishImageTask(model);
     EXPECT_EQ(preferencesSection(copy), dataLayerWrite(xml));
+}
+
+// An image the tool wrote holds what it writes: saving it again in place without an edit
+// finds every section as the file holds it and writes nothing, not even a new copy of it.
+TEST_P(ModelUntouchedSave, InPlaceRewritesNothingOfAnImageItWrote)
+{
+    testsupport::TempDir dir;
+    const std::string original = makeImage(dir.path(), ImageContent(fixtureAt(GetParam())));
+    const std::string copy = dir.file("copy.iso");
+    {
+        Model model;
+        model.load(QUrl::fromLocalFile(QString::fromStdString(original)));
+        finishImageTask(model);
+        model.saveAs(QUrl::fromLocalFile(QString::fromStdString(copy)));
+        finishImageTask(model);
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(copy.c_str(), &before), 0);
+    const std::string written = testsupport::readFile(copy);
+
+    Model model;
+    model.load(QUrl::fromLocalFile(QString::fromStdString(copy)));
+    finishImageTask(model);
+    ASSERT_TRUE(model.hasImage());
+    model.save();
+    finishImageTask(model);
+    struct stat after {};
+    ASSERT_EQ(::stat(copy.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+    EXPECT_EQ(testsupport::readFile(copy), written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, ModelUntouchedSave, ::testing::Values("4.0", "4.6", "4.9", "4.10"),

@@ -446,8 +446,9 @@ TEST_F(FlexContainerTest, RoundTripsThroughTheImageSection)
     image->save();
 
     const std::string content = testsupport::readFile(path);
-    // The section keeps the end marker's first byte in front of the image's own end marker.
-    EXPECT_EQ(content.substr(content.size() - 3 - 1 - 64 - 2, 2), " 1");
+    // The block read from the section ends with the end marker, and so does the block
+    // saved: the filler runs up to the image's own end marker and its line feed.
+    EXPECT_EQ(content.substr(content.size() - 3 - 1 - 64 - 2), "  " + endMarker + "\niso");
     auto reloaded = orvik::createImage(path, {});
     FlexContainer again;
     ASSERT_TRUE(again.load(reloaded->sectionData(orvik::FLEXIBLE_CONTAINER)));
@@ -456,14 +457,16 @@ TEST_F(FlexContainerTest, RoundTripsThroughTheImageSection)
 }
 
 // A block written whole into an image, its payload filling it, reads back through the
-// section without its final line feed: the payload then ends one byte into the place of
-// the end marker, and the block must still load.
-TEST_F(FlexContainerTest, BlockWithoutFillerLoadsFromItsImageSection)
+// section without its final line feed, which lies behind the section's end marker. It
+// loads, and it saves again into the same section: unchanged byte for byte, or with an
+// entry that packs no larger.
+TEST_F(FlexContainerTest, BlockWithoutFillerLoadsAndSavesThroughItsImageSection)
 {
     shell("mkdir src && printf workflow > src/w.vexlor");
     const std::string payload = shell("tar --format=ustar -czf - -C src w.vexlor");
     const std::string path = dir.file("image.iso");
-    testsupport::writeFile(path, "iso" + block(payload, 321 + payload.size()) + "iso");
+    const std::string content = "iso" + block(payload, 321 + payload.size()) + "iso";
+    testsupport::writeFile(path, content);
     auto image = orvik::createImage(path, {});
     ASSERT_TRUE(image);
 
@@ -471,6 +474,13 @@ TEST_F(FlexContainerTest, BlockWithoutFillerLoadsFromItsImageSection)
     ASSERT_TRUE(container.load(image->sectionData(orvik::FLEXIBLE_CONTAINER)));
     EXPECT_EQ(container.fileNames(), std::vector<std::string>{"w.vexlor"});
     EXPECT_EQ(container.entries()[0].contentsAsString(), "workflow");
+
+    std::vector<unsigned char> saved;
+    ASSERT_NO_THROW(saved = container.save());
+    EXPECT_EQ(saved, image->sectionData(orvik::FLEXIBLE_CONTAINER));
+    image->setSectionData(orvik::FLEXIBLE_CONTAINER, {saved.begin() + 64, saved.end() - 64}, false);
+    image->saveAs(dir.file("copy.iso"));
+    EXPECT_EQ(testsupport::readFile(dir.file("copy.iso")), content);
 }
 
 } // namespace

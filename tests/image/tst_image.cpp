@@ -1,12 +1,16 @@
 // Locating, reading and replacing the marker-delimited sections of an image held in memory.
+#include "FastDigest.h"
+#include "FileDescriptor.h"
 #include "FileIo.h"
 #include "Image.h"
 #include "ImageException.h"
 #include "ImageTestSupport.h"
+#include "PieceReader.h"
 #include "SectionKey.h"
 #include "SectionMarkers.h"
 #include "TestSupport.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <mutex>
@@ -254,9 +258,10 @@ TEST_F(SectionLocation, FindsMarkersThatStraddleTheReadPieces)
     EXPECT_EQ(text(image->sectionData(UEFI)), uefiData.substr(0, image->sectionSize(UEFI)));
 }
 
-// Where the file system cannot map a file, it is read into memory instead: both ways give
-// the file's bytes, and every piece is seen once.
-TEST_F(SectionLocation, MappedAndCopiedFilesReadTheSame)
+// Several readers share the file: each read is seen once, with the file's bytes and as
+// many of the next ones as a marker search needs, and every piece's digest is that of its
+// bytes however they came in.
+TEST_F(SectionLocation, EveryChunkIsReadOnceWithItsReach)
 {
     std::string content(9 * imageReadPiece + 12345, '\0');
     for (size_t i = 0; i < content.size(); ++i)
@@ -264,20 +269,74 @@ TEST_F(SectionLocation, MappedAndCopiedFilesReadTheSame)
     const std::string path = dir.file("image.iso");
     testsupport::writeFile(path, content);
 
-    for (ImageRead how : {ImageRead::MapWherePossible, ImageRead::Copy}) {
-        std::mutex lock;
-        std::vector<std::pair<uint64_t, uint64_t>> pieces;
-        const ImageBuffer buffer = readImageFile(path, [&](const unsigned char *, uint64_t begin, uint64_t end) {
-            const std::lock_guard<std::mutex> guard(lock);
-            pieces.emplace_back(begin, end);
-        }, how);
-        EXPECT_EQ(buffer.mapsFile(), how == ImageRead::MapWherePossible);
-        ASSERT_EQ(buffer.size(), content.size());
-        EXPECT_EQ(std::string(reinterpret_cast<const char *>(buffer.data()), buffer.size()), content);
-        std::sort(pieces.begin(), pieces.end());
-        ASSERT_EQ(pieces.size(), 10u);
-        for (size_t i = 0; i < pieces.size(); ++i)
-            EXPECT_EQ(pieces[i], std::make_pair(i * imageReadPiece, std::min<uint64_t>(content.size(), (i + 1) * imageReadPiece)));
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(fd.isOpen());
+    constexpr uint64_t reach = 66;
+    std::mutex lock;
+    std::vector<std::pair<uint64_t, uint64_t>> chunks;
+    const std::vector<uint64_t> digests = readPieces(fd.get(), content.size(), reach, [&](Chunk &chunk) {
+        EXPECT_EQ(chunk.index, chunk.begin / imageReadPiece);
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(chunk.data), chunk.size),
+                  content.substr(chunk.begin, std::min<uint64_t>(content.size(), chunk.end + reach) - chunk.begin));
+        const std::lock_guard<std::mutex> guard(lock);
+        chunks.emplace_back(chunk.begin, chunk.end);
+    });
+    std::sort(chunks.begin(), chunks.end());
+    ASSERT_EQ(chunks.size(), (content.size() + imageReadChunk - 1) / imageReadChunk);
+    for (size_t i = 0; i < chunks.size(); ++i)
+        EXPECT_EQ(chunks[i], std::make_pair(i * imageReadChunk, std::min<uint64_t>(content.size(), (i + 1) * imageReadChunk)));
+    ASSERT_EQ(digests.size(), 10u);
+    for (size_t i = 0; i < digests.size(); ++i) {
+        const std::string piece = content.substr(i * imageReadPiece, imageReadPiece);
+        EXPECT_EQ(digests[i], fastDigest(reinterpret_cast<const unsigned char *>(piece.data()), piece.size())) << i;
+    }
+}
+
+// The digest of bytes that come in parts is that of the bytes in a row, however they are
+// cut; any changed byte changes it.
+TEST(FastDigestOfParts, IsTheDigestOfTheWhole)
+{
+    std::vector<unsigned char> bytes(1000);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<unsigned char>(i * 31 + 7);
+    for (uint64_t size : {0u, 3u, 31u, 32u, 33u, 100u, 1000u}) {
+        const uint64_t whole = fastDigest(bytes.data(), size);
+        for (uint64_t cut : {uint64_t(1), uint64_t(5), uint64_t(32), uint64_t(45)}) {
+            FastDigest parts;
+            for (uint64_t at = 0; at < size; at += cut)
+                parts.update(bytes.data() + at, std::min(cut, size - at));
+            EXPECT_EQ(parts.finish(), whole) << size << " in parts of " << cut;
+        }
+        for (uint64_t changed = 0; changed < size; changed += 7) {
+            std::vector<unsigned char> other(bytes.begin(), bytes.begin() + std::ptrdiff_t(size));
+            other[changed] ^= 1;
+            EXPECT_NE(fastDigest(other.data(), size), whole) << size << " byte " << changed;
+        }
+    }
+}
+
+// A section larger than any the product makes (here a preferences document of 2.5 GiB,
+// whose length overflowed the int handed to Qt) makes the file no image of the product. The
+// file is sparse, and the refusal allocates nothing of the section's size.
+TEST_F(SectionLocation, SectionLargerThanAnyOfTheProductIsRefused)
+{
+    const std::string path = dir.file("image.iso");
+    const std::string &start = sectionMarkers().at(PREFERENCES).start;
+    const std::string &end = *sectionMarkers().at(PREFERENCES).end;
+    const uint64_t endAt = (uint64_t(5) << 29) + start.size();
+    {
+        const FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+        ASSERT_TRUE(fd.isOpen());
+        ASSERT_EQ(::pwrite(fd.get(), start.data(), start.size(), 0), ssize_t(start.size()));
+        ASSERT_EQ(::pwrite(fd.get(), end.data(), end.size(), off_t(endAt)), ssize_t(end.size()));
+    }
+    EXPECT_FALSE(createImage(path, {}));
+    try {
+        Image image(path, {});
+        FAIL() << "loaded";
+    } catch (const ImageException &e) {
+        EXPECT_EQ(std::string(e.what()), "Data section too large, path = \"" + path
+                                             + "\", key = 4, key_name = PREFERENCES, size = 2684354560\r\n");
     }
 }
 

@@ -91,6 +91,18 @@ TEST(DocumentWellFormedness, ContentAfterAZeroByteIsMalformed)
     EXPECT_TRUE(parse(std::string("<root/>\0<root/>", 15))->isMalformed());
 }
 
+// A document larger than any the product writes (64 MiB) is refused before it is read:
+// one beyond 2 GiB overflowed the length handed to Qt. Just above the bound is enough to
+// show the refusal, without 2 GiB of memory.
+TEST(DocumentWellFormedness, DocumentLargerThanAnyRealOneIsMalformed)
+{
+    const std::string root = "<root>";
+    const std::string end = "</root>";
+    EXPECT_FALSE(parse(root + "   " + end)->isMalformed());
+    const std::string xml = root + std::string((std::size_t(64) << 20) + 1 - root.size() - end.size(), ' ') + end;
+    EXPECT_TRUE(parse(xml)->isMalformed());
+}
+
 TEST(DocumentWellFormedness, MalformedDocumentKeepsTheDefaults)
 {
     auto document = parse("<root><kelmora version=\"4.4\"/><image><description>x</description></image>");

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "FileDescriptor.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+
+namespace orvik {
+
+// The target of a replacement no longer names the file it named when the replacement began.
+class TargetReplaced : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Replaces one file by a new one, never truncating the old: the new file is written beside
+// it, flushed, given the old one's owner, group, mode and extended attributes, and renamed
+// over it. The new file has no name until it is complete where the file system allows;
+// elsewhere it is named ".kelmora-XXXXXXXX.tmp" and created for its owner only. Such files
+// left behind by a save that was killed are removed by the next replacement in their
+// folder. Until commit() has renamed it, the new file is removed again on destruction.
+class FileReplacement
+{
+public:
+    // `file` names the file to replace or to create; a symbolic link there is not followed
+    // (the caller resolves one it means to write through). Throws std::system_error.
+    explicit FileReplacement(const std::filesystem::path &file);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement &) = delete;
+    FileReplacement &operator=(const FileReplacement &) = delete;
+
+    // The new file, open for reading and writing.
+    int fd() const { return m_file.get(); }
+    // What the path named when the replacement began.
+    const std::optional<struct stat> &replaced() const { return m_replaced; }
+
+    // Flushes the new file, gives it the attributes of the replaced file (those read from
+    // `attributesFrom`, else from the file at the path) or, for a new file, the mode the
+    // umask leaves, and renames it over the path. Throws TargetReplaced when the path now
+    // names another file than at the start (or any file, where there was none), and
+    // std::system_error. `beforeRename` runs last before the rename, the new file flushed;
+    // it may throw to stop it. Once the rename is done, nothing fails any more: a folder
+    // that cannot be synced is logged. Returns the status of the file now at the path.
+    struct stat commit(int attributesFrom = -1, const std::function<void()> &beforeRename = {});
+
+private:
+    void create();
+    void keepAttributes(int attributesFrom);
+    void checkTarget() const;
+
+    FileDescriptor m_folder;
+    std::string m_name;
+    std::optional<struct stat> m_replaced;
+    FileDescriptor m_file;
+    std::string m_temporaryName; // empty while the new file has no name
+    bool m_committed = false;
+};
+
+} // namespace orvik

@@ -1,0 +1,43 @@
+#include "SaveHooks.h"
+
+#include <atomic>
+#include <mutex>
+
+namespace orvik {
+
+namespace {
+
+std::mutex hookLock;
+std::function<void(SavePoint)> saveHook;
+std::atomic<bool> unnamedAllowed{true};
+
+} // namespace
+
+void setSaveHook(std::function<void(SavePoint)> hook)
+{
+    const std::lock_guard<std::mutex> lock(hookLock);
+    saveHook = std::move(hook);
+}
+
+void reachSavePoint(SavePoint point)
+{
+    std::function<void(SavePoint)> hook;
+    {
+        const std::lock_guard<std::mutex> lock(hookLock);
+        hook = saveHook;
+    }
+    if (hook)
+        hook(point);
+}
+
+void setUnnamedTemporaryFilesAllowed(bool allowed)
+{
+    unnamedAllowed = allowed;
+}
+
+bool unnamedTemporaryFilesAllowed()
+{
+    return unnamedAllowed;
+}
+
+} // namespace orvik

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+namespace orvik {
+
+// Points of a save where tests step in, in the order a save passes them.
+enum class SavePoint {
+    TemporaryCreated, // the new file exists beside the target, still empty
+    Copying,          // the first stretch of the image is in the new file
+    Copied,           // the whole image is in the new file, its sections too, not yet checked
+    Named,            // an unnamed new file got its temporary name; the rename follows
+    SyncingFolder,    // the new file has replaced the target; its folder is synced next
+};
+
+// Called at every save point of every save, on the saving thread; empty by default. Tests
+// use it to change the files at a given moment, to end the process there or to make the
+// step fail by throwing std::system_error.
+void setSaveHook(std::function<void(SavePoint)> hook);
+void reachSavePoint(SavePoint point);
+
+// Tests turn unnamed temporary files off to take the road of the file systems that have
+// none (vfat, exFAT, NFSv3, CIFS, many FUSE file systems).
+void setUnnamedTemporaryFilesAllowed(bool allowed);
+bool unnamedTemporaryFilesAllowed();
+
+} // namespace orvik
