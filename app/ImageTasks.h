@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImageException.h"
+
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
@@ -52,6 +54,9 @@ public:
     bool isFileWritable(const QString &path, const char *errorFormat);
     // The refusal of documents older than the tool supports, with its message.
     bool isSupportedVersion(const ImagePreferences &document);
+    // The second line of a refused save's message; empty when there is
+    // nothing the user could do about it.
+    static QString saveRefusalReason(ImageException::Cause cause);
 
 signals:
     void pendingChanged(bool pending);
@@ -68,7 +73,7 @@ private:
     void saveSession(ImageSession &session, const std::optional<std::string> &path);
     bool saveFlexContainer(ImageSession &session);
     void writeSections(ImageSession &session);
-    void reportSaveFailure(const char *reason);
+    void reportSaveFailure(const char *logText, const QString &reason = QString());
 
     Notifier &m_notifier;
     Adopt m_adopt;
