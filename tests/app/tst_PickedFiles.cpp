@@ -48,7 +48,7 @@ bool endsWithoutAWriter(const std::string &fifo, const std::function<void()> &ac
     bool released = false;
     std::thread watchdog([&] {
         std::unique_lock<std::mutex> guard(lock);
-        if (ended.wait_for(guard, std::chrono::seconds(60), [&] { return finished; }))
+        if (ended.wait_for(guard, std::chrono::seconds(20), [&] { return finished; }))
             return;
         released = true;
         while (!finished) {
@@ -517,11 +517,13 @@ TEST(PickedFile, OpensOnlyRegularFilesWithoutWaiting)
 
     const PickedFolder folder(QString::fromStdString(dir.path()));
     ASSERT_TRUE(folder.isOpen());
-    EXPECT_EQ(PickedFile(folder.descriptor(), "plain").status(), PickedFile::Status::Open);
-    EXPECT_EQ(PickedFile(folder.descriptor(), "link").status(), PickedFile::Status::Link);
-    EXPECT_EQ(PickedFile(folder.descriptor(), "fifo").status(), PickedFile::Status::NotRegular);
-    EXPECT_EQ(PickedFile(folder.descriptor(), "../plain").status(), PickedFile::Status::Missing);
-    EXPECT_EQ(PickedFile(folder.descriptor(), "..").status(), PickedFile::Status::Missing);
+    EXPECT_TRUE(endsWithoutAWriter(dir.file("fifo"), [&] {
+        EXPECT_EQ(PickedFile(folder.descriptor(), "plain").status(), PickedFile::Status::Open);
+        EXPECT_EQ(PickedFile(folder.descriptor(), "link").status(), PickedFile::Status::Link);
+        EXPECT_EQ(PickedFile(folder.descriptor(), "fifo").status(), PickedFile::Status::NotRegular);
+        EXPECT_EQ(PickedFile(folder.descriptor(), "../plain").status(), PickedFile::Status::Missing);
+        EXPECT_EQ(PickedFile(folder.descriptor(), "..").status(), PickedFile::Status::Missing);
+    }));
 }
 
 // A file that grows past the limit while it is read is refused, with the size
