@@ -47,7 +47,8 @@ public:
     void save(ImageSession &session);
     void saveAs(ImageSession &session, const QUrl &imageUrl);
 
-    // Opens the file read-only and tells the user when it cannot be read.
+    // Opens the file read-only without waiting (a FIFO would wait for a writer)
+    // and tells the user when it is no regular file or cannot be read.
     bool isFileReadable(const QString &path, const char *errorFormat);
     // Whether the file can be written (or created) and replaced, without
     // touching an existing file: it may be all the user has if a save fails.

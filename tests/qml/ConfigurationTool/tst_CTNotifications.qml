@@ -73,8 +73,13 @@ TestCase {
         var list = createTemporaryObject(listComponent, this)
         notify(list, data.tag, data.type, data.tag === "busy" ? "loading" : "")
         mouseClick(note(list, 0))
-        wait(1500) // the fade-out
-        compare(list.count, data.closes ? 0 : 1)
+        if (data.closes) {
+            // The fade-out ends whenever the loaded machine gets to it.
+            tryCompare(list, "count", 0, 10000)
+        } else {
+            wait(1500) // longer than the fade-out
+            compare(list.count, 1)
+        }
     }
 
     // A refused save shows its reason on a second line; the note is as wide
