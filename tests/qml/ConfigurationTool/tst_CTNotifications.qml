@@ -73,26 +73,8 @@ TestCase {
         var list = createTemporaryObject(listComponent, this)
         notify(list, data.tag, data.type, data.tag === "busy" ? "loading" : "")
         mouseClick(note(list, 0))
-        if (data.closes) {
-            // The fade-out ends whenever the loaded machine gets to it.
-            tryCompare(list, "count", 0, 10000)
-        } else {
-            wait(1500) // longer than the fade-out
-            compare(list.count, 1)
-        }
-    }
-
-    // A refused save shows its reason on a second line; the note is as wide
-    // as the longer line, not as both lines in a row.
-    function test_noteOfTwoLinesIsAsWideAsItsLongerLine() {
-        var list = createTemporaryObject(listComponent, this)
-        notify(list, "Failed saving the image!\nThere is not enough free space on the disk.", CTNotificationPopup.ERROR, "")
-        notify(list, "There is not enough free space on the disk.", CTNotificationPopup.ERROR, "")
-        var oneLine = note(list, 0)
-        var twoLines = note(list, 1)
-        compare(twoLines.text, "Failed saving the image!\nThere is not enough free space on the disk.")
-        compare(twoLines.width, oneLine.width)
-        verify(twoLines.height > oneLine.height, twoLines.height + " <= " + oneLine.height)
+        wait(1500) // the fade-out
+        compare(list.count, data.closes ? 0 : 1)
     }
 
     function test_busyNotesAreDismissedById() {
@@ -143,5 +125,18 @@ TestCase {
         verify(longNote.height > shortNote.height)
         compare(shortNote.width, shortNote.implicitWidth)
         verify(shortNote.width < room)
+    }
+
+    // A refused save shows its reason on a second line; the note is as wide
+    // as the longer line, not as both lines in a row.
+    function test_noteOfTwoLinesIsAsWideAsItsLongerLine() {
+        var list = createTemporaryObject(listComponent, this)
+        notify(list, "Failed saving the image!\nThere is not enough free space on the disk.", CTNotificationPopup.ERROR, "")
+        notify(list, "There is not enough free space on the disk.", CTNotificationPopup.ERROR, "")
+        var oneLine = note(list, 0)
+        var twoLines = note(list, 1)
+        compare(twoLines.text, "Failed saving the image!\nThere is not enough free space on the disk.")
+        compare(twoLines.width, oneLine.width)
+        verify(twoLines.height > oneLine.height, twoLines.height + " <= " + oneLine.height)
     }
 }
