@@ -6,6 +6,9 @@
 #include "ImageTasks.h"
 #include "Notifications.h"
 #include "Notifier.h"
+#include "SectionKey.h"
+#include "StoredNames.h"
+#include "IImage.h"
 #include "SectionContent.h"
 
 #include <OpenSslPointers.h>
@@ -32,6 +35,8 @@ using SafesPointer = std::unique_ptr<STACK_OF(PKCS7), void (*)(STACK_OF(PKCS7) *
 
 const char *const uploadFailureFormat = QT_TRANSLATE_NOOP("Notifications", "Failed to load network certificate from %1 (%2)");
 const char *const exportFailureFormat = QT_TRANSLATE_NOOP("Notifications", "Failed to export network certificate to %1 (%2)");
+
+const QString networkCertificateVersion = QStringLiteral("3.5.0");
 
 QString unsupportedFormatReason()
 {
@@ -169,29 +174,47 @@ void CertificateExchange::reportUploadFailure(const QString &path, const QString
     emit m_notifier.errorMessageRequested(notification(uploadFailureFormat).arg(path, reason));
 }
 
+// The bytes a CA certificate file may have: the fixed limit, and the room the
+// image's section leaves beside the file-name trailer, which the next save
+// writes; an image below the certificate version keeps its section as it is.
+std::uint64_t CertificateExchange::networkCertificateRoom(const ImageSession &session, std::uint64_t trailerSize)
+{
+    if (!session.image() || session.xmlVersion().lessThan(networkCertificateVersion))
+        return maxNetworkCertificateSize;
+    const std::uint64_t section = session.image()->sectionSize(NETWORK_CERTIFICATE);
+    return std::min<std::uint64_t>(maxNetworkCertificateSize, section > trailerSize ? section - trailerSize : 0);
+}
+
 void CertificateExchange::uploadNetworkSecurityCertificate(ImageSession &session, const QUrl &url)
 {
     const QString path = url.toLocalFile();
     if (!m_tasks.isFileReadable(path, uploadFailureFormat))
         return;
-    const FileBytes file = readFileBytes(path, maxNetworkCertificateSize);
+    // The name is read back from behind a backslash and up to the next one.
+    const QString fileName = url.fileName(QUrl::FullyDecoded);
+    if (!isStorableName(fileName)) {
+        reportUploadFailure(path, unstorableNameReason());
+        return;
+    }
+    const std::uint64_t room =
+        networkCertificateRoom(session, networkCertificateSection({}, fileName).size());
+    const FileBytes file = readFileBytes(path, room);
     if (file.status == FileBytes::Status::TooLarge) {
         emit m_notifier.errorMessageRequested(
             notification(QT_TRANSLATE_NOOP("Notifications",
                                            "Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected."))
                 .arg(file.size)
-                .arg(maxNetworkCertificateSize));
+                .arg(room));
         return;
     }
     if (!file) {
-        reportUploadFailure(path, unreadableFileReason());
+        reportUploadFailure(path, fileReason(file));
         return;
     }
     if (!isCertificateFile(file.data, false)) {
         reportUploadFailure(path, unsupportedFormatReason());
         return;
     }
-    const QString fileName = url.fileName(QUrl::FullyDecoded);
     std::vector<std::uint8_t> section = networkCertificateSection(file.data, fileName);
     // A marker in the section would make the next load find another section.
     if (containsSectionMarker(section)) {
@@ -209,20 +232,29 @@ void CertificateExchange::uploadUserCertificate(ImageSession &session, const QUr
     const QString path = url.toLocalFile();
     if (!m_tasks.isFileReadable(path, uploadFailureFormat))
         return;
+    const QString fileName = url.fileName(QUrl::FullyDecoded);
+    if (!isStorableName(fileName)) {
+        reportUploadFailure(path, unstorableNameReason());
+        return;
+    }
+    if (!fitsEntryNameField(userCertificateEntry(fileName))) {
+        reportUploadFailure(path, nameTooLongReason());
+        return;
+    }
     FileBytes file = readFileBytes(path, userCertificateRoom(session));
     if (file.status == FileBytes::Status::TooLarge) {
         reportUploadFailure(path, noRoomReason());
         return;
     }
     if (!file) {
-        reportUploadFailure(path, unreadableFileReason());
+        reportUploadFailure(path, fileReason(file));
         return;
     }
     if (!isCertificateFile(file.data, true) && !isPkcs12File(file.data)) {
         reportUploadFailure(path, unsupportedFormatReason());
         return;
     }
-    CertificateFile certificate(std::move(file.data), url.fileName(QUrl::FullyDecoded).toStdString());
+    CertificateFile certificate(std::move(file.data), fileName.toStdString());
     if (!fitsContainer(session, certificate)) {
         reportUploadFailure(path, noRoomReason());
         return;

@@ -56,6 +56,9 @@ public:
     // Whether the session's container still saves with `certificate` in place
     // of the one it holds.
     static bool fitsContainer(const ImageSession &session, const CertificateFile &certificate);
+    // The most bytes a CA certificate file may have in this image, given the
+    // size of its file-name trailer.
+    static std::uint64_t networkCertificateRoom(const ImageSession &session, std::uint64_t trailerSize);
     // The network-certificate section's content for a CA file.
     static std::vector<std::uint8_t> networkCertificateSection(std::vector<std::uint8_t> bytes, const QString &fileName);
 

@@ -2,6 +2,7 @@
 
 #include "Notifications.h"
 #include "Notifier.h"
+#include "PickedFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,37 +14,30 @@ namespace orvik::image_configuration {
 
 FileBytes readFileBytes(const QString &path, std::uint64_t maxSize)
 {
+    PickedFile file(path);
+    return readFileBytes(file, maxSize);
+}
+
+FileBytes readFileBytes(PickedFile &file, std::uint64_t maxSize)
+{
     FileBytes result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || QFileInfo(path).isDir())
-        return result;
-    const qint64 size = file.size();
-    if (size < 0)
-        return result;
-    result.size = static_cast<std::uint64_t>(size);
-    if (result.size > maxSize) {
+    std::vector<std::uint8_t> data = file.readAll(maxSize);
+    result.size = file.readSize();
+    switch (file.status()) {
+    case PickedFile::Status::Open:
+        result.status = FileBytes::Status::Read;
+        result.data = std::move(data);
+        break;
+    case PickedFile::Status::TooLarge:
         result.status = FileBytes::Status::TooLarge;
-        return result;
+        break;
+    case PickedFile::Status::NotRegular:
+        result.status = FileBytes::Status::NotRegular;
+        break;
+    default:
+        result.status = FileBytes::Status::Unreadable;
+        break;
     }
-    // Read to the end rather than trusting the size: a file that changes under
-    // us is read as it is now, still within the limit.
-    std::vector<std::uint8_t> data;
-    data.reserve(static_cast<std::size_t>(size));
-    char chunk[64 * 1024];
-    for (;;) {
-        const qint64 got = file.read(chunk, sizeof chunk);
-        if (got < 0)
-            return result;
-        if (got == 0)
-            break;
-        if (data.size() + static_cast<std::uint64_t>(got) > maxSize) {
-            result.status = FileBytes::Status::TooLarge;
-            return result;
-        }
-        data.insert(data.end(), chunk, chunk + got);
-    }
-    result.status = FileBytes::Status::Read;
-    result.data = std::move(data);
     return result;
 }
 
@@ -93,6 +87,16 @@ void reportExport(Notifier &notifier, bool written, const QString &success, cons
 QString unreadableFileReason()
 {
     return notification(QT_TRANSLATE_NOOP("Notifications", "the file cannot be read"));
+}
+
+QString notRegularFileReason()
+{
+    return notification(QT_TRANSLATE_NOOP("Notifications", "it is not a regular file"));
+}
+
+QString fileReason(const FileBytes &file)
+{
+    return file.status == FileBytes::Status::NotRegular ? notRegularFileReason() : unreadableFileReason();
 }
 
 QString sectionMarkerReason()

@@ -12,6 +12,10 @@
 class QUrl;
 
 namespace orvik::image_configuration {
+class PickedFile;
+}
+
+namespace orvik::image_configuration {
 
 // Reading and writing the single files that imports and exports exchange with
 // the user. Every exchange class goes through these, so that no import reads a
@@ -20,21 +24,25 @@ namespace orvik::image_configuration {
 // A whole file read, or why it was not.
 struct FileBytes
 {
-    enum class Status { Read, Unreadable, TooLarge };
+    enum class Status { Read, Unreadable, NotRegular, TooLarge };
 
     Status status = Status::Unreadable;
     std::vector<std::uint8_t> data;
-    // The file's size as the file system gave it before reading; 0 when unknown.
+    // The bytes found: the file system's size, or what was read when the file
+    // grew past it; 0 when nothing was opened.
     std::uint64_t size = 0;
 
     explicit operator bool() const { return status == Status::Read; }
 };
 
-// Reads the file whole when it holds at most `maxSize` bytes. The size is
-// checked before anything is read, so a huge file costs nothing; a file that
-// cannot be opened or read through to its end is Unreadable, never an empty
-// success.
+// Reads the file whole when it holds at most `maxSize` bytes. It is opened
+// without blocking and must be a regular file (NotRegular otherwise, found
+// before a byte is read); the size is checked before anything is read, so a
+// huge file costs nothing; a file that cannot be opened or read through to its
+// end is Unreadable, never an empty success.
 FileBytes readFileBytes(const QString &path, std::uint64_t maxSize);
+// The same for a file already opened, such as one inside a picked folder.
+FileBytes readFileBytes(PickedFile &file, std::uint64_t maxSize);
 
 // Writes `bytes` through a temporary file that replaces `path` only once it is
 // complete, so a failed export leaves the previous file as it was. False when
@@ -51,7 +59,10 @@ void reportExport(Notifier &notifier, bool written, const QString &success, cons
 
 // Why an import took nothing, as the reason (%2) of its failure text.
 QString unreadableFileReason();
+QString notRegularFileReason();
 QString sectionMarkerReason();
+// Why a file could not be taken, for any status but Read.
+QString fileReason(const FileBytes &file);
 
 // The file a URL names, with its last path component as the name.
 std::optional<CertificateFile> readLocalFile(const QUrl &url, std::uint64_t maxSize);

@@ -58,7 +58,7 @@ void HybridDatabaseExchange::importHybridDb(ImageSession &session, const QUrl &u
         return;
     }
     if (!file) {
-        emit m_notifier.errorMessageRequested(notification(importFailureFormat).arg(path, unreadableFileReason()));
+        emit m_notifier.errorMessageRequested(notification(importFailureFormat).arg(path, fileReason(file)));
         return;
     }
     std::vector<std::uint8_t> list = trimmedHybridDatabase(file.data);

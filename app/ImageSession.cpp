@@ -140,7 +140,8 @@ bool ImageSession::removeFlexEntry(const std::string &name)
     return m_flexContainer.removeFile(name);
 }
 
-// The container refuses to save more unpacked data than its whole block holds.
+// The most unpacked data the container saves and loads again; whether an
+// entry also fits packed is tried when it is stored.
 std::uint64_t ImageSession::flexEntryRoom(const std::string &name) const
 {
     if (!m_flexContainerLoaded)
@@ -150,7 +151,8 @@ std::uint64_t ImageSession::flexEntryRoom(const std::string &name) const
     const std::int32_t replaced = entries.indexOf(name);
     if (replaced >= 0)
         others -= entries[static_cast<std::size_t>(replaced)].data().size();
-    return others >= m_flexContainer.totalSize() ? 0 : m_flexContainer.totalSize() - others;
+    const std::uint64_t limit = flexible_container::FlexEntryList::maxDataSize;
+    return others >= limit ? 0 : limit - others;
 }
 
 // A key read from the image is already in the image's form; a new one is not.

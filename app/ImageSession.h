@@ -78,7 +78,8 @@ public:
     bool storeFlexEntry(const std::string &name, const std::vector<std::uint8_t> &bytes);
     bool removeFlexEntry(const std::string &name);
     // The most bytes an entry of `name` may hold (in place of one of that name)
-    // for the container to take it; 0 without a container in use.
+    // unpacked for the container to take it; whether it also fits packed is
+    // tried when it is stored. 0 without a container in use.
     std::uint64_t flexEntryRoom(const std::string &name) const;
 
     // What the save writes into the key and certificate sections.

@@ -2,19 +2,21 @@
 
 #include "BootingParameters.h"
 #include "CertificateExchange.h"
+#include "FileExchange.h"
 #include "FlexContainerException.h"
 #include "IImage.h"
+#include "ImageException.h"
 #include "ImagePreferences.h"
 #include "ImageSession.h"
 #include "LocalFile.h"
 #include "Model.h"
 #include "Notifications.h"
 #include "Notifier.h"
+#include "PickedFile.h"
 #include "SectionContent.h"
 #include "SectionKey.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QThreadPool>
 #include <QUrl>
@@ -39,10 +41,16 @@ const char *const loadFailureFormat =
 const char *const saveFailureFormat =
     QT_TRANSLATE_NOOP("Notifications", "Failed to save Kelmora Skorvane image to %1 (%2)");
 
+// Opened without blocking and checked before anything is read: a FIFO picked
+// as a file would otherwise wait for a writer for ever.
+PickedFile::Status openForReading(const QString &path)
+{
+    return PickedFile(path).status();
+}
+
 bool canOpenForReading(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly) && file.isReadable();
+    return openForReading(path) == PickedFile::Status::Open;
 }
 
 // The image is written to a temporary file beside the target and renamed over
@@ -104,9 +112,13 @@ void ImageTasks::onFinished()
 
 bool ImageTasks::isFileReadable(const QString &path, const char *errorFormat)
 {
-    if (canOpenForReading(path))
+    const PickedFile::Status status = openForReading(path);
+    if (status == PickedFile::Status::Open)
         return true;
-    emit m_notifier.errorMessageRequested(permissionFailure(errorFormat, path));
+    if (status == PickedFile::Status::NotRegular)
+        emit m_notifier.errorMessageRequested(notification(errorFormat).arg(path, notRegularFileReason()));
+    else
+        emit m_notifier.errorMessageRequested(permissionFailure(errorFormat, path));
     return false;
 }
 
@@ -232,6 +244,8 @@ void ImageTasks::saveSession(ImageSession &session, const std::optional<std::str
         emit m_notifier.successMessageRequested(
             notification(QT_TRANSLATE_NOOP("Notifications", "The image has been successfully saved as %1"))
                 .arg(QString::fromStdString(imagePathUtf8(session))));
+    } catch (const ImageException &error) {
+        reportSaveFailure(error.what(), saveRefusalReason(error.cause()));
     } catch (const std::exception &error) {
         reportSaveFailure(error.what());
     } catch (...) {
@@ -239,10 +253,34 @@ void ImageTasks::saveSession(ImageSession &session, const std::optional<std::str
     }
 }
 
-void ImageTasks::reportSaveFailure(const char *reason)
+// What the user can act on, in the user's words; the exception's own text
+// goes to the log.
+QString ImageTasks::saveRefusalReason(ImageException::Cause cause)
 {
-    qDebug() << "Caught an exception:" << reason;
-    emit m_notifier.errorMessageRequested(notification(QT_TRANSLATE_NOOP("Notifications", "Failed saving the image!")));
+    switch (cause) {
+    case ImageException::Cause::NoSpace:
+        return notification(QT_TRANSLATE_NOOP("Notifications", "There is not enough free space on the disk."));
+    case ImageException::Cause::FileTooLarge:
+        return notification(QT_TRANSLATE_NOOP("Notifications", "The file is too large for this file system."));
+    case ImageException::Cause::DataHoldMarker:
+        return notification(
+            QT_TRANSLATE_NOOP("Notifications", "A text holds a marker that the image reserves for its own use."));
+    case ImageException::Cause::DataTooLarge:
+        return notification(QT_TRANSLATE_NOOP("Notifications", "A text is too long for its place in the image."));
+    case ImageException::Cause::ChangedOnDisk:
+        return notification(
+            QT_TRANSLATE_NOOP("Notifications", "The image file was changed by another program after it was loaded."));
+    case ImageException::Cause::Other:
+        break;
+    }
+    return QString();
+}
+
+void ImageTasks::reportSaveFailure(const char *logText, const QString &reason)
+{
+    qDebug() << "Caught an exception:" << logText;
+    const QString failure = notification(QT_TRANSLATE_NOOP("Notifications", "Failed saving the image!"));
+    emit m_notifier.errorMessageRequested(reason.isEmpty() ? failure : failure + QLatin1Char('\n') + reason);
 }
 
 // Only a container read whole from an image of 4.5.0 or later is written back;
@@ -262,6 +300,9 @@ bool ImageTasks::saveFlexContainer(ImageSession &session)
         std::cerr << error.what() << "\n";
         emit m_notifier.errorMessageRequested(notification(
             QT_TRANSLATE_NOOP("Notifications", "Failed saving the image! Imported data have exceeded the maximum size limit.")));
+        return false;
+    } catch (const ImageException &error) {
+        reportSaveFailure(error.what(), saveRefusalReason(error.cause()));
         return false;
     } catch (const std::exception &error) {
         // Not a matter of size: the log gets the container's own reason.

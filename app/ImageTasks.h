@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImageException.h"
+
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
@@ -45,13 +47,17 @@ public:
     void save(ImageSession &session);
     void saveAs(ImageSession &session, const QUrl &imageUrl);
 
-    // Opens the file read-only and tells the user when it cannot be read.
+    // Opens the file read-only without waiting (a FIFO would wait for a writer)
+    // and tells the user when it is no regular file or cannot be read.
     bool isFileReadable(const QString &path, const char *errorFormat);
     // Whether the file can be written (or created) and replaced, without
     // touching an existing file: it may be all the user has if a save fails.
     bool isFileWritable(const QString &path, const char *errorFormat);
     // The refusal of documents older than the tool supports, with its message.
     bool isSupportedVersion(const ImagePreferences &document);
+    // The second line of a refused save's message; empty when there is
+    // nothing the user could do about it.
+    static QString saveRefusalReason(ImageException::Cause cause);
 
 signals:
     void pendingChanged(bool pending);
@@ -68,7 +74,7 @@ private:
     void saveSession(ImageSession &session, const std::optional<std::string> &path);
     bool saveFlexContainer(ImageSession &session);
     void writeSections(ImageSession &session);
-    void reportSaveFailure(const char *reason);
+    void reportSaveFailure(const char *logText, const QString &reason = QString());
 
     Notifier &m_notifier;
     Adopt m_adopt;

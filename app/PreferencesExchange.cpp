@@ -14,14 +14,19 @@
 
 #include <QUrl>
 
+#include <algorithm>
+#include <cstring>
+
 namespace orvik::image_configuration {
 
 namespace {
 
 const QString preferencesSuffix = QStringLiteral(".xml");
-// Far above any document an image has room for; it only keeps a wrong file
-// from being read whole.
-constexpr std::uint64_t largestPreferencesFile = 16 * 1024 * 1024;
+// No element of a configuration carries more than a handful of attributes.
+// The XML reader compares each attribute of an element with every earlier
+// one, so a file with thousands on one element would hold the window for
+// minutes; such a file is no configuration and is refused before parsing.
+constexpr std::size_t maxAttributesPerElement = 64;
 
 const char *const importFailureFormat =
     QT_TRANSLATE_NOOP("Notifications", "Failed to import configuration from %1 (%2)");
@@ -38,6 +43,65 @@ std::uint64_t preferencesRoom(const ImageSession &session)
     return session.image() ? session.image()->sectionSize(PREFERENCES) : 0;
 }
 
+// The position just past the next `token` at or after `from`; the end when
+// there is none.
+std::size_t findFrom(const std::vector<std::uint8_t> &bytes, std::size_t from, const char *token)
+{
+    const std::size_t length = std::strlen(token);
+    const auto found = std::search(bytes.begin() + static_cast<std::ptrdiff_t>(std::min(from, bytes.size())),
+                                   bytes.end(), token, token + length);
+    return found == bytes.end() ? bytes.size() : static_cast<std::size_t>(found - bytes.begin()) + length;
+}
+
+// The most attributes any start tag holds, counted in one pass over the bytes
+// (the equals signs outside quoted values), stepping over comments, CDATA,
+// processing instructions and the document type declaration.
+std::size_t mostAttributesInAnElement(const std::vector<std::uint8_t> &bytes)
+{
+    std::size_t most = 0;
+    std::size_t at = 0;
+    while ((at = findFrom(bytes, at, "<")) < bytes.size()) {
+        const auto startsWith = [&](const char *token) {
+            const std::size_t length = std::strlen(token);
+            return bytes.size() - at >= length && std::equal(token, token + length, bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        };
+        if (startsWith("!--")) {
+            at = findFrom(bytes, at, "-->");
+            continue;
+        }
+        if (startsWith("![CDATA[")) {
+            at = findFrom(bytes, at, "]]>");
+            continue;
+        }
+        if (startsWith("?")) {
+            at = findFrom(bytes, at, "?>");
+            continue;
+        }
+        std::size_t attributes = 0;
+        std::uint8_t quote = 0;
+        int brackets = 0;
+        for (; at < bytes.size(); ++at) {
+            const std::uint8_t byte = bytes[at];
+            if (quote) {
+                if (byte == quote)
+                    quote = 0;
+            } else if (byte == '"' || byte == '\'') {
+                quote = byte;
+            } else if (byte == '=') {
+                ++attributes;
+            } else if (byte == '[') {
+                ++brackets;
+            } else if (byte == ']') {
+                --brackets;
+            } else if (byte == '>' && brackets <= 0) {
+                break;
+            }
+        }
+        most = std::max(most, attributes);
+    }
+    return most;
+}
+
 } // namespace
 
 PreferencesExchange::PreferencesExchange(Notifier &notifier, ImageTasks &tasks, AdoptDocument adoptDocument)
@@ -50,9 +114,10 @@ void PreferencesExchange::importPreferences(const ImageSession &session, const Q
     const QString path = url.toLocalFile();
     if (!m_tasks.isFileReadable(path, importFailureFormat))
         return;
-    const FileBytes file = readFileBytes(path, largestPreferencesFile);
+    // A document larger than the section could never be saved into the image.
+    const FileBytes file = readFileBytes(path, preferencesRoom(session));
     if (!file) {
-        const QString reason = file.status == FileBytes::Status::TooLarge ? tooLargeReason() : unreadableFileReason();
+        const QString reason = file.status == FileBytes::Status::TooLarge ? tooLargeReason() : fileReason(file);
         emit m_notifier.errorMessageRequested(notification(importFailureFormat).arg(path, reason));
         return;
     }
@@ -77,13 +142,17 @@ void PreferencesExchange::importPreferences(const ImageSession &session, const Q
 bool PreferencesExchange::isAcceptable(const ImageSession &session, const QString &path,
                                        const std::vector<std::uint8_t> &bytes)
 {
-    const ImagePreferences candidate(bytes, false, false);
-    if (candidate.isMalformed()) {
+    const auto noConfiguration = [&] {
         emit m_notifier.errorMessageRequested(
             notification(QT_TRANSLATE_NOOP("Notifications", "The file %1 contains no Kelmora Skorvane configuration!"))
                 .arg(path));
         return false;
-    }
+    };
+    if (mostAttributesInAnElement(bytes) > maxAttributesPerElement)
+        return noConfiguration();
+    const ImagePreferences candidate(bytes, false, false);
+    if (candidate.isMalformed())
+        return noConfiguration();
     if (candidate.isIntegrityCompromised()) {
         emit m_notifier.errorMessageRequested(
             notification(QT_TRANSLATE_NOOP("Notifications", "Failed importing configuration: integrity compromised!")));

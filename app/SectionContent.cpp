@@ -86,12 +86,17 @@ std::optional<CertificateFile> findUserCertificate(const flexible_container::Fle
     return std::nullopt;
 }
 
+std::string userCertificateEntry(const QString &fileName)
+{
+    return userCertificatePrefix + fileName.toStdString();
+}
+
 // An unchanged certificate keeps its entry, time and place included, so that a save
 // without edits changes no byte.
 void storeUserCertificate(flexible_container::FlexContainer &container,
                           const std::optional<CertificateFile> &certificate)
 {
-    const std::string wanted = certificate ? userCertificatePrefix + certificate->fileName.toStdString() : std::string();
+    const std::string wanted = certificate ? userCertificateEntry(certificate->fileName) : std::string();
     for (const std::string &name : container.fileNames()) {
         if (isUserCertificate(name) && name != wanted)
             container.removeFile(name);

@@ -31,6 +31,7 @@ bool containsSectionMarker(const std::vector<std::uint8_t> &data);
 CertificateFile parseNetworkCertificate(const std::vector<std::uint8_t> &section);
 
 // The user certificate travels as the container entry "tls_key_cert_<name>".
+std::string userCertificateEntry(const QString &fileName);
 std::optional<CertificateFile> findUserCertificate(const flexible_container::FlexContainer &container);
 void storeUserCertificate(flexible_container::FlexContainer &container,
                           const std::optional<CertificateFile> &certificate);

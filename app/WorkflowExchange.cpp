@@ -1,11 +1,13 @@
 #include "WorkflowExchange.h"
 
 #include "FileExchange.h"
+#include "FlexEntryList.h"
 #include "ImageSession.h"
 #include "ImageTasks.h"
 #include "LocalFile.h"
 #include "Notifications.h"
 #include "Notifier.h"
+#include "StoredNames.h"
 #include "WorkflowModel.h"
 
 #include <QJsonDocument>
@@ -20,8 +22,6 @@ namespace {
 
 const QString workflowPrefix = QStringLiteral("workflows/");
 const QString workflowSuffix = QStringLiteral(".vexlor");
-// The name field of a ustar header; the booted product unpacks the payload.
-constexpr std::size_t ustarNameLength = 100;
 
 const char *const invalidFile = QT_TRANSLATE_NOOP("Notifications", "Invalid workflow file");
 const char *const importFailure = QT_TRANSLATE_NOOP("Notifications", "Failed to import a workflow file");
@@ -43,15 +43,9 @@ std::optional<QString> workflowNameOf(const std::string &entry)
 
 // The name becomes a path in the payload that the booted product unpacks, so
 // it must stay one file inside "workflows/" and fit a ustar header.
-bool isStorableName(const QString &workflowName)
+bool isStorableWorkflowName(const QString &workflowName)
 {
-    if (workflowName.isEmpty() || workflowName == QLatin1String(".."))
-        return false;
-    for (const QChar c : workflowName) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            return false;
-    }
-    return entryName(workflowName).size() <= ustarNameLength;
+    return isStorableName(workflowName) && fitsEntryNameField(entryName(workflowName));
 }
 
 // The "name" member of a workflow file; nothing when the bytes are no JSON or
@@ -92,15 +86,15 @@ void WorkflowExchange::readWorkflowList(const ImageSession &session)
 void WorkflowExchange::importWorkflow(ImageSession &session, const QUrl &url)
 {
     const QString path = url.toLocalFile();
-    // Only to learn the name; no workflow larger than the whole container can
-    // be stored, and the stored bytes are read again, against the room left.
-    const FileBytes file = readFileBytes(path, session.flexContainer().totalSize());
+    // Only to learn the name; the stored bytes are read again, against the
+    // room left.
+    const FileBytes file = readFileBytes(path, flexible_container::FlexEntryList::maxDataSize);
     if (file.status == FileBytes::Status::TooLarge) {
         reportError(importFailure);
         return;
     }
     const std::optional<QString> name = file ? workflowNameIn(file.data) : std::nullopt;
-    if (!name || !isStorableName(*name)) {
+    if (!name || !isStorableWorkflowName(*name)) {
         reportError(invalidFile);
         return;
     }
@@ -113,7 +107,7 @@ void WorkflowExchange::importWorkflow(ImageSession &session, const QUrl &url)
 
 void WorkflowExchange::saveWorkflow(ImageSession &session, const QString &filepath, const QString &workflowName)
 {
-    if (!isStorableName(workflowName)) {
+    if (!isStorableWorkflowName(workflowName)) {
         reportError(invalidFile);
         return;
     }

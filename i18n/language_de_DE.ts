@@ -1788,6 +1788,38 @@ zweiter Wert~,dritter Wert</translation>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Workflow-Datei erfolgreich nach %1 exportiert</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>its name holds a character the image cannot keep</source>
+        <translation>ihr Name enthält ein Zeichen, das das Image nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>its name is too long for the image</source>
+        <translation>ihr Name ist zu lang für das Image</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>Auf dem Datenträger ist nicht genügend freier Speicherplatz vorhanden.</translation>
+    </message>
+    <message>
+        <source>The file is too large for this file system.</source>
+        <translation>Die Datei ist für dieses Dateisystem zu groß.</translation>
+    </message>
+    <message>
+        <source>A text holds a marker that the image reserves for its own use.</source>
+        <translation>Ein Text enthält eine Markierung, die das Image für sich selbst reserviert.</translation>
+    </message>
+    <message>
+        <source>A text is too long for its place in the image.</source>
+        <translation>Ein Text ist zu lang für seinen Platz im Image.</translation>
+    </message>
+    <message>
+        <source>The image file was changed by another program after it was loaded.</source>
+        <translation>Die Image-Datei wurde nach dem Laden von einem anderen Programm geändert.</translation>
+    </message>
 </context>
 <context>
     <name>NvmeOverFabricsWidget</name>

@@ -1788,6 +1788,38 @@ second value~,third value</translation>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Successfully exported a workflow file to %1</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>its name holds a character the image cannot keep</source>
+        <translation>its name holds a character the image cannot keep</translation>
+    </message>
+    <message>
+        <source>its name is too long for the image</source>
+        <translation>its name is too long for the image</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>There is not enough free space on the disk.</translation>
+    </message>
+    <message>
+        <source>The file is too large for this file system.</source>
+        <translation>The file is too large for this file system.</translation>
+    </message>
+    <message>
+        <source>A text holds a marker that the image reserves for its own use.</source>
+        <translation>A text holds a marker that the image reserves for its own use.</translation>
+    </message>
+    <message>
+        <source>A text is too long for its place in the image.</source>
+        <translation>A text is too long for its place in the image.</translation>
+    </message>
+    <message>
+        <source>The image file was changed by another program after it was loaded.</source>
+        <translation>The image file was changed by another program after it was loaded.</translation>
+    </message>
 </context>
 <context>
     <name>NvmeOverFabricsWidget</name>

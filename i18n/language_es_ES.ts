@@ -1788,6 +1788,38 @@ segundo valor~,tercer valor</translation>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Archivo de flujo de trabajo exportado correctamente a %1</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its name holds a character the image cannot keep</source>
+        <translation>su nombre contiene un carácter que la imagen no puede guardar</translation>
+    </message>
+    <message>
+        <source>its name is too long for the image</source>
+        <translation>su nombre es demasiado largo para la imagen</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>No hay suficiente espacio libre en el disco.</translation>
+    </message>
+    <message>
+        <source>The file is too large for this file system.</source>
+        <translation>El archivo es demasiado grande para este sistema de archivos.</translation>
+    </message>
+    <message>
+        <source>A text holds a marker that the image reserves for its own use.</source>
+        <translation>Un texto contiene un marcador que la imagen reserva para su propio uso.</translation>
+    </message>
+    <message>
+        <source>A text is too long for its place in the image.</source>
+        <translation>Un texto es demasiado largo para su lugar en la imagen.</translation>
+    </message>
+    <message>
+        <source>The image file was changed by another program after it was loaded.</source>
+        <translation>Otro programa modificó el archivo de imagen después de cargarlo.</translation>
+    </message>
 </context>
 <context>
     <name>NvmeOverFabricsWidget</name>

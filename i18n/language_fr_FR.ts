@@ -1788,6 +1788,38 @@ deuxième valeur~,troisième valeur</translation>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Fichier de flux de travail exporté vers %1</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its name holds a character the image cannot keep</source>
+        <translation>son nom contient un caractère que l&apos;image ne peut pas conserver</translation>
+    </message>
+    <message>
+        <source>its name is too long for the image</source>
+        <translation>son nom est trop long pour l&apos;image</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>Il n&apos;y a pas assez d&apos;espace libre sur le disque.</translation>
+    </message>
+    <message>
+        <source>The file is too large for this file system.</source>
+        <translation>Le fichier est trop volumineux pour ce système de fichiers.</translation>
+    </message>
+    <message>
+        <source>A text holds a marker that the image reserves for its own use.</source>
+        <translation>Un texte contient un marqueur que l&apos;image réserve à son propre usage.</translation>
+    </message>
+    <message>
+        <source>A text is too long for its place in the image.</source>
+        <translation>Un texte est trop long pour sa place dans l&apos;image.</translation>
+    </message>
+    <message>
+        <source>The image file was changed by another program after it was loaded.</source>
+        <translation>Le fichier image a été modifié par un autre programme après son chargement.</translation>
+    </message>
 </context>
 <context>
     <name>NvmeOverFabricsWidget</name>

@@ -1788,6 +1788,38 @@ második érték~,harmadik érték</translation>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Munkafolyamatfájl sikeresen exportálva ide: %1</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>nem szabályos fájl</translation>
+    </message>
+    <message>
+        <source>its name holds a character the image cannot keep</source>
+        <translation>a neve olyan karaktert tartalmaz, amelyet a lemezkép nem tud tárolni</translation>
+    </message>
+    <message>
+        <source>its name is too long for the image</source>
+        <translation>a neve túl hosszú a lemezképhez</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>Nincs elég szabad hely a lemezen.</translation>
+    </message>
+    <message>
+        <source>The file is too large for this file system.</source>
+        <translation>A fájl túl nagy ehhez a fájlrendszerhez.</translation>
+    </message>
+    <message>
+        <source>A text holds a marker that the image reserves for its own use.</source>
+        <translation>Egy szöveg olyan jelölőt tartalmaz, amelyet a lemezkép saját használatra foglal le.</translation>
+    </message>
+    <message>
+        <source>A text is too long for its place in the image.</source>
+        <translation>Egy szöveg túl hosszú a lemezképben számára fenntartott helyhez.</translation>
+    </message>
+    <message>
+        <source>The image file was changed by another program after it was loaded.</source>
+        <translation>A lemezképfájlt a betöltése után egy másik program módosította.</translation>
+    </message>
 </context>
 <context>
     <name>NvmeOverFabricsWidget</name>

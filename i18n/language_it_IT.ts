@@ -1788,6 +1788,38 @@ secondo valore~,terzo valore</translation>
         <source>Successfully exported a workflow file to %1</source>
         <translation>File di flusso di lavoro esportato correttamente in %1</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>its name holds a character the image cannot keep</source>
+        <translation>il suo nome contiene un carattere che l&apos;immagine non può conservare</translation>
+    </message>
+    <message>
+        <source>its name is too long for the image</source>
+        <translation>il suo nome è troppo lungo per l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>Non c&apos;è abbastanza spazio libero sul disco.</translation>
+    </message>
+    <message>
+        <source>The file is too large for this file system.</source>
+        <translation>Il file è troppo grande per questo file system.</translation>
+    </message>
+    <message>
+        <source>A text holds a marker that the image reserves for its own use.</source>
+        <translation>Un testo contiene un marcatore che l&apos;immagine riserva al proprio uso.</translation>
+    </message>
+    <message>
+        <source>A text is too long for its place in the image.</source>
+        <translation>Un testo è troppo lungo per il suo spazio nell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>The image file was changed by another program after it was loaded.</source>
+        <translation>Il file immagine è stato modificato da un altro programma dopo il caricamento.</translation>
+    </message>
 </context>
 <context>
     <name>NvmeOverFabricsWidget</name>

@@ -1788,6 +1788,38 @@ second value~,third value</source>
         <source>Successfully exported a workflow file to %1</source>
         <translation>ワークフローファイルを %1 にエクスポートしました</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>its name holds a character the image cannot keep</source>
+        <translation>名前にイメージに保存できない文字が含まれています</translation>
+    </message>
+    <message>
+        <source>its name is too long for the image</source>
+        <translation>名前がイメージに対して長すぎます</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>ディスクの空き容量が不足しています。</translation>
+    </message>
+    <message>
+        <source>The file is too large for this file system.</source>
+        <translation>ファイルがこのファイルシステムには大きすぎます。</translation>
+    </message>
+    <message>
+        <source>A text holds a marker that the image reserves for its own use.</source>
+        <translation>テキストに、イメージが内部で使用するために予約しているマーカーが含まれています。</translation>
+    </message>
+    <message>
+        <source>A text is too long for its place in the image.</source>
+        <translation>テキストがイメージ内の保存領域に対して長すぎます。</translation>
+    </message>
+    <message>
+        <source>The image file was changed by another program after it was loaded.</source>
+        <translation>イメージファイルが読み込み後に別のプログラムによって変更されました。</translation>
+    </message>
 </context>
 <context>
     <name>NvmeOverFabricsWidget</name>

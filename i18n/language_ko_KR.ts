@@ -1788,6 +1788,38 @@ second value~,third value</source>
         <source>Successfully exported a workflow file to %1</source>
         <translation>워크플로 파일을 %1(으)로 내보냈습니다</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>its name holds a character the image cannot keep</source>
+        <translation>이름에 이미지에 저장할 수 없는 문자가 있습니다</translation>
+    </message>
+    <message>
+        <source>its name is too long for the image</source>
+        <translation>이름이 이미지에 비해 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>디스크의 여유 공간이 부족합니다.</translation>
+    </message>
+    <message>
+        <source>The file is too large for this file system.</source>
+        <translation>파일이 이 파일 시스템에 비해 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>A text holds a marker that the image reserves for its own use.</source>
+        <translation>텍스트에 이미지가 자체 용도로 예약한 마커가 포함되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>A text is too long for its place in the image.</source>
+        <translation>텍스트가 이미지 내 해당 공간에 비해 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>The image file was changed by another program after it was loaded.</source>
+        <translation>이미지 파일을 불러온 후 다른 프로그램이 파일을 변경했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>NvmeOverFabricsWidget</name>

@@ -1788,6 +1788,38 @@ druga wartość~,trzecia wartość</translation>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Pomyślnie wyeksportowano plik przepływu pracy do %1</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>nie jest to zwykły plik</translation>
+    </message>
+    <message>
+        <source>its name holds a character the image cannot keep</source>
+        <translation>jego nazwa zawiera znak, którego obraz nie może przechować</translation>
+    </message>
+    <message>
+        <source>its name is too long for the image</source>
+        <translation>jego nazwa jest za długa dla obrazu</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>Na dysku nie ma wystarczającej ilości wolnego miejsca.</translation>
+    </message>
+    <message>
+        <source>The file is too large for this file system.</source>
+        <translation>Plik jest za duży dla tego systemu plików.</translation>
+    </message>
+    <message>
+        <source>A text holds a marker that the image reserves for its own use.</source>
+        <translation>Tekst zawiera znacznik zarezerwowany przez obraz na własny użytek.</translation>
+    </message>
+    <message>
+        <source>A text is too long for its place in the image.</source>
+        <translation>Tekst jest za długi dla swojego miejsca w obrazie.</translation>
+    </message>
+    <message>
+        <source>The image file was changed by another program after it was loaded.</source>
+        <translation>Plik obrazu został zmieniony przez inny program po jego wczytaniu.</translation>
+    </message>
 </context>
 <context>
     <name>NvmeOverFabricsWidget</name>

@@ -1788,6 +1788,38 @@ segundo valor~,terceiro valor</translation>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Arquivo de fluxo de trabalho exportado com sucesso para %1</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>its name holds a character the image cannot keep</source>
+        <translation>seu nome contém um caractere que a imagem não pode guardar</translation>
+    </message>
+    <message>
+        <source>its name is too long for the image</source>
+        <translation>seu nome é longo demais para a imagem</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>Não há espaço livre suficiente no disco.</translation>
+    </message>
+    <message>
+        <source>The file is too large for this file system.</source>
+        <translation>O arquivo é grande demais para este sistema de arquivos.</translation>
+    </message>
+    <message>
+        <source>A text holds a marker that the image reserves for its own use.</source>
+        <translation>Um texto contém um marcador que a imagem reserva para uso próprio.</translation>
+    </message>
+    <message>
+        <source>A text is too long for its place in the image.</source>
+        <translation>Um texto é longo demais para o seu espaço na imagem.</translation>
+    </message>
+    <message>
+        <source>The image file was changed by another program after it was loaded.</source>
+        <translation>O arquivo de imagem foi alterado por outro programa depois de ser carregado.</translation>
+    </message>
 </context>
 <context>
     <name>NvmeOverFabricsWidget</name>

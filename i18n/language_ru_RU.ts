@@ -1788,6 +1788,38 @@ second value~,third value</source>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Файл рабочего процесса успешно экспортирован в %1</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>its name holds a character the image cannot keep</source>
+        <translation>его имя содержит символ, который нельзя сохранить в образе</translation>
+    </message>
+    <message>
+        <source>its name is too long for the image</source>
+        <translation>его имя слишком длинное для образа</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>На диске недостаточно свободного места.</translation>
+    </message>
+    <message>
+        <source>The file is too large for this file system.</source>
+        <translation>Файл слишком велик для этой файловой системы.</translation>
+    </message>
+    <message>
+        <source>A text holds a marker that the image reserves for its own use.</source>
+        <translation>Текст содержит маркер, зарезервированный образом для собственных нужд.</translation>
+    </message>
+    <message>
+        <source>A text is too long for its place in the image.</source>
+        <translation>Текст слишком длинный для отведённого ему места в образе.</translation>
+    </message>
+    <message>
+        <source>The image file was changed by another program after it was loaded.</source>
+        <translation>Файл образа был изменён другой программой после загрузки.</translation>
+    </message>
 </context>
 <context>
     <name>NvmeOverFabricsWidget</name>

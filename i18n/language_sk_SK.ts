@@ -1788,6 +1788,38 @@ druhá hodnota~,tretia hodnota</translation>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Súbor pracovného postupu bol úspešne exportovaný do %1</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>nie je to bežný súbor</translation>
+    </message>
+    <message>
+        <source>its name holds a character the image cannot keep</source>
+        <translation>jeho názov obsahuje znak, ktorý obraz nedokáže uložiť</translation>
+    </message>
+    <message>
+        <source>its name is too long for the image</source>
+        <translation>jeho názov je pre obraz príliš dlhý</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>Na disku nie je dostatok voľného miesta.</translation>
+    </message>
+    <message>
+        <source>The file is too large for this file system.</source>
+        <translation>Súbor je pre tento súborový systém príliš veľký.</translation>
+    </message>
+    <message>
+        <source>A text holds a marker that the image reserves for its own use.</source>
+        <translation>Text obsahuje značku, ktorú si obraz vyhradzuje na vlastné použitie.</translation>
+    </message>
+    <message>
+        <source>A text is too long for its place in the image.</source>
+        <translation>Text je príliš dlhý pre svoje miesto v obraze.</translation>
+    </message>
+    <message>
+        <source>The image file was changed by another program after it was loaded.</source>
+        <translation>Súbor obrazu po načítaní zmenil iný program.</translation>
+    </message>
 </context>
 <context>
     <name>NvmeOverFabricsWidget</name>

@@ -1788,6 +1788,38 @@ second value~,third value</source>
         <source>Successfully exported a workflow file to %1</source>
         <translation>已成功将工作流文件导出到 %1</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>its name holds a character the image cannot keep</source>
+        <translation>其名称包含镜像无法保存的字符</translation>
+    </message>
+    <message>
+        <source>its name is too long for the image</source>
+        <translation>其名称对于镜像来说太长</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>磁盘上没有足够的可用空间。</translation>
+    </message>
+    <message>
+        <source>The file is too large for this file system.</source>
+        <translation>文件对于此文件系统来说太大。</translation>
+    </message>
+    <message>
+        <source>A text holds a marker that the image reserves for its own use.</source>
+        <translation>某段文本包含镜像保留供自身使用的标记。</translation>
+    </message>
+    <message>
+        <source>A text is too long for its place in the image.</source>
+        <translation>某段文本对于其在镜像中的位置来说太长。</translation>
+    </message>
+    <message>
+        <source>The image file was changed by another program after it was loaded.</source>
+        <translation>镜像文件在加载后被其他程序修改。</translation>
+    </message>
 </context>
 <context>
     <name>NvmeOverFabricsWidget</name>

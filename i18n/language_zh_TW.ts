@@ -1788,6 +1788,38 @@ second value~,third value</source>
         <source>Successfully exported a workflow file to %1</source>
         <translation>已成功將工作流程檔案匯出至 %1</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>不是一般檔案</translation>
+    </message>
+    <message>
+        <source>its name holds a character the image cannot keep</source>
+        <translation>其名稱包含映像檔無法保存的字元</translation>
+    </message>
+    <message>
+        <source>its name is too long for the image</source>
+        <translation>其名稱對映像檔而言太長</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk.</source>
+        <translation>磁碟上沒有足夠的可用空間。</translation>
+    </message>
+    <message>
+        <source>The file is too large for this file system.</source>
+        <translation>檔案對此檔案系統而言太大。</translation>
+    </message>
+    <message>
+        <source>A text holds a marker that the image reserves for its own use.</source>
+        <translation>某段文字包含映像檔保留供自身使用的標記。</translation>
+    </message>
+    <message>
+        <source>A text is too long for its place in the image.</source>
+        <translation>某段文字對其在映像檔中的位置而言太長。</translation>
+    </message>
+    <message>
+        <source>The image file was changed by another program after it was loaded.</source>
+        <translation>映像檔在載入後被其他程式修改。</translation>
+    </message>
 </context>
 <context>
     <name>NvmeOverFabricsWidget</name>

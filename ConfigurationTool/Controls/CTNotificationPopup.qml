@@ -87,10 +87,14 @@ Button {
             font: control.font
             wrapMode: Text.Wrap
 
+            // A note of several lines (a refusal and its reason) is as wide as
+            // its longest line, not as all of them in a row.
             TextMetrics {
                 id: unwrapped
                 font: control.font
-                text: control.text
+                text: control.text.split("\n").reduce(function(longest, line) {
+                    return line.length > longest.length ? line : longest
+                }, "")
             }
         }
 

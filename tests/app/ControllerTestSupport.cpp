@@ -41,6 +41,8 @@ std::string buildImage(const std::string &folder, const ImageContent &content)
         environment += " FLEX_DIR=" + shellQuote(*content.flexDir);
     if (content.signingKeyRoom > 0)
         environment += " SIGNING_KEY_ROOM=" + std::to_string(content.signingKeyRoom);
+    if (content.networkCertificateRoom > 0)
+        environment += " NETWORK_CERTIFICATE_ROOM=" + std::to_string(content.networkCertificateRoom);
     for (const auto &[part, variable] : optionalParts) {
         if (!part)
             continue;
@@ -59,7 +61,7 @@ std::string contentKey(const ImageContent &content)
     std::string key = content.preferences;
     for (const auto *part : {&content.networkCertificate, &content.signingKey, &content.hybridList})
         key += part->has_value() ? std::string(1, '\1') + **part : std::string(1, '\2');
-    return key + '\3' + std::to_string(content.signingKeyRoom);
+    return key + '\3' + std::to_string(content.signingKeyRoom) + '\4' + std::to_string(content.networkCertificateRoom);
 }
 
 } // namespace

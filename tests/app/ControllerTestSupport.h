@@ -60,6 +60,8 @@ struct ImageContent
     std::optional<std::string> signingKey;
     // The signing key section's size; 0 keeps the script's default.
     std::size_t signingKeyRoom = 0;
+    // The network certificate section's size; 0 keeps the script's default (2048).
+    std::size_t networkCertificateRoom = 0;
     // The section holds 1024 bytes.
     std::optional<std::string> hybridList;
     // A folder whose files the flex container (8192 bytes) carries instead of

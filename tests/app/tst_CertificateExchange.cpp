@@ -107,7 +107,10 @@ protected:
         const std::string sections = "<network_security><enabled>true</enabled><certificate>true</certificate>"
                                      "<protocols type=\"array\" key=\"protocol\"><protocol>peap</protocol>"
                                      "<protocol selected=\"true\">tls</protocol></protocols></network_security>";
-        imagePath = makeImage(dir.path(), ImageContent(preferencesXml("4.10", {}, sections)));
+        ImageContent content(preferencesXml("4.10", {}, sections));
+        // Room for the largest file the fixed limit allows, with its name.
+        content.networkCertificateRoom = 12000;
+        imagePath = makeImage(dir.path(), content);
         model.load(url(imagePath));
         finishImageTask(model);
         ASSERT_TRUE(model.hasImage());

@@ -54,8 +54,8 @@ TEST(ReadFileBytes, RefusesALargerFileBeforeReadingIt)
     EXPECT_TRUE(read.data.empty());
 }
 
-// A read that fails is a failure, never an empty file.
-TEST(ReadFileBytes, AMissingFileAFolderAndAnUnreadableFileAreUnreadable)
+// A read that fails is a failure, never an empty file; a folder is no file.
+TEST(ReadFileBytes, AMissingFileAFolderAndAnUnreadableFileAreRefused)
 {
     testsupport::TempDir dir;
     testsupport::writeFile(dir.file("locked.txt"), "secret");
@@ -63,7 +63,7 @@ TEST(ReadFileBytes, AMissingFileAFolderAndAnUnreadableFileAreUnreadable)
     const bool root = geteuid() == 0;
 
     EXPECT_EQ(readFileBytes(qpath(dir.file("missing.txt")), 100).status, FileBytes::Status::Unreadable);
-    EXPECT_EQ(readFileBytes(qpath(dir.path()), 1u << 30).status, FileBytes::Status::Unreadable);
+    EXPECT_EQ(readFileBytes(qpath(dir.path()), 1u << 30).status, FileBytes::Status::NotRegular);
     if (!root) {
         EXPECT_EQ(readFileBytes(qpath(dir.file("locked.txt")), 100).status, FileBytes::Status::Unreadable);
     }

@@ -3,6 +3,8 @@
 #include "ControllerTestSupport.h"
 #include "FlexContainer.h"
 #include "IImage.h"
+#include "ImageException.h"
+#include "ImageTasks.h"
 #include "Model.h"
 #include "SectionContent.h"
 #include "SectionKey.h"
@@ -58,7 +60,11 @@ QStringList loaded(const std::string &path)
             "successMessageRequested(Successfully loaded a Kelmora Skorvane image from " + QString::fromStdString(path) + ")"};
 }
 
-const QStringList saveFailed{"infoMessageRequested(Saving image...)", "errorMessageRequested(Failed saving the image!)"};
+// A refused save names its reason on a second line.
+QStringList saveFailed(const QString &reason)
+{
+    return {"infoMessageRequested(Saving image...)", "errorMessageRequested(Failed saving the image!\n" + reason + ")"};
+}
 
 class HostileImage : public ControllerWithImage
 {
@@ -199,8 +205,35 @@ TEST_F(HostileImage, DataHoldingAMarkerFailTheSave)
     ASSERT_EQ(load(path), loaded(path));
     const std::string before = testsupport::readFile(path);
     model.setDescription(QString::fromStdString(marker(orvik::HYBRID_DATABASE)));
-    EXPECT_EQ(save(), saveFailed);
+    EXPECT_EQ(save(), saveFailed("A text holds a marker that the image reserves for its own use."));
     EXPECT_EQ(testsupport::readFile(path), before);
+}
+
+// The document grows with the user's text; once it outgrows its section the save says so.
+TEST_F(HostileImage, TextTooLongForItsSectionFailsTheSave)
+{
+    const std::string path = makeFile();
+    ASSERT_EQ(load(path), loaded(path));
+    const std::string before = testsupport::readFile(path);
+    model.setDescription(QString(70000, 'd'));
+    EXPECT_EQ(save(), saveFailed("A text is too long for its place in the image."));
+    EXPECT_EQ(testsupport::readFile(path), before);
+}
+
+// Every cause the user can act on has its own words; the rest only the first line.
+TEST(SaveRefusalReasons, EachCauseHasItsOwnReason)
+{
+    using Cause = orvik::ImageException::Cause;
+    using orvik::image_configuration::ImageTasks;
+    EXPECT_EQ(ImageTasks::saveRefusalReason(Cause::Other), QString());
+    EXPECT_EQ(ImageTasks::saveRefusalReason(Cause::NoSpace), "There is not enough free space on the disk.");
+    QStringList reasons;
+    for (const Cause cause : {Cause::NoSpace, Cause::FileTooLarge, Cause::DataHoldMarker, Cause::DataTooLarge,
+                              Cause::ChangedOnDisk})
+        reasons.append(ImageTasks::saveRefusalReason(cause));
+    reasons.removeDuplicates();
+    EXPECT_EQ(reasons.size(), 5);
+    EXPECT_FALSE(reasons.contains(QString()));
 }
 
 // The image's bytes are the file's it was loaded from: once another program rewrote or cut
@@ -219,7 +252,7 @@ TEST_F(HostileImage, ImageChangedOnDiskAfterTheLoadIsNotSaved)
         std::ofstream(path, std::ios::binary | std::ios::in | std::ios::out | (cutShort ? std::ios::trunc : std::ios::openmode()))
             .write(bytes.data(), std::streamsize(bytes.size()));
         model.setDescription("edited");
-        EXPECT_EQ(save(), saveFailed) << cutShort;
+        EXPECT_EQ(save(), saveFailed("The image file was changed by another program after it was loaded.")) << cutShort;
         EXPECT_EQ(testsupport::readFile(path), bytes) << cutShort;
     }
 }
@@ -239,7 +272,7 @@ TEST_F(HostileImage, FileSizeLimitFailsTheSaveAndLeavesNothingBehind)
     model.setDescription("edited");
     const QStringList shown = save();
     ::setrlimit(RLIMIT_FSIZE, &original);
-    EXPECT_EQ(shown, saveFailed);
+    EXPECT_EQ(shown, saveFailed("The file is too large for this file system."));
     EXPECT_EQ(testsupport::readFile(path), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), entriesBefore);
 }

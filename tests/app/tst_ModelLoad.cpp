@@ -92,6 +92,7 @@ struct RefusedImage
 };
 
 const QString unreadable = "Failed loading a valid Kelmora Skorvane image from %1 (insufficient file permissions)";
+const QString notAFile = "Failed loading a valid Kelmora Skorvane image from %1 (it is not a regular file)";
 const QString notAnImage = "Failed loading a valid Kelmora Skorvane image from %1";
 const QString tooOld = "Kelmora Skorvane images prior to 6.10.0 are no longer supported";
 
@@ -102,7 +103,7 @@ std::string imageWithPreferences(const std::string &folder, const std::string &p
 
 const RefusedImage refusedImages[] = {
     {"MissingFile", [](const std::string &folder) { return folder + "/missing.iso"; }, unreadable},
-    {"Folder", [](const std::string &folder) { return folder; }, unreadable},
+    {"Folder", [](const std::string &folder) { return folder; }, notAFile},
     {"NoSections",
      [](const std::string &folder) {
          testsupport::writeFile(folder + "/plain.iso", std::string(100000, 'x'));

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedImport{"MissingFile", [](const std::string &, const std::string &) {},
                       "errorMessageRequested(Failed to import configuration from %1 (insufficient file permissions))"},
         RefusedImport{"Folder", [](const std::string &path, const std::string &) { testsupport::runCommand("mkdir " + path); },
-                      "errorMessageRequested(Failed to import configuration from %1 (insufficient file permissions))"},
+                      "errorMessageRequested(Failed to import configuration from %1 (it is not a regular file))"},
         RefusedImport{"ReadFails", unreadableFile,
                       "errorMessageRequested(Failed to import configuration from %1 (the file cannot be read))"},
         RefusedImport{"HugeFile",

@@ -53,6 +53,25 @@ std::string workflowOfSize(const std::string &name, std::size_t size)
     return json;
 }
 
+// A JSON workflow of exactly `size` bytes whose padding packs to no less than
+// three quarters: the container's limit is what it holds packed, not the
+// unpacked size.
+std::string incompressibleWorkflow(const std::string &name, std::size_t size)
+{
+    std::string json = "{\"name\": \"" + name + "\", \"pad\": \"\"}";
+    std::string padding;
+    std::uint32_t state = 2463534242u;
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    while (padding.size() < size - json.size()) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        padding += digits[state % 62];
+    }
+    json.insert(json.size() - 2, padding);
+    return json;
+}
+
 class Workflows : public ::testing::Test
 {
 protected:
@@ -232,8 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedImport{"EntryNameOver100Bytes", "{\"name\": \"" + std::string(84, 'n') + "\"}", invalidFile},
                       RefusedImport{"EntryNameOver100BytesInUtf8", "{\"name\": \"" + std::string(78, 'n') + "\\u00fc\\u00fc\\u00fc\"}",
                                     invalidFile},
-                      RefusedImport{"LargerThanTheFreeRoom", workflowOfSize("big", freeRoom + 1), importFailure},
-                      RefusedImport{"LargerThanTheContainer", workflowOfSize("big", containerSize + 1), importFailure}),
+                      RefusedImport{"DoesNotPackIntoTheFreeRoom", incompressibleWorkflow("big", 2 * containerSize), importFailure},
+                      RefusedImport{"FourTimesTheContainerPacked", incompressibleWorkflow("big", 4 * containerSize), importFailure}),
     [](const auto &info) { return std::string(info.param.tag); });
 
 TEST_F(Workflows, LongestNameAUstarHeaderHoldsIsStored)

@@ -5,7 +5,8 @@
 # Usage: make-boot-iso.sh OUTPUT_DIR
 # The environment may replace some contents (files, unless said otherwise):
 #   PREFERENCES_XML with PREFERENCES_ROOM (its section's data bytes, default 4096),
-#   NETWORK_CERTIFICATE, SIGNING_KEY (with SIGNING_KEY_ROOM, default 2048) and HYBRID_LIST;
+#   NETWORK_CERTIFICATE (with NETWORK_CERTIFICATE_ROOM, default 2048), SIGNING_KEY (with
+#   SIGNING_KEY_ROOM, default 2048) and HYBRID_LIST;
 #   FLEX_DIR, a folder whose files the flex container carries in place of the default ones.
 set -euo pipefail
 
@@ -68,7 +69,7 @@ enclosed "###FASDHFOSGHSVASLGHASDLASDFUILEFHLKJDKLFJGKLXCJGHFKLJDGHKLFJ***" \
     "***FASDHFOSGHSVASLGHASDLASDFUILEFHLKJDKLFJGKLXCJGHFKLJDGHKLFJ###" 512 \
     "$(text 'configuration')" > "$tree/kelmora/config.dat"
 enclosed "###JGIWOXHVIWNQISPDLFNVHWIHXDBQIDFISCDUWQDZXLSDIEWJFBWDIVSDJA***" \
-    "***QWEODJVFNSDHEFNVOQPQDSFKFOZXLPJONVQSOBQITHXOMFEFVDPWOFJSDE###" 2048 \
+    "***QWEODJVFNSDHEFNVOQPQDSFKFOZXLPJONVQSOBQITHXOMFEFVDPWOFJSDE###" "${NETWORK_CERTIFICATE_ROOM:-2048}" \
     "${NETWORK_CERTIFICATE:-$(text $'-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n\nFILENAME:\\ca.pem\\')}" \
     > "$tree/kelmora/network.pem"
 enclosed "###LUNRXJGNFTNAJMIQYDCZNUKUYRZIWBXQIPQSSAFGDJSQUEBFTQLGYMKNGZ***" \

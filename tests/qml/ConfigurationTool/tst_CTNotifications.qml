@@ -138,4 +138,17 @@ TestCase {
         compare(shortNote.width, shortNote.implicitWidth)
         verify(shortNote.width < room)
     }
+
+    // A refused save shows its reason on a second line; the note is as wide
+    // as the longer line, not as both lines in a row.
+    function test_noteOfTwoLinesIsAsWideAsItsLongerLine() {
+        var list = createTemporaryObject(listComponent, this)
+        notify(list, "Failed saving the image!\nThere is not enough free space on the disk.", CTNotificationPopup.ERROR, "")
+        notify(list, "There is not enough free space on the disk.", CTNotificationPopup.ERROR, "")
+        var oneLine = note(list, 0)
+        var twoLines = note(list, 1)
+        compare(twoLines.text, "Failed saving the image!\nThere is not enough free space on the disk.")
+        compare(twoLines.width, oneLine.width)
+        verify(twoLines.height > oneLine.height, twoLines.height + " <= " + oneLine.height)
+    }
 }
