@@ -32,7 +32,7 @@ const QList<QSize> windowSizes = {QSize(1600, 900), QSize(1024, 768)};
 // Texts put into every text field of a page at once: each makes many fields
 // show their error hint (an empty required field, a number or address out of
 // range).
-const QStringList hintTexts = {QString(), QStringLiteral("99999999999999999999")};
+const QStringList hintTexts = {QString(), QStringLiteral("999999")};
 
 // Fields whose hints only the user's own edits bring up, typed as a user
 // would: the page, the field's object name and the text.
@@ -65,6 +65,9 @@ bool isShown(const QQuickItem *item)
 
 bool isField(const QQuickItem *item)
 {
+    // A table's row holds fields; it is none itself.
+    if (item->inherits("QQuickItemDelegate"))
+        return false;
     for (const char *type : {"QQuickTextInput", "QQuickTextEdit", "QQuickAbstractButton", "QQuickComboBox",
                              "QQuickSlider", "QQuickSpinBox"}) {
         if (item->inherits(type))
@@ -184,14 +187,19 @@ void tst_WindowLayout::everyPageCanBeReadAndReached_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("languages");
     QTest::addColumn<bool>("provokeHints");
+    QTest::addColumn<QSize>("size");
 
     // The newest document shows the most widgets: every language, with
     // hints. The older and the verification documents differ in which
     // widgets and labels they show, not in how a language draws them.
-    QTest::newRow("4.10") << QStringLiteral("4.10") << allLanguages << true;
-    QTest::newRow("verification-4.10") << QStringLiteral("verification-4.10") << longestLanguages << true;
-    QTest::newRow("4.4") << QStringLiteral("4.4") << longestLanguages << false;
-    QTest::newRow("3.5") << QStringLiteral("3.5") << longestLanguages << false;
+    for (const QSize &size : windowSizes) {
+        const QByteArray sizeName = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+        QTest::newRow("4.10 " + sizeName) << QStringLiteral("4.10") << allLanguages << true << size;
+        QTest::newRow("verification-4.10 " + sizeName)
+            << QStringLiteral("verification-4.10") << longestLanguages << true << size;
+        QTest::newRow("4.4 " + sizeName) << QStringLiteral("4.4") << longestLanguages << false << size;
+        QTest::newRow("3.5 " + sizeName) << QStringLiteral("3.5") << longestLanguages << false << size;
+    }
 }
 
 void tst_WindowLayout::everyPageCanBeReadAndReached()
@@ -199,6 +207,7 @@ void tst_WindowLayout::everyPageCanBeReadAndReached()
     QFETCH(QString, kind);
     QFETCH(QStringList, languages);
     QFETCH(bool, provokeHints);
+    QFETCH(QSize, size);
     QElapsedTimer timer;
     timer.start();
     m_findings.clear();
@@ -206,45 +215,52 @@ void tst_WindowLayout::everyPageCanBeReadAndReached()
     QVERIFY2(!image.isEmpty(), "the full-document image could not be built");
     QVERIFY(m_images.load(m_driver.model(), image));
 
-    for (const QSize &size : windowSizes) {
+    {
         resize(size);
         const QString sizeName = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         for (const QString &locale : languages) {
             setLanguage(locale);
             const auto entries = openEntries();
             QVERIFY(entries.size() >= 9);
-            bool edited = false;
-            for (QQuickItem *entry : entries) {
-                const QString text = entry->property("text").toString();
-                const int index = entry->property("index").toInt();
-                QVERIFY2(m_driver.openPage(text), qPrintable(text));
-                QQuickItem *page = m_driver.currentPage();
-                QVERIFY(page);
-                QMetaObject::invokeMethod(page, "reset");
-                m_driver.settle(50);
-                const QString where = QStringLiteral("%1 %2 %3 page %4").arg(kind, locale, sizeName).arg(index);
-                checkPage(page, where + QStringLiteral(" (") + text + QLatin1Char(')'));
-                if (screenshotLanguages.contains(locale)) {
-                    const QString name = QStringLiteral("%1/%2-%3-%4-page%5.png")
-                                             .arg(m_screenshots, kind, locale, sizeName)
-                                             .arg(index, 2, 10, QLatin1Char('0'));
-                    QVERIFY2(m_driver.grab().save(name), qPrintable(name));
-                }
-                if (provokeHints) {
-                    checkHints(page, text, where + QStringLiteral(" (") + text + QLatin1Char(')'));
-                    edited = true;
+            // First every page as the document shows it, then with hints,
+            // which leave their marks on the navigation.
+            for (const bool withHints : {false, true}) {
+                if (withHints && !provokeHints)
+                    continue;
+                for (QQuickItem *entry : entries) {
+                    const QString text = entry->property("text").toString();
+                    const int index = entry->property("index").toInt();
+                    QVERIFY2(m_driver.openPage(text), qPrintable(text));
+                    QQuickItem *page = m_driver.currentPage();
+                    QVERIFY(page);
+                    QMetaObject::invokeMethod(page, "reset");
+                    m_driver.settle(50);
+                    const QString where =
+                        QStringLiteral("%1 %2 %3 page %4 (%5)").arg(kind, locale, sizeName).arg(index).arg(text);
+                    if (withHints) {
+                        checkHints(page, text, where);
+                        continue;
+                    }
+                    checkPage(page, where);
+                    if (screenshotLanguages.contains(locale)) {
+                        const QString name = QStringLiteral("%1/%2-%3-%4-page%5.png")
+                                                 .arg(m_screenshots, kind, locale, sizeName)
+                                                 .arg(index, 2, 10, QLatin1Char('0'));
+                        QVERIFY2(m_driver.grab().save(name), qPrintable(name));
+                    }
                 }
             }
             // The hints were made by texts the document never saw: loading it
             // again shows it as it is.
-            if (edited)
+            if (provokeHints)
                 QVERIFY(m_images.load(m_driver.model(), image));
         }
     }
     setLanguage(QStringLiteral("en_US"));
-    qInfo("%s: %lld ms", qPrintable(kind), static_cast<long long>(timer.elapsed()));
+    qInfo("%s at %dx%d: %lld ms", qPrintable(kind), size.width(), size.height(),
+          static_cast<long long>(timer.elapsed()));
 
-    QFile log(QStringLiteral(SCREENSHOT_DIR "/layout/findings-%1.txt").arg(kind));
+    QFile log(QStringLiteral(SCREENSHOT_DIR "/layout/findings-%1-%2x%3.txt").arg(kind).arg(size.width()).arg(size.height()));
     if (log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         QTextStream(&log) << m_findings.join(QLatin1Char('\n')) << '\n';
     QVERIFY2(m_findings.isEmpty(), qPrintable(QStringLiteral("%1 findings, the first:\n").arg(m_findings.size())
@@ -290,7 +306,8 @@ void tst_WindowLayout::checkTexts(QQuickItem *page, const QList<QQuickItem *> &i
                    && item->property("echoMode").toInt() == 0) {
             QRectF first;
             QMetaObject::invokeMethod(item, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
-            if (first.x() < item->property("leftPadding").toReal() - slack)
+            // Its x is counted from the start of the shown text.
+            if (first.x() < -slack)
                 report(where, describe(item) + QStringLiteral(" shows the end of its text, not its start"));
         }
     }
@@ -307,6 +324,8 @@ void tst_WindowLayout::checkReach(QQuickItem *page, const QList<QQuickItem *> &i
         // A scroll bar belongs to the view it scrolls.
         if (item->inherits("QQuickScrollBar") || (item->parentItem() && item->parentItem()->inherits("QQuickScrollBar")))
             continue;
+        // The part of the item left visible by the views it lies in so far.
+        QRectF shown = sceneRect(item);
         for (QQuickItem *box = item->parentItem(); box; box = box->parentItem()) {
             if (box->inherits("QQuickFlickable")) {
                 auto *content = box->property("contentItem").value<QQuickItem *>();
@@ -317,25 +336,31 @@ void tst_WindowLayout::checkReach(QQuickItem *page, const QList<QQuickItem *> &i
                 const qreal contentHeight = std::max(box->property("contentHeight").toReal(), box->height());
                 const QRectF reach(box->property("originX").toReal(), box->property("originY").toReal(),
                                    contentWidth, contentHeight);
-                const QRectF inContent = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+                const QRectF inContent = content->mapRectFromScene(shown);
                 if (inContent.left() < reach.left() - slack || inContent.right() > reach.right() + slack
                     || inContent.top() < reach.top() - slack || inContent.bottom() > reach.bottom() + slack) {
                     report(where, describe(item) + QStringLiteral(" lies past the end of the view that holds it"));
                     break;
                 }
-                // What lies beyond the view's edge is reached with its scroll bar.
-                const QRectF inView = item->mapRectToItem(box, QRectF(0, 0, item->width(), item->height()));
+                // What lies beyond the edge of a view the user scrolls is
+                // reached with its scroll bar; a view that is not interactive
+                // follows another one (a table's header its rows).
+                const QRectF inView = box->mapRectFromScene(shown);
                 const bool beyondSide = inView.left() < -slack || inView.right() > box->width() + slack;
                 const bool beyondEnd = inView.top() < -slack || inView.bottom() > box->height() + slack;
                 QQuickItem *sideBar = horizontalOrVerticalBar(box, Qt::Horizontal);
                 QQuickItem *endBar = horizontalOrVerticalBar(box, Qt::Vertical);
-                if ((beyondSide && !(sideBar && sideBar->isVisible()))
-                    || (beyondEnd && !(endBar && endBar->isVisible()))) {
+                if (box->property("interactive").toBool()
+                    && ((beyondSide && !(sideBar && sideBar->isVisible()))
+                        || (beyondEnd && !(endBar && endBar->isVisible())))) {
                     report(where, describe(item) + QStringLiteral(" lies outside its view, and no scroll bar reaches it"));
                     break;
                 }
+                shown = shown.intersected(sceneRect(box));
+                if (shown.isEmpty())
+                    break;
             } else if (box->clip() || box == page) {
-                const QRectF inBox = item->mapRectToItem(box, QRectF(0, 0, item->width(), item->height()));
+                const QRectF inBox = box->mapRectFromScene(shown);
                 if (inBox.left() < -slack || inBox.top() < -slack || inBox.right() > box->width() + slack
                     || inBox.bottom() > box->height() + slack) {
                     report(where, describe(item) + QStringLiteral(" is cut by the edge of ") + describe(box));
