@@ -8,6 +8,15 @@ TextField {
 
     property bool erroneous: false
     property string errorHint: ""
+    // The widest the hint under the field may be before it wraps: a table
+    // gives it the width of its column.
+    property real hintMaxWidth: 3 * Theme.defaultControlWidth
+    // The height the hint takes under the field while it has one to show: a
+    // row holding the field keeps this much room below it, so that the hint
+    // never covers the next row's fields. It does not follow scrolling, which
+    // would make the page change its height while scrolled.
+    readonly property real hintRoom: visible && errorHint !== "" && (enabled || erroneous)
+                                     ? errorToolTip.arrowSize + errorToolTip.implicitHeight + Theme.spacingS : 0
 
     implicitWidth: Theme.defaultControlWidth
     implicitHeight: Theme.defaultControlHeight
@@ -21,6 +30,8 @@ TextField {
     color: enabled ? Theme.defaultForegroundColor : Colors.midGrey
     placeholderTextColor: Colors.midGrey
     selectByMouse: true
+    // A text longer than the field shows its beginning, except while edited.
+    autoScroll: activeFocus
     selectionColor: Theme.defaultAccentColor
     selectedTextColor: Theme.invertedForegroundColor
 
@@ -75,6 +86,7 @@ TextField {
         readonly property int arrowSize: 5
 
         y: control.height + arrowSize
+        width: Math.min(implicitWidth, control.hintMaxWidth)
         visible: control.visible && control.erroneous && control.errorHint !== "" && scrolling.toolTipInView
         closePolicy: Popup.NoAutoClose
         padding: Theme.spacingS
@@ -86,6 +98,7 @@ TextField {
             text: errorToolTip.text
             font: errorToolTip.font
             color: Colors.white
+            wrapMode: Text.Wrap
         }
 
         background: Item {
