@@ -40,36 +40,55 @@ TextField {
         erroneous: control.erroneous
     }
 
-    Component.onCompleted: {
-        scrolling.flickable = scrolling.nearestFlickable()
-        scrolling.update()
-    }
+    // A view places its rows only after they are complete: the views around
+    // the field are looked for again whenever its hint may come up.
+    Component.onCompleted: scrolling.refresh()
+    onErroneousChanged: scrolling.refresh()
+    onErrorHintChanged: scrolling.refresh()
+    onVisibleChanged: scrolling.refresh()
 
     // A field scrolled out of its Flickable must not leave its tooltip hanging over
-    // whatever is shown in its place.
+    // whatever is shown in its place. A field in a table on a page lies in two:
+    // the table's and the page's.
     QtObject {
         id: scrolling
 
         property Flickable flickable: null
+        property Flickable outerFlickable: null
         property bool toolTipInView: true
 
-        function nearestFlickable() {
-            for (var item = control.parent; item; item = item.parent) {
+        function enclosingFlickable(from) {
+            for (var item = from; item; item = item.parent) {
                 if (item instanceof Flickable)
                     return item
             }
             return null
         }
 
+        function outermostFlickable() {
+            var outermost = null
+            for (var item = flickable ? enclosingFlickable(flickable.parent) : null; item;
+                 item = enclosingFlickable(item.parent))
+                outermost = item
+            return outermost
+        }
+
+        function inView(view) {
+            if (!view)
+                return true
+            var topLeft = control.mapToItem(view, 0, 0)
+            var farCorner = control.mapToItem(view, errorToolTip.width, errorToolTip.height)
+            return topLeft.x >= 0 && farCorner.y >= 0 && farCorner.x <= view.width && farCorner.y <= view.height
+        }
+
+        function refresh() {
+            flickable = enclosingFlickable(control.parent)
+            outerFlickable = outermostFlickable()
+            update()
+        }
+
         function update() {
-            if (!flickable) {
-                toolTipInView = true
-                return
-            }
-            var topLeft = control.mapToItem(flickable, 0, 0)
-            var farCorner = control.mapToItem(flickable, errorToolTip.width, errorToolTip.height)
-            toolTipInView = topLeft.x >= 0 && farCorner.y >= 0
-                && farCorner.x <= flickable.width && farCorner.y <= flickable.height
+            toolTipInView = inView(flickable) && inView(outerFlickable)
         }
     }
 
@@ -77,6 +96,16 @@ TextField {
         target: scrolling.flickable
         function onContentXChanged() { scrolling.update() }
         function onContentYChanged() { scrolling.update() }
+        // Room opening for a hint above moves the fields below.
+        function onContentHeightChanged() { scrolling.update() }
+    }
+
+    Connections {
+        target: scrolling.outerFlickable
+        function onContentXChanged() { scrolling.update() }
+        function onContentYChanged() { scrolling.update() }
+        // Room opening for a hint above moves the fields below.
+        function onContentHeightChanged() { scrolling.update() }
     }
 
     ToolTip {
@@ -85,6 +114,9 @@ TextField {
 
         readonly property int arrowSize: 5
 
+        // From the field's left edge, where its arrow points; centred, a
+        // hint wider than the field would cover the field's label.
+        x: 0
         y: control.height + arrowSize
         width: Math.min(implicitWidth, control.hintMaxWidth)
         visible: control.visible && control.erroneous && control.errorHint !== "" && scrolling.toolTipInView
