@@ -27,7 +27,6 @@ const QStringList allLanguages = {"de_DE", "en_US", "es_ES", "fr_FR", "hu_HU", "
 const QStringList longestLanguages = {"de_DE", "en_US", "ja_JP", "zh_TW"};
 // The languages whose pages are kept as screenshots for review.
 const QStringList screenshotLanguages = {"de_DE", "en_US", "ja_JP"};
-const QList<QSize> windowSizes = {QSize(1600, 900), QSize(1024, 768)};
 
 // Texts put into every text field of a page at once: each makes many fields
 // show their error hint (an empty required field, a number or address out of
@@ -127,6 +126,7 @@ private:
     void checkReach(QQuickItem *page, const QList<QQuickItem *> &items, const QString &where);
     void checkHints(QQuickItem *page, const QString &pageText, const QString &where);
     void checkShownHints(QQuickItem *page, const QString &where);
+    QStringList hintFaults(QQuickItem *page) const;
     bool tooltipShows(QQuickItem *text);
     void report(const QString &where, const QString &what);
 
@@ -186,19 +186,24 @@ void tst_WindowLayout::everyPageCanBeReadAndReached_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("languages");
-    QTest::addColumn<bool>("provokeHints");
+    QTest::addColumn<QStringList>("hintLanguages");
     QTest::addColumn<QSize>("size");
 
-    // The newest document shows the most widgets: every language, with
-    // hints. The older and the verification documents differ in which
+    // The newest document shows the most widgets: every language at both
+    // sizes. Hints stand under their fields whatever the window's size; they
+    // are brought up in every language at the smaller size, where the pages
+    // scroll most. The older and the verification documents differ in which
     // widgets and labels they show, not in how a language draws them.
-    for (const QSize &size : windowSizes) {
+    const QSize large(1600, 900);
+    const QSize small(1024, 768);
+    QTest::newRow("4.10 1600x900") << QStringLiteral("4.10") << allLanguages << longestLanguages << large;
+    QTest::newRow("4.10 1024x768") << QStringLiteral("4.10") << allLanguages << allLanguages << small;
+    for (const QSize &size : {large, small}) {
         const QByteArray sizeName = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
-        QTest::newRow("4.10 " + sizeName) << QStringLiteral("4.10") << allLanguages << true << size;
         QTest::newRow("verification-4.10 " + sizeName)
-            << QStringLiteral("verification-4.10") << longestLanguages << true << size;
-        QTest::newRow("4.4 " + sizeName) << QStringLiteral("4.4") << longestLanguages << false << size;
-        QTest::newRow("3.5 " + sizeName) << QStringLiteral("3.5") << longestLanguages << false << size;
+            << QStringLiteral("verification-4.10") << longestLanguages << longestLanguages << size;
+        QTest::newRow("4.4 " + sizeName) << QStringLiteral("4.4") << longestLanguages << QStringList() << size;
+        QTest::newRow("3.5 " + sizeName) << QStringLiteral("3.5") << longestLanguages << QStringList() << size;
     }
 }
 
@@ -206,7 +211,7 @@ void tst_WindowLayout::everyPageCanBeReadAndReached()
 {
     QFETCH(QString, kind);
     QFETCH(QStringList, languages);
-    QFETCH(bool, provokeHints);
+    QFETCH(QStringList, hintLanguages);
     QFETCH(QSize, size);
     QElapsedTimer timer;
     timer.start();
@@ -220,6 +225,7 @@ void tst_WindowLayout::everyPageCanBeReadAndReached()
         const QString sizeName = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         for (const QString &locale : languages) {
             setLanguage(locale);
+            const bool provokeHints = hintLanguages.contains(locale);
             const auto entries = openEntries();
             QVERIFY(entries.size() >= 9);
             // First every page as the document shows it, then with hints,
@@ -433,46 +439,66 @@ void tst_WindowLayout::checkShownHints(QQuickItem *page, const QString &where)
     for (qreal y = 0;; y = std::min(y + step, end)) {
         if (content)
             page->setProperty("contentY", y);
-        m_driver.settle(30);
-        const QRectF view = sceneRect(page);
-        // Every hint shown, with its field, and every other field in view.
-        QList<std::pair<QRectF, QQuickItem *>> hints;
-        QList<QQuickItem *> fields;
-        const auto all = m_driver.items(page);
-        for (QQuickItem *item : all) {
-            if (!isShown(item))
-                continue;
-            if (isField(item) && view.intersects(sceneRect(item)))
-                fields << item;
-            QObject *hint = item->property("errorHint").isValid()
-                                ? item->findChild<QObject *>(QStringLiteral("errorToolTip"), Qt::FindDirectChildrenOnly)
-                                : nullptr;
-            if (!hint || !hint->property("visible").toBool())
-                continue;
-            auto *hintContent = hint->property("contentItem").value<QQuickItem *>();
-            if (hintContent && hintContent->parentItem())
-                hints << std::pair(sceneRect(hintContent->parentItem()), item);
-        }
-        for (int one = 0; one < hints.size(); ++one) {
-            for (int other = one + 1; other < hints.size(); ++other) {
-                const QRectF both = hints.at(one).first.intersected(hints.at(other).first);
-                if (both.width() > slack && both.height() > slack)
-                    report(where, QStringLiteral("the hints of %1 and %2 overlap")
-                                      .arg(describe(hints.at(one).second), describe(hints.at(other).second)));
-            }
-            for (QQuickItem *field : fields) {
-                QQuickItem *owner = hints.at(one).second;
-                if (field == owner || field->isAncestorOf(owner) || owner->isAncestorOf(field))
-                    continue;
-                const QRectF both = hints.at(one).first.intersected(sceneRect(field));
-                if (both.width() > slack && both.height() > slack)
-                    report(where, QStringLiteral("the hint of %1 covers %2").arg(describe(owner), describe(field)));
-            }
-        }
+        // Rows make room for a hint once it is shown: what still overlaps
+        // when they have settled is a fault.
+        QStringList faults;
+        (void)QTest::qWaitFor(
+            [&] {
+                faults = hintFaults(page);
+                return faults.isEmpty();
+            },
+            1000);
+        for (const QString &fault : qAsConst(faults))
+            report(where, fault);
         if (y >= end)
             break;
     }
     page->setProperty("contentY", 0);
+}
+
+QStringList tst_WindowLayout::hintFaults(QQuickItem *page) const
+{
+    QStringList faults;
+    const QRectF view = sceneRect(page);
+    // Every hint shown, with its field, and every other field in view.
+    QList<std::pair<QRectF, QQuickItem *>> hints;
+    QList<QQuickItem *> fields;
+    const auto all = m_driver.items(page);
+    for (QQuickItem *item : all) {
+        if (!isShown(item))
+            continue;
+        if (isField(item) && view.intersects(sceneRect(item)))
+            fields << item;
+        QObject *hint = item->property("errorHint").isValid()
+                            ? item->findChild<QObject *>(QStringLiteral("errorToolTip"), Qt::FindDirectChildrenOnly)
+                            : nullptr;
+        if (!hint || !hint->property("visible").toBool())
+            continue;
+        auto *hintContent = hint->property("contentItem").value<QQuickItem *>();
+        if (!hintContent || !hintContent->parentItem())
+            continue;
+        const QRectF area = sceneRect(hintContent->parentItem());
+        // A hint stands by its field, which the page shows.
+        if (!view.intersects(sceneRect(item)))
+            faults << QStringLiteral("the hint of %1 shows while its field is out of view").arg(describe(item));
+        hints << std::pair(area, item);
+    }
+    for (int one = 0; one < hints.size(); ++one) {
+        QQuickItem *owner = hints.at(one).second;
+        for (int other = one + 1; other < hints.size(); ++other) {
+            const QRectF both = hints.at(one).first.intersected(hints.at(other).first);
+            if (both.width() > slack && both.height() > slack)
+                faults << QStringLiteral("the hints of %1 and %2 overlap").arg(describe(owner), describe(hints.at(other).second));
+        }
+        for (QQuickItem *field : fields) {
+            if (field == owner || field->isAncestorOf(owner) || owner->isAncestorOf(field))
+                continue;
+            const QRectF both = hints.at(one).first.intersected(sceneRect(field));
+            if (both.width() > slack && both.height() > slack)
+                faults << QStringLiteral("the hint of %1 covers %2").arg(describe(owner), describe(field));
+        }
+    }
+    return faults;
 }
 
 QTEST_MAIN(tst_WindowLayout)
