@@ -92,20 +92,28 @@ TextField {
         }
     }
 
+    Timer {
+        id: relaidOut
+        interval: 0
+        onTriggered: scrolling.update()
+    }
+
     Connections {
         target: scrolling.flickable
         function onContentXChanged() { scrolling.update() }
         function onContentYChanged() { scrolling.update() }
-        // Room opening for a hint above moves the fields below.
-        function onContentHeightChanged() { scrolling.update() }
+        // Room opening for a hint above moves the fields below, once the
+        // rows are laid out again.
+        function onContentHeightChanged() { relaidOut.restart() }
     }
 
     Connections {
         target: scrolling.outerFlickable
         function onContentXChanged() { scrolling.update() }
         function onContentYChanged() { scrolling.update() }
-        // Room opening for a hint above moves the fields below.
-        function onContentHeightChanged() { scrolling.update() }
+        // Room opening for a hint above moves the fields below, once the
+        // rows are laid out again.
+        function onContentHeightChanged() { relaidOut.restart() }
     }
 
     ToolTip {
