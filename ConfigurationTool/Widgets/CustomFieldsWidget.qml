@@ -81,6 +81,8 @@ CTGroupBox {
         x: widget.leftPadding
         width: widget.availableWidth
         height: implicitHeight
+        // The group box keeps room above the table only for a label of some width.
+        implicitWidth: titleText.implicitWidth + Theme.spacingM + 20
         implicitHeight: Math.max(titleText.implicitHeight, 20)
 
         KM_Text {
