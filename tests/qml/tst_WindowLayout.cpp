@@ -124,6 +124,7 @@ private:
     void checkPage(QQuickItem *page, const QString &where);
     void checkTexts(QQuickItem *page, const QList<QQuickItem *> &items, const QString &where);
     void checkReach(QQuickItem *page, const QList<QQuickItem *> &items, const QString &where);
+    void checkOverlaps(const QList<QQuickItem *> &items, const QString &where);
     void checkHints(QQuickItem *page, const QString &pageText, const QString &where);
     void checkShownHints(QQuickItem *page, const QString &where);
     QStringList hintFaults(QQuickItem *page) const;
@@ -283,6 +284,37 @@ void tst_WindowLayout::checkPage(QQuickItem *page, const QString &where)
     }
     checkReach(page, shown, where);
     checkTexts(page, shown, where);
+    checkOverlaps(shown, where);
+}
+
+// No text is drawn over another one or over a control it is no part of (a
+// group's title under a table's heading).
+void tst_WindowLayout::checkOverlaps(const QList<QQuickItem *> &items, const QString &where)
+{
+    QList<std::pair<QRectF, QQuickItem *>> texts;
+    QList<QQuickItem *> fields;
+    for (QQuickItem *item : items) {
+        if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty())
+            texts << std::pair(item->mapRectToScene(item->boundingRect()), item);
+        else if (isField(item))
+            fields << item;
+    }
+    const auto overlap = [](const QRectF &one, const QRectF &other) {
+        const QRectF both = one.intersected(other);
+        return both.width() > 2 * slack && both.height() > 2 * slack;
+    };
+    for (int one = 0; one < texts.size(); ++one) {
+        QQuickItem *text = texts.at(one).second;
+        for (int other = one + 1; other < texts.size(); ++other) {
+            if (overlap(texts.at(one).first, texts.at(other).first))
+                report(where, QStringLiteral("%1 and %2 are drawn over each other")
+                                  .arg(describe(text), describe(texts.at(other).second)));
+        }
+        for (QQuickItem *field : qAsConst(fields)) {
+            if (!field->isAncestorOf(text) && overlap(texts.at(one).first, sceneRect(field)))
+                report(where, QStringLiteral("%1 is drawn over %2").arg(describe(text), describe(field)));
+        }
+    }
 }
 
 // Every text is whole, wrapped, or shows whole in a tooltip under the mouse;
