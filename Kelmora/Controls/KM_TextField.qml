@@ -43,6 +43,12 @@ TextField {
     // A view places its rows only after they are complete: the views around
     // the field are looked for again whenever its hint may come up.
     Component.onCompleted: scrolling.refresh()
+    Component.onDestruction: {
+        for (var i = 0; i < scrolling.movers.length; ++i) {
+            if (scrolling.movers[i])
+                scrolling.movers[i].yChanged.disconnect(scrolling.update)
+        }
+    }
     onErroneousChanged: scrolling.refresh()
     onErrorHintChanged: scrolling.refresh()
     onVisibleChanged: scrolling.refresh()
@@ -78,12 +84,32 @@ TextField {
                 return true
             var topLeft = control.mapToItem(view, 0, 0)
             var farCorner = control.mapToItem(view, errorToolTip.width, errorToolTip.height)
-            return topLeft.x >= 0 && farCorner.y >= 0 && farCorner.x <= view.width && farCorner.y <= view.height
+            // The field itself in view too: scrolled just above the view's
+            // top, its hint would still reach into it, under no field.
+            return topLeft.x >= 0 && topLeft.y >= 0 && farCorner.y >= 0 && farCorner.x <= view.width
+                && farCorner.y <= view.height
         }
+
+        // The items between the field and its outermost view: when one of
+        // them moves (a row above it grew), so does the field.
+        property var movers: []
 
         function refresh() {
             flickable = enclosingFlickable(control.parent)
             outerFlickable = outermostFlickable()
+            for (var i = 0; i < movers.length; ++i) {
+                if (movers[i])
+                    movers[i].yChanged.disconnect(update)
+            }
+            var found = []
+            var top = outerFlickable ? outerFlickable : flickable
+            if (top) {
+                for (var item = control; item && item !== top; item = item.parent) {
+                    item.yChanged.connect(update)
+                    found.push(item)
+                }
+            }
+            movers = found
             update()
         }
 
@@ -92,28 +118,16 @@ TextField {
         }
     }
 
-    Timer {
-        id: relaidOut
-        interval: 0
-        onTriggered: scrolling.update()
-    }
-
     Connections {
         target: scrolling.flickable
         function onContentXChanged() { scrolling.update() }
         function onContentYChanged() { scrolling.update() }
-        // Room opening for a hint above moves the fields below, once the
-        // rows are laid out again.
-        function onContentHeightChanged() { relaidOut.restart() }
     }
 
     Connections {
         target: scrolling.outerFlickable
         function onContentXChanged() { scrolling.update() }
         function onContentYChanged() { scrolling.update() }
-        // Room opening for a hint above moves the fields below, once the
-        // rows are laid out again.
-        function onContentHeightChanged() { relaidOut.restart() }
     }
 
     ToolTip {

@@ -504,7 +504,8 @@ QStringList tst_WindowLayout::hintFaults(QQuickItem *page) const
         QObject *hint = item->property("errorHint").isValid()
                             ? item->findChild<QObject *>(QStringLiteral("errorToolTip"), Qt::FindDirectChildrenOnly)
                             : nullptr;
-        if (!hint || !hint->property("visible").toBool())
+        // A hint fading in or out is passed over: it is looked at once open.
+        if (!hint || !hint->property("opened").toBool())
             continue;
         auto *hintContent = hint->property("contentItem").value<QQuickItem *>();
         if (!hintContent || !hintContent->parentItem())
