@@ -12,9 +12,13 @@ KM_GroupBox {
     padding: Theme.spacingM
 
     background: Item {
+        // On a page every group's rule runs to the same place: the page's
+        // right edge, or its widest group's where that is further.
         Rectangle {
             y: control.topPadding - control.padding / 2
-            width: parent.width
+            width: control.parentFlickable
+                   ? Math.max(parent.width, control.parentFlickable.width, control.parentFlickable.contentWidth) - control.x
+                   : parent.width
             height: 1
             color: Theme.defaultDisabledColor
         }

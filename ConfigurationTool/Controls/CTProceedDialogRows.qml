@@ -1,6 +1,7 @@
 import QtQuick 2.14
 import Kelmora.Style 1.0
 import Orvik 1.0
+import "CTHintRoom.js" as CTHintRoom
 
 // A start-up dialog of the booted product: which answer it focuses and the
 // count-down after which it takes that answer, over one ProceedDialogModel.
@@ -37,12 +38,15 @@ Column {
     }
 
     Row {
+        id: timeoutRow
         spacing: Theme.spacingL
+        // Room for the count-down field's error hint, as a form row keeps.
+        bottomPadding: CTHintRoom.below(timeoutRow)
 
         CTCheckBox {
             id: timeoutEnabled
             objectName: rows.timeoutEnabledName
-            anchors.verticalCenter: parent.verticalCenter
+            y: (parent.height - parent.bottomPadding - height) / 2
             leftPadding: rows.indentTimeout ? Theme.spacingL : 0
             width: 1.3 * Theme.defaultControlWidth
             text: qsTr("Timeout (seconds)")

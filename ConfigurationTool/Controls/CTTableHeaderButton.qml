@@ -22,6 +22,12 @@ AbstractButton {
         verticalAlignment: Text.AlignVCenter
     }
 
+    // A heading cut short reads whole under the mouse.
+    KM_ToolTip {
+        visible: control.hovered && control.contentItem.truncated === true
+        text: control.text
+    }
+
     background: Rectangle {
         color: control.hovered ? "#EEEEEE" : Colors.lightGrey
     }

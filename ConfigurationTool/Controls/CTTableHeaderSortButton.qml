@@ -24,7 +24,7 @@ CTTableHeaderButton {
 
         KM_Text {
             width: Math.min(implicitWidth, control.availableWidth - arrows.width - parent.spacing)
-            height: parent.height
+            anchors.verticalCenter: parent.verticalCenter
             text: control.text
             font: control.font
             elide: control.elide

@@ -19,8 +19,20 @@ Item {
     readonly property alias body: body
     readonly property real availableWidth: body.width - contentLeftMargin - contentRightMargin
     readonly property real rowWidth: Math.max(body.width, headerContentItem ? headerContentItem.width : 0)
+    // The room each row keeps under its cells for an error hint, by row.
+    property var hintRooms: ({})
+
+    // Called by a row whose hint room changed; the rows below it move.
+    function setRowHintRoom(row, room) {
+        if (row < 0 || (hintRooms[row] || 0) === room)
+            return
+        hintRooms[row] = room
+        Qt.callLater(body.forceLayout)
+    }
 
     onHeaderContentItemChanged: if (headerContentItem) headerContentItem.parent = header.contentItem
+    // Rows are as wide as the header, which grows with its texts' language.
+    onRowWidthChanged: Qt.callLater(body.forceLayout)
 
     Rectangle {
         id: headerBackground
@@ -62,7 +74,7 @@ Item {
         interactive: contentHeight > height || contentWidth > width
         delegate: control.rowDelegate
         columnWidthProvider: function () { return control.rowWidth }
-        rowHeightProvider: function () { return control.rowHeight }
+        rowHeightProvider: function (row) { return control.rowHeight + (control.hintRooms[row] || 0) }
 
         onWidthChanged: forceLayout()
         // A shrinking table would otherwise stay scrolled into the empty space below it.

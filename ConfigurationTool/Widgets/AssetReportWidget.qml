@@ -8,13 +8,11 @@ CTGroupBox {
 
     title: qsTr("Asset report settings")
 
-    CTFormRow {
+    // The box before its text, as in every group.
+    CTCheckBox {
+        objectName: "writeAssetReport"
+        checked: CT.model.bootableReport.enabled
+        onToggled: CT.model.bootableReport.enabled = checked
         text: qsTr("Write asset report")
-
-        CTCheckBox {
-            objectName: "writeAssetReport"
-            checked: CT.model.bootableReport.enabled
-            onToggled: CT.model.bootableReport.enabled = checked
-        }
     }
 }

@@ -15,14 +15,65 @@ CTGroupBox {
     readonly property bool showColumnVisible: workflowProcess && CT.model.version.greaterThanOrEqual("4.6.1")
     readonly property alias table: table
     readonly property alias previewDialog: previewDialog
-    // The width of each column, by name; the "Show" column only where it is shown.
-    readonly property var columns: ({
+    // The least width of each column, by name.
+    readonly property var leastColumns: ({
         id: 40, title: 200, type: 130, values: 200, preview: 60, required: 70, perDrive: 80, locked: 60,
-        show: showColumnVisible ? 60 : 0, pattern: 160, hint: 160, actions: 40
+        show: 60, pattern: 160, hint: 160, actions: 40
     })
+    // The width of each column, by name: at least as wide as its heading in
+    // the language shown; the "Show" column only where it is shown.
+    readonly property var columns: {
+        var widths = Object.assign({}, leastColumns)
+        var shown = [idHeading, titleHeading]
+        for (var i = 0; i < headings.count; ++i)
+            shown.push(headings.itemAt(i))
+        for (var j = 0; j < shown.length; ++j) {
+            if (shown[j])
+                widths[shown[j].key] = Math.max(widths[shown[j].key], Math.ceil(shown[j].neededWidth))
+        }
+        if (!showColumnVisible)
+            widths.show = 0
+        return widths
+    }
+    // The ID and name columns stay in view while the others scroll sideways
+    // beneath them, so that a row being edited keeps its name in sight.
+    readonly property real frozenWidth: columns.id + table.columnSpacing + columns.title
+    readonly property real frozenShift: Math.max(0, table.body.contentX - table.body.originX)
     property bool scrollToBottomPending: false
 
     title: qsTr("Custom fields")
+
+    // A column's heading: as wide as the column, which is at least as wide as
+    // the heading's text and info mark.
+    component Heading: CTTableHeaderButton {
+        property string key
+        property string info
+        readonly property real neededWidth: implicitWidth + (info !== "" ? infoMark.implicitWidth + Theme.spacingS : 0)
+
+        width: widget.columns[key]
+        height: parent.height
+        elide: Text.ElideNone
+
+        KM_Text {
+            id: infoMark
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacingS
+            anchors.verticalCenter: parent.verticalCenter
+            visible: parent.info !== ""
+            text: "ⓘ"
+
+            MouseArea {
+                id: infoHover
+                anchors.fill: parent
+                hoverEnabled: true
+            }
+
+            KM_ToolTip {
+                visible: infoHover.containsMouse
+                text: infoMark.parent.info
+            }
+        }
+    }
 
     // Above the content item, which GroupBox stacks over its label.
     label: Item {
@@ -30,6 +81,8 @@ CTGroupBox {
         x: widget.leftPadding
         width: widget.availableWidth
         height: implicitHeight
+        // The group box keeps room above the table only for a label of some width.
+        implicitWidth: titleText.implicitWidth + Theme.spacingM + 20
         implicitHeight: Math.max(titleText.implicitHeight, 20)
 
         KM_Text {
@@ -73,62 +126,78 @@ CTGroupBox {
 
         onRowsChanged: Qt.callLater(widget.scrollIfPending)
 
-        headerContentItem: Row {
-            height: Theme.defaultControlHeight * 1.6
-            leftPadding: table.contentLeftMargin
-            spacing: table.columnSpacing
+        headerContentItem: Item {
+            id: header
 
-            Repeater {
-                model: [{ key: "id", text: qsTr("ID") }, { key: "title", text: qsTr("Field name") },
-                        { key: "type", text: qsTr("Type") },
-                        { key: "values", text: qsTr("Values"),
-                          info: qsTr("Separate values with a comma.\nSet the default value by adding a\n\"~\" directly after it e.g. first value,\nsecond value~,third value") },
-                        { key: "preview", text: qsTr("Preview") }, { key: "required", text: qsTr("Required") },
-                        { key: "perDrive", text: qsTr("Per\nconnected\ndevice") }, { key: "locked", text: qsTr("Locked") },
-                        { key: "show", text: qsTr("Show"), info: qsTr("Show in Custom Fields Editor (Velt Workflow)") },
-                        { key: "pattern", text: qsTr("Regular expression") }, { key: "hint", text: qsTr("Hint") }]
+            width: scrolledHeadings.width
+            // As high as the highest heading, which may take several lines.
+            height: {
+                var highest = Math.max(idHeading.implicitHeight, titleHeading.implicitHeight)
+                for (var i = 0; i < headings.count; ++i) {
+                    var heading = headings.itemAt(i)
+                    if (heading)
+                        highest = Math.max(highest, heading.implicitHeight)
+                }
+                return Math.max(Theme.defaultControlHeight * 1.6, highest + 2 * Theme.spacingS)
+            }
 
-                CTTableHeaderButton {
-                    objectName: "header" + index
-                    width: widget.columns[modelData.key]
-                    height: parent.height
-                    visible: modelData.key !== "show" || widget.showColumnVisible
-                    text: modelData.text
-                    elide: Text.ElideNone
+            Row {
+                id: scrolledHeadings
+                height: parent.height
+                leftPadding: table.contentLeftMargin + widget.frozenWidth + table.columnSpacing
+                rightPadding: table.contentRightMargin
+                spacing: table.columnSpacing
 
-                    KM_Text {
-                        id: info
-                        anchors.right: parent.right
-                        anchors.rightMargin: Theme.spacingS
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: modelData.info !== undefined
-                        text: "ⓘ"
+                Repeater {
+                    id: headings
 
-                        MouseArea {
-                            id: infoHover
-                            anchors.fill: parent
-                            hoverEnabled: true
-                        }
+                    model: [{ key: "type", text: qsTr("Type") },
+                            { key: "values", text: qsTr("Values"),
+                              info: qsTr("Separate values with a comma.\nSet the default value by adding a\n\"~\" directly after it e.g. first value,\nsecond value~,third value") },
+                            { key: "preview", text: qsTr("Preview") }, { key: "required", text: qsTr("Required") },
+                            { key: "perDrive", text: qsTr("Per\nconnected\ndevice") }, { key: "locked", text: qsTr("Locked") },
+                            { key: "show", text: qsTr("Show"), info: qsTr("Show in Custom Fields Editor (Velt Workflow)") },
+                            { key: "pattern", text: qsTr("Regular expression") }, { key: "hint", text: qsTr("Hint") }]
 
-                        KM_ToolTip {
-                            visible: infoHover.containsMouse
-                            text: modelData.info || ""
-                        }
+                    Heading {
+                        objectName: "header" + modelData.key
+                        key: modelData.key
+                        info: modelData.info || ""
+                        visible: key !== "show" || widget.showColumnVisible
+                        text: modelData.text
                     }
+                }
+
+                KM_IconButton {
+                    objectName: "addButton"
+                    width: widget.columns.actions
+                    height: parent.height
+                    enabled: CT.model.hasImage
+                    icon.source: "qrc:/Assets/Icons/AddPlus.svg"
+                    onClicked: widget.addField()
                 }
             }
 
-            KM_IconButton {
-                objectName: "addButton"
-                width: widget.columns.actions
+            Rectangle {
+                x: widget.frozenShift
+                width: table.contentLeftMargin + widget.frozenWidth + table.columnSpacing
                 height: parent.height
-                enabled: CT.model.hasImage
-                icon.source: "qrc:/Assets/Icons/AddPlus.svg"
-                onClicked: widget.addField()
+                color: Colors.lightGrey
+
+                Row {
+                    x: table.contentLeftMargin
+                    height: parent.height
+                    spacing: table.columnSpacing
+
+                    Heading { id: idHeading; objectName: "headerid"; key: "id"; text: qsTr("ID") }
+                    Heading { id: titleHeading; objectName: "headertitle"; key: "title"; text: qsTr("Field name") }
+                }
             }
         }
 
         rowDelegate: CustomFieldRowDelegate {
+            frozenWidth: widget.frozenWidth
+            frozenShift: widget.frozenShift
             field: model.field
             fieldIndex: row
             columns: widget.columns

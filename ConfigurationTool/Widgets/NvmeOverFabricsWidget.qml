@@ -44,12 +44,15 @@ CTGroupBox {
         readonly property int idWidth: 40
         readonly property int protocolWidth: 150
         readonly property int addressWidth: Theme.defaultControlWidth
+        // The port column is as wide as its heading needs.
+        readonly property int portWidth: Math.max(Theme.textFieldWidthM + Theme.spacingL, Math.ceil(portHeading.implicitWidth))
 
         // Sized to every row, so that the page scrolls rather than the table.
         property int rowTotal: widget.connections.rowCount()
 
-        implicitWidth: 2.5 * Theme.defaultControlWidth
-        implicitHeight: Theme.defaultControlHeight + 1 + Math.max(rowTotal, 1) * rowHeight
+        implicitWidth: Math.max(2.5 * Theme.defaultControlWidth, headings.implicitWidth)
+        // Rows showing an error hint are higher.
+        implicitHeight: Theme.defaultControlHeight + 1 + Math.max(body.contentHeight, Math.max(rowTotal, 1) * rowHeight)
         enabled: CT.model.hasImage && widget.connections.enabled
         rowHeight: Theme.defaultControlHeight + Theme.spacingM
         // Given once the table has its width: rows laid out before would get
@@ -57,15 +60,17 @@ CTGroupBox {
         Component.onCompleted: model = widget.connections
 
         headerContentItem: Row {
-            width: table.width
+            id: headings
+            width: Math.max(table.width, implicitWidth)
             height: Theme.defaultControlHeight
             leftPadding: table.contentLeftMargin
+            rightPadding: table.contentRightMargin
             spacing: table.columnSpacing
 
             CTTableHeaderButton { width: table.idWidth; height: parent.height; text: qsTr("ID") }
             CTTableHeaderButton { width: table.protocolWidth; height: parent.height; text: qsTr("Protocol") }
             CTTableHeaderButton { width: table.addressWidth; height: parent.height; text: qsTr("Target IP") }
-            CTTableHeaderButton { width: Theme.textFieldWidthM + Theme.spacingL; height: parent.height; text: qsTr("Target Port") }
+            CTTableHeaderButton { id: portHeading; width: table.portWidth; height: parent.height; text: qsTr("Target Port") }
 
             CTRoundIconButton {
                 objectName: "addConnection"
@@ -90,6 +95,7 @@ CTGroupBox {
 
         rowDelegate: CTTableViewRowDelegate {
             id: rowItem
+            tableRow: row
 
             contentItem: Row {
                 spacing: table.columnSpacing
@@ -135,6 +141,7 @@ CTGroupBox {
                 CTRangeTextField {
                     objectName: "port"
                     anchors.verticalCenter: parent.verticalCenter
+                    width: table.portWidth
                     ancestorFlickable: widget.parentFlickable
                     from: widget.connections.minPort
                     to: widget.connections.maxPort

@@ -37,15 +37,12 @@ CTGroupBox {
     Column {
         spacing: Theme.spacingM
 
-        CTFormRow {
+        CTCheckBox {
+            id: enable
+            objectName: widget.enableName
             text: qsTr("Enable")
-
-            CTCheckBox {
-                id: enable
-                objectName: widget.enableName
-                checked: widget.guiSettings[widget.shownSetting]
-                onToggled: widget.guiSettings[widget.shownSetting] = checked
-            }
+            checked: widget.guiSettings[widget.shownSetting]
+            onToggled: widget.guiSettings[widget.shownSetting] = checked
         }
 
         Column {

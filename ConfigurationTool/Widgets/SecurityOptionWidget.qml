@@ -23,6 +23,11 @@ CTGroupBox {
     readonly property string writeErrorsWarning: qsTr("Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.")
     readonly property string readErrorsWarning: qsTr("Warning: the purpose of read errors threshold is to stop the verification if read errors are detected. If read errors happen the verification will fail, whether the threshold is enabled or disabled: the threshold simply allows the verification to fail quickly. Disabling the threshold (or setting high values) may result in verifications lasting for entire days and failing in the end.")
 
+    // Script imports are not reached from inside an inline component.
+    function hintRoomBelow(item) {
+        return CTHintRoom.below(item)
+    }
+
     function warn(text) {
         CT.model.warningMessageRequested(text)
     }
@@ -79,11 +84,15 @@ CTGroupBox {
             box.checked = Qt.binding(boxChecked)
         }
 
+        // The box and the label stand centred on the field, above its hint's room.
+        readonly property real fieldCentre: topPadding + (height - topPadding - bottomPadding) / 2
+
         spacing: Theme.spacingL
+        bottomPadding: widget.hintRoomBelow(row)
 
         CTCheckBox {
             id: box
-            anchors.verticalCenter: parent.verticalCenter
+            y: row.fieldCentre - height / 2
             leftPadding: row.countCheck ? Theme.spacingL : 0
             width: 1.3 * Theme.defaultControlWidth
             checked: row.boxChecked()
@@ -102,8 +111,9 @@ CTGroupBox {
         }
 
         CTText {
-            anchors.verticalCenter: parent.verticalCenter
+            y: row.fieldCentre - height / 2
             visible: row.showFieldLabel
+            enabled: field.enabled
             text: qsTr("Fail threshold")
         }
 
@@ -125,14 +135,8 @@ CTGroupBox {
         CTFormRow {
             text: widget.verifier ? qsTr("Verification standard") : qsTr("Erasure standard")
 
-            CTButton {
-                objectName: "configureStandards"
-                anchors.verticalCenter: parent.verticalCenter
-                text: "..."
-                onClicked: standardsPopup.open()
-            }
-
             CTComboBox {
+                id: standardBox
                 objectName: "standard"
                 model: widget.standards.enabledNames
                 selectedIndex: widget.standards.selectedEnabledId
@@ -140,6 +144,16 @@ CTGroupBox {
                     var chosen = index
                     widget.changeStandard(function () { widget.standards.selectedEnabledId = chosen })
                 }
+            }
+
+            // Beside the box it configures, and of its height.
+            CTButton {
+                objectName: "configureStandards"
+                height: standardBox.height
+                leftPadding: Theme.spacingM
+                rightPadding: Theme.spacingM
+                text: "..."
+                onClicked: standardsPopup.open()
             }
         }
 

@@ -8,13 +8,11 @@ CTGroupBox {
 
     title: qsTr("Power saving settings")
 
-    CTFormRow {
+    // The box before its text, as in every group.
+    CTCheckBox {
+        objectName: "spinDownIdleDisks"
+        checked: CT.model.spinDownIdleDisk.enabled
+        onToggled: CT.model.spinDownIdleDisk.enabled = checked
         text: qsTr("Spin down idle disks")
-
-        CTCheckBox {
-            objectName: "spinDownIdleDisks"
-            checked: CT.model.spinDownIdleDisk.enabled
-            onToggled: CT.model.spinDownIdleDisk.enabled = checked
-        }
     }
 }

@@ -114,6 +114,8 @@ CTGroupBox {
             objectName: sector.isStart ? "startSector" : "endSector"
             ancestorFlickable: widget.parentFlickable
             width: Theme.textFieldWidthXL + Theme.spacingL
+            // The hints of both sectors of a range stand side by side.
+            hintMaxWidth: width
             maximumLength: 15
             validator: RegExpValidator { regExp: /^(\s*|0|0?[1-9][0-9]*)$/ }
             text: widget.shownSector(sector.stored)
@@ -219,6 +221,7 @@ CTGroupBox {
 
                 objectName: "range_" + index
                 spacing: Theme.spacingM
+                bottomPadding: CTHintRoom.below(rangeRow)
 
                 // Role values of this row, read through one object so that the
                 // sector fields share them.

@@ -24,6 +24,7 @@ CheckBox {
         color: control.enabled ? Theme.defaultForegroundColor : Colors.midGrey
         leftPadding: control.indicator.width + control.spacing
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        // A text longer than the box is given wraps into further lines.
+        wrapMode: Text.Wrap
     }
 }

@@ -56,6 +56,7 @@ ComboBox {
     indicator: KM_ComboBoxArrow { comboBox: control }
 
     contentItem: KM_Text {
+        id: shownText
         text: control.displayText
         color: control.enabled ? Theme.defaultForegroundColor : Colors.midGrey
         verticalAlignment: Text.AlignVCenter
@@ -68,4 +69,10 @@ ComboBox {
     }
 
     popup: KM_ComboBoxPopup { comboBox: control }
+
+    // The choice shown cut short reads whole under the mouse.
+    KM_ToolTip {
+        visible: control.hovered && shownText.truncated && !control.popup.visible
+        text: control.displayText
+    }
 }

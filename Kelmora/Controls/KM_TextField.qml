@@ -8,6 +8,15 @@ TextField {
 
     property bool erroneous: false
     property string errorHint: ""
+    // The widest the hint under the field may be before it wraps: a table
+    // gives it the width of its column.
+    property real hintMaxWidth: 3 * Theme.defaultControlWidth
+    // The height the hint takes under the field while it has one to show: a
+    // row holding the field keeps this much room below it, so that the hint
+    // never covers the next row's fields. It does not follow scrolling, which
+    // would make the page change its height while scrolled.
+    readonly property real hintRoom: visible && errorHint !== "" && (enabled || erroneous)
+                                     ? errorToolTip.arrowSize + errorToolTip.implicitHeight + Theme.spacingS : 0
 
     implicitWidth: Theme.defaultControlWidth
     implicitHeight: Theme.defaultControlHeight
@@ -21,6 +30,8 @@ TextField {
     color: enabled ? Theme.defaultForegroundColor : Colors.midGrey
     placeholderTextColor: Colors.midGrey
     selectByMouse: true
+    // A text longer than the field shows its beginning, except while edited.
+    autoScroll: activeFocus
     selectionColor: Theme.defaultAccentColor
     selectedTextColor: Theme.invertedForegroundColor
 
@@ -29,41 +40,92 @@ TextField {
         erroneous: control.erroneous
     }
 
-    Component.onCompleted: {
-        scrolling.flickable = scrolling.nearestFlickable()
-        scrolling.update()
+    // A view places its rows only after they are complete: the views around
+    // the field are looked for again whenever its hint may come up.
+    Component.onCompleted: scrolling.refresh()
+    Component.onDestruction: {
+        for (var i = 0; i < scrolling.movers.length; ++i) {
+            if (scrolling.movers[i])
+                scrolling.movers[i].yChanged.disconnect(scrolling.update)
+        }
     }
+    onErroneousChanged: scrolling.refresh()
+    onErrorHintChanged: scrolling.refresh()
+    onVisibleChanged: scrolling.refresh()
 
     // A field scrolled out of its Flickable must not leave its tooltip hanging over
-    // whatever is shown in its place.
+    // whatever is shown in its place. A field in a table on a page lies in two:
+    // the table's and the page's.
     QtObject {
         id: scrolling
 
         property Flickable flickable: null
+        property Flickable outerFlickable: null
         property bool toolTipInView: true
 
-        function nearestFlickable() {
-            for (var item = control.parent; item; item = item.parent) {
+        function enclosingFlickable(from) {
+            for (var item = from; item; item = item.parent) {
                 if (item instanceof Flickable)
                     return item
             }
             return null
         }
 
-        function update() {
-            if (!flickable) {
-                toolTipInView = true
-                return
+        function outermostFlickable() {
+            var outermost = null
+            for (var item = flickable ? enclosingFlickable(flickable.parent) : null; item;
+                 item = enclosingFlickable(item.parent))
+                outermost = item
+            return outermost
+        }
+
+        function inView(view) {
+            if (!view)
+                return true
+            var topLeft = control.mapToItem(view, 0, 0)
+            var farCorner = control.mapToItem(view, errorToolTip.width, errorToolTip.height)
+            // The field itself in view too: scrolled just above the view's
+            // top, its hint would still reach into it, under no field.
+            return topLeft.x >= 0 && topLeft.y >= 0 && farCorner.y >= 0 && farCorner.x <= view.width
+                && farCorner.y <= view.height
+        }
+
+        // The items between the field and its outermost view: when one of
+        // them moves (a row above it grew), so does the field.
+        property var movers: []
+
+        function refresh() {
+            flickable = enclosingFlickable(control.parent)
+            outerFlickable = outermostFlickable()
+            for (var i = 0; i < movers.length; ++i) {
+                if (movers[i])
+                    movers[i].yChanged.disconnect(update)
             }
-            var topLeft = control.mapToItem(flickable, 0, 0)
-            var farCorner = control.mapToItem(flickable, errorToolTip.width, errorToolTip.height)
-            toolTipInView = topLeft.x >= 0 && farCorner.y >= 0
-                && farCorner.x <= flickable.width && farCorner.y <= flickable.height
+            var found = []
+            var top = outerFlickable ? outerFlickable : flickable
+            if (top) {
+                for (var item = control; item && item !== top; item = item.parent) {
+                    item.yChanged.connect(update)
+                    found.push(item)
+                }
+            }
+            movers = found
+            update()
+        }
+
+        function update() {
+            toolTipInView = inView(flickable) && inView(outerFlickable)
         }
     }
 
     Connections {
         target: scrolling.flickable
+        function onContentXChanged() { scrolling.update() }
+        function onContentYChanged() { scrolling.update() }
+    }
+
+    Connections {
+        target: scrolling.outerFlickable
         function onContentXChanged() { scrolling.update() }
         function onContentYChanged() { scrolling.update() }
     }
@@ -74,7 +136,11 @@ TextField {
 
         readonly property int arrowSize: 5
 
+        // From the field's left edge, where its arrow points; centred, a
+        // hint wider than the field would cover the field's label.
+        x: 0
         y: control.height + arrowSize
+        width: Math.min(implicitWidth, control.hintMaxWidth)
         visible: control.visible && control.erroneous && control.errorHint !== "" && scrolling.toolTipInView
         closePolicy: Popup.NoAutoClose
         padding: Theme.spacingS
@@ -86,6 +152,7 @@ TextField {
             text: errorToolTip.text
             font: errorToolTip.font
             color: Colors.white
+            wrapMode: Text.Wrap
         }
 
         background: Item {

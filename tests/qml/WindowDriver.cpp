@@ -219,6 +219,15 @@ bool WindowDriver::click(QQuickItem *item)
     return true;
 }
 
+bool WindowDriver::hover(QQuickItem *item)
+{
+    if (!item || !item->isVisible() || !bringIntoView(item))
+        return false;
+    QTest::mouseMove(m_window.data(), centreOf(item).toPoint());
+    settle(50);
+    return true;
+}
+
 bool WindowDriver::type(QQuickItem *field, const QString &text)
 {
     if (!click(field) || !field->hasActiveFocus())

@@ -44,6 +44,8 @@ public:
     // Scrolls the page holding `item` with the mouse wheel until the item is
     // in view, then clicks its centre. False when it cannot be reached.
     bool click(QQuickItem *item);
+    // Scrolls `item` into view as above and rests the mouse on its centre.
+    bool hover(QQuickItem *item);
     // Clicks the field, replaces its text by `text` and leaves it with Tab.
     bool type(QQuickItem *field, const QString &text);
     // Opens the combo box with a click and picks `row` with the keyboard.

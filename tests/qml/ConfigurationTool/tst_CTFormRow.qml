@@ -19,6 +19,29 @@ TestCase {
         }
     }
 
+    Component {
+        id: fieldRowComponent
+        Column {
+            property alias row: row
+            property alias next: next
+
+            CTFormRow {
+                id: row
+                text: "Label"
+                CTTextField {
+                    objectName: "field"
+                    erroneous: errorHint !== ""
+                    errorHint: "A hint as long as a translated one can be"
+                }
+            }
+            CTFormRow {
+                id: next
+                text: "Next"
+                CTTextField { objectName: "nextField" }
+            }
+        }
+    }
+
     // The label first, as wide as every form's labels and centred on the
     // control, which follows at one spacing.
     function test_labelThenControl_data() {
@@ -71,5 +94,23 @@ TestCase {
         var row = createTemporaryObject(namedComponent, testCase)
         compare(row.label.testAutomationName, "Widget_CTLabel_Name")
         compare(row.label.text, "Label")
+    }
+
+    // A field's error hint opens under it, in room the row keeps below its
+    // controls: it covers nothing of the next row, and the label stays
+    // centred on the field. Without a hint the room goes.
+    function test_hintHasRoomUnderTheField() {
+        var form = createTemporaryObject(fieldRowComponent, testCase)
+        var field = findChild(form.row, "field")
+        var hint = findChild(field, "errorToolTip")
+        tryVerify(function () { return hint.opened })
+        var hintBottom = field.mapToItem(form, 0, hint.y + hint.height).y
+        verify(hintBottom <= form.next.y, hintBottom + " > " + form.next.y)
+        var label = form.row.label
+        compare(label.y + label.height / 2, field.y + field.height / 2)
+
+        field.errorHint = ""
+        compare(form.row.bottomPadding, 0)
+        compare(form.next.y, form.row.height + form.spacing)
     }
 }
