@@ -17,8 +17,11 @@ QtDialogs.FileDialog {
 
     selectFolder: true
     folder: CTFileFolders.startFolder(kind)
+    // A folder picked in the list may come twice among the selected ones,
+    // which leaves `fileUrl` (set for exactly one) empty.
     onSelectionAccepted: {
-        CTFileFolders.remember(kind, fileUrl, true)
-        folderChosen(fileUrl)
+        var chosen = fileUrls.length > 0 ? fileUrls[0] : fileUrl
+        CTFileFolders.remember(kind, chosen, true)
+        folderChosen(chosen)
     }
 }

@@ -10,7 +10,6 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QListView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QQmlApplicationEngine>
@@ -307,8 +306,17 @@ bool WindowDriver::answerFileDialog(const QString &path, Answer answer)
         QTest::keyClick(name, Qt::Key_Return);
     } else {
         const QFileInfo chosen(path);
+        // Qt's dialog keeps the name given at its last use; a user picking
+        // in the list sees it replaced, here it is cleared first.
+        name->clear();
         widget->setDirectory(chosen.absolutePath());
-        auto *list = widget->findChild<QListView *>(QStringLiteral("listView"));
+        // The list or the detail view, whichever the dialog shows.
+        QAbstractItemView *list = nullptr;
+        for (const char *view : {"listView", "treeView"}) {
+            auto *candidate = widget->findChild<QAbstractItemView *>(QLatin1String(view));
+            if (candidate && candidate->isVisible())
+                list = candidate;
+        }
         if (!list)
             return false;
         QModelIndex entry;
@@ -327,12 +335,17 @@ bool WindowDriver::answerFileDialog(const QString &path, Answer answer)
         if (!listed)
             return false;
         list->scrollTo(entry);
+        // The view lays its entries out after the model lists them.
+        if (!QTest::qWaitFor([&] { return !list->visualRect(entry).isEmpty(); }, dialogTimeoutMs))
+            return false;
         // The click takes the focus from the name field, so that the dialog
         // shows the picked entry there, as it does for a user.
         list->setFocus(Qt::MouseFocusReason);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
-        if (!QTest::qWaitFor([&] { return accept->isEnabled(); }, dialogTimeoutMs))
+        if (!QTest::qWaitFor([&] { return name->text() == chosen.fileName() && accept->isEnabled(); }, dialogTimeoutMs)) {
+            qWarning("the dialog shows \"%s\" after picking %s", qPrintable(name->text()), qPrintable(chosen.fileName()));
             return false;
+        }
         QTest::mouseClick(accept, Qt::LeftButton);
     }
     if (!QTest::qWaitFor([&] { return !widget->isVisible(); }, dialogTimeoutMs))

@@ -65,8 +65,11 @@ void tst_ChosenFiles::reportKeyPairLandsInTheChosenFolder()
     QVERIFY(m_driver.click(m_driver.find(QStringLiteral("okButton"))));
 
     QSignalSpy succeeded(m_driver.model(), SIGNAL(successMessageRequested(QString)));
+    QSignalSpy failed(m_driver.model(), SIGNAL(errorMessageRequested(QString)));
     QVERIFY(m_driver.answerFileDialog(chosen, answer));
-    QTRY_COMPARE(succeeded.count(), 1);
+    QTRY_VERIFY(succeeded.count() + failed.count() > 0);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
+    QCOMPARE(succeeded.count(), 1);
     QCOMPARE(succeeded.first().first().toString(),
              QStringLiteral("Successfully exported the report signature key pair to ") + QDir::toNativeSeparators(chosen));
 
