@@ -1,28 +1,59 @@
 import QtQuick 2.14
 import QtQuick.Controls 2.14
 import QtQuick.Layouts 1.14
+import QtQuick.Window 2.14
 import Kelmora.Controls 1.0
 import Kelmora.Style 1.0
 import ConfigurationTool.Controls 1.0
+import ConfigurationTool.Dialogs 1.0
 import ConfigurationTool.Panels 1.0
 import Orvik 1.0
 
 KM_ApplicationWindow {
     id: window
 
-    width: 1600
-    height: 900
-    minimumWidth: 1024
-    minimumHeight: 768
+    // The window's own sizes, where the screen leaves room for them: on a
+    // smaller screen, a window larger than the screen would put its footer
+    // (Load, Save) and the header's language switch out of reach.
+    function fitScreen(size, available) {
+        return available > 0 ? Math.min(size, available) : size
+    }
+
+    // Whether the user already answered the question on unsaved edits, so
+    // that the window may close.
+    property bool closeConfirmed: false
+    readonly property string productTitle: CT.model.verifierMode ? qsTr("Kelmora Quenlow Configuration Tool")
+                                                                 : qsTr("Kelmora Skorvane Configuration Tool")
+    readonly property string imageFileName: {
+        var path = CT.model.imageUrl.toString()
+        return path ? decodeURIComponent(path.substring(path.lastIndexOf("/") + 1)) : ""
+    }
+
+    width: fitScreen(1600, Screen.desktopAvailableWidth)
+    height: fitScreen(900, Screen.desktopAvailableHeight)
+    minimumWidth: fitScreen(1024, Screen.desktopAvailableWidth)
+    minimumHeight: fitScreen(768, Screen.desktopAvailableHeight)
     visible: true
     locale: Qt.locale(CT.locale)
-    title: CT.model.verifierMode ? qsTr("Kelmora Quenlow Configuration Tool") : qsTr("Kelmora Skorvane Configuration Tool")
+    // The open file, marked while it holds unsaved edits, before the product.
+    title: imageFileName ? "%1%2 - %3".arg(imageFileName).arg(CT.model.modified ? "*" : "").arg(productTitle)
+                         : productTitle
+
+    onClosing: {
+        if (closeConfirmed || !CT.model.modified)
+            return
+        close.accepted = false
+        unsavedChanges.askFirst(function() {
+            window.closeConfirmed = true
+            window.close()
+        })
+    }
 
     // Han characters take the form the window's language gives them.
     Binding { target: Theme; property: "fontFamily"; value: CT.fontFamily }
 
     header: HeaderPanel { verifier: CT.model.verifierMode }
-    footer: FooterPanel {}
+    footer: FooterPanel { unsavedChangesPopup: unsavedChanges }
 
     RowLayout {
         anchors.fill: parent
@@ -55,6 +86,11 @@ KM_ApplicationWindow {
             currentIndex: navigation.currentIndex
             enabled: !CT.model.hasPendingImage
         }
+    }
+
+    CTUnsavedChangesPopup {
+        id: unsavedChanges
+        objectName: "unsavedChangesPopup"
     }
 
     // Above header and footer as well: notes may cover any part of the window.

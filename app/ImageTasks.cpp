@@ -104,10 +104,14 @@ void ImageTasks::onStarted()
 void ImageTasks::onFinished()
 {
     finishLoad();
-    if (!m_pending)
-        return;
-    m_pending = false;
-    emit pendingChanged(false);
+    if (m_pending) {
+        m_pending = false;
+        emit pendingChanged(false);
+    }
+    if (m_saving) {
+        m_saving = false;
+        emit saveFinished(m_saved);
+    }
 }
 
 bool ImageTasks::isFileReadable(const QString &path, const char *errorFormat)
@@ -204,26 +208,28 @@ void ImageTasks::finishLoad()
 
 void ImageTasks::save(ImageSession &session)
 {
-    if (!session.hasImage())
+    if (!session.hasImage() || !isFileWritable(QString::fromStdString(imagePathUtf8(session)), saveFailureFormat)) {
+        emit saveFinished(false);
         return;
-    if (!isFileWritable(QString::fromStdString(imagePathUtf8(session)), saveFailureFormat))
-        return;
+    }
     startSave(session, std::nullopt);
 }
 
 void ImageTasks::saveAs(ImageSession &session, const QUrl &imageUrl)
 {
-    if (!session.hasImage())
+    const QString path = session.hasImage() ? localFileWithSuffix(imageUrl, imageSuffix) : QString();
+    if (!session.hasImage() || !isFileWritable(path, saveFailureFormat)) {
+        emit saveFinished(false);
         return;
-    const QString path = localFileWithSuffix(imageUrl, imageSuffix);
-    if (!isFileWritable(path, saveFailureFormat))
-        return;
+    }
     startSave(session, path.toStdString());
 }
 
 void ImageTasks::startSave(ImageSession &session, const std::optional<std::string> &path)
 {
     m_prepareSave();
+    m_saving = true;
+    m_saved = false;
     emit m_notifier.infoMessageRequested(notification(QT_TRANSLATE_NOOP("Notifications", "Saving image...")));
     m_watcher.setFuture(
         QtConcurrent::run(QThreadPool::globalInstance(), [this, &session, path] { saveSession(session, path); }));
@@ -241,6 +247,7 @@ void ImageTasks::saveSession(ImageSession &session, const std::optional<std::str
             session.image()->saveAs(*path);
         else
             session.image()->save();
+        m_saved = true;
         emit m_notifier.successMessageRequested(
             notification(QT_TRANSLATE_NOOP("Notifications", "The image has been successfully saved as %1"))
                 .arg(QString::fromStdString(imagePathUtf8(session))));

@@ -61,6 +61,9 @@ public:
 
 signals:
     void pendingChanged(bool pending);
+    // A save or save as has ended, after `pendingChanged(false)`; `saved`
+    // when the image file now holds the session.
+    void saveFinished(bool saved);
 
 private:
     void onStarted();
@@ -80,6 +83,9 @@ private:
     Adopt m_adopt;
     std::function<void()> m_prepareSave;
     bool m_pending = false;
+    bool m_saving = false;
+    // Set by the save task, read once it has finished.
+    bool m_saved = false;
     QFutureWatcher<void> m_watcher;
     // Written by the load task, taken by the GUI thread once the task has
     // finished.

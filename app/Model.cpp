@@ -6,6 +6,7 @@
 #include "Model.h"
 
 #include "BootSectionRoom.h"
+#include "IImage.h"
 #include "ImagePreferences.h"
 #include "ImageSession.h"
 
@@ -30,6 +31,7 @@ Model::Model(QObject *parent)
     , m_reportSignatureKeys(m_notifier, *m_models.report.customSignature(),
                             [this] { emit reportSignatureKeyChanged(hasReportSignatureKey()); })
     , m_certificates(m_notifier, m_tasks, [this] { announceCertificates(); })
+    , m_unsaved([this]() -> ImageSession & { return *m_session; }, [this] { return !m_tasks.pending(); })
     , m_tasks(
           m_notifier, [this](std::unique_ptr<ImageSession> session) { adopt(std::move(session)); },
           [this] { removeInvalidItems(); })
@@ -48,7 +50,11 @@ Model::Model(QObject *parent)
             &Model::updateVerificationTabState);
     connect(&m_models.skipSectorsSource, &preferences::SkipSectorsModel::hasInvalidFieldsChanged, &m_models.skipSectors,
             &preferences::SkipSectorsSortFilterProxyModel::hasInvalidFieldsChanged);
+    connect(&m_tasks, &ImageTasks::saveFinished, this, &Model::onSaveFinished);
+    connect(&m_unsaved, &UnsavedChanges::modifiedChanged, this, [this] { emit modifiedChanged(modified()); });
     watchProcessType();
+    m_unsaved.watch(this);
+    m_unsaved.watch(&m_bootingParams);
 }
 
 Model::~Model() = default;
@@ -91,6 +97,19 @@ QString Model::userCertificateFileName() const
     return certificate ? certificate->fileName : QString();
 }
 
+QUrl Model::imageUrl() const
+{
+    return hasImage() ? QUrl::fromLocalFile(QString::fromStdString(m_session->image()->path().u8string())) : QUrl();
+}
+
+void Model::onSaveFinished(bool saved)
+{
+    if (saved)
+        m_unsaved.markSaved();
+    emit imageUrlChanged(imageUrl());
+    emit saveFinished(saved);
+}
+
 void Model::load(const QUrl &imageUrl)
 {
     m_tasks.load(imageUrl);
@@ -112,6 +131,9 @@ void Model::adopt(std::unique_ptr<ImageSession> session)
 {
     m_session.swap(session);
     showAdopted(true);
+    m_unsaved.markSaved();
+    emit imageUrlChanged(imageUrl());
+    emit modifiedChanged(modified());
 }
 
 // As a load: list models copy their retired rows from the previous document,

@@ -9,17 +9,17 @@
 #include "PreferencesExchange.h"
 #include "ReportSignatureKeys.h"
 #include "SectionModels.h"
+#include "UnsavedChanges.h"
 #include "ValidityManager.h"
 #include "WorkflowExchange.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
-
-class QUrl;
 
 namespace orvik::image_configuration {
 
@@ -35,6 +35,10 @@ class Model : public QObject
     Q_OBJECT
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageLoaded)
     Q_PROPERTY(bool hasPendingImage READ hasPendingImage NOTIFY pendingImageChanged)
+    // The open image file; empty without one.
+    Q_PROPERTY(QUrl imageUrl READ imageUrl NOTIFY imageUrlChanged)
+    // Whether a save would write anything the image file does not hold.
+    Q_PROPERTY(bool modified READ modified NOTIFY modifiedChanged)
     // True while a loaded or imported document replaces the shown one: what
     // changes meanwhile follows the document, not the user.
     Q_PROPERTY(bool adoptingDocument READ adoptingDocument NOTIFY adoptingDocumentChanged)
@@ -99,6 +103,8 @@ public:
     bool hasImage() const;
     bool hasPendingImage() const { return m_tasks.pending(); }
     bool adoptingDocument() const { return m_adoptingDocument; }
+    QUrl imageUrl() const;
+    bool modified() const { return hasImage() && m_unsaved.modified(); }
     bool hasReportSignatureKey() const;
     QString networkSecurityCertificateFileName() const;
     bool hasUserCertificate() const;
@@ -209,6 +215,11 @@ signals:
     // document.
     void documentAdopted();
     void pendingImageChanged(bool hasPendingImage);
+    void imageUrlChanged(const QUrl &imageUrl);
+    void modifiedChanged(bool modified);
+    // After every save or save as, with whether the image file now holds
+    // what the window shows.
+    void saveFinished(bool saved);
     void adoptingDocumentChanged(bool adoptingDocument);
     void keyboardLayoutsChanged(const QStringList &layouts);
     void processesChanged(const QStringList &names);
@@ -234,6 +245,7 @@ signals:
 
 private:
     ImagePreferences &document() const;
+    void onSaveFinished(bool saved);
     // The two roads by which a whole document enters the tool, a loaded image
     // and an imported preference file. Each keeps what it replaces alive until
     // `showAdopted` has bound every model to the new document.
@@ -267,6 +279,7 @@ private:
     WorkflowExchange m_workflows;
     ReportSignatureKeys m_reportSignatureKeys;
     CertificateExchange m_certificates;
+    UnsavedChanges m_unsaved;
     // Declared last: destroyed first, it waits for a running task, which uses
     // the members above.
     ImageTasks m_tasks;

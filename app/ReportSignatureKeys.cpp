@@ -10,6 +10,7 @@
 #include <RsaKeyPair.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QDebug>
 #include <QRegularExpression>
 #include <QUrl>
@@ -143,9 +144,12 @@ void ReportSignatureKeys::exportReportSignatureKeys(const ImageSession &session,
         const bool publicWritten = writeFileBytes(fileName("public"), session.publicKey());
         exported = privateWritten && publicWritten;
     }
+    // The note names the folder: the pair holds a private key, and the user
+    // must know where it now lies.
     if (exported)
         emit m_notifier.successMessageRequested(
-            notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported report signature")));
+            notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported the report signature key pair to %1"))
+                .arg(QDir::toNativeSeparators(folderPath)));
     else
         emit m_notifier.errorMessageRequested(
             notification(QT_TRANSLATE_NOOP("Notifications", "Report signature export failed")));

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QQmlEngine>
+#include <QResource>
 #include <QUrl>
 
 // The fonts are a resource of their own, compiled straight into an object file;
@@ -18,6 +19,20 @@ static void initFontResource()
     Q_INIT_RESOURCE(window_fonts);
 }
 
+// The font resource is stored uncompressed, so its bytes lie in the
+// executable's read-only data: registered from there, each font is held once
+// and never copied. Registered by its resource path instead, a font is read
+// whole onto the heap, and again for each face of a collection the window
+// draws with (19.5 MB each for the CJK collection).
+static int registerFont(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return QFontDatabase::addApplicationFont(path);
+    return QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), static_cast<int>(resource.size())));
+}
+
 namespace startup {
 
 void setUpApplicationLook()
@@ -25,7 +40,7 @@ void setUpApplicationLook()
     initFontResource();
     // Noto Sans CJK is the Source Han Sans design under another family name.
     for (const char *font : {":/Assets/Fonts/Lato-Regular.ttf", ":/Assets/Fonts/NotoSansCJK-Regular.ttc"}) {
-        if (QFontDatabase::addApplicationFont(QLatin1String(font)) < 0)
+        if (registerFont(QLatin1String(font)) < 0)
             qWarning() << "Failed loading the font" << font;
     }
     QGuiApplication::setFont(QFont(windowFontFamily(QLocale(QLocale::English, QLocale::UnitedStates))));

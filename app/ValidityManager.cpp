@@ -10,8 +10,8 @@ using Tab = ValidityManager::Tab;
 
 // The tab each input feeds, in the order of the inputs.
 constexpr Tab inputTabs[] = {
-    Tab::Process,       Tab::Process,       Tab::Process,       Tab::Workflow,      Tab::Workflow,
-    Tab::Security,      Tab::HardwareTest,  Tab::Communication, Tab::Communication, Tab::Communication,
+    Tab::Process,       Tab::Process,       Tab::Process,       Tab::Process,       Tab::Workflow,
+    Tab::Workflow,      Tab::Security,      Tab::HardwareTest,  Tab::Communication, Tab::Communication, Tab::Communication,
     Tab::Communication, Tab::Communication, Tab::Communication, Tab::Communication, Tab::Communication,
     Tab::Communication, Tab::Networking,    Tab::Networking,    Tab::Networking,    Tab::Networking,
     Tab::Networking,    Tab::Networking,    Tab::Networking,

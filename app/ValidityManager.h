@@ -41,6 +41,7 @@ public:
     Q_INVOKABLE void setChromebookHttpPortValid(bool valid) { setInput(ChromebookHttpPort, valid); }
     Q_INVOKABLE void setChromebookHttpsPortValid(bool valid) { setInput(ChromebookHttpsPort, valid); }
     Q_INVOKABLE void setNvmeOverFabricsTableValid(bool valid) { setInput(NvmeOverFabricsTable, valid); }
+    Q_INVOKABLE void setHotplugTimeoutValid(bool valid) { setInput(HotplugTimeout, valid); }
     Q_INVOKABLE void setExternalWorkflowNameValid(bool valid) { setInput(ExternalWorkflowName, valid); }
     Q_INVOKABLE void setEmbeddedWorkflowNameValid(bool valid) { setInput(EmbeddedWorkflowName, valid); }
     Q_INVOKABLE void setPatternValid(bool valid) { setInput(Pattern, valid); }
@@ -89,6 +90,7 @@ private:
         ChromebookHttpPort,
         ChromebookHttpsPort,
         NvmeOverFabricsTable,
+        HotplugTimeout,
         ExternalWorkflowName,
         EmbeddedWorkflowName,
         Pattern,

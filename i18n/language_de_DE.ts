@@ -1743,9 +1743,8 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Signaturschlüssel erfolgreich aus %1 geladen</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>Successfully exported report signature</source>
-        <translation>Berichtsignatur erfolgreich exportiert</translation>
+        <source>Successfully exported the report signature key pair to %1</source>
+        <translation>Das Schlüsselpaar der Berichtsignatur wurde erfolgreich nach %1 exportiert</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2868,6 +2867,29 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>ISO-Image</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>Änderungen an „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>Das Image enthält Änderungen, die noch nicht gespeichert sind. Wenn Sie sie nicht speichern, gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 </TS>

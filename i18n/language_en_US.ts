@@ -1743,9 +1743,8 @@ second value~,third value</translation>
         <translation>Successfully loaded a signing key from %1</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>Successfully exported report signature</source>
-        <translation>Successfully exported report signature</translation>
+        <source>Successfully exported the report signature key pair to %1</source>
+        <translation>Successfully exported the report signature key pair to %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2868,6 +2867,29 @@ Fingerprint report uses by default sector 200</translation>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>ISO image</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>Save the changes to &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>The image has changes that are not saved yet. Unless you save them, they are lost.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
     </message>
 </context>
 </TS>

@@ -1743,9 +1743,8 @@ segundo valor~,tercer valor</translation>
         <translation>Clave de firma cargada correctamente desde %1</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>Successfully exported report signature</source>
-        <translation>Firma de informes exportada correctamente</translation>
+        <source>Successfully exported the report signature key pair to %1</source>
+        <translation>El par de claves de la firma de informes se exportó correctamente a %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2868,6 +2867,29 @@ El informe de huella usa por defecto el sector 200</translation>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>Imagen ISO</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>¿Guardar los cambios en «%1»?</translation>
+    </message>
+    <message>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>La imagen tiene cambios que aún no se han guardado. Si no los guarda, se perderán.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 </TS>

@@ -1743,9 +1743,8 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Clé de signature chargée depuis %1</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>Successfully exported report signature</source>
-        <translation>Signature des rapports exportée</translation>
+        <source>Successfully exported the report signature key pair to %1</source>
+        <translation>La paire de clés de signature des rapports a été exportée avec succès vers %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2868,6 +2867,29 @@ Le rapport d&apos;empreinte utilise par défaut le secteur 200</translation>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>Image ISO</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>Enregistrer les modifications de « %1 » ?</translation>
+    </message>
+    <message>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>L&apos;image contient des modifications non encore enregistrées. Si vous ne les enregistrez pas, elles seront perdues.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 </TS>

@@ -1743,9 +1743,8 @@ második érték~,harmadik érték</translation>
         <translation>Aláírókulcs sikeresen betöltve innen: %1</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>Successfully exported report signature</source>
-        <translation>A jelentés aláírása sikeresen exportálva</translation>
+        <source>Successfully exported the report signature key pair to %1</source>
+        <translation>A jelentésaláírás kulcspárja sikeresen exportálva ide: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2868,6 +2867,29 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>ISO-lemezkép</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>Menti a(z) „%1” módosításait?</translation>
+    </message>
+    <message>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>A lemezképen még nem mentett módosítások vannak. Ha nem menti őket, elvesznek.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Elvetés</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
     </message>
 </context>
 </TS>

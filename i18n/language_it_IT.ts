@@ -1743,9 +1743,8 @@ secondo valore~,terzo valore</translation>
         <translation>Chiave di firma caricata correttamente da %1</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>Successfully exported report signature</source>
-        <translation>Firma dei report esportata correttamente</translation>
+        <source>Successfully exported the report signature key pair to %1</source>
+        <translation>Coppia di chiavi della firma dei report esportata correttamente in %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2868,6 +2867,29 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
         <location line="+0"/>
         <source>ISO image</source>
         <translation>Immagine ISO</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>Salvare le modifiche a &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>L&apos;immagine contiene modifiche non ancora salvate. Se non le salva, andranno perse.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
     </message>
 </context>
 </TS>

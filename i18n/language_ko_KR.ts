@@ -1743,9 +1743,8 @@ second value~,third value</source>
         <translation>%1에서 서명 키를 불러왔습니다</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>Successfully exported report signature</source>
-        <translation>보고서 서명을 내보냈습니다</translation>
+        <source>Successfully exported the report signature key pair to %1</source>
+        <translation>보고서 서명 키 쌍을 %1(으)로 내보냈습니다</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2868,6 +2867,29 @@ Fingerprint report uses by default sector 200</source>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>ISO 이미지</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>&quot;%1&quot;의 변경 내용을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>이미지에 아직 저장되지 않은 변경 내용이 있습니다. 저장하지 않으면 변경 내용이 손실됩니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>버리기</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
     </message>
 </context>
 </TS>

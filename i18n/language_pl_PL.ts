@@ -1743,9 +1743,8 @@ druga wartość~,trzecia wartość</translation>
         <translation>Pomyślnie wczytano klucz podpisujący z %1</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>Successfully exported report signature</source>
-        <translation>Pomyślnie wyeksportowano podpis raportów</translation>
+        <source>Successfully exported the report signature key pair to %1</source>
+        <translation>Pomyślnie wyeksportowano parę kluczy podpisu raportu do %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2868,6 +2867,29 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>Obraz ISO</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>Zapisać zmiany w „%1”?</translation>
+    </message>
+    <message>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>Obraz zawiera zmiany, które nie zostały jeszcze zapisane. Jeśli ich nie zapiszesz, zostaną utracone.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
     </message>
 </context>
 </TS>

@@ -1743,9 +1743,8 @@ segundo valor~,terceiro valor</translation>
         <translation>Chave de assinatura carregada com sucesso de %1</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>Successfully exported report signature</source>
-        <translation>Assinatura de relatórios exportada com sucesso</translation>
+        <source>Successfully exported the report signature key pair to %1</source>
+        <translation>Par de chaves da assinatura de relatórios exportado com sucesso para %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2868,6 +2867,29 @@ O relatório de impressão digital usa por padrão o setor 200</translation>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>Imagem ISO</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>Salvar as alterações em &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>A imagem tem alterações que ainda não foram salvas. Se você não salvá-las, elas serão perdidas.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
     </message>
 </context>
 </TS>

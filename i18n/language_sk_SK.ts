@@ -1743,9 +1743,8 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Podpisový kľúč bol úspešne načítaný z %1</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>Successfully exported report signature</source>
-        <translation>Podpis správ bol úspešne exportovaný</translation>
+        <source>Successfully exported the report signature key pair to %1</source>
+        <translation>Pár kľúčov podpisu správ bol úspešne exportovaný do %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2868,6 +2867,29 @@ Správa o odtlačku predvolene používa sektor 200</translation>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>Obraz ISO</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>Uložiť zmeny v „%1“?</translation>
+    </message>
+    <message>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>Obraz obsahuje zmeny, ktoré ešte nie sú uložené. Ak ich neuložíte, stratia sa.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zahodiť</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
     </message>
 </context>
 </TS>

@@ -1743,9 +1743,8 @@ second value~,third value</source>
         <translation>已成功从 %1 加载签名密钥</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>Successfully exported report signature</source>
-        <translation>已成功导出报告签名</translation>
+        <source>Successfully exported the report signature key pair to %1</source>
+        <translation>已成功将报告签名密钥对导出到 %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2868,6 +2867,29 @@ Fingerprint report uses by default sector 200</source>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>ISO 镜像</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>是否保存对“%1”的更改?</translation>
+    </message>
+    <message>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>映像中有尚未保存的更改。如果不保存,这些更改将会丢失。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 </TS>

@@ -32,8 +32,25 @@ std::string Encryptor::encrypt(const std::string &text) const
     return envelope.seal(KelmoraCrypto::Data(text.data(), text.size())).toBase64();
 }
 
+namespace {
+thread_local bool plainSecrets = false;
+}
+
+PlainSecretsForComparison::PlainSecretsForComparison() : m_previous(plainSecrets)
+{
+    plainSecrets = true;
+}
+
+PlainSecretsForComparison::~PlainSecretsForComparison()
+{
+    plainSecrets = m_previous;
+}
+
 std::string encryptString(const std::string &text)
 {
+    // An envelope is Base64 and holds no space: a plain text cannot pass for one.
+    if (plainSecrets)
+        return "plain " + text;
     return Encryptor::instance()->encrypt(text);
 }
 

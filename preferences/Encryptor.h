@@ -33,6 +33,22 @@ private:
 };
 
 std::string encryptString(const std::string &text);
+
+// While one lives, secrets written on this thread carry their plain text,
+// marked, in place of a fresh envelope: two writes of the same document then
+// give the same bytes, so that they can be compared. Nothing written so may
+// reach an image; a save on another thread still encrypts.
+class PlainSecretsForComparison
+{
+public:
+    PlainSecretsForComparison();
+    ~PlainSecretsForComparison();
+    PlainSecretsForComparison(const PlainSecretsForComparison &) = delete;
+    PlainSecretsForComparison &operator=(const PlainSecretsForComparison &) = delete;
+
+private:
+    bool m_previous;
+};
 std::vector<std::uint8_t> encryptBytes(const std::vector<std::uint8_t> &bytes);
 
 } // namespace orvik::image_preferences

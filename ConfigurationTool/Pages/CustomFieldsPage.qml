@@ -10,6 +10,17 @@ Item {
 
     function reset() {}
 
+    // Shown, the page holds the focus: Tab goes on to its first control, as
+    // on the other pages.
+    Keys.onPressed: {
+        if (!page.activeFocus || (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab))
+            return
+        var next = page.nextItemInFocusChain(event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier))
+        if (next)
+            next.forceActiveFocus(Qt.TabFocusReason)
+        event.accepted = true
+    }
+
     CustomFieldsWidget {
         id: widget
         anchors.fill: parent

@@ -7,6 +7,9 @@ import Orvik 1.0
 Item {
     id: panel
 
+    // Asks before a load throws away unsaved edits; none: loads at once.
+    property CTUnsavedChangesPopup unsavedChangesPopup: null
+
     implicitHeight: Theme.defaultControlHeight + Theme.spacingXXL
 
     Row {
@@ -26,7 +29,12 @@ Item {
             objectName: "loadButton"
             width: buttons.buttonWidth
             text: qsTr("Load")
-            onClicked: loadDialog.open()
+            onClicked: {
+                if (panel.unsavedChangesPopup)
+                    panel.unsavedChangesPopup.askFirst(function() { loadDialog.open() })
+                else
+                    loadDialog.open()
+            }
         }
 
         CTLoadSaveButton {
@@ -48,6 +56,38 @@ Item {
         }
     }
 
-    CTLoadFileDialog { id: loadDialog }
-    CTSaveFileDialog { id: saveDialog }
+    // A file dialog, once shown, keeps watching the folder it showed for as
+    // long as it exists: these exist only while they are open.
+    component DialogLoader: Loader {
+        id: loader
+
+        function open() {
+            active = true
+            item.open()
+        }
+
+        active: false
+        Connections {
+            target: loader.item
+            function onVisibleChanged() {
+                if (!loader.item.visible)
+                    Qt.callLater(function() {
+                        if (loader.item && !loader.item.visible)
+                            loader.active = false
+                    })
+            }
+        }
+    }
+
+    DialogLoader {
+        id: loadDialog
+        objectName: "loadDialogLoader"
+        sourceComponent: Component { CTLoadFileDialog {} }
+    }
+
+    DialogLoader {
+        id: saveDialog
+        objectName: "saveDialogLoader"
+        sourceComponent: Component { CTSaveFileDialog {} }
+    }
 }

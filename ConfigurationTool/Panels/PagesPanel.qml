@@ -16,9 +16,23 @@ Item {
             pages.itemAt(i).item.reset()
     }
 
+    // The focus goes with the page shown: left on a field of a hidden page,
+    // typing would change what the user cannot see. From the page, Tab
+    // reaches its first control.
+    function focusCurrentPage() {
+        var loader = pages.itemAt(currentIndex - 1)
+        if (loader && loader.item && loader.visible)
+            loader.item.forceActiveFocus()
+    }
+
+    onCurrentIndexChanged: Qt.callLater(focusCurrentPage)
+
     Connections {
         target: CT.model
-        function onImageLoaded() { panel.reset() }
+        function onImageLoaded() {
+            panel.reset()
+            Qt.callLater(panel.focusCurrentPage)
+        }
     }
 
     Repeater {

@@ -2,6 +2,7 @@ import QtQuick 2.14
 import Qt.labs.platform 1.1
 import Kelmora.Style 1.0
 import ConfigurationTool.Controls 1.0
+import ConfigurationTool.Dialogs 1.0
 import Orvik 1.0
 
 // The boot configurations exchanged with "uefi.txt" and "legacy_boot.txt" in
@@ -37,17 +38,19 @@ CTGroupBox {
         }
     }
 
-    FolderDialog {
+    CTFolderDialog {
         id: importDialog
+        kind: "bootParameters"
         readonly property string testAutomationName: "BootingParamsSerializationWidget_FolderDialog_ImportBootingParamsDialog"
         title: qsTr("Load from folder")
-        onAccepted: CT.model.importBootingParams(folder)
+        onFolderChosen: CT.model.importBootingParams(chosen)
     }
 
-    FolderDialog {
+    CTFolderDialog {
         id: exportDialog
+        kind: "bootParameters"
         readonly property string testAutomationName: "BootingParamsSerializationWidget_FolderDialog_ExportBootingParamsDialog"
         title: qsTr("Save to folder")
-        onAccepted: CT.model.exportBootingParams(folder)
+        onFolderChosen: CT.model.exportBootingParams(chosen)
     }
 }

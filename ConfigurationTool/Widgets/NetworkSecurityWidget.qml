@@ -2,6 +2,7 @@ import QtQuick 2.14
 import Qt.labs.platform 1.1
 import Kelmora.Style 1.0
 import ConfigurationTool.Controls 1.0
+import ConfigurationTool.Dialogs 1.0
 import Orvik 1.0
 
 // IEEE 802.1X authentication of the wired network, with the CA certificate and
@@ -153,18 +154,20 @@ CTGroupBox {
         }
     }
 
-    FileDialog {
+    CTFileDialog {
         id: caDialog
         objectName: "caDialog"
+        kind: "certificate"
         title: qsTr("Open file")
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Certificate files") + " (*.pem)", qsTr("All files") + " (*)"]
         onAccepted: CT.model.uploadNetworkSecurityCertificate(file)
     }
 
-    FileDialog {
+    CTFileDialog {
         id: userDialog
         objectName: "userDialog"
+        kind: "certificate"
         title: qsTr("Open file")
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Certificate files") + " (*.pem *.pfx)", qsTr("All files") + " (*)"]

@@ -31,6 +31,9 @@ CTGroupBox {
 
     readonly property bool httpPortValid: !(chromebookShown && httpPort.enabled) || httpPort.errorHint === ""
     readonly property bool httpsPortValid: !(httpsPortShown && httpsPort.enabled) || httpsPort.errorHint === ""
+    // A time-out out of range, as an image may hold one, is shown red: the
+    // Process tab is marked and the image cannot be saved until it is mended.
+    readonly property bool hotplugTimeoutValid: !hotplugTimeout.enabled || hotplugTimeout.errorHint === ""
 
     title: qsTr("Connected devices")
 
@@ -42,6 +45,11 @@ CTGroupBox {
     CTValidityReport {
         valid: widget.httpsPortValid
         report: CT.model.validity.setChromebookHttpsPortValid
+    }
+
+    CTValidityReport {
+        valid: widget.hotplugTimeoutValid
+        report: CT.model.validity.setHotplugTimeoutValid
     }
 
     Column {
@@ -71,6 +79,7 @@ CTGroupBox {
             text: qsTr("Timeout (seconds)")
 
             CTRangeTextField {
+                id: hotplugTimeout
                 objectName: "hotplugTimeout"
                 ancestorFlickable: widget.parentFlickable
                 enabled: CT.model.hotplug.enabled

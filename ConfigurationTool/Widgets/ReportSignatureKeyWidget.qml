@@ -92,16 +92,19 @@ CTGroupBox {
         onRejected: close()
     }
 
-    FolderDialog {
+    // The pair holds the private key: it goes to the folder the user chose.
+    CTFolderDialog {
         id: exportDialog
         objectName: "exportDialog"
+        kind: "signingKey"
         title: qsTr("Select folder")
-        onAccepted: CT.model.exportReportSignatureKeys(folder)
+        onFolderChosen: CT.model.exportReportSignatureKeys(chosen)
     }
 
-    FileDialog {
+    CTFileDialog {
         id: uploadDialog
         objectName: "uploadDialog"
+        kind: "signingKey"
         title: qsTr("Open file")
         fileMode: FileDialog.OpenFile
         onAccepted: CT.model.uploadReportSignatureKey(file)

@@ -87,16 +87,21 @@ CTGroupBox {
         }
     }
 
-    FileDialog {
+    CTFileDialog {
         id: importDialog
+        kind: "workflow"
         title: qsTr("Open file")
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Text files") + " (*.vexlor)"]
         onAccepted: CT.model.importWorkflow(file)
     }
 
-    FileDialog {
+    CTFileDialog {
         id: exportDialog
+        objectName: "workflowExportDialog"
+        kind: "workflow"
+        // The file is named after the workflow it holds.
+        proposedName: widget.workflow.selectedWorkflows.length === 1 ? widget.workflow.selectedWorkflows[0] + ".vexlor" : ""
         title: qsTr("Save file")
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Text files") + " (*.vexlor)"]

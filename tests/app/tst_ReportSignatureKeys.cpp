@@ -31,7 +31,6 @@ using testsupport::shellQuote;
 namespace {
 
 const QString exportFailed = "errorMessageRequested(Report signature export failed)";
-const QString exported = "successMessageRequested(Successfully exported report signature)";
 const QString invalidKey = "errorMessageRequested(The key file is invalid and cannot be uploaded!)";
 const std::string signatureEnabled =
     "<report><custom_signature><enabled>true</enabled><label>Lab</label></custom_signature></report>";
@@ -88,7 +87,8 @@ protected:
         QDir().mkpath(QString::fromStdString(folder));
         log.take();
         model.exportReportSignatureKeys(url(folder));
-        EXPECT_EQ(shown(), QStringList{exported});
+        EXPECT_EQ(shown(), QStringList{"successMessageRequested(Successfully exported the report signature key pair to "
+                                       + QString::fromStdString(folder) + ")"});
         const QStringList files = filesIn(folder);
         EXPECT_EQ(files.size(), 2);
         const QString privateName = files.filter(".private.pem").value(0);

@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InputCase{&ValidityManager::setChromebookHttpPortValid, "processTabInvalid"},
                       InputCase{&ValidityManager::setChromebookHttpsPortValid, "processTabInvalid"},
                       InputCase{&ValidityManager::setNvmeOverFabricsTableValid, "processTabInvalid"},
+                      InputCase{&ValidityManager::setHotplugTimeoutValid, "processTabInvalid"},
                       InputCase{&ValidityManager::setExternalWorkflowNameValid, "workflowTabInvalid"},
                       InputCase{&ValidityManager::setEmbeddedWorkflowNameValid, "workflowTabInvalid"},
                       InputCase{&ValidityManager::setPatternValid, "securityTabInvalid"},

@@ -159,3 +159,9 @@ bool TestImages::exists(const QString &path) const
 {
     return QFile::exists(path);
 }
+
+QString TestImages::manualProcess()
+{
+    return QStringLiteral("<processes type=\"array\" key=\"process\"><process>workflow</process><process>auto</process>"
+                          "<process>semi</process><process selected=\"true\">manual</process></processes>");
+}

@@ -54,6 +54,10 @@ public:
     // bytes that fill the rest of the section; empty when it cannot be read.
     Q_INVOKABLE QString preferencesOf(const QUrl &image) const;
 
+    // The "processes" element of a manual process: its pages hold nothing
+    // that keeps an image from being saved.
+    static QString manualProcess();
+
     // A fresh, empty folder for one test's files.
     Q_INVOKABLE QString folder();
     Q_INVOKABLE QUrl fileUrl(const QString &path) const { return QUrl::fromLocalFile(path); }

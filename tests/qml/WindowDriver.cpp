@@ -5,8 +5,11 @@
 #include "Startup.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QQmlApplicationEngine>
@@ -261,34 +264,151 @@ bool WindowDriver::chooseInDialog(const QString &buttonName, const QString &dial
 {
     if (!click(find(buttonName)))
         return false;
-    QObject *dialog = nullptr;
-    const auto objects = m_window->findChildren<QObject *>();
-    for (QObject *object : objects) {
-        if (typeName(object) == dialogType)
-            dialog = object;
-    }
+    // The tests that load over edits mean to leave them.
+    if (unsavedChangesAsked() && !answerUnsavedChanges(QStringLiteral("unsavedDiscardButton")))
+        return false;
+    // The footer's dialogs exist only while open, made by a Loader.
+    QPointer<QObject> dialog;
+    (void)QTest::qWaitFor(
+        [&] {
+            const auto objects = m_window->findChildren<QObject *>();
+            for (QObject *object : objects) {
+                QObject *loaded = object->inherits("QQuickLoader") ? object->property("item").value<QObject *>() : nullptr;
+                if (typeName(object) == dialogType)
+                    dialog = object;
+                else if (loaded && typeName(loaded) == dialogType)
+                    dialog = loaded;
+            }
+            return !dialog.isNull();
+        },
+        dialogTimeoutMs);
     if (!dialog || !QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, dialogTimeoutMs))
         return false;
 
     // Without a desktop's own dialog Qt shows its file dialog: the path is
     // typed into its name field and confirmed with its button.
-    QFileDialog *widget = nullptr;
-    (void)QTest::qWaitFor([&] { return (widget = shownFileDialog()) != nullptr; }, 2000);
-    auto *name = widget ? widget->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-    QPushButton *accept = widget ? acceptButton(widget) : nullptr;
-    if (name && accept) {
-        name->selectAll();
-        QTest::keyClick(name, Qt::Key_Delete);
-        QTest::keyClicks(name, file);
-        if (name->text() != file || !QTest::qWaitFor([&] { return accept->isEnabled(); }, dialogTimeoutMs))
-            return false;
-        QTest::mouseClick(accept, Qt::LeftButton);
-    } else {
+    if (!answerFileDialog(file) && dialog) {
         dialog->setProperty("currentFile", QUrl::fromLocalFile(file));
         QMetaObject::invokeMethod(dialog, "accept");
     }
     m_window->requestActivate();
-    return QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, dialogTimeoutMs);
+    return QTest::qWaitFor([&] { return !dialog || !dialog->property("visible").toBool(); }, dialogTimeoutMs);
+}
+
+bool WindowDriver::answerFileDialog(const QString &path, Answer answer)
+{
+    QFileDialog *widget = nullptr;
+    (void)QTest::qWaitFor([&] { return (widget = shownFileDialog()) != nullptr; }, dialogTimeoutMs);
+    auto *name = widget ? widget->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+    QPushButton *accept = widget ? acceptButton(widget) : nullptr;
+    if (!name || !accept)
+        return false;
+    if (answer == Answer::TypedPath) {
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Delete);
+        QTest::keyClicks(name, path);
+        // The completion list would take the Enter meant for the dialog.
+        if (QCompleter *completer = name->completer(); completer && completer->popup()->isVisible())
+            completer->popup()->hide();
+        if (name->text() != path || !QTest::qWaitFor([&] { return accept->isEnabled(); }, dialogTimeoutMs))
+            return false;
+        QTest::keyClick(name, Qt::Key_Return);
+    } else {
+        const QFileInfo chosen(path);
+        // Qt's dialog keeps the name given at its last use; a user picking
+        // in the list sees it replaced, here it is cleared first.
+        name->clear();
+        widget->setDirectory(chosen.absolutePath());
+        // The list or the detail view, whichever the dialog shows.
+        QAbstractItemView *list = nullptr;
+        for (const char *view : {"listView", "treeView"}) {
+            auto *candidate = widget->findChild<QAbstractItemView *>(QLatin1String(view));
+            if (candidate && candidate->isVisible())
+                list = candidate;
+        }
+        if (!list)
+            return false;
+        QModelIndex entry;
+        // The dialog reads the folder in the background.
+        const bool listed = QTest::qWaitFor(
+            [&] {
+                const QAbstractItemModel *model = list->model();
+                for (int row = 0; model && row < model->rowCount(list->rootIndex()); ++row) {
+                    const QModelIndex index = model->index(row, 0, list->rootIndex());
+                    if (index.data().toString() == chosen.fileName())
+                        entry = index;
+                }
+                return entry.isValid();
+            },
+            dialogTimeoutMs);
+        if (!listed)
+            return false;
+        list->scrollTo(entry);
+        // The view lays its entries out after the model lists them.
+        if (!QTest::qWaitFor([&] { return !list->visualRect(entry).isEmpty(); }, dialogTimeoutMs))
+            return false;
+        // The click takes the focus from the name field, so that the dialog
+        // shows the picked entry there, as it does for a user.
+        list->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+        if (!QTest::qWaitFor([&] { return name->text() == chosen.fileName() && accept->isEnabled(); }, dialogTimeoutMs)) {
+            qWarning("the dialog shows \"%s\" after picking %s", qPrintable(name->text()), qPrintable(chosen.fileName()));
+            return false;
+        }
+        QTest::mouseClick(accept, Qt::LeftButton);
+    }
+    if (!QTest::qWaitFor([&] { return !widget->isVisible(); }, dialogTimeoutMs))
+        return false;
+    // Without a window manager the closed dialog hands the keyboard back to
+    // no one: the window takes it, as a desktop gives it back.
+    m_window->requestActivate();
+    return QTest::qWaitForWindowActive(m_window);
+}
+
+QString WindowDriver::shownDialogName() const
+{
+    QFileDialog *widget = shownFileDialog();
+    auto *name = widget ? widget->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+    return name ? name->text() : QString();
+}
+
+bool WindowDriver::cancelFileDialog()
+{
+    QFileDialog *widget = nullptr;
+    (void)QTest::qWaitFor([&] { return (widget = shownFileDialog()) != nullptr; }, dialogTimeoutMs);
+    auto *buttons = widget ? widget->findChild<QDialogButtonBox *>() : nullptr;
+    QAbstractButton *cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+    if (!cancel)
+        return false;
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return !widget->isVisible(); }, dialogTimeoutMs))
+        return false;
+    m_window->requestActivate();
+    return QTest::qWaitForWindowActive(m_window);
+}
+
+bool WindowDriver::unsavedChangesAsked() const
+{
+    QObject *popup = m_window->findChild<QObject *>(QStringLiteral("unsavedChangesPopup"));
+    return popup && popup->property("visible").toBool();
+}
+
+bool WindowDriver::answerUnsavedChanges(const QString &buttonName)
+{
+    QObject *popup = m_window->findChild<QObject *>(QStringLiteral("unsavedChangesPopup"));
+    if (!popup || !QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, dialogTimeoutMs))
+        return false;
+    auto *content = popup->property("contentItem").value<QQuickItem *>();
+    if (!click(find(buttonName, content)))
+        return false;
+    return QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, taskTimeoutMs);
+}
+
+QString WindowDriver::shownDialogFolder() const
+{
+    QFileDialog *widget = nullptr;
+    (void)QTest::qWaitFor([&] { return (widget = shownFileDialog()) != nullptr; }, dialogTimeoutMs);
+    return widget ? widget->directory().absolutePath() : QString();
 }
 
 QString WindowDriver::awaitOutcome(const std::function<bool()> &start)

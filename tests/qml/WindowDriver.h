@@ -56,6 +56,26 @@ public:
     // returns the error note's text, empty on success.
     QString loadThroughDialog(const QString &file);
     QString saveAsThroughDialog(const QString &file);
+    // How a user names the file or folder in a file dialog: typing its path
+    // and pressing Enter, or picking it in the list of its parent folder and
+    // pressing the dialog's button.
+    enum class Answer { TypedPath, PickedInList };
+    // Answers the file dialog the window shows now with `path`; false when no
+    // dialog shows or the path cannot be given.
+    bool answerFileDialog(const QString &path, Answer answer = Answer::TypedPath);
+    // The folder a dialog shown now opens in, and the name it proposes; empty
+    // without a dialog.
+    QString shownDialogFolder() const;
+    QString shownDialogName() const;
+    // Closes the file dialog shown now with its Cancel button.
+    bool cancelFileDialog();
+
+    // Whether the window asks what becomes of unsaved edits, and the answer
+    // clicked: "unsavedSaveButton", "unsavedDiscardButton" or
+    // "unsavedCancelButton".
+    bool unsavedChangesAsked() const;
+    bool answerUnsavedChanges(const QString &buttonName);
+
     // "Save" in the footer; the outcome as above.
     QString save();
 

@@ -37,10 +37,6 @@ const QList<Edit> edits = {
 
 const QString customFieldTitle = QStringLiteral("Asset tag");
 
-const QString manualProcess = QStringLiteral(
-    "<processes type=\"array\" key=\"process\"><process>workflow</process><process>auto</process>"
-    "<process>semi</process><process selected=\"true\">manual</process></processes>");
-
 } // namespace
 
 // The tool as a user meets it: images chosen in the load dialog, changes made
@@ -73,7 +69,7 @@ void tst_UserJourneys::initTestCase()
     startup::setUpApplicationLook();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QVERIFY(m_driver.start(*m_engine));
-    m_image = m_images.image(m_images.preferencesXml(QStringLiteral("4.10"), manualProcess)).toLocalFile();
+    m_image = m_images.image(m_images.preferencesXml(QStringLiteral("4.10"), TestImages::manualProcess())).toLocalFile();
     QVERIFY2(!m_image.isEmpty(), "the test image could not be built");
 }
 

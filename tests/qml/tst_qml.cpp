@@ -1,6 +1,7 @@
 #include "QmlTypes.h"
 #include "TestImages.h"
 
+#include <QApplication>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -28,6 +29,15 @@ private:
     TestImages m_images;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml, QmlTestSetup)
+// A QApplication, as the tool makes: the folder dialogs are then Qt's widget
+// dialogs, as in the tool, where without one they would need Qt Quick
+// Controls 1, which the tool does not use.
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    QmlTestSetup setup;
+    return quick_test_main_with_setup(argc, argv, "qml", QUICK_TEST_SOURCE_DIR, &setup);
+}
 
 #include "tst_qml.moc"

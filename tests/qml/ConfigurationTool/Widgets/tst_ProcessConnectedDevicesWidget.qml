@@ -27,6 +27,7 @@ TestCase {
         // Each test starts from a valid tab whatever the previous one left.
         CT.model.validity.setChromebookHttpPortValid(true)
         CT.model.validity.setChromebookHttpsPortValid(true)
+        CT.model.validity.setHotplugTimeoutValid(true)
     }
 
     function test_rowsShownByVersion_data() {
@@ -61,6 +62,35 @@ TestCase {
         hotplug.forceActiveFocus()
         compare(CT.model.hotplug.timeout, 120)
         compare(timeout.text, "120")
+    }
+
+    // An image may hold a time-out out of range: the red field, the Process
+    // tab's mark and the save agree, until the field is mended or switched off.
+    function test_loadedOutOfRangeTimeoutMarksTheTabAndBlocksTheSave() {
+        verify(Support.load(TestImages, CT.model, "4.10",
+                            Support.devicesConfiguration().replace("<timeout>60</timeout>", "<timeout>10</timeout>")))
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        var timeout = Support.findByName(widget, "hotplugTimeout")
+        var hotplug = Support.findByName(widget, "hotplug")
+        compare(timeout.text, "10")
+        compare(timeout.erroneous, true)
+        compare(CT.model.validity.processTabInvalid, true)
+        compare(CT.model.validity.canSave, false)
+
+        mouseClick(hotplug)
+        compare(timeout.enabled, false)
+        compare(CT.model.validity.processTabInvalid, false)
+        compare(CT.model.validity.canSave, true)
+        mouseClick(hotplug)
+        compare(CT.model.validity.processTabInvalid, true)
+
+        timeout.forceActiveFocus()
+        Support.typeInto(timeout, "45")
+        hotplug.forceActiveFocus()
+        compare(CT.model.hotplug.timeout, 45)
+        compare(timeout.erroneous, false)
+        compare(CT.model.validity.processTabInvalid, false)
+        compare(CT.model.validity.canSave, true)
     }
 
     // Equal ports used to be accepted and saved: the service cannot listen

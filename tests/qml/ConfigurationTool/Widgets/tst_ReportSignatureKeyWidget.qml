@@ -34,6 +34,14 @@ TestCase {
         findChild(popup.contentItem, "labelField").text = label
         mouseClick(findChild(popup.contentItem, "okButton"))
         tryCompare(popup, "visible", false)
+        // The pair is exported at once: the folder dialog asks where to. It
+        // is closed here; where the pair lands is checked with the real
+        // dialog in tst_ChosenFiles.
+        var exportDialog = findChild(widget, "exportDialog")
+        tryCompare(exportDialog, "visible", true)
+        compare(exportDialog.selectFolder, true)
+        exportDialog.close()
+        tryCompare(exportDialog, "visible", false)
     }
 
     function test_withoutKeyTheWidgetSaysSo() {
@@ -44,21 +52,14 @@ TestCase {
         compare(findChild(widget, "removeButton").visible, false)
     }
 
-    function test_generateStoresTheLabelAndExportsToTheChosenFolder() {
+    function test_generateStoresTheLabelAndAsksForAFolder() {
         var widget = loadedWidget()
-        var succeeded = spy("successMessageRequested")
         generate(widget, "Bench 7")
         compare(CT.model.hasReportSignatureKey, true)
         compare(CT.model.report.customSignature.enabled, true)
         compare(findChild(widget, "keyLabel").text, "Bench 7")
         compare(findChild(widget, "noKeyLabel").visible, false)
         compare(findChild(widget, "removeButton").visible, true)
-
-        var exportDialog = findChild(widget, "exportDialog")
-        exportDialog.folder = TestImages.fileUrl(TestImages.folder())
-        exportDialog.accepted()
-        compare(succeeded.count, 1)
-        compare(succeeded.signalArguments[0][0], "Successfully exported report signature")
     }
 
     function test_editedLabelIsStoredTrimmed() {
