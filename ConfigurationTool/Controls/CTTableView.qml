@@ -74,6 +74,10 @@ Item {
         interactive: contentHeight > height || contentWidth > width
         delegate: control.rowDelegate
         columnWidthProvider: function () { return control.rowWidth }
+        // One column as wide as a row. Set here, not left to the table, so an empty
+        // table still scrolls its header sideways to what stands at its right end
+        // (the custom fields' add button).
+        contentWidth: control.rowWidth
         rowHeightProvider: function (row) { return control.rowHeight + (control.hintRooms[row] || 0) }
 
         onWidthChanged: forceLayout()

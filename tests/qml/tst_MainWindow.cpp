@@ -327,11 +327,12 @@ void tst_MainWindow::navigationScrollsWhenItDoesNotFit()
     QQuickItem *bar = m_driver.find(QStringLiteral("navigationScrollBar"));
     QVERIFY(view && bar);
 
+    // The bar follows the new size once the window has laid itself out again.
     resize(QSize(1600, 900));
-    QVERIFY(!bar->isVisible());
+    QTRY_VERIFY(!bar->isVisible());
 
     resize(QSize(1024, 768));
-    QVERIFY(bar->isVisible());
+    QTRY_VERIFY(bar->isVisible());
     const QRectF barInView = bar->mapRectToItem(view, QRectF(0, 0, bar->width(), bar->height()));
     QCOMPARE(barInView.right(), view->width());
     QVERIFY(barInView.height() > view->height() / 2);

@@ -107,6 +107,14 @@ void tst_UserJourneys::changesOnEveryPageSurviveSaveAs()
     }
 
     QVERIFY(m_driver.openPage(QStringLiteral("Custom fields")));
+    // The add button stands after the last column: the table is scrolled to its
+    // right end first, as a user drags its horizontal scroll bar.
+    QQuickItem *table = m_driver.find(QStringLiteral("customFieldsTable"), m_driver.currentPage());
+    QVERIFY(table);
+    auto *body = table->property("body").value<QQuickItem *>();
+    QVERIFY(body);
+    body->setProperty("contentX", body->property("originX").toReal() + body->property("contentWidth").toReal()
+                                      - body->width());
     QVERIFY(m_driver.click(m_driver.find(QStringLiteral("addButton"), m_driver.currentPage())));
     QTRY_VERIFY(m_driver.find(QStringLiteral("titleField"), m_driver.currentPage()));
     QVERIFY(m_driver.type(m_driver.find(QStringLiteral("titleField"), m_driver.currentPage()), customFieldTitle));
