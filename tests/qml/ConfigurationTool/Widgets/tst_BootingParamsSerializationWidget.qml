@@ -46,15 +46,15 @@ TestCase {
         compare(importDialog.title, "Load from folder")
 
         var folder = TestImages.folder()
-        exportDialog.folder = TestImages.fileUrl(folder)
-        exportDialog.accepted()
+        // The dialog's own choice of folder is driven in the window tests; here the
+        // widget is given the folder a user chose.
+        exportDialog.folderChosen(TestImages.fileUrl(folder))
         var legacy = TestImages.readText(folder + "/legacy_boot.txt")
         verify(legacy.indexOf("label custom") >= 0)
         verify(TestImages.readText(folder + "/uefi.txt").indexOf("--id=custom") >= 0)
 
         TestImages.writeText(folder + "/legacy_boot.txt", legacy.replace("Safe mode", "Safe boot"))
-        importDialog.folder = TestImages.fileUrl(folder)
-        importDialog.accepted()
+        importDialog.folderChosen(TestImages.fileUrl(folder))
         compare(CT.model.bootingParams.modes[1], "Safe boot")
     }
 }
