@@ -3,7 +3,7 @@
 #include "FileDescriptor.h"
 #include "ImageException.h"
 #include "MarkerFinder.h"
-#include "PieceReader.h"
+#include "ParallelFileReader.h"
 #include "SectionKey.h"
 #include "SectionMarkers.h"
 

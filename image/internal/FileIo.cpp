@@ -1,7 +1,7 @@
 #include "FileIo.h"
 #include "FileDescriptor.h"
 #include "FileReplacement.h"
-#include "PieceReader.h"
+#include "ParallelFileReader.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -2,7 +2,7 @@
 #include "FastDigest.h"
 #include "FileDescriptor.h"
 #include "FileReplacement.h"
-#include "PieceReader.h"
+#include "ParallelFileReader.h"
 #include "SaveHooks.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "Image.h"
 #include "ImageException.h"
 #include "ImageTestSupport.h"
-#include "PieceReader.h"
+#include "ParallelFileReader.h"
 #include "SectionKey.h"
 #include "SectionMarkers.h"
 #include "TestSupport.h"

@@ -1,4 +1,4 @@
-#include "PieceReader.h"
+#include "ParallelFileReader.h"
 #include "FastDigest.h"
 
 #include <algorithm>
