@@ -1,4 +1,5 @@
 import QtQuick 2.14
+import "PageFocus.js" as PageFocus
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
 
@@ -10,16 +11,7 @@ Item {
 
     function reset() {}
 
-    // Shown, the page holds the focus: Tab goes on to its first control, as
-    // on the other pages.
-    Keys.onPressed: {
-        if (!page.activeFocus || (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab))
-            return
-        var next = page.nextItemInFocusChain(event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier))
-        if (next)
-            next.forceActiveFocus(Qt.TabFocusReason)
-        event.accepted = true
-    }
+    Keys.onPressed: PageFocus.passTab(page, event)
 
     CustomFieldsWidget {
         id: widget

@@ -1,4 +1,5 @@
 import QtQuick 2.14
+import "PageFocus.js" as PageFocus
 import QtQuick.Controls 2.14
 import QtQuick.Window 2.14
 import Kelmora.Controls 1.0
@@ -54,17 +55,7 @@ Flickable {
     ScrollBar.vertical: KM_ScrollBar {}
     ScrollBar.horizontal: KM_ScrollBar {}
 
-    // The page holds the focus after it is shown. Tab from there goes to
-    // its first control: the window would otherwise hand Tab to an item
-    // around the pages and go on after them.
-    Keys.onPressed: {
-        if (!page.activeFocus || (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab))
-            return
-        var next = page.nextItemInFocusChain(event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier))
-        if (next)
-            next.forceActiveFocus(Qt.TabFocusReason)
-        event.accepted = true
-    }
+    Keys.onPressed: PageFocus.passTab(page, event)
 
     Connections {
         target: page.visible ? page.Window.window : null
