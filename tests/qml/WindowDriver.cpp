@@ -46,6 +46,14 @@ QFileDialog *shownFileDialog()
     return nullptr;
 }
 
+// The file dialog once it shows, or null when none shows in time.
+QFileDialog *awaitFileDialog()
+{
+    QFileDialog *dialog = nullptr;
+    (void)QTest::qWaitFor([&] { return (dialog = shownFileDialog()) != nullptr; }, dialogTimeoutMs);
+    return dialog;
+}
+
 QPushButton *acceptButton(QFileDialog *dialog)
 {
     auto *buttons = dialog->findChild<QDialogButtonBox *>();
@@ -297,8 +305,7 @@ bool WindowDriver::chooseInDialog(const QString &buttonName, const QString &dial
 
 bool WindowDriver::answerFileDialog(const QString &path, Answer answer)
 {
-    QFileDialog *widget = nullptr;
-    (void)QTest::qWaitFor([&] { return (widget = shownFileDialog()) != nullptr; }, dialogTimeoutMs);
+    QFileDialog *widget = awaitFileDialog();
     auto *name = widget ? widget->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
     QPushButton *accept = widget ? acceptButton(widget) : nullptr;
     if (!name || !accept)
@@ -357,7 +364,12 @@ bool WindowDriver::answerFileDialog(const QString &path, Answer answer)
         }
         QTest::mouseClick(accept, Qt::LeftButton);
     }
-    if (!QTest::qWaitFor([&] { return !widget->isVisible(); }, dialogTimeoutMs))
+    return backFromDialog(widget);
+}
+
+bool WindowDriver::backFromDialog(QWidget *dialog)
+{
+    if (!QTest::qWaitFor([&] { return !dialog->isVisible(); }, dialogTimeoutMs))
         return false;
     // Without a window manager the closed dialog hands the keyboard back to
     // no one: the window takes it, as a desktop gives it back.
@@ -374,17 +386,13 @@ QString WindowDriver::shownDialogName() const
 
 bool WindowDriver::cancelFileDialog()
 {
-    QFileDialog *widget = nullptr;
-    (void)QTest::qWaitFor([&] { return (widget = shownFileDialog()) != nullptr; }, dialogTimeoutMs);
+    QFileDialog *widget = awaitFileDialog();
     auto *buttons = widget ? widget->findChild<QDialogButtonBox *>() : nullptr;
     QAbstractButton *cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
     if (!cancel)
         return false;
     QTest::mouseClick(cancel, Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return !widget->isVisible(); }, dialogTimeoutMs))
-        return false;
-    m_window->requestActivate();
-    return QTest::qWaitForWindowActive(m_window);
+    return backFromDialog(widget);
 }
 
 bool WindowDriver::unsavedChangesAsked() const
@@ -406,8 +414,7 @@ bool WindowDriver::answerUnsavedChanges(const QString &buttonName)
 
 QString WindowDriver::shownDialogFolder() const
 {
-    QFileDialog *widget = nullptr;
-    (void)QTest::qWaitFor([&] { return (widget = shownFileDialog()) != nullptr; }, dialogTimeoutMs);
+    QFileDialog *widget = awaitFileDialog();
     return widget ? widget->directory().absolutePath() : QString();
 }
 

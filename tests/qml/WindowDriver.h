@@ -93,6 +93,8 @@ private:
     bool dismissNotesOver(const QPointF &point);
     bool chooseInDialog(const QString &buttonName, const QString &dialogType, const QString &file);
     QString awaitOutcome(const std::function<bool()> &start);
+    // Waits for the file dialog to close and gives the window the keyboard back.
+    bool backFromDialog(QWidget *dialog);
 
     QPointer<QQuickWindow> m_window;
     QPointer<QObject> m_model;
