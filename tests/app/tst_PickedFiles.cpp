@@ -383,11 +383,16 @@ std::vector<PickCase> limitCases()
                              .arg(room);
                      }});
     for (const Import import : {Import::CaCertificate, Import::UserCertificate}) {
-        const std::string &content = import == Import::CaCertificate ? certificates().ca : certificates().user;
         for (const auto &[tag, name] : {std::pair<const char *, std::string>{"NameWithALineFeed", "ca\nx.pem"},
                                         {"NameWithABackslash", "ca\\x.pem"},
                                         {"NameWithARightToLeftOverride", "ca\u202Emep.exe"}}) {
-            cases.push_back({tag, import, [name = name, content](PickedFiles &t) { return Picked{t.file(name, content), {}}; },
+            // The certificates are made when a case runs: this table is built in
+            // every process of the test program, whichever test it runs.
+            cases.push_back({tag, import,
+                             [name = name, import](PickedFiles &t) {
+                                 const Certificates &made = certificates();
+                                 return Picked{t.file(name, import == Import::CaCertificate ? made.ca : made.user), {}};
+                             },
                              [](const std::string &path) {
                                  return certificateFailure(path, "its name holds a character the image cannot keep");
                              }});
