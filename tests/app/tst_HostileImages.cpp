@@ -15,12 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sys/resource.h>
-#include <thread>
 
 using namespace controllertest;
 using orvik::image_configuration::Model;
@@ -237,13 +235,13 @@ TEST(SaveRefusalReasons, EachCauseHasItsOwnReason)
 }
 
 // The image's bytes are the file's it was loaded from: once another program rewrote or cut
-// short that file, a save would write whatever the file became around the sections.
+// short that file, a save would write whatever the file became around the sections. The
+// rewrite comes within the file time's tick of the load: the save checks the bytes, not the time.
 TEST_F(HostileImage, ImageChangedOnDiskAfterTheLoadIsNotSaved)
 {
     const std::string path = makeFile();
     for (const bool cutShort : {false, true}) {
         ASSERT_EQ(load(path), loaded(path));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // past the file time's tick
         std::string bytes = testsupport::readFile(path);
         if (cutShort)
             bytes.resize(bytes.size() / 2);
