@@ -67,39 +67,39 @@ std::string contentKey(const ImageContent &content)
     return key + '\3' + std::to_string(content.signingKeyRoom) + '\4' + std::to_string(content.networkCertificateRoom);
 }
 
-// Names a content by a digest of it and of the script that builds it, so that an
-// image kept from an earlier run is never taken for a changed script's image.
-std::string cacheName(const ImageContent &content)
+std::string digestHex(const std::string &bytes)
 {
-    const std::string script = testsupport::readFile(std::string(KELMORA_TEST_SOURCE_DIR) + "/image/make-boot-iso.sh");
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(script.data(), static_cast<int>(script.size()));
-    const std::string key = contentKey(content);
-    hash.addData(key.data(), static_cast<int>(key.size()));
-    return hash.result().toHex().toStdString() + ".iso";
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
 }
 
 } // namespace
 
-// xorriso takes most of a controller test's time, many tests start from the same
-// content, and CTest runs every test in a process of its own: each content is built
-// once per build folder, kept there and copied. An image is built in a folder of its
-// own and renamed into place whole, so that tests running side by side never read
-// a half-built one.
+std::string cachedFixture(const std::string &recipe, const std::function<std::string(const std::string &)> &make)
+{
+    const std::string cache = KELMORA_TEST_FIXTURE_CACHE;
+    const std::string cached = cache + "/" + digestHex(recipe);
+    if (::access(cached.c_str(), R_OK) != 0) {
+        runCommand("mkdir -p " + shellQuote(cache));
+        std::string work = cache + "/making.XXXXXX";
+        EXPECT_NE(::mkdtemp(work.data()), nullptr);
+        EXPECT_EQ(::rename(make(work).c_str(), cached.c_str()), 0) << cached;
+        runCommand("rm -rf " + shellQuote(work));
+    }
+    return cached;
+}
+
+// xorriso takes most of a controller test's time and many tests start from the
+// same content: each is built once per build folder and copied. The recipe holds
+// the script, so that an image kept from an earlier run is never taken for a
+// changed script's image.
 std::string makeImage(const std::string &folder, const ImageContent &content)
 {
     // A container folder may change between two builds: it is built afresh.
     if (content.flexDir)
         return buildImage(folder, content);
-    const std::string cache = KELMORA_TEST_IMAGE_CACHE;
-    const std::string cached = cache + "/" + cacheName(content);
-    if (::access(cached.c_str(), R_OK) != 0) {
-        runCommand("mkdir -p " + shellQuote(cache));
-        std::string work = cache + "/build.XXXXXX";
-        EXPECT_NE(::mkdtemp(work.data()), nullptr);
-        EXPECT_EQ(::rename(buildImage(work, content).c_str(), cached.c_str()), 0) << cached;
-        runCommand("rm -rf " + shellQuote(work));
-    }
+    const std::string script = std::string(KELMORA_TEST_SOURCE_DIR) + "/image/make-boot-iso.sh";
+    const std::string cached = cachedFixture(testsupport::readFile(script) + '\0' + contentKey(content),
+                                             [&](const std::string &work) { return buildImage(work, content); });
     const std::string image = folder + "/boot.iso";
     testsupport::writeFile(image, testsupport::readFile(cached));
     return image;

@@ -11,6 +11,7 @@
 
 #include <sys/resource.h>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -70,6 +71,13 @@ struct ImageContent
 };
 
 // Builds a bootable ISO image with xorriso in `folder` and returns its path.
+// A fixture that is slow to make (an xorriso image, a large RSA key), made once per
+// build folder and kept there under a digest of its recipe: CTest runs every test in
+// a process of its own. `make` builds it in the folder it is given and returns its
+// path; it is renamed into place whole, so that tests running side by side never
+// read a half-made one.
+std::string cachedFixture(const std::string &recipe, const std::function<std::string(const std::string &)> &make);
+
 std::string makeImage(const std::string &folder, const ImageContent &content);
 
 // Replaces the first occurrence of `from` in the file with `to` (same length).

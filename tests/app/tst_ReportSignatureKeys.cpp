@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <sys/stat.h>
 
 using namespace controllertest;
@@ -44,17 +43,14 @@ QUrl url(const std::string &path)
 }
 
 // Key files made by the openssl command (its options, then the output file,
-// then `last`), once per kind and process.
+// then `last`), once per kind and build folder: an 8192-bit key takes seconds.
 std::string opensslKey(const std::string &name, const std::string &command, const std::string &last = {})
 {
-    static testsupport::TempDir keys;
-    static std::map<std::string, std::string> made;
-    const std::string path = keys.file(name + ".pem");
-    if (!made.count(name)) {
+    return cachedFixture(name + '\0' + command + '\0' + last, [&](const std::string &folder) {
+        const std::string path = folder + "/" + name + ".pem";
         EXPECT_EQ(runCommand(command + " -out " + shellQuote(path) + " " + last + " 2>/dev/null").exitCode, 0) << command;
-        made[name] = path;
-    }
-    return path;
+        return path;
+    });
 }
 
 std::string rsaKey(int bits)
