@@ -35,6 +35,13 @@ KM_ApplicationWindow {
     minimumHeight: fitScreen(768, Screen.desktopAvailableHeight)
     visible: true
     locale: Qt.locale(CT.locale)
+    // The size fits the screen once, when the window opens. Left a binding, it
+    // would be evaluated again on a language switch, which refreshes every
+    // binding, and undo the size the user gave the window.
+    Component.onCompleted: {
+        width = width
+        height = height
+    }
     // The open file, marked while it holds unsaved edits, before the product.
     title: imageFileName ? "%1%2 - %3".arg(imageFileName).arg(CT.model.modified ? "*" : "").arg(productTitle)
                          : productTitle

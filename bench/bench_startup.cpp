@@ -4,6 +4,12 @@
 // column starts the tool with its fonts registered by resource path, as
 // before, which copies them onto the heap.
 //
+// Beside the totals, where the child's time goes from main() on: creating the
+// application object, registering the fonts, loading the main QML file (its
+// types and the objects shown first) and the time to the first frame after
+// that. What comes before main() (starting the process, linking the
+// libraries) is the total less these.
+//
 // Run under a display (e.g. xvfb-run -a -s "-screen 0 1600x900x24"):
 //   bench_startup [runs]
 #include "Startup.h"
@@ -15,6 +21,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -59,10 +66,27 @@ long privateKiB()
     return total;
 }
 
+// Reported on standard output as "phase <name> <ms>", each since the one before.
+class Phases
+{
+public:
+    Phases() { m_clock.start(); }
+    void end(const char *name)
+    {
+        std::printf("phase %s %lld\n", name, m_clock.restart());
+        std::fflush(stdout);
+    }
+
+private:
+    QElapsedTimer m_clock;
+};
+
 int child(int argc, char *argv[], const QString &mode)
 {
+    Phases phases;
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication application(argc, argv);
+    phases.end("application");
     QQmlApplicationEngine engine;
     if (mode == QLatin1String("minimal")) {
         engine.loadData(minimalQml);
@@ -76,17 +100,20 @@ int child(int argc, char *argv[], const QString &mode)
         } else {
             startup::setUpApplicationLook();
         }
+        phases.end("fonts");
         startup::setUpEngine(engine);
         engine.load(startup::mainQml());
     }
+    phases.end("load");
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &application, [&application] {
+    QObject::connect(window, &QQuickWindow::frameSwapped, &application, [&application, &phases] {
         static bool first = true;
         if (!first)
             return;
         first = false;
+        phases.end("frame");
         std::printf("first-frame\n");
         std::fflush(stdout);
         QTimer::singleShot(2000, &application, [] {
@@ -98,10 +125,14 @@ int child(int argc, char *argv[], const QString &mode)
     return QApplication::exec();
 }
 
+const QStringList phaseNames = {QStringLiteral("application"), QStringLiteral("fonts"), QStringLiteral("load"),
+                                 QStringLiteral("frame")};
+
 struct Run
 {
     double frameMs = -1;
     long privateKiB = -1;
+    QMap<QString, double> phaseMs;
 };
 
 Run measure(const QString &program, const QString &mode)
@@ -119,6 +150,8 @@ Run measure(const QString &program, const QString &mode)
                 run.frameMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
             else if (line.startsWith("private-kib "))
                 run.privateKiB = line.mid(12).toLong();
+            else if (line.startsWith("phase "))
+                run.phaseMs[QString::fromLatin1(line.split(' ').value(1))] = line.split(' ').value(2).toDouble();
         }
         if (run.privateKiB >= 0)
             break;
@@ -150,11 +183,14 @@ int main(int argc, char *argv[])
     // Taking turns, so that a busy moment of the machine hits every column.
     std::vector<std::vector<double>> frames(modes.size());
     std::vector<std::vector<long>> memory(modes.size());
+    std::vector<QMap<QString, std::vector<double>>> phases(modes.size());
     for (int run = 0; run < runs; ++run) {
         for (int mode = 0; mode < modes.size(); ++mode) {
             const Run result = measure(QCoreApplication::applicationFilePath(), modes[mode]);
             frames[mode].push_back(result.frameMs);
             memory[mode].push_back(result.privateKiB);
+            for (const QString &name : phaseNames)
+                phases[mode][name].push_back(result.phaseMs.value(name, 0));
         }
     }
     const double minimalMs = median(frames[0]);
@@ -165,6 +201,17 @@ int main(int argc, char *argv[])
                    .arg(frameMs, 16, 'f', 0)
                    .arg(static_cast<double>(median(memory[mode])) / 1024.0, 12, 'f', 1)
                    .arg(minimalMs > 0 ? frameMs / minimalMs : 0, 0, 'f', 2);
+    }
+    out << "\nmedian ms of each step from main() on (the rest of the first frame's time is before main())\n";
+    out << QStringLiteral("%1").arg(QStringLiteral("window"), -18);
+    for (const QString &name : phaseNames)
+        out << QStringLiteral(" %1").arg(name, 12);
+    out << "\n";
+    for (int mode = 0; mode < modes.size(); ++mode) {
+        out << QStringLiteral("%1").arg(modes[mode], -18);
+        for (const QString &name : phaseNames)
+            out << QStringLiteral(" %1").arg(median(phases[mode][name]), 12, 'f', 0);
+        out << "\n";
     }
     return 0;
 }

@@ -1,5 +1,5 @@
 import QtQuick 2.14
-import QtGraphicalEffects 1.14
+import QtQuick.Shapes 1.14
 import Kelmora.Controls 1.0
 import Kelmora.Style 1.0
 import ConfigurationTool.Controls 1.0
@@ -39,13 +39,25 @@ Item {
 
     implicitHeight: 110
 
-    LinearGradient {
+    // Drawn as a shape: the gradient needs no effect, nor the effects' module
+    // loaded at start-up.
+    Shape {
         anchors.fill: parent
-        start: Qt.point(0, 0)
-        end: Qt.point(panel.width, panel.height * panel.height / Math.max(panel.width, 1))
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: panel.verifier ? Colors.kelmoraBlue : "#11162B" }
-            GradientStop { position: 1.0; color: panel.verifier ? "#AB446C" : Colors.kelmoraBlue }
+
+        ShapePath {
+            strokeWidth: -1
+            fillGradient: LinearGradient {
+                x1: 0
+                y1: 0
+                x2: panel.width
+                y2: panel.height * panel.height / Math.max(panel.width, 1)
+                GradientStop { position: 0.0; color: panel.verifier ? Colors.kelmoraBlue : "#11162B" }
+                GradientStop { position: 1.0; color: panel.verifier ? "#AB446C" : Colors.kelmoraBlue }
+            }
+            PathLine { x: panel.width; y: 0 }
+            PathLine { x: panel.width; y: panel.height }
+            PathLine { x: 0; y: panel.height }
+            PathLine { x: 0; y: 0 }
         }
     }
 

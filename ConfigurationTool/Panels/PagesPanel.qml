@@ -5,6 +5,11 @@ import Orvik 1.0
 
 // Shows the page the navigation points at. Every page keeps its state while
 // hidden; a new image sends each back to its top.
+//
+// Only the page shown is built before the window's first frame; the others
+// are built in the background between frames. A page asked for before it is
+// built, and every page once an image is on its way, is finished at once: each
+// page reports the validity of its fields, which the tab marks and Save follow.
 Item {
     id: panel
 
@@ -12,8 +17,11 @@ Item {
     readonly property int debugPageIndex: 12
 
     function reset() {
-        for (var i = 0; i < pages.count; ++i)
-            pages.itemAt(i).item.reset()
+        for (var i = 0; i < pages.count; ++i) {
+            var page = pages.itemAt(i).item
+            if (page)
+                page.reset()
+        }
     }
 
     // The focus goes with the page shown: left on a field of a hidden page,
@@ -49,6 +57,7 @@ Item {
             anchors.margins: Theme.spacingXXL
             visible: pageIndex === panel.currentIndex && (pageIndex !== panel.debugPageIndex || CT.debug)
             focus: visible
+            asynchronous: !visible && !CT.model.hasImage && !CT.model.hasPendingImage
             sourceComponent: modelData
         }
     }

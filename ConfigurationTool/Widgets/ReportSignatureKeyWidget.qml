@@ -16,13 +16,8 @@ CTGroupBox {
     Column {
         spacing: Theme.spacingM
 
-        Row {
-            spacing: Theme.spacingL
-
-            CTLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Custom key label")
-            }
+        CTFormRow {
+            text: qsTr("Custom key label")
 
             CTLabel {
                 objectName: "noKeyLabel"

@@ -213,6 +213,7 @@ private slots:
     void everyLanguageTranslatesThePagesAndOpensItsManual_data();
     void everyLanguageTranslatesThePagesAndOpensItsManual();
     void hanCharactersTakeTheFormOfTheLanguage();
+    void languageSwitchKeepsTheSizeTheUserGaveTheWindow();
 
 private:
     QString imageFile(const Document &document);
@@ -540,6 +541,20 @@ void tst_MainWindow::hanCharactersTakeTheFormOfTheLanguage()
     QVERIFY(outlines.value("zh_CN") != outlines.value("zh_TW"));
     QVERIFY(outlines.value("zh_CN") != outlines.value("ja_JP"));
     QVERIFY(outlines.value("zh_TW") != outlines.value("ja_JP"));
+}
+
+// A language switch evaluates the window's bindings anew: a size the user gave
+// the window must not go back to the one it opened with.
+void tst_MainWindow::languageSwitchKeepsTheSizeTheUserGaveTheWindow()
+{
+    const QSize chosen(1100, 800);
+    resize(chosen);
+    for (const char *locale : {"de_DE", "en_US"}) {
+        QVERIFY(m_ct->setProperty("locale", QString::fromLatin1(locale)));
+        QCOMPARE(m_ct->locale(), QString::fromLatin1(locale));
+        m_driver.settle(100);
+        QCOMPARE(m_driver.window()->size(), chosen);
+    }
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -226,6 +226,7 @@ void tst_WindowLayout::everyPageCanBeReadAndReached()
         const QString sizeName = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         for (const QString &locale : languages) {
             setLanguage(locale);
+            QCOMPARE(m_driver.window()->size(), size);
             const bool provokeHints = hintLanguages.contains(locale);
             const auto entries = openEntries();
             QVERIFY(entries.size() >= 9);

@@ -53,6 +53,30 @@ TestCase {
         compare(shownPages(panel), data.shown)
     }
 
+    // Only the page shown is built with the panel; the others follow in the
+    // background, and one asked for before its turn is finished at once.
+    function test_hiddenPagesAreBuiltInTheBackground() {
+        var panel = createTemporaryObject(panelComponent, testCase, { currentIndex: 1 })
+        verify(pageAt(panel, 1) !== null)
+        for (var index = 2; index <= 12; ++index) {
+            var page = index
+            tryVerify(function () { return pageAt(panel, page) !== null }, 10000, "page " + page + " is built")
+        }
+    }
+
+    function test_pageShownBeforeItsTurnIsFinishedAtOnce_data() {
+        var rows = []
+        for (var index = 2; index <= 11; ++index)
+            rows.push({ tag: "page " + index, index: index })
+        return rows
+    }
+
+    function test_pageShownBeforeItsTurnIsFinishedAtOnce(data) {
+        var panel = createTemporaryObject(panelComponent, testCase, { currentIndex: 1 })
+        panel.currentIndex = data.index
+        verify(pageAt(panel, data.index) !== null)
+    }
+
     // Without an image the widgets take no input, except the workflow page's.
     function test_pagesWaitForAnImage_data() {
         var rows = []
@@ -66,6 +90,7 @@ TestCase {
     function test_pagesWaitForAnImage(data) {
         verify(!CT.model.hasImage)
         var panel = createTemporaryObject(panelComponent, testCase)
+        tryVerify(function () { return pageAt(panel, data.index) !== null }, 10000)
         var widgets = pageAt(panel, data.index).contentItem.children[0]
         compare(widgets.enabled, data.enabled)
     }
