@@ -18,10 +18,14 @@ KM_SliderWithTextField {
     signal edited(int value)
 
     // Assigned even when equal: that also ends the base's binding of `value`
-    // to `min`, which would otherwise move the value with the limits.
+    // to `min`, which would otherwise move the value with the limits. A load
+    // announces every value anew, changed or not; the field then shows it again
+    // in place of a number the user typed and did not finish.
     function follow() {
-        if (modelValue !== undefined)
-            value = modelValue
+        if (modelValue === undefined)
+            return
+        value = modelValue
+        showValue()
     }
 
     errorHint: CTCommon.getIntegerErrorText(currentText, currentIntValue, from, to, isOptional)

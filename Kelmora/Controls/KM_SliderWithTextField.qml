@@ -36,6 +36,13 @@ Item {
         field.text = template.arg(value)
     }
 
+    // Shows `value` again, dropping a number the user typed and did not finish.
+    function showValue() {
+        field.typed = false
+        slider.value = value
+        field.text = template.arg(value)
+    }
+
     implicitWidth: Theme.defaultControlWidth
     implicitHeight: Theme.defaultControlHeight
 

@@ -147,6 +147,31 @@ TestCase {
         compare(edits.count, 2)
     }
 
+    // A load announces every value anew, changed or not: the field shows the
+    // document's value again and drops a number the user typed and did not finish,
+    // which would otherwise stay, red, over the new document.
+    function test_announcedValueReplacesUnfinishedTyping() {
+        settings.level = 40
+        levelWrites.clear()
+        var control = createTemporaryObject(boundComponent, this)
+        var field = fieldOf(control)
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick("9")
+        keyClick("9")
+        keyClick("9")
+        compare(field.text, "999")
+        verify(control.erroneous)
+        settings.levelChanged()
+        levelWrites.clear()
+        compare(field.text, "40")
+        verify(!control.erroneous)
+        elsewhere.forceActiveFocus()
+        compare(settings.level, 40)
+        compare(field.text, "40")
+        compare(levelWrites.count, 0)
+    }
+
     function test_focusPassAndNewLimitsWriteNothing() {
         settings.level = 40
         levelWrites.clear()
