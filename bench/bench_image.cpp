@@ -8,7 +8,7 @@
 // memory figure is the peak of the process's resident memory above what it held before
 // the step: with nothing of the file mapped, that is private memory.
 // Files go to $KELMORA_BENCH_DIR, else the temp folder; $KELMORA_BENCH_RUNS sets the runs.
-// Usage: bench_image [SIZE_MiB...]
+// Usage: bench_image [SIZE_MiB...] (64, 1024 and 4096 where none are given)
 #include "IImage.h"
 #include "SectionKey.h"
 #include "SectionMarkers.h"
@@ -216,7 +216,7 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         sizes.push_back(std::stoull(argv[i]) * MiB);
     if (sizes.empty())
-        sizes = {64 * MiB, 1024 * MiB};
+        sizes = {64 * MiB, 1024 * MiB, 4096 * MiB};
 
     const Measurement startup = measure([] { run(shellQuoted(self) + " --nothing"); });
     std::printf("median of %d runs; start-up of an empty process run: %.3f s\n", runs(), startup.seconds);

@@ -1,6 +1,6 @@
 #include "Image.h"
 #include "FastDigest.h"
-#include "FileDescriptor.h"
+#include "FileIo.h"
 #include "ImageException.h"
 #include "MarkerFinder.h"
 #include "ParallelFileReader.h"
@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <boost/format.hpp>
-#include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <system_error>
@@ -120,19 +119,16 @@ void Image::readAndLocate(const std::string &path)
     const MarkerFinder &finder = markerTable().finder;
     const uint64_t reach = finder.longestMarker() - 1;
     try {
-        const FileDescriptor fd(::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-        struct stat status {};
-        if (!fd.isOpen() || ::fstat(fd.get(), &status) != 0)
-            throw std::system_error(errno, std::generic_category(), "open");
-        if (!S_ISREG(status.st_mode))
+        const OpenedFile file = openForReading(m_path);
+        if (!S_ISREG(file.status.st_mode))
             throw imageError("Regular file expected instead of %s\r\n", path);
         std::error_code ignored;
-        m_origin = {m_path, std::filesystem::is_symlink(m_path, ignored), FileIdentity::of(status)};
-        m_layout.size = uint64_t(status.st_size);
+        m_origin = {m_path, std::filesystem::is_symlink(m_path, ignored), FileIdentity::of(file.status)};
+        m_layout.size = uint64_t(file.status.st_size);
 
         std::vector<MarkerFinder::Occurrence> markers;
         std::mutex markersLock;
-        const std::vector<uint64_t> digests = readPieces(fd.get(), m_layout.size, reach, [&](Chunk &chunk) {
+        const std::vector<uint64_t> digests = readPieces(file.fd.get(), m_layout.size, reach, [&](Chunk &chunk) {
             std::vector<MarkerFinder::Occurrence> found;
             finder.findAll(chunk.data, chunk.size, 0, chunk.end - chunk.begin, found);
             if (found.empty())
@@ -147,7 +143,7 @@ void Image::readAndLocate(const std::string &path)
         for (const auto &entry : sectionMarkers())
             m_sections.emplace(entry.first, locateSection(entry.first, markers));
         refuseEntangledSections(markers);
-        keepSectionBytes(fd.get(), digests);
+        keepSectionBytes(file.fd.get(), digests);
     } catch (const std::system_error &) {
         throw imageError("Failed to read file %s\r\n", path);
     } catch (const std::bad_alloc &) {

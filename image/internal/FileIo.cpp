@@ -1,5 +1,4 @@
 #include "FileIo.h"
-#include "FileDescriptor.h"
 #include "FileReplacement.h"
 #include "ParallelFileReader.h"
 
@@ -10,17 +9,21 @@
 
 namespace orvik {
 
+OpenedFile openForReading(const std::filesystem::path &path, int flags)
+{
+    OpenedFile file{FileDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | flags)), {}};
+    if (!file.fd.isOpen())
+        throw std::system_error(errno, std::generic_category(), "open");
+    if (::fstat(file.fd.get(), &file.status) != 0)
+        throw std::system_error(errno, std::generic_category(), "fstat");
+    return file;
+}
+
 std::vector<unsigned char> readWholeFile(const std::filesystem::path &path)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.isOpen())
-        throw std::system_error(errno, std::generic_category(), "open");
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0)
-        throw std::system_error(errno, std::generic_category(), "fstat");
-
-    std::vector<unsigned char> bytes(uint64_t(status.st_size));
-    readExactly(fd.get(), bytes.data(), 0, bytes.size());
+    const OpenedFile file = openForReading(path);
+    std::vector<unsigned char> bytes(uint64_t(file.status.st_size));
+    readExactly(file.fd.get(), bytes.data(), 0, bytes.size());
     return bytes;
 }
 

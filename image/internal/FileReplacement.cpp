@@ -2,6 +2,7 @@
 #include "SaveHooks.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
@@ -235,6 +236,51 @@ void FileReplacement::checkTarget() const
         throw TargetReplaced("the target was replaced during the save");
 }
 
+// Moves the new file into place in one step with checking what it replaces, where the file
+// system can: exchanged with the file at the path, which must then be the very file the
+// replacement began with, or no file put at a path where there was none. Between a check
+// and a plain rename another program could put a file or a link at the path, and the
+// rename would replace that instead. Returns false where the file system offers neither.
+bool FileReplacement::renameChecked()
+{
+    const int folder = m_folder.get();
+    if (!m_replaced) {
+        if (::renameat2(folder, m_temporaryName.c_str(), folder, m_name.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno == EEXIST)
+            throw TargetReplaced("a file was put at the target during the save");
+    } else {
+        if (::renameat2(folder, m_temporaryName.c_str(), folder, m_name.c_str(), RENAME_EXCHANGE) == 0) {
+            struct stat displaced {};
+            if (::fstatat(folder, m_temporaryName.c_str(), &displaced, AT_SYMLINK_NOFOLLOW) == 0
+                && sameFile(displaced, *m_replaced)) {
+                ::unlinkat(folder, m_temporaryName.c_str(), 0);
+                return true;
+            }
+            // Another file took the path's place after the last check: it goes back, and
+            // the new file back to its temporary name, which the destructor removes.
+            if (::renameat2(folder, m_temporaryName.c_str(), folder, m_name.c_str(), RENAME_EXCHANGE) != 0) {
+                // The temporary name now holds the other file: it must not be removed.
+                m_temporaryName.clear();
+                throwErrno("exchange back");
+            }
+            throw TargetReplaced("the target was replaced during the save");
+        }
+        if (errno == ENOENT)
+            throw TargetReplaced("the target was removed during the save");
+    }
+    if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+        return false;
+    throwErrno("rename");
+}
+
+// The file systems without a checked rename: the path was checked right before.
+void FileReplacement::renameUnchecked()
+{
+    if (::renameat(m_folder.get(), m_temporaryName.c_str(), m_folder.get(), m_name.c_str()) != 0)
+        throwErrno("rename");
+}
+
 struct stat FileReplacement::commit(int attributesFrom, const std::function<void()> &beforeRename)
 {
     keepAttributes(attributesFrom);
@@ -259,8 +305,9 @@ struct stat FileReplacement::commit(int attributesFrom, const std::function<void
     if (beforeRename)
         beforeRename();
     checkTarget();
-    if (::renameat(m_folder.get(), m_temporaryName.c_str(), m_folder.get(), m_name.c_str()) != 0)
-        throwErrno("rename");
+    reachSavePoint(SavePoint::Renaming);
+    if (!renameChecked())
+        renameUnchecked();
     m_committed = true;
     struct stat saved {};
     (void)::fstat(m_file.get(), &saved);

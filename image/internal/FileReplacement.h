@@ -20,7 +20,8 @@ public:
 
 // Replaces one file by a new one, never truncating the old: the new file is written beside
 // it, flushed, given the old one's owner, group, mode and extended attributes, and renamed
-// over it. The new file has no name until it is complete where the file system allows;
+// over it; where the file system can, in one step with checking that the path still names
+// the old file. The new file has no name until it is complete where the file system allows;
 // elsewhere it is named ".kelmora-XXXXXXXX.tmp" and created for its owner only. Such files
 // left behind by a save that was killed are removed by the next replacement in their
 // folder. Until commit() has renamed it, the new file is removed again on destruction.
@@ -52,6 +53,8 @@ private:
     void create();
     void keepAttributes(int attributesFrom);
     void checkTarget() const;
+    bool renameChecked();
+    void renameUnchecked();
 
     FileDescriptor m_folder;
     std::string m_name;

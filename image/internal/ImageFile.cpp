@@ -1,6 +1,6 @@
 #include "ImageFile.h"
 #include "FastDigest.h"
-#include "FileDescriptor.h"
+#include "FileIo.h"
 #include "FileReplacement.h"
 #include "ParallelFileReader.h"
 #include "SaveHooks.h"
@@ -40,15 +40,16 @@ FileIdentity identityOf(int fd)
 }
 
 // A link is followed only where the user chose one.
-FileDescriptor openOrigin(const ImageOrigin &origin)
+OpenedFile openOrigin(const ImageOrigin &origin)
 {
-    FileDescriptor fd(::open(origin.path.c_str(),
-                             O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (origin.pathIsLink ? 0 : O_NOFOLLOW)));
-    if (fd.isOpen())
-        return fd;
-    if (errno == ELOOP || errno == ENOENT || errno == ENOTDIR)
-        throw ImageChangedOnDisk("the image file is gone, or a link took its place");
-    throwErrno("open");
+    try {
+        return openForReading(origin.path, origin.pathIsLink ? 0 : O_NOFOLLOW);
+    } catch (const std::system_error &error) {
+        if (error.code() == std::errc::too_many_symbolic_link_levels
+            || error.code() == std::errc::no_such_file_or_directory || error.code() == std::errc::not_a_directory)
+            throw ImageChangedOnDisk("the image file is gone, or a link took its place");
+        throw;
+    }
 }
 
 // Copies [0, size) of `from` to the same place of `to`: in the kernel, as a clone where the
@@ -142,8 +143,9 @@ bool blankSections(unsigned char *data, uint64_t begin, uint64_t end, const std:
 ImageOrigin saveImageFile(const ImageOrigin &origin, const std::filesystem::path &target, const ImageLayout &layout,
                           const std::vector<SectionContent> &sections)
 {
-    const FileDescriptor source = openOrigin(origin);
-    const FileIdentity before = identityOf(source.get());
+    const OpenedFile opened = openOrigin(origin);
+    const FileDescriptor &source = opened.fd;
+    const FileIdentity before = FileIdentity::of(opened.status);
     if (!before.sameFile(origin.identity) || before.size != layout.size)
         throw ImageChangedOnDisk("another file took the image file's place");
 

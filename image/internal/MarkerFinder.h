@@ -2,14 +2,17 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace orvik {
 
-// Finds every occurrence of a fixed set of byte strings in one pass over a buffer
-// (Wu-Manber: a shift table on two-byte blocks lets the scan skip most bytes of a large
-// image, whatever the number of markers).
+// Finds every occurrence of a fixed set of byte strings in one pass over a buffer. Every
+// occurrence covers one of the positions a stride apart (the stride one less than the
+// shortest marker), so only the two-byte block at those positions is looked up, in a table
+// of the blocks that begin in the markers' first stride of bytes; the lookups do not
+// depend on each other, and a large image passes at memory speed whatever the markers.
 class MarkerFinder
 {
 public:
@@ -35,15 +38,31 @@ public:
                  std::vector<Occurrence> &found) const;
 
 private:
-    static uint16_t block(const unsigned char *at) { return uint16_t(at[0] << 8 | at[1]); }
-    // Looks at the window ending at `last` and returns where the next window ends.
-    uint64_t step(const unsigned char *data, uint64_t size, uint64_t last, std::vector<Occurrence> &found) const;
+    // Two bytes in the machine's order: the table is made and read on the same machine.
+    static uint16_t block(const unsigned char *at)
+    {
+        uint16_t value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
+    bool mayHold(uint16_t block) const { return (m_blocks[block >> 6] >> (block & 63)) & 1; }
+    void check(const unsigned char *data, uint64_t size, uint64_t from, uint64_t to, uint64_t at,
+               std::vector<Occurrence> &found) const;
+
+    // Where a block stands in a marker's first stride of bytes.
+    struct Candidate
+    {
+        uint16_t block;
+        uint16_t offset;
+        uint32_t marker;
+    };
 
     std::vector<std::string> m_markers;
-    std::vector<uint16_t> m_lastBlocks; // each marker's block ending at the window's last byte
-    size_t m_window = 0;                // the shortest marker's length
+    size_t m_stride = 0;
     size_t m_longest = 0;
-    std::array<uint8_t, 65536> m_shift{};
+    std::array<uint64_t, 65536 / 64> m_blocks{}; // a bit per block some candidate has
+    std::vector<Candidate> m_candidates;         // by block, then by starting position
+    std::array<uint32_t, 257> m_firstOfHighByte{}; // where the candidates of a block's high byte begin
 };
 
 } // namespace orvik

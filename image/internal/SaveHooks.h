@@ -9,7 +9,8 @@ enum class SavePoint {
     TemporaryCreated, // the new file exists beside the target, still empty
     Copying,          // the first stretch of the image is in the new file
     Copied,           // the whole image is in the new file, its sections too, not yet checked
-    Named,            // an unnamed new file got its temporary name; the rename follows
+    Named,            // an unnamed new file got its temporary name
+    Renaming,         // the target was checked last; the new file takes its place next
     SyncingFolder,    // the new file has replaced the target; its folder is synced next
 };
 

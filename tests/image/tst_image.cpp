@@ -10,6 +10,7 @@
 #include "SectionMarkers.h"
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -293,13 +294,13 @@ TEST_F(SectionLocation, EveryChunkIsReadOnceWithItsReach)
 }
 
 // The digest of bytes that come in parts is that of the bytes in a row, however they are
-// cut; any changed byte changes it.
+// cut; any changed byte changes it, and so do two stretches that change places.
 TEST(FastDigestOfParts, IsTheDigestOfTheWhole)
 {
-    std::vector<unsigned char> bytes(1000);
+    std::vector<unsigned char> bytes(3000);
     for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<unsigned char>(i * 31 + 7);
-    for (uint64_t size : {0u, 3u, 31u, 32u, 33u, 100u, 1000u}) {
+        bytes[i] = static_cast<unsigned char>(i * 31 + 7 + i / 256);
+    for (uint64_t size : {0u, 3u, 31u, 32u, 33u, 63u, 64u, 65u, 100u, 1000u, 1024u, 1025u, 3000u}) {
         const uint64_t whole = fastDigest(bytes.data(), size);
         for (uint64_t cut : {uint64_t(1), uint64_t(5), uint64_t(32), uint64_t(45)}) {
             FastDigest parts;
@@ -311,6 +312,14 @@ TEST(FastDigestOfParts, IsTheDigestOfTheWhole)
             std::vector<unsigned char> other(bytes.begin(), bytes.begin() + std::ptrdiff_t(size));
             other[changed] ^= 1;
             EXPECT_NE(fastDigest(other.data(), size), whole) << size << " byte " << changed;
+        }
+        for (uint64_t stretch : {uint64_t(8), uint64_t(64)}) {
+            for (uint64_t first = 0; first + 2 * stretch <= size; first += 3 * stretch) {
+                std::vector<unsigned char> other(bytes.begin(), bytes.begin() + std::ptrdiff_t(size));
+                const auto at = other.begin() + std::ptrdiff_t(first);
+                std::swap_ranges(at, at + std::ptrdiff_t(stretch), at + std::ptrdiff_t(stretch));
+                EXPECT_NE(fastDigest(other.data(), size), whole) << size << " swapped at " << first;
+            }
         }
     }
 }

@@ -370,6 +370,67 @@ TEST_F(ImageSaving, LinkPutInTheImagesPlaceIsNotWrittenThrough)
     EXPECT_EQ(testsupport::readFile(moved), original);
 }
 
+// Another program puts a file or a link at the target after the save's last look at the
+// path, right before the new file takes its place: the save replaces nothing, says so, and
+// leaves the other file, the loaded one and the folder as they were.
+struct LastMomentSwap
+{
+    const char *name;
+    bool inPlace; // else Save as to a name where there was no file
+    bool link;    // else a file moved there
+};
+
+class SwappedInAtTheLastMoment : public ImageSaving, public ::testing::WithParamInterface<LastMomentSwap>
+{
+};
+
+TEST_P(SwappedInAtTheLastMoment, IsNeitherReplacedNorWrittenThrough)
+{
+    const LastMomentSwap swap = GetParam();
+    auto image = makeImage(dir.path());
+    image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+    const std::string target = swap.inPlace ? path : dir.file("copy.iso");
+    const std::string other = dir.file("other");
+    testsupport::writeFile(other, "another program's file");
+    struct stat otherStatus {};
+    ASSERT_EQ(::stat(other.c_str(), &otherStatus), 0);
+    const std::string moved = dir.file("moved.iso");
+    {
+        const SaveHookScope hook(SavePoint::Renaming, [&] {
+            if (swap.inPlace) {
+                ASSERT_EQ(::rename(path.c_str(), moved.c_str()), 0);
+            }
+            const int put = swap.link ? ::symlink(other.c_str(), target.c_str())
+                                      : ::rename(other.c_str(), target.c_str());
+            ASSERT_EQ(put, 0);
+        });
+        if (swap.inPlace)
+            expectChangedOnDisk([&] { image->save(); }, path);
+        else
+            expectSaveFails([&] { image->saveAs(target); }, target);
+    }
+
+    const std::string otherNow = swap.link ? other : target;
+    struct stat otherNowStatus {};
+    ASSERT_EQ(::stat(otherNow.c_str(), &otherNowStatus), 0);
+    EXPECT_EQ(otherNowStatus.st_ino, otherStatus.st_ino);
+    EXPECT_EQ(testsupport::readFile(otherNow), "another program's file");
+    EXPECT_EQ(std::filesystem::is_symlink(target), swap.link);
+    EXPECT_EQ(testsupport::readFile(swap.inPlace ? moved : path), original);
+    std::vector<std::string> expected{"image.iso", swap.inPlace ? "moved.iso" : "copy.iso"};
+    if (swap.link)
+        expected.push_back("other");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderEntries(dir.path()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ImageSaving, SwappedInAtTheLastMoment,
+                         ::testing::Values(LastMomentSwap{"FileMovedOverTheImage", true, false},
+                                           LastMomentSwap{"LinkInTheImagesPlace", true, true},
+                                           LastMomentSwap{"FileMovedToTheNewName", false, false},
+                                           LastMomentSwap{"LinkAtTheNewName", false, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // A link the user chose to load through is followed by the save, and stays a link.
 TEST_F(ImageSaving, LoadedThroughALinkSavesThroughIt)
 {
