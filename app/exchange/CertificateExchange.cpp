@@ -3,7 +3,6 @@
 #include "FileExchange.h"
 #include "FlexContainer.h"
 #include "ImageSession.h"
-#include "ImageTasks.h"
 #include "Notifications.h"
 #include "Notifier.h"
 #include "SectionKey.h"
@@ -107,8 +106,8 @@ void freeSafes(STACK_OF(PKCS7) * safes)
 
 } // namespace
 
-CertificateExchange::CertificateExchange(Notifier &notifier, ImageTasks &tasks, std::function<void()> certificatesChanged)
-    : m_notifier(notifier), m_tasks(tasks), m_certificatesChanged(std::move(certificatesChanged))
+CertificateExchange::CertificateExchange(Notifier &notifier, std::function<void()> certificatesChanged)
+    : m_notifier(notifier), m_certificatesChanged(std::move(certificatesChanged))
 {
 }
 
@@ -188,7 +187,7 @@ std::uint64_t CertificateExchange::networkCertificateRoom(const ImageSession &se
 void CertificateExchange::uploadNetworkSecurityCertificate(ImageSession &session, const QUrl &url)
 {
     const QString path = url.toLocalFile();
-    if (!m_tasks.isFileReadable(path, uploadFailureFormat))
+    if (!isFileReadable(m_notifier, path, uploadFailureFormat))
         return;
     // The name is read back from behind a backslash and up to the next one.
     const QString fileName = url.fileName(QUrl::FullyDecoded);
@@ -230,7 +229,7 @@ void CertificateExchange::uploadNetworkSecurityCertificate(ImageSession &session
 void CertificateExchange::uploadUserCertificate(ImageSession &session, const QUrl &url)
 {
     const QString path = url.toLocalFile();
-    if (!m_tasks.isFileReadable(path, uploadFailureFormat))
+    if (!isFileReadable(m_notifier, path, uploadFailureFormat))
         return;
     const QString fileName = url.fileName(QUrl::FullyDecoded);
     if (!isStorableName(fileName)) {
@@ -286,7 +285,7 @@ void CertificateExchange::exportCertificate(const std::optional<CertificateFile>
                                                                                             "the image holds no such certificate"))));
         return;
     }
-    if (!m_tasks.isFileWritable(path, exportFailureFormat))
+    if (!isFileWritable(m_notifier, path, exportFailureFormat))
         return;
     reportExport(m_notifier, writeFileBytes(path, certificate->data),
                  notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported a network certificate to %1")).arg(path),

@@ -14,7 +14,6 @@ class QUrl;
 namespace orvik::image_configuration {
 
 class ImageSession;
-class ImageTasks;
 class Notifier;
 
 // The certificates of 802.1X authentication that travel in the image beside
@@ -30,7 +29,7 @@ public:
 
     // `certificatesChanged` tells the controller to announce its certificate
     // properties.
-    CertificateExchange(Notifier &notifier, ImageTasks &tasks, std::function<void()> certificatesChanged);
+    CertificateExchange(Notifier &notifier, std::function<void()> certificatesChanged);
 
     void uploadNetworkSecurityCertificate(ImageSession &session, const QUrl &url);
     void exportNetworkSecurityCertificate(const ImageSession &session, const QUrl &url);
@@ -67,7 +66,6 @@ private:
     void exportCertificate(const std::optional<CertificateFile> &certificate, const QUrl &url);
 
     Notifier &m_notifier;
-    ImageTasks &m_tasks;
     std::function<void()> m_certificatesChanged;
 };
 

@@ -1,5 +1,6 @@
 #include "FileExchange.h"
 
+#include "ImagePreferences.h"
 #include "Notifications.h"
 #include "Notifier.h"
 #include "PickedFile.h"
@@ -66,6 +67,48 @@ bool saveFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes,
 
 } // namespace
 
+namespace {
+
+const QString minimumSupportedVersion = QStringLiteral("3.2.0");
+
+// A file is written to a temporary file beside the target and renamed over
+// it, so the folder must take new files as well.
+bool canWrite(const QString &path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    return folder.isDir() && folder.isWritable() && (!file.exists() || (file.isFile() && file.isWritable()));
+}
+
+} // namespace
+
+bool isFileReadable(Notifier &notifier, const QString &path, const char *errorFormat)
+{
+    const PickedFile::Status status = PickedFile(path).status();
+    if (status == PickedFile::Status::Open)
+        return true;
+    const QString reason = status == PickedFile::Status::NotRegular ? notRegularFileReason() : permissionReason();
+    emit notifier.errorMessageRequested(notification(errorFormat).arg(path, reason));
+    return false;
+}
+
+bool isFileWritable(Notifier &notifier, const QString &path, const char *errorFormat)
+{
+    if (canWrite(path))
+        return true;
+    emit notifier.errorMessageRequested(notification(errorFormat).arg(path, permissionReason()));
+    return false;
+}
+
+bool isSupportedVersion(Notifier &notifier, const ImagePreferences &document)
+{
+    if (!document.header.lessThan(minimumSupportedVersion))
+        return true;
+    emit notifier.errorMessageRequested(
+        notification(QT_TRANSLATE_NOOP("Notifications", "Kelmora Skorvane images prior to 6.10.0 are no longer supported")));
+    return false;
+}
+
 bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes)
 {
     return saveFileBytes(path, bytes, std::nullopt);
@@ -92,6 +135,11 @@ QString unreadableFileReason()
 QString notRegularFileReason()
 {
     return notification(QT_TRANSLATE_NOOP("Notifications", "it is not a regular file"));
+}
+
+QString permissionReason()
+{
+    return notification(QT_TRANSLATE_NOOP("Notifications", "insufficient file permissions"));
 }
 
 QString fileReason(const FileBytes &file)

@@ -11,6 +11,10 @@
 
 class QUrl;
 
+namespace orvik {
+class ImagePreferences;
+}
+
 namespace orvik::image_configuration {
 class PickedFile;
 }
@@ -57,9 +61,22 @@ class Notifier;
 // Tells the user how an export went.
 void reportExport(Notifier &notifier, bool written, const QString &success, const QString &failure);
 
+// The checks before a file is read or written, for the image as for every
+// exchange; each tells the user why it refuses, in `errorFormat` ("... %1 (%2)"
+// with the path and the reason).
+// Opens the file read-only without waiting (a FIFO would wait for a writer)
+// and refuses one that is no regular file or cannot be read.
+bool isFileReadable(Notifier &notifier, const QString &path, const char *errorFormat);
+// Whether the file can be written (or created) and replaced, without
+// touching an existing file: it may be all the user has if a save fails.
+bool isFileWritable(Notifier &notifier, const QString &path, const char *errorFormat);
+// The refusal of documents older than the tool supports, with its message.
+bool isSupportedVersion(Notifier &notifier, const ImagePreferences &document);
+
 // Why an import took nothing, as the reason (%2) of its failure text.
 QString unreadableFileReason();
 QString notRegularFileReason();
+QString permissionReason();
 QString sectionMarkerReason();
 // Why a file could not be taken, for any status but Read.
 QString fileReason(const FileBytes &file);

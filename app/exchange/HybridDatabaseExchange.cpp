@@ -3,7 +3,6 @@
 #include "FileExchange.h"
 #include "IImage.h"
 #include "ImageSession.h"
-#include "ImageTasks.h"
 #include "LocalFile.h"
 #include "Notifications.h"
 #include "Notifier.h"
@@ -33,15 +32,15 @@ std::uint64_t sectionSize(const ImageSession &session)
 
 } // namespace
 
-HybridDatabaseExchange::HybridDatabaseExchange(Notifier &notifier, ImageTasks &tasks)
-    : m_notifier(notifier), m_tasks(tasks)
+HybridDatabaseExchange::HybridDatabaseExchange(Notifier &notifier)
+    : m_notifier(notifier)
 {
 }
 
 void HybridDatabaseExchange::importHybridDb(ImageSession &session, const QUrl &url)
 {
     const QString path = url.toLocalFile();
-    if (!m_tasks.isFileReadable(path, importFailureFormat))
+    if (!isFileReadable(m_notifier, path, importFailureFormat))
         return;
     const std::uint64_t section = sectionSize(session);
     const std::uint64_t limit = section > frameLength ? section - frameLength : 0;
@@ -78,7 +77,7 @@ void HybridDatabaseExchange::importHybridDb(ImageSession &session, const QUrl &u
 void HybridDatabaseExchange::exportHybridDb(const ImageSession &session, const QUrl &url)
 {
     const QString path = localFileWithSuffix(url, hybridDatabaseSuffix);
-    if (!m_tasks.isFileWritable(path, QT_TRANSLATE_NOOP("Notifications", "Failed to export a hybrid database to %1 (%2)")))
+    if (!isFileWritable(m_notifier, path, QT_TRANSLATE_NOOP("Notifications", "Failed to export a hybrid database to %1 (%2)")))
         return;
     reportExport(m_notifier, writeFileBytes(path, session.hybridDatabase()),
                  notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported a hybrid database to %1")).arg(path),

@@ -5,7 +5,6 @@ class QUrl;
 namespace orvik::image_configuration {
 
 class ImageSession;
-class ImageTasks;
 class Notifier;
 
 // The hybrid drive list, exchanged with a text file. An import takes only a
@@ -13,14 +12,13 @@ class Notifier;
 class HybridDatabaseExchange
 {
 public:
-    HybridDatabaseExchange(Notifier &notifier, ImageTasks &tasks);
+    explicit HybridDatabaseExchange(Notifier &notifier);
 
     void importHybridDb(ImageSession &session, const QUrl &url);
     void exportHybridDb(const ImageSession &session, const QUrl &url);
 
 private:
     Notifier &m_notifier;
-    ImageTasks &m_tasks;
 };
 
 } // namespace orvik::image_configuration

@@ -4,7 +4,6 @@
 #include "IImage.h"
 #include "ImagePreferences.h"
 #include "ImageSession.h"
-#include "ImageTasks.h"
 #include "LocalFile.h"
 #include "Model.h"
 #include "Notifications.h"
@@ -104,15 +103,15 @@ std::size_t mostAttributesInAnElement(const std::vector<std::uint8_t> &bytes)
 
 } // namespace
 
-PreferencesExchange::PreferencesExchange(Notifier &notifier, ImageTasks &tasks, AdoptDocument adoptDocument)
-    : m_notifier(notifier), m_tasks(tasks), m_adoptDocument(std::move(adoptDocument))
+PreferencesExchange::PreferencesExchange(Notifier &notifier, AdoptDocument adoptDocument)
+    : m_notifier(notifier), m_adoptDocument(std::move(adoptDocument))
 {
 }
 
 void PreferencesExchange::importPreferences(const ImageSession &session, const QUrl &url)
 {
     const QString path = url.toLocalFile();
-    if (!m_tasks.isFileReadable(path, importFailureFormat))
+    if (!isFileReadable(m_notifier, path, importFailureFormat))
         return;
     // A document larger than the section could never be saved into the image.
     const FileBytes file = readFileBytes(path, preferencesRoom(session));
@@ -163,13 +162,13 @@ bool PreferencesExchange::isAcceptable(const ImageSession &session, const QStrin
             "Notifications", "Importing preferences from a different version of Kelmora Skorvane is not allowed!")));
         return false;
     }
-    return m_tasks.isSupportedVersion(candidate);
+    return isSupportedVersion(m_notifier, candidate);
 }
 
 void PreferencesExchange::exportPreferences(ImageSession &session, const QUrl &url)
 {
     const QString path = localFileWithSuffix(url, preferencesSuffix);
-    if (!m_tasks.isFileWritable(path, exportFailureFormat))
+    if (!isFileWritable(m_notifier, path, exportFailureFormat))
         return;
     reportExport(m_notifier, writeFileBytes(path, session.document().toXml(Model::toolVersionText())),
                  notification(QT_TRANSLATE_NOOP("Notifications", "Configuration has been successfully exported to %1")).arg(path),

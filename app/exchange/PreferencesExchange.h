@@ -16,7 +16,6 @@ class ImagePreferences;
 namespace orvik::image_configuration {
 
 class ImageSession;
-class ImageTasks;
 class Notifier;
 
 // The preferences document alone, exchanged with an XML file. An import
@@ -27,7 +26,7 @@ class PreferencesExchange
 public:
     using AdoptDocument = std::function<void(std::unique_ptr<ImagePreferences>)>;
 
-    PreferencesExchange(Notifier &notifier, ImageTasks &tasks, AdoptDocument adoptDocument);
+    PreferencesExchange(Notifier &notifier, AdoptDocument adoptDocument);
 
     void importPreferences(const ImageSession &session, const QUrl &url);
     void exportPreferences(ImageSession &session, const QUrl &url);
@@ -36,7 +35,6 @@ private:
     bool isAcceptable(const ImageSession &session, const QString &path, const std::vector<std::uint8_t> &bytes);
 
     Notifier &m_notifier;
-    ImageTasks &m_tasks;
     AdoptDocument m_adoptDocument;
 };
 

@@ -3,7 +3,6 @@
 #include "FileExchange.h"
 #include "FlexEntryList.h"
 #include "ImageSession.h"
-#include "ImageTasks.h"
 #include "LocalFile.h"
 #include "Notifications.h"
 #include "Notifier.h"
@@ -62,9 +61,9 @@ std::optional<QString> workflowNameIn(const std::vector<std::uint8_t> &bytes)
 
 } // namespace
 
-WorkflowExchange::WorkflowExchange(Notifier &notifier, ImageTasks &tasks, preferences::WorkflowModel &model,
+WorkflowExchange::WorkflowExchange(Notifier &notifier, preferences::WorkflowModel &model,
                                    AskToReplace askToReplace)
-    : m_notifier(notifier), m_tasks(tasks), m_model(model), m_askToReplace(std::move(askToReplace))
+    : m_notifier(notifier), m_model(model), m_askToReplace(std::move(askToReplace))
 {
 }
 
@@ -145,7 +144,7 @@ void WorkflowExchange::exportWorkflow(const ImageSession &session, const QUrl &u
         return;
     }
     const QString path = localFileWithSuffix(url, workflowSuffix);
-    if (!m_tasks.isFileWritable(path, QT_TRANSLATE_NOOP("Notifications", "Failed to export a workflow file to %1 (%2)")))
+    if (!isFileWritable(m_notifier, path, QT_TRANSLATE_NOOP("Notifications", "Failed to export a workflow file to %1 (%2)")))
         return;
     if (!writeFileBytes(path, entries[static_cast<std::size_t>(index)].data())) {
         reportError(exportFailure);

@@ -9,7 +9,6 @@ class QUrl;
 namespace orvik::image_configuration {
 
 class ImageSession;
-class ImageTasks;
 class Notifier;
 
 namespace preferences {
@@ -27,7 +26,7 @@ public:
     // "Replace" comes back as saveWorkflow.
     using AskToReplace = std::function<void(const QString &filepath, const QString &workflowName)>;
 
-    WorkflowExchange(Notifier &notifier, ImageTasks &tasks, preferences::WorkflowModel &model, AskToReplace askToReplace);
+    WorkflowExchange(Notifier &notifier, preferences::WorkflowModel &model, AskToReplace askToReplace);
 
     void readWorkflowList(const ImageSession &session);
     void importWorkflow(ImageSession &session, const QUrl &url);
@@ -39,7 +38,6 @@ private:
     void reportError(const char *text);
 
     Notifier &m_notifier;
-    ImageTasks &m_tasks;
     preferences::WorkflowModel &m_model;
     AskToReplace m_askToReplace;
 };

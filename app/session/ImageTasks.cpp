@@ -17,7 +17,6 @@
 #include "SectionKey.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QThreadPool>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
@@ -29,7 +28,6 @@ namespace orvik::image_configuration {
 namespace {
 
 const QString loadingMessageId = QStringLiteral("loading");
-const QString minimumSupportedVersion = QStringLiteral("3.2.0");
 const QString imageSuffix = QStringLiteral(".iso");
 const QString reportSigningKeyVersion = QStringLiteral("3.4.0");
 const QString networkCertificateVersion = QStringLiteral("3.5.0");
@@ -43,28 +41,9 @@ const char *const saveFailureFormat =
 
 // Opened without blocking and checked before anything is read: a FIFO picked
 // as a file would otherwise wait for a writer for ever.
-PickedFile::Status openForReading(const QString &path)
-{
-    return PickedFile(path).status();
-}
-
 bool canOpenForReading(const QString &path)
 {
-    return openForReading(path) == PickedFile::Status::Open;
-}
-
-// The image is written to a temporary file beside the target and renamed over
-// it, so the folder must take new files as well.
-bool canWrite(const QString &path)
-{
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    return folder.isDir() && folder.isWritable() && (!file.exists() || (file.isFile() && file.isWritable()));
-}
-
-QString permissionFailure(const char *errorFormat, const QString &path)
-{
-    return notification(errorFormat).arg(path, notification(QT_TRANSLATE_NOOP("Notifications", "insufficient file permissions")));
+    return PickedFile(path).status() == PickedFile::Status::Open;
 }
 
 QString loadFailure(const QString &path)
@@ -114,35 +93,6 @@ void ImageTasks::onFinished()
     }
 }
 
-bool ImageTasks::isFileReadable(const QString &path, const char *errorFormat)
-{
-    const PickedFile::Status status = openForReading(path);
-    if (status == PickedFile::Status::Open)
-        return true;
-    if (status == PickedFile::Status::NotRegular)
-        emit m_notifier.errorMessageRequested(notification(errorFormat).arg(path, notRegularFileReason()));
-    else
-        emit m_notifier.errorMessageRequested(permissionFailure(errorFormat, path));
-    return false;
-}
-
-bool ImageTasks::isFileWritable(const QString &path, const char *errorFormat)
-{
-    if (canWrite(path))
-        return true;
-    emit m_notifier.errorMessageRequested(permissionFailure(errorFormat, path));
-    return false;
-}
-
-bool ImageTasks::isSupportedVersion(const ImagePreferences &document)
-{
-    if (!document.header.lessThan(minimumSupportedVersion))
-        return true;
-    emit m_notifier.errorMessageRequested(
-        notification(QT_TRANSLATE_NOOP("Notifications", "Kelmora Skorvane images prior to 6.10.0 are no longer supported")));
-    return false;
-}
-
 void ImageTasks::load(const QUrl &imageUrl)
 {
     emit m_notifier.busyMessageRequested(notification(QT_TRANSLATE_NOOP("Notifications", "Loading image...")),
@@ -169,7 +119,7 @@ std::unique_ptr<ImageSession> ImageTasks::loadSession(const QString &path)
 
 std::unique_ptr<ImageSession> ImageTasks::openSession(const QString &path)
 {
-    if (!isFileReadable(path, loadFailureFormat)) {
+    if (!isFileReadable(m_notifier, path, loadFailureFormat)) {
         emit m_notifier.busyMessageDismissed(loadingMessageId, true);
         return nullptr;
     }
@@ -177,7 +127,7 @@ std::unique_ptr<ImageSession> ImageTasks::openSession(const QString &path)
     if (!image) {
         emit m_notifier.busyMessageDismissed(loadingMessageId, true);
         emit m_notifier.errorMessageRequested(canOpenForReading(path) ? loadFailure(path)
-                                                                      : permissionFailure(loadFailureFormat, path));
+                                                                      : notification(loadFailureFormat).arg(path, permissionReason()));
         return nullptr;
     }
     auto document = std::make_unique<ImagePreferences>(image->sectionData(PREFERENCES), true, false);
@@ -186,7 +136,7 @@ std::unique_ptr<ImageSession> ImageTasks::openSession(const QString &path)
         emit m_notifier.errorMessageRequested(loadFailure(path));
         return nullptr;
     }
-    if (!isSupportedVersion(*document)) {
+    if (!isSupportedVersion(m_notifier, *document)) {
         emit m_notifier.busyMessageDismissed(loadingMessageId, true);
         return nullptr;
     }
@@ -208,7 +158,7 @@ void ImageTasks::finishLoad()
 
 void ImageTasks::save(ImageSession &session)
 {
-    if (!session.hasImage() || !isFileWritable(QString::fromStdString(imagePathUtf8(session)), saveFailureFormat)) {
+    if (!session.hasImage() || !isFileWritable(m_notifier, QString::fromStdString(imagePathUtf8(session)), saveFailureFormat)) {
         emit saveFinished(false);
         return;
     }
@@ -218,7 +168,7 @@ void ImageTasks::save(ImageSession &session)
 void ImageTasks::saveAs(ImageSession &session, const QUrl &imageUrl)
 {
     const QString path = session.hasImage() ? localFileWithSuffix(imageUrl, imageSuffix) : QString();
-    if (!session.hasImage() || !isFileWritable(path, saveFailureFormat)) {
+    if (!session.hasImage() || !isFileWritable(m_notifier, path, saveFailureFormat)) {
         emit saveFinished(false);
         return;
     }

@@ -13,10 +13,6 @@
 
 class QUrl;
 
-namespace orvik {
-class ImagePreferences;
-}
-
 namespace orvik::image_configuration {
 
 class ImageSession;
@@ -47,14 +43,6 @@ public:
     void save(ImageSession &session);
     void saveAs(ImageSession &session, const QUrl &imageUrl);
 
-    // Opens the file read-only without waiting (a FIFO would wait for a writer)
-    // and tells the user when it is no regular file or cannot be read.
-    bool isFileReadable(const QString &path, const char *errorFormat);
-    // Whether the file can be written (or created) and replaced, without
-    // touching an existing file: it may be all the user has if a save fails.
-    bool isFileWritable(const QString &path, const char *errorFormat);
-    // The refusal of documents older than the tool supports, with its message.
-    bool isSupportedVersion(const ImagePreferences &document);
     // The second line of a refused save's message; empty when there is
     // nothing the user could do about it.
     static QString saveRefusalReason(ImageException::Cause cause);

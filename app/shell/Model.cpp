@@ -17,20 +17,20 @@ Model::Model(QObject *parent)
     , m_session(std::make_unique<ImageSession>())
     , m_models(m_session->document())
     , m_bootingParams(&m_session->bootingParameters(), &m_session->document().memtest)
-    , m_preferencesExchange(m_notifier, m_tasks,
+    , m_preferencesExchange(m_notifier,
                             [this](std::unique_ptr<ImagePreferences> document) { adoptDocument(std::move(document)); })
-    , m_hybridDatabaseExchange(m_notifier, m_tasks)
+    , m_hybridDatabaseExchange(m_notifier)
     , m_bootParametersExchange(m_notifier, [this] {
         bindBootingParams();
         m_bootingParams.notifyAll();
     })
-    , m_workflows(m_notifier, m_tasks, m_models.workflow,
+    , m_workflows(m_notifier, m_models.workflow,
                   [this](const QString &filepath, const QString &workflowName) {
                       emit duplicateWorkflowPopupRequested(filepath, workflowName);
                   })
     , m_reportSignatureKeys(m_notifier, *m_models.report.customSignature(),
                             [this] { emit reportSignatureKeyChanged(hasReportSignatureKey()); })
-    , m_certificates(m_notifier, m_tasks, [this] { announceCertificates(); })
+    , m_certificates(m_notifier, [this] { announceCertificates(); })
     , m_unsaved([this]() -> ImageSession & { return *m_session; }, [this] { return !m_tasks.pending(); })
     , m_tasks(
           m_notifier, [this](std::unique_ptr<ImageSession> session) { adopt(std::move(session)); },
