@@ -1,4 +1,5 @@
-// Parsing and rebuilding the ISOLINUX and GRUB configurations word by word.
+// Parsing and rebuilding the ISOLINUX and GRUB configurations word by word:
+// BootingParameters over LegacyBootData and UEFIData.
 #include "BootingParameters.h"
 #include "ImageTestSupport.h"
 #include "LegacyBootData.h"

@@ -1,4 +1,4 @@
-// The flex container: its byte layout, its six failures, and payloads that GNU tar writes and reads.
+// The flex container (FlexContainer, with Sha256Hex): its byte layout, its six failures, and payloads that GNU tar writes and reads.
 #include "FlexContainer.h"
 #include "FlexContainerException.h"
 #include "Image.h"

@@ -1,4 +1,5 @@
-// Locating, reading and replacing the marker-delimited sections of an image held in memory.
+// Locating, reading and replacing the marker-delimited sections of an image held in memory:
+// Image, with its FileIo, FileDescriptor, FastDigest and ParallelFileReader.
 #include "FastDigest.h"
 #include "FileDescriptor.h"
 #include "FileIo.h"

@@ -1,4 +1,5 @@
 // Saving never destroys the only copy: failures leave the original file byte for byte.
+// Image's save, with failures injected through SaveHooks.
 #include "Image.h"
 #include "ImageException.h"
 #include "FileDescriptor.h"

@@ -1,5 +1,6 @@
 // Real ISO 9660 images made by xorriso: sections are found where grep finds their
 // markers, and an edited image keeps its file system and boot images intact.
+// Image, FlexContainer and BootingParameters on those images.
 #include "BootingParameters.h"
 #include "FlexContainer.h"
 #include "Image.h"

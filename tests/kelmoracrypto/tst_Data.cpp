@@ -1,3 +1,5 @@
+// The sensitive buffers: Data, and ObfuscatedData, which holds its value only
+// masked.
 #include "CryptoTestSupport.h"
 #include "Data.h"
 #include "ObfuscatedData.h"

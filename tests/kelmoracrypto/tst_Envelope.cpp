@@ -1,3 +1,6 @@
+// Envelope and EnvelopeEncryption: texts sealed here open with the openssl
+// command alone and the other way round, their parts and sizes, and the
+// malformed envelopes and keys that are refused.
 #include "Base64.h"
 #include "CryptoTestSupport.h"
 #include "Envelope.h"

@@ -1,7 +1,8 @@
 // Runs with OpenSSL's allocator replaced, so that allocations can be made to
 // fail and released blocks can be inspected, and with the random source
 // broken in child processes. Kept apart from the other tests because both
-// hooks act on the whole process.
+// hooks act on the whole process. Covers Data, ObfuscatedData, Base64,
+// PrivateKey, PublicKey, Envelope and EnvelopeEncryption.
 #include "Base64.h"
 #include "CryptoTestSupport.h"
 #include "Envelope.h"

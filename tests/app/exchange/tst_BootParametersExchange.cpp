@@ -1,5 +1,6 @@
 // The boot configurations, exchanged with "uefi.txt" and "legacy_boot.txt" in
-// a folder, over images made with xorriso.
+// a folder, over images made with xorriso: BootParametersExchange, with the
+// room BootSectionRoom finds and the BootingParamsModel the import rebinds.
 #include "BootSectionRoom.h"
 #include "BootingParameters.h"
 #include "BootingParamsModel.h"

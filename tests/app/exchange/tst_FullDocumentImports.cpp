@@ -1,4 +1,5 @@
-// Preference imports over documents as full as real ones: every list model
+// Preference imports (PreferencesExchange, through Model, with the list models
+// of SectionModels) over documents as full as real ones: every list model
 // keeps its rows valid through the import (checked by QAbstractItemModelTester,
 // and by the sanitizers for the memory the replaced document held), what the
 // next save writes is what the data layer alone writes for the imported file,

@@ -2,7 +2,8 @@
 // devices, folders, link loops, links out of a picked folder, empty files,
 // files one byte over each limit, and names the image cannot keep. Every
 // import refuses them at once with its message, and neither the image file nor
-// the open document changes.
+// the open document changes. Covers PickedFile, readFileBytes (FileExchange.h)
+// and StoredNames, and every exchange class through Model.
 #include "ControllerTestSupport.h"
 #include "FileExchange.h"
 #include "Model.h"

@@ -1,5 +1,6 @@
 // Report-signature keys: generated, uploaded, exported and removed, checked
-// with the openssl command, and carried through real images.
+// with the openssl command, and carried through real images:
+// ReportSignatureKeys with the CustomSignatureModel it switches.
 #include "ControllerTestSupport.h"
 #include "CustomSignatureModel.h"
 #include "EnvelopeCli.h"

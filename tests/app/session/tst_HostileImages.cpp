@@ -1,5 +1,6 @@
 // Hostile but plausible images: each is either refused with its message and left as it
 // is on disk, or saved so that it loads again and changes only inside its sections.
+// ImageTasks through Model, over Image and FlexContainer.
 #include "ControllerTestSupport.h"
 #include "FlexContainer.h"
 #include "IImage.h"

@@ -1,5 +1,5 @@
-// The custom fields on the controller: whether they block the save, and the
-// clean-up a save makes of a list the user edited.
+// The custom fields on the controller (Model with CustomFieldsModel): whether
+// they block the save, and the clean-up a save makes of a list the user edited.
 #include "ControllerTestSupport.h"
 #include "CustomFieldsModel.h"
 #include "IImage.h"

@@ -1,7 +1,8 @@
-// The controller's part in the Security and Verification pages, with real
-// images: the verification share reset for a newly chosen erasure standard,
-// invalid sector ranges blocking the save, and a load and save without edits
-// leaving every preference as it was.
+// The controller's part in the Security and Verification pages (Model with
+// ErasureModel, ProcessStandardsModel and SkipSectorsSortFilterProxyModel),
+// with real images: the verification share reset for a newly chosen erasure
+// standard, invalid sector ranges blocking the save, and a load and save
+// without edits leaving every preference as it was.
 #include "ControllerTestSupport.h"
 #include "IImage.h"
 #include "ImagePreferences.h"

@@ -1,5 +1,6 @@
 // The run-time language switch: translations compiled by lrelease at test time,
-// the locale kept on a failed switch, and the singleton's view of it.
+// the locale kept on a failed switch, and the singleton's view of it: Translator
+// and CTItem.
 #include "CTItem.h"
 #include "TestSupport.h"
 #include "Translator.h"

@@ -1,3 +1,6 @@
+// ModelBase and EnablableModelBase, through a probe model, with the setters of
+// ModelSetters.h: binding to another section, re-announcing every property,
+// and the signals each kind of setter sends.
 #include "ProbeModel.h"
 #include "SignalLog.h"
 
