@@ -1,3 +1,6 @@
+// The custom-field models: CustomFieldModel (one field and its value text),
+// CustomFieldsModel (the table, its edits and validity flags) and
+// CustomFieldsProxyModel (the fields one tab of the form preview shows).
 #include "CustomFieldsModel.h"
 #include "CustomFieldsProxyModel.h"
 #include "SignalLog.h"

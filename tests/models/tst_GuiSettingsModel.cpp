@@ -1,3 +1,6 @@
+// GuiSettingsModel and the sub-models it holds (ErasureConsoleModel,
+// ScreensaverModel, ReportViewModel): choices the rules restrict, numbers
+// clamped or stored as they come, and the order of a refresh.
 #include "GuiSettingsModel.h"
 #include "SignalLog.h"
 

@@ -1,4 +1,5 @@
-// The models of whole hardware-test sections: every test reached by its
+// The models of whole hardware-test sections (HdwTestsModel and
+// ChromebookHdwTestsModel, over HdwTestsModelBase): every test reached by its
 // property, and the tests switched off and back on with the section only when
 // the user switches it.
 #include "DocumentTestUtils.h"

@@ -1,5 +1,6 @@
-// The three start-up dialog models: one template over sections with plain
-// (controller mode) or observable (SID block, TPM clear) fields.
+// The three start-up dialog models (ControllerModeModel, SidBlockDialogModel,
+// TpmClearDialogModel): one template, ProceedDialogModelOf, over sections with
+// plain (controller mode) or observable (SID block, TPM clear) fields.
 #include "ControllerModeModel.h"
 #include "SidBlockDialogModel.h"
 #include "SignalLog.h"

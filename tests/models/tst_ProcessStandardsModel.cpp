@@ -1,4 +1,5 @@
-// A list of process standards: the choice counted among the enabled ones, the
+// A list of process standards (ProcessStandardsModel, with a
+// ProcessStandardModel per row): the choice counted among the enabled ones, the
 // dialog's pending flags with apply and dismiss, and the chosen standard's row.
 #include "ProcessStandardsModel.h"
 #include "QtPrinters.h"

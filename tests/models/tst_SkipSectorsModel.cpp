@@ -1,5 +1,7 @@
-// The skipped-sector list: each range's limits, the overlap rules between
-// ranges, the list contract while rows come and go, and the sorted view.
+// The skipped-sector list (SkipSectorModel, SkipSectorsModel and
+// SkipSectorsSortFilterProxyModel): each range's limits, the overlap rules
+// between ranges, the list contract while rows come and go, and the sorted
+// view.
 #include "ModelTesterFindings.h"
 #include "QtPrinters.h"
 #include "SignalLog.h"

@@ -1,3 +1,5 @@
+// StringUtils (the clean-up of custom-field values and the drop-down's comma
+// list) and MultiselectComboBoxListModel (the form preview's multi-choice card).
 #include "MultiselectComboBoxListModel.h"
 #include "SignalLog.h"
 #include "StringUtils.h"

@@ -1,3 +1,5 @@
+// The section bases: Base (reading and writing a section), VariantBase and
+// EnablableElementData.
 #include "EnablableElementData.h"
 #include "VariantBase.h"
 #include "XmlTestUtils.h"

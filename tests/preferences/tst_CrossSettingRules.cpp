@@ -1,3 +1,5 @@
+// CrossSettingRules: the rules between settings of different sections, their
+// pass over a document and the listeners a parsed document wires.
 #include "DocumentTestUtils.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// EncryptableString and the Encryptor that seals it: reading, editing and
+// writing secrets, and the secrets of a whole document.
 #include "DocumentTestUtils.h"
 #include "EncryptableString.h"
 #include "Encryptor.h"

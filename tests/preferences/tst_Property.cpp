@@ -1,3 +1,4 @@
+// Property (set, copy, move) and the EnumRestrictionsHolder it may carry.
 #include "EnumRestrictionsHolder.h"
 #include "Property.h"
 

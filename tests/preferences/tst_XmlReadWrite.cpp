@@ -1,3 +1,4 @@
+// The XML conventions of XmlReadWrite.h, reading and writing, and XmlListGuard.
 #include "XmlListGuard.h"
 #include "XmlReadWrite.h"
 #include "XmlTestUtils.h"

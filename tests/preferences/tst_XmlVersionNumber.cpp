@@ -1,3 +1,5 @@
+// XmlVersionNumber: parsing and ordering versions, and the gates XmlVersion
+// answers with them.
 #include "XmlVersion.h"
 #include "XmlVersionNumber.h"
 

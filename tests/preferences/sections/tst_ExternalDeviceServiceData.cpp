@@ -1,3 +1,4 @@
+// ExternalDeviceServiceData with the ChromebookHardwareTestsData it holds.
 #include "ExternalDeviceServiceData.h"
 #include "HardwareTestTables.h"
 #include "SectionFragments.h"
