@@ -58,9 +58,9 @@ std::string shellQuoted(const std::string &text)
 // written `writeSize` bytes at a time and flushed.
 std::string makeImage(uint64_t size, uint64_t writeSize)
 {
-    const std::string path = (benchFolder() / ("image-" + std::to_string(size / MiB) + "-"
-                                               + std::to_string(writeSize / 1024) + "k.iso"))
-                                 .string();
+    const std::string path =
+        (benchFolder() / ("image-" + std::to_string(size / MiB) + "-" + std::to_string(writeSize / 1024) + "k.iso"))
+            .string();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     std::string piece(64 * MiB, '\0');
     uint64_t state = 0x9e3779b97f4a7c15u;
@@ -150,7 +150,7 @@ void edit(orvik::IImage &image, char fill)
 
 struct Measurement
 {
-    double seconds; // median
+    double seconds;  // median
     double aboveMiB; // peak resident memory above the start, largest of the runs
 };
 
@@ -255,22 +255,23 @@ int main(int argc, char **argv)
             row(name, "load", loadStep, loadProcess.seconds, &cat, catProcess.seconds);
 
             const Measurement copied = measure([&] { copyAndSync(path, copy); });
-            const Measurement copiedProcess =
-                measure([&] { run("cp " + shellQuoted(path) + " " + shellQuoted(copy) + " && sync " + shellQuoted(copy)); });
+            const Measurement copiedProcess = measure(
+                [&] { run("cp " + shellQuoted(path) + " " + shellQuoted(copy) + " && sync " + shellQuoted(copy)); });
             std::filesystem::remove(copy);
             // After Save as the image is the new file: each run saves from a fresh load.
             std::shared_ptr<orvik::IImage> image;
-            const Measurement saveAs = measure([&] { image->saveAs(saved); }, [&] {
-                image.reset();
-                std::filesystem::remove(saved);
-                image = load(path);
-                edit(*image, 'p');
-            });
+            const Measurement saveAs = measure([&] { image->saveAs(saved); },
+                                               [&] {
+                                                   image.reset();
+                                                   std::filesystem::remove(saved);
+                                                   image = load(path);
+                                                   edit(*image, 'p');
+                                               });
             image.reset();
             std::filesystem::remove(saved);
-            const Measurement saveAsProcess = measure([&] { run(shellQuoted(self) + " --save-as " + shellQuoted(path) + " "
-                                                                + shellQuoted(saved)); },
-                                                      [&] { std::filesystem::remove(saved); });
+            const Measurement saveAsProcess =
+                measure([&] { run(shellQuoted(self) + " --save-as " + shellQuoted(path) + " " + shellQuoted(saved)); },
+                        [&] { std::filesystem::remove(saved); });
             std::filesystem::remove(saved);
             row(name, "cp + sync", copied, copiedProcess.seconds, nullptr, 0);
             row(name, "save as", saveAs, saveAsProcess.seconds, &copied, copiedProcess.seconds);

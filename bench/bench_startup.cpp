@@ -95,7 +95,8 @@ int child(int argc, char *argv[], const QString &mode)
             initFontResource();
             for (const char *font : {":/Assets/Fonts/Lato-Regular.ttf", ":/Assets/Fonts/NotoSansCJK-Regular.ttc"})
                 QFontDatabase::addApplicationFont(QLatin1String(font));
-            QGuiApplication::setFont(QFont(startup::windowFontFamily(QLocale(QLocale::English, QLocale::UnitedStates))));
+            QGuiApplication::setFont(
+                QFont(startup::windowFontFamily(QLocale(QLocale::English, QLocale::UnitedStates))));
             QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Assets/Images/KelmoraLogoDotsColour.svg")));
         } else {
             startup::setUpApplicationLook();
@@ -105,7 +106,8 @@ int child(int argc, char *argv[], const QString &mode)
         engine.load(startup::mainQml());
     }
     phases.end("load");
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    auto *window =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
     QObject::connect(window, &QQuickWindow::frameSwapped, &application, [&application, &phases] {
@@ -126,7 +128,7 @@ int child(int argc, char *argv[], const QString &mode)
 }
 
 const QStringList phaseNames = {QStringLiteral("application"), QStringLiteral("fonts"), QStringLiteral("load"),
-                                 QStringLiteral("frame")};
+                                QStringLiteral("frame")};
 
 struct Run
 {
@@ -179,7 +181,10 @@ int main(int argc, char *argv[])
     const QStringList modes = {QStringLiteral("minimal"), QStringLiteral("tool"), QStringLiteral("tool-heap-fonts")};
     QTextStream out(stdout);
     out << "runs per column: " << runs << "\n";
-    out << QStringLiteral("%1 %2 %3\n").arg(QStringLiteral("window"), -18).arg(QStringLiteral("first frame ms"), 16).arg(QStringLiteral("private MiB"), 12);
+    out << QStringLiteral("%1 %2 %3\n")
+               .arg(QStringLiteral("window"), -18)
+               .arg(QStringLiteral("first frame ms"), 16)
+               .arg(QStringLiteral("private MiB"), 12);
     // Taking turns, so that a busy moment of the machine hits every column.
     std::vector<std::vector<double>> frames(modes.size());
     std::vector<std::vector<long>> memory(modes.size());

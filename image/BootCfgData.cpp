@@ -41,11 +41,7 @@ std::string trimmed(const std::string &text)
 class OptionWriter
 {
 public:
-    OptionWriter(const BootOptions &options, std::string &text)
-        : m_options(options)
-        , m_text(text)
-    {
-    }
+    OptionWriter(const BootOptions &options, std::string &text) : m_options(options), m_text(text) {}
 
     // At an option word: the options it writes take the word's place, its separator
     // included, so that the spacing before the word survives a rebuild.
@@ -77,8 +73,7 @@ private:
 
 BootingParameters::BootCfgData::BootCfgData(BootingParameters &owner, const std::vector<unsigned char> &text,
                                             bool storesOptions)
-    : m_owner(owner)
-    , m_storesOptions(storesOptions)
+    : m_owner(owner), m_storesOptions(storesOptions)
 {
     std::string content(text.begin(), std::find(text.begin(), text.end(), 0));
     // The marks are the tool's own output; the selection is rebuilt from the default entry.

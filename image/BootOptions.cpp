@@ -21,8 +21,7 @@ std::optional<uint32_t> keyOf(const std::map<uint32_t, std::string> &table, cons
 const std::map<uint32_t, std::string> &BootOptions::flrTable()
 {
     static const std::map<uint32_t, std::string> table{
-        {0, "flr"},    {1, "flr=10"},       {2, "flr=20"},    {3, "flr=30"},
-        {4, "flr=60"}, {5, "flr=disabled"}, {6, "flr=forced"},
+        {0, "flr"}, {1, "flr=10"}, {2, "flr=20"}, {3, "flr=30"}, {4, "flr=60"}, {5, "flr=disabled"}, {6, "flr=forced"},
     };
     return table;
 }
@@ -30,9 +29,12 @@ const std::map<uint32_t, std::string> &BootOptions::flrTable()
 const std::map<uint32_t, std::string> &BootOptions::intremapTable()
 {
     static const std::map<uint32_t, std::string> table{
-        {0, "intremap"},       {1, "intremap=on"},
-        {2, "intremap=off"},   {3, "intremap=nosid"},
-        {4, "intremap=no_x2apic_optout"}, {5, "intremap=nopost"},
+        {0, "intremap"},
+        {1, "intremap=on"},
+        {2, "intremap=off"},
+        {3, "intremap=nosid"},
+        {4, "intremap=no_x2apic_optout"},
+        {5, "intremap=nopost"},
     };
     return table;
 }

@@ -58,14 +58,13 @@ bool hasText(const std::vector<unsigned char> &text)
 } // namespace
 
 BootingParameters::BootingParameters(const std::vector<unsigned char> &legacy, const std::vector<unsigned char> &uefi)
-    : m_legacySectionSize(legacy.size())
-    , m_uefiSectionSize(uefi.size())
+    : m_legacySectionSize(legacy.size()), m_uefiSectionSize(uefi.size())
 {
     // The legacy configuration fills the mode list that the UEFI one refers to.
     m_legacy = std::make_unique<LegacyBootData>(*this, legacy);
     m_uefi = std::make_unique<UEFIData>(*this, uefi);
-    m_readWhole = hasText(legacy) && keepsOptionWords(legacy, serializeLegacyBoot())
-                  && keepsOptionWords(uefi, serializeUefi());
+    m_readWhole =
+        hasText(legacy) && keepsOptionWords(legacy, serializeLegacyBoot()) && keepsOptionWords(uefi, serializeUefi());
 }
 
 BootingParameters::~BootingParameters() = default;

@@ -8,8 +8,8 @@
 #include "SectionMarkers.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <boost/format.hpp>
+#include <cerrno>
 #include <mutex>
 #include <sys/stat.h>
 #include <system_error>
@@ -26,7 +26,7 @@ constexpr uint64_t fixedSectionLength = 4096;
 // document is some tens of KiB. A larger one is no image of the product.
 constexpr uint64_t maxSectionSize = uint64_t(256) << 20;
 
-template<typename... Args>
+template <typename... Args>
 ImageException imageError(ImageException::Cause cause, const char *format, const Args &...args)
 {
     boost::format text(format);
@@ -34,7 +34,7 @@ ImageException imageError(ImageException::Cause cause, const char *format, const
     return ImageException(text.str(), cause);
 }
 
-template<typename... Args>
+template <typename... Args>
 ImageException imageError(const char *format, const Args &...args)
 {
     return imageError(ImageException::Cause::Other, format, args...);
@@ -95,8 +95,7 @@ std::shared_ptr<IImage> createImage(const std::string &path, const std::set<int>
     }
 }
 
-Image::Image(const std::string &path, const std::set<int> &keys)
-    : m_path(std::filesystem::u8path(path))
+Image::Image(const std::string &path, const std::set<int> &keys) : m_path(std::filesystem::u8path(path))
 {
     std::error_code error;
     const auto type = std::filesystem::status(m_path, error).type();
@@ -137,8 +136,7 @@ void Image::readAndLocate(const std::string &path)
             for (const MarkerFinder::Occurrence &occurrence : found)
                 markers.push_back({occurrence.marker, occurrence.position + chunk.begin});
         });
-        std::sort(markers.begin(), markers.end(),
-                  [](const auto &a, const auto &b) { return a.position < b.position; });
+        std::sort(markers.begin(), markers.end(), [](const auto &a, const auto &b) { return a.position < b.position; });
 
         for (const auto &entry : sectionMarkers())
             m_sections.emplace(entry.first, locateSection(entry.first, markers));
@@ -166,8 +164,8 @@ void Image::keepSectionBytes(int fd, const std::vector<uint64_t> &pieceDigests)
         places.push_back({section->offset, section->size, nullptr});
         kept.emplace_back(section->offset - bytes.before.size(), section->offset + section->size + bytes.after.size());
     }
-    const auto copyOverlap = [](std::vector<unsigned char> &to, uint64_t at, const unsigned char *chunk,
-                                uint64_t begin, uint64_t end) {
+    const auto copyOverlap = [](std::vector<unsigned char> &to, uint64_t at, const unsigned char *chunk, uint64_t begin,
+                                uint64_t end) {
         const uint64_t from = std::max(begin, at);
         const uint64_t until = std::min(end, at + to.size());
         if (from < until)
@@ -232,8 +230,8 @@ void Image::refuseEntangledSections(const std::vector<MarkerFinder::Occurrence> 
         }
         for (const auto &[otherKey, other] : m_sections) {
             if (otherKey != key && other && other->offset < end && section->offset < other->offset + other->size)
-                throw imageError("Data sections overlap, path = \"%s\", key = %d, key_name = %s\r\n",
-                                 m_path.u8string(), key, sectionKeyName(key));
+                throw imageError("Data sections overlap, path = \"%s\", key = %d, key_name = %s\r\n", m_path.u8string(),
+                                 key, sectionKeyName(key));
         }
     }
 }
@@ -313,8 +311,7 @@ std::optional<SectionInfo> &Image::findSection(int key) const
     return m_sections.try_emplace(key).first->second;
 }
 
-std::optional<SectionInfo> Image::locateSection(int key,
-                                                const std::vector<MarkerFinder::Occurrence> &markers) const
+std::optional<SectionInfo> Image::locateSection(int key, const std::vector<MarkerFinder::Occurrence> &markers) const
 {
     const MarkerTable &table = markerTable();
     const auto index = table.indices.find(key);
@@ -372,9 +369,8 @@ void Image::refuseMarkers(int key, const SectionInfo &section, const std::vector
 void Image::write(const std::optional<std::filesystem::path> &target) const
 {
     const bool samePath = !target || *target == m_path;
-    const bool changed = std::any_of(m_sections.begin(), m_sections.end(), [](const auto &entry) {
-        return entry.second && entry.second->changed;
-    });
+    const bool changed = std::any_of(m_sections.begin(), m_sections.end(),
+                                     [](const auto &entry) { return entry.second && entry.second->changed; });
     if (samePath && !changed)
         return;
 

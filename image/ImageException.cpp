@@ -2,9 +2,7 @@
 
 namespace orvik {
 
-ImageException::ImageException(std::string message, Cause cause)
-    : m_message(std::move(message))
-    , m_cause(cause)
+ImageException::ImageException(std::string message, Cause cause) : m_message(std::move(message)), m_cause(cause)
 {
 }
 

@@ -13,11 +13,11 @@ public:
     // text itself is for the log.
     enum class Cause {
         Other,
-        NoSpace,          // the disk holding the target is full (or the quota reached)
-        FileTooLarge,     // the target's file system or the process limit refuses the size
-        DataHoldMarker,   // section data hold one of the image's section markers
-        DataTooLarge,     // section data do not fit their section
-        ChangedOnDisk,    // the image file is no longer the one that was loaded
+        NoSpace,        // the disk holding the target is full (or the quota reached)
+        FileTooLarge,   // the target's file system or the process limit refuses the size
+        DataHoldMarker, // section data hold one of the image's section markers
+        DataTooLarge,   // section data do not fit their section
+        ChangedOnDisk,  // the image file is no longer the one that was loaded
     };
 
     explicit ImageException(std::string message, Cause cause = Cause::Other);

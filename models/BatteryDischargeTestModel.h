@@ -11,8 +11,8 @@ namespace orvik::image_configuration::preferences {
 // The battery discharge test: its battery part (flags and threshold) and how
 // many minutes it discharges.
 class BatteryDischargeTestModel
-    : public QObject
-    , public TestRecordModelBase<image_preferences::BatteryDischargeTestParams, BatteryTestModel>
+    : public QObject,
+      public TestRecordModelBase<image_preferences::BatteryDischargeTestParams, BatteryTestModel>
 {
     Q_OBJECT
     Q_PROPERTY(uint duration READ duration WRITE setDuration RESET resetDuration NOTIFY durationChanged)
@@ -21,8 +21,7 @@ class BatteryDischargeTestModel
     Q_PROPERTY(orvik::image_configuration::preferences::BatteryTestModel *battery READ battery CONSTANT)
 
 public:
-    explicit BatteryDischargeTestModel(image_preferences::BatteryDischargeTestParams *data)
-        : TestRecordModelBase(data)
+    explicit BatteryDischargeTestModel(image_preferences::BatteryDischargeTestParams *data) : TestRecordModelBase(data)
     {
     }
 

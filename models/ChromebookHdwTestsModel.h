@@ -19,7 +19,8 @@ class ChromebookHdwTestsModel : public QObject, public HdwTestsModelBase<image_p
     Q_OBJECT
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(orvik::image_configuration::preferences::BatteryTestModel *battery READ battery CONSTANT)
-    Q_PROPERTY(orvik::image_configuration::preferences::BatteryDischargeTestModel *batteryDischarge READ batteryDischarge CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::BatteryDischargeTestModel *batteryDischarge READ
+                   batteryDischarge CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::HdwTestModel *cpu READ cpu CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::HdwTestModel *display READ display CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::KeyboardTestModel *keyboard READ keyboard CONSTANT)

@@ -34,8 +34,8 @@ class CustomFieldModel : public QObject, public ModelBase<image_preferences::Cus
     Q_PROPERTY(bool isLastInvalid READ isLastInvalid NOTIFY lastInvalidFlagChanged)
     Q_PROPERTY(bool fieldHasRegex READ fieldHasRegex NOTIFY fieldHasRegexChanged)
     Q_PROPERTY(bool fieldRegexIsValid READ fieldRegexIsValid NOTIFY fieldRegexIsValidChanged)
-    Q_PROPERTY(QRegularExpression fieldRegularExpression READ fieldRegularExpression NOTIFY
-                   fieldRegularExpressionChanged)
+    Q_PROPERTY(
+        QRegularExpression fieldRegularExpression READ fieldRegularExpression NOTIFY fieldRegularExpressionChanged)
     Q_PROPERTY(QString fieldRegexErrorString READ fieldRegexErrorString NOTIFY fieldRegexErrorStringChanged)
     Q_PROPERTY(orvik::image_configuration::preferences::StringMultiOptionsModel *values READ values CONSTANT)
 

@@ -6,7 +6,8 @@ namespace orvik::image_configuration::preferences {
 
 void DeviceEnrollmentDetectionModel::setPersistentSoftwareEnabled(bool enabled)
 {
-    setPlain(m_data->persistentSoftware, enabled, this, &DeviceEnrollmentDetectionModel::persistentSoftwareEnabledChanged);
+    setPlain(m_data->persistentSoftware, enabled, this,
+             &DeviceEnrollmentDetectionModel::persistentSoftwareEnabledChanged);
 }
 
 void DeviceEnrollmentDetectionModel::notifyAll()

@@ -9,7 +9,8 @@ namespace orvik::image_configuration::preferences {
 
 // Whether the product looks for management software that would re-enroll an
 // erased device.
-class DeviceEnrollmentDetectionModel : public QObject, public ModelBase<image_preferences::DeviceEnrollmentDetectionData>
+class DeviceEnrollmentDetectionModel : public QObject,
+                                       public ModelBase<image_preferences::DeviceEnrollmentDetectionData>
 {
     Q_OBJECT
     Q_PROPERTY(bool persistentSoftwareEnabled READ persistentSoftwareEnabled WRITE setPersistentSoftwareEnabled NOTIFY

@@ -16,7 +16,8 @@ namespace orvik::image_configuration::preferences {
 class ErasureModel : public QObject, public ModelBase<image_preferences::ErasureData>
 {
     Q_OBJECT
-    Q_PROPERTY(unsigned driveSelfTestType READ driveSelfTestType WRITE setDriveSelfTestType NOTIFY driveSelfTestTypeChanged)
+    Q_PROPERTY(
+        unsigned driveSelfTestType READ driveSelfTestType WRITE setDriveSelfTestType NOTIFY driveSelfTestTypeChanged)
     Q_PROPERTY(bool removeHiddenAreas READ removeHiddenAreas WRITE setRemoveHiddenAreas NOTIFY removeHiddenAreasChanged)
     Q_PROPERTY(bool preserveRecoveryPartition READ preserveRecoveryPartition WRITE setPreserveRecoveryPartition NOTIFY
                    preserveRecoveryPartitionChanged)
@@ -42,15 +43,16 @@ class ErasureModel : public QObject, public ModelBase<image_preferences::Erasure
     Q_PROPERTY(unsigned verification READ verification WRITE setVerification RESET resetVerification NOTIFY
                    verificationChanged)
     Q_PROPERTY(unsigned minMaxSimultaneousErasures READ minMaxSimultaneousErasures CONSTANT)
-    Q_PROPERTY(unsigned maxMaxSimultaneousErasures READ maxMaxSimultaneousErasures NOTIFY maxMaxSimultaneousErasuresChanged)
+    Q_PROPERTY(
+        unsigned maxMaxSimultaneousErasures READ maxMaxSimultaneousErasures NOTIFY maxMaxSimultaneousErasuresChanged)
     Q_PROPERTY(unsigned minVerification READ minVerification NOTIFY minVerificationChanged)
     Q_PROPERTY(unsigned maxVerification READ maxVerification CONSTANT)
     Q_PROPERTY(bool pendingSettings READ pendingSettings NOTIFY pendingSettingsChanged)
     Q_PROPERTY(orvik::image_configuration::preferences::ThresholdBoolModel *remapped READ remapped CONSTANT)
-    Q_PROPERTY(orvik::image_configuration::preferences::ThresholdBoolModel *failOnErasureErrors READ
-                   failOnErasureErrors CONSTANT)
-    Q_PROPERTY(orvik::image_configuration::preferences::ThresholdBoolModel *failOnReadErrors READ failOnReadErrors
+    Q_PROPERTY(orvik::image_configuration::preferences::ThresholdBoolModel *failOnErasureErrors READ failOnErasureErrors
                    CONSTANT)
+    Q_PROPERTY(
+        orvik::image_configuration::preferences::ThresholdBoolModel *failOnReadErrors READ failOnReadErrors CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::ThresholdBoolModel *failOnLowErasureSpeed READ
                    failOnLowErasureSpeed CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::ThresholdBoolModel *failOnTimeout READ failOnTimeout CONSTANT)
@@ -84,7 +86,10 @@ public:
     bool allowEnforcedStandardRuleEditing() const { return ruleEditable(image_preferences::enforced_standard); }
     bool fallbackNistStandardRule() const { return ruleEnabled(image_preferences::fallback_nist_standard); }
     void setFallbackNistStandardRule(bool on) { setRuleEnabled(image_preferences::fallback_nist_standard, on); }
-    bool allowFallbackNistStandardRuleEditing() const { return ruleEditable(image_preferences::fallback_nist_standard); }
+    bool allowFallbackNistStandardRuleEditing() const
+    {
+        return ruleEditable(image_preferences::fallback_nist_standard);
+    }
     bool useWriteSame() const { return m_data->useWriteSame; }
     void setUseWriteSame(bool on);
 

@@ -7,8 +7,7 @@ namespace orvik::image_configuration::preferences {
 using image_preferences::ExternalDeviceServiceData;
 
 ExternalDeviceServiceModel::ExternalDeviceServiceModel(ExternalDeviceServiceData *data)
-    : EnablableModelBase(data, [this] { emit enabledChanged(enabled()); })
-    , m_chromebookHdwTests(&data->hardwareTests)
+    : EnablableModelBase(data, [this] { emit enabledChanged(enabled()); }), m_chromebookHdwTests(&data->hardwareTests)
 {
 }
 

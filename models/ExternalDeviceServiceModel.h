@@ -11,7 +11,8 @@ namespace orvik::image_configuration::preferences {
 // The service through which the product erases external devices such as
 // Chromebooks: the two ports it listens on and the hardware tests it runs on
 // those devices.
-class ExternalDeviceServiceModel : public QObject, public EnablableModelBase<image_preferences::ExternalDeviceServiceData>
+class ExternalDeviceServiceModel : public QObject,
+                                   public EnablableModelBase<image_preferences::ExternalDeviceServiceData>
 {
     Q_OBJECT
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
@@ -31,8 +32,14 @@ public:
     quint32 minPort() const { return image_preferences::ExternalDeviceServiceData::portRestrictions().minimum; }
     quint32 maxPort() const { return image_preferences::ExternalDeviceServiceData::portRestrictions().maximum; }
     quint32 httpsPort() const { return m_data->httpsPort; }
-    quint32 minHttpsPort() const { return image_preferences::ExternalDeviceServiceData::httpsPortRestrictions().minimum; }
-    quint32 maxHttpsPort() const { return image_preferences::ExternalDeviceServiceData::httpsPortRestrictions().maximum; }
+    quint32 minHttpsPort() const
+    {
+        return image_preferences::ExternalDeviceServiceData::httpsPortRestrictions().minimum;
+    }
+    quint32 maxHttpsPort() const
+    {
+        return image_preferences::ExternalDeviceServiceData::httpsPortRestrictions().maximum;
+    }
     ChromebookHdwTestsModel *chromebookHdwTests() { return &m_chromebookHdwTests; }
 
     void setPort(quint32 port);

@@ -27,20 +27,23 @@ class GuiSettingsModel : public QObject, public ModelBase<image_preferences::GUI
     Q_PROPERTY(bool showCustomer READ showCustomer WRITE setShowCustomer NOTIFY showCustomerChanged)
     Q_PROPERTY(bool showOperator READ showOperator WRITE setShowOperator NOTIFY showOperatorChanged)
     Q_PROPERTY(bool showPartitions READ showPartitions WRITE setShowPartitions NOTIFY showPartitionsChanged)
-    Q_PROPERTY(bool hexviewerAutostart READ hexviewerAutostart WRITE setHexviewerAutostart NOTIFY
-                   hexviewerAutostartChanged)
+    Q_PROPERTY(
+        bool hexviewerAutostart READ hexviewerAutostart WRITE setHexviewerAutostart NOTIFY hexviewerAutostartChanged)
     Q_PROPERTY(bool mcMonitor READ mcMonitor WRITE setMcMonitor NOTIFY mcMonitorChanged)
-    Q_PROPERTY(uint driveSelectPercent READ driveSelectPercent WRITE setDriveSelectPercent RESET
-                   resetDriveSelectPercent NOTIFY driveSelectPercentChanged)
+    Q_PROPERTY(uint driveSelectPercent READ driveSelectPercent WRITE setDriveSelectPercent RESET resetDriveSelectPercent
+                   NOTIFY driveSelectPercentChanged)
     Q_PROPERTY(int scaleFactor READ scaleFactor WRITE setScaleFactor NOTIFY scaleFactorChanged)
     Q_PROPERTY(int erasureViewIdx READ erasureViewIdx WRITE setErasureViewIdx NOTIFY erasureViewIdxChanged)
     Q_PROPERTY(int soundLevel READ soundLevel WRITE setSoundLevel NOTIFY soundLevelChanged)
-    Q_PROPERTY(orvik::image_configuration::preferences::ErasureConsoleModel *erasureConsole READ erasureConsole CONSTANT)
+    Q_PROPERTY(
+        orvik::image_configuration::preferences::ErasureConsoleModel *erasureConsole READ erasureConsole CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::ReportViewModel *reportView READ reportView CONSTANT)
-    Q_PROPERTY(orvik::image_configuration::preferences::ErasureSettingsModel *erasureSettings READ erasureSettings CONSTANT)
+    Q_PROPERTY(
+        orvik::image_configuration::preferences::ErasureSettingsModel *erasureSettings READ erasureSettings CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::ScreensaverModel *screensaver READ screensaver CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::AccessibilityModel *accessibility READ accessibility CONSTANT)
-    Q_PROPERTY(orvik::image_configuration::preferences::ControllerModeModel *controllerMode READ controllerMode CONSTANT)
+    Q_PROPERTY(
+        orvik::image_configuration::preferences::ControllerModeModel *controllerMode READ controllerMode CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::SidBlockDialogModel *sidBlock READ sidBlock CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::TpmClearDialogModel *tpmClear READ tpmClear CONSTANT)
 

@@ -10,7 +10,8 @@ namespace orvik::image_configuration::preferences {
 
 // A test with write, read and blank sub-tests. With keepOneSubTest, the user
 // cannot clear the last sub-test: read comes back on.
-class HdwTestExtendedModel : public QObject, public TestRecordModelBase<image_preferences::HardwareTestParamsEx, HdwTestModel>
+class HdwTestExtendedModel : public QObject,
+                             public TestRecordModelBase<image_preferences::HardwareTestParamsEx, HdwTestModel>
 {
     Q_OBJECT
     Q_PROPERTY(bool writeTestEnabled READ writeTestEnabled WRITE setWriteTestEnabled NOTIFY writeTestEnabledChanged)

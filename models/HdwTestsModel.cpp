@@ -48,12 +48,18 @@ void HdwTestsModel::bind(HardwareTestsData *newData)
 void HdwTestsModel::bindMappedTests(HardwareTestsData *data)
 {
     const std::pair<HdwTestModel *, const char *> simpleTests[] = {
-        {&m_biosLogo, "bios_logo"},     {&m_cpu, "cpu"},
-        {&m_display, "display"},        {&m_microphone, "microphone"},
-        {&m_motherboard, "motherboard"}, {&m_pointingDevices, "pointing_devices"},
-        {&m_simPresence, "sim_presence"}, {&m_sound, "sound"},
-        {&m_speaker, "speaker"},        {&m_touchscreen, "touchscreen"},
-        {&m_webcam, "webcam"},          {&m_wifi, "wifi"},
+        {&m_biosLogo, "bios_logo"},
+        {&m_cpu, "cpu"},
+        {&m_display, "display"},
+        {&m_microphone, "microphone"},
+        {&m_motherboard, "motherboard"},
+        {&m_pointingDevices, "pointing_devices"},
+        {&m_simPresence, "sim_presence"},
+        {&m_sound, "sound"},
+        {&m_speaker, "speaker"},
+        {&m_touchscreen, "touchscreen"},
+        {&m_webcam, "webcam"},
+        {&m_wifi, "wifi"},
     };
     for (const auto &[model, key] : simpleTests)
         model->bind(findMappedValue(data->tests, key));

@@ -21,7 +21,8 @@ class HdwTestsModel : public QObject, public HdwTestsModelBase<image_preferences
     Q_OBJECT
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(orvik::image_configuration::preferences::BatteryTestModel *battery READ battery CONSTANT)
-    Q_PROPERTY(orvik::image_configuration::preferences::BatteryDischargeTestModel *batteryDischarge READ batteryDischarge CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::BatteryDischargeTestModel *batteryDischarge READ
+                   batteryDischarge CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::HdwTestModel *biosLogo READ biosLogo CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::HdwTestModel *cpu READ cpu CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::HdwTestModel *display READ display CONSTANT)
@@ -30,7 +31,8 @@ class HdwTestsModel : public QObject, public HdwTestsModelBase<image_preferences
     Q_PROPERTY(orvik::image_configuration::preferences::HdwTestModel *microphone READ microphone CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::HdwTestModel *motherboard READ motherboard CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::NetworkTestModel *network READ network CONSTANT)
-    Q_PROPERTY(orvik::image_configuration::preferences::HdwTestExtendedModel *opticalDevices READ opticalDevices CONSTANT)
+    Q_PROPERTY(
+        orvik::image_configuration::preferences::HdwTestExtendedModel *opticalDevices READ opticalDevices CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::HdwTestModel *pointingDevices READ pointingDevices CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::HdwTestModel *simPresence READ simPresence CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::HdwTestModel *sound READ sound CONSTANT)

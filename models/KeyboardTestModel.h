@@ -12,7 +12,8 @@ namespace orvik::image_configuration::preferences {
 
 // The keyboard test and the keyboard it expects: its form factor ("compact",
 // "full") and its layout key.
-class KeyboardTestModel : public QObject, public TestRecordModelBase<image_preferences::KeyboardTestParams, HdwTestModel>
+class KeyboardTestModel : public QObject,
+                          public TestRecordModelBase<image_preferences::KeyboardTestParams, HdwTestModel>
 {
     Q_OBJECT
     Q_PROPERTY(QString formFactor READ formFactor WRITE setFormFactor RESET resetFormFactor NOTIFY formFactorChanged)

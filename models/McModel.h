@@ -20,8 +20,8 @@ class McModel : public QObject, public ModelBase<image_preferences::MCData>
     Q_PROPERTY(QString port READ port WRITE setPort RESET resetPort NOTIFY portChanged)
     Q_PROPERTY(unsigned int timeout READ timeout WRITE setTimeout RESET resetTimeout NOTIFY timeoutChanged)
     Q_PROPERTY(bool local READ local WRITE setLocal NOTIFY localChanged)
-    Q_PROPERTY(bool validateRemoteCertificate READ validateRemoteCertificate WRITE setValidateRemoteCertificate
-                   NOTIFY validateRemoteCertificateChanged)
+    Q_PROPERTY(bool validateRemoteCertificate READ validateRemoteCertificate WRITE setValidateRemoteCertificate NOTIFY
+                   validateRemoteCertificateChanged)
     Q_PROPERTY(bool allowRemoteCertificateValidation READ allowRemoteCertificateValidation NOTIFY
                    allowRemoteCertificateValidationChanged)
     Q_PROPERTY(unsigned int minUsernameLength READ minUsernameLength CONSTANT)

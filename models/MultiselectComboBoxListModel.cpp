@@ -2,7 +2,9 @@
 
 namespace orvik::image_configuration::preferences {
 
-MultiselectComboBoxListModel::MultiselectComboBoxListModel(QObject *parent) : QStringListModel(parent) {}
+MultiselectComboBoxListModel::MultiselectComboBoxListModel(QObject *parent) : QStringListModel(parent)
+{
+}
 
 MultiselectComboBoxListModel::MultiselectComboBoxListModel(const QStringList &strings,
                                                            const QStringList &selectedStrings, QObject *parent)

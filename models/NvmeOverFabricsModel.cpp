@@ -129,12 +129,8 @@ Qt::ItemFlags NvmeOverFabricsModel::flags(const QModelIndex &index) const
 
 QHash<int, QByteArray> NvmeOverFabricsModel::roleNames() const
 {
-    return {{IdRole, "id"},
-            {ProtocolIdxRole, "protocolIdx"},
-            {IpAddressRole, "ipAddress"},
-            {PortRole, "port"},
-            {HasDuplicatePortRole, "hasDuplicatePort"},
-            {InvalidIpAddressRole, "invalidIpAddress"}};
+    return {{IdRole, "id"},     {ProtocolIdxRole, "protocolIdx"},           {IpAddressRole, "ipAddress"},
+            {PortRole, "port"}, {HasDuplicatePortRole, "hasDuplicatePort"}, {InvalidIpAddressRole, "invalidIpAddress"}};
 }
 
 void NvmeOverFabricsModel::addItem()
@@ -161,7 +157,9 @@ void NvmeOverFabricsModel::removeInvalidItems()
     beginResetModel();
     auto &connections = *m_data;
     for (std::size_t i = connections.size(); i-- > 0;) {
-        const auto repeats = [&](std::size_t other) { return other != i && sameTarget(connections[other], connections[i]); };
+        const auto repeats = [&](std::size_t other) {
+            return other != i && sameTarget(connections[other], connections[i]);
+        };
         bool repeated = false;
         for (std::size_t other = 0; other < connections.size() && !repeated; ++other)
             repeated = repeats(other);
@@ -228,8 +226,9 @@ void NvmeOverFabricsModel::markAddress(NvmeOverFabricConnection &connection, boo
 void NvmeOverFabricsModel::reevaluateFlags()
 {
     updateDuplicateFlag();
-    const bool anyInvalid = std::any_of(m_data->begin(), m_data->end(),
-                                        [](const NvmeOverFabricConnection &connection) { return !connection.isValid(); });
+    const bool anyInvalid = std::any_of(m_data->begin(), m_data->end(), [](const NvmeOverFabricConnection &connection) {
+        return !connection.isValid();
+    });
     const bool invalid = anyInvalid || m_hasDuplicatePort;
     if (invalid == m_hasInvalidField)
         return;

@@ -59,11 +59,13 @@ public:
             this->watch(&Section::default_focus_on_proceed,
                         [this] { emit defaultFocusOnProceedChanged(defaultFocusOnProceed()); });
         if constexpr (EnabledTraits::notifies)
-            this->watch([](Section &dialog) -> auto & { return dialog.timeout.enabled; },
-                        [this] { emit timeoutEnabledChanged(timeoutEnabled()); });
+            this->watch(
+                [](Section & dialog) -> auto & { return dialog.timeout.enabled; },
+                [this] { emit timeoutEnabledChanged(timeoutEnabled()); });
         if constexpr (SecondsTraits::notifies)
-            this->watch([](Section &dialog) -> auto & { return dialog.timeout.seconds; },
-                        [this] { emit timeoutChanged(timeout()); });
+            this->watch(
+                [](Section & dialog) -> auto & { return dialog.timeout.seconds; },
+                [this] { emit timeoutChanged(timeout()); });
     }
 
     bool timeoutEnabled() const override { return EnabledTraits::get(this->m_data->timeout.enabled); }

@@ -86,7 +86,8 @@ void ProcessStandardsModel::setStandardPendingEnabled(int index, bool enabled)
 
 void ProcessStandardsModel::toggleAll()
 {
-    const bool allOn = std::all_of(m_rows.begin(), m_rows.end(), [](const ProcessStandardModel *row) { return row->enabled(); });
+    const bool allOn =
+        std::all_of(m_rows.begin(), m_rows.end(), [](const ProcessStandardModel *row) { return row->enabled(); });
     for (ProcessStandardModel *row : m_rows)
         row->setEnabled(!allOn);
     emit hasEnabledChanged(hasEnabled());

@@ -20,7 +20,8 @@ class ProcessStandardsModel : public QObject, public ModelBase<image_preferences
     Q_PROPERTY(int selectedEnabledId READ selectedEnabledId WRITE setSelectedEnabledId NOTIFY selectedEnabledIdChanged)
     Q_PROPERTY(QList<QObject *> standards READ standards NOTIFY standardsChanged)
     Q_PROPERTY(bool hasEnabled READ hasEnabled NOTIFY hasEnabledChanged)
-    Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardModel *selected READ selected NOTIFY selectedChanged)
+    Q_PROPERTY(
+        orvik::image_configuration::preferences::ProcessStandardModel *selected READ selected NOTIFY selectedChanged)
 
 public:
     explicit ProcessStandardsModel(image_preferences::ProcessStandardList *data);

@@ -20,8 +20,8 @@ class ReportModel : public QObject, public ModelBase<image_preferences::ReportDa
     Q_PROPERTY(bool driveLifeEstimation READ driveLifeEstimation WRITE setDriveLifeEstimation NOTIFY
                    driveLifeEstimationChanged)
     Q_PROPERTY(orvik::image_configuration::preferences::StringOptionsModel *extensions READ extensions CONSTANT)
-    Q_PROPERTY(orvik::image_configuration::preferences::CustomSignatureModel *customSignature READ customSignature
-                   CONSTANT)
+    Q_PROPERTY(
+        orvik::image_configuration::preferences::CustomSignatureModel *customSignature READ customSignature CONSTANT)
 
 public:
     explicit ReportModel(image_preferences::ReportData *data);

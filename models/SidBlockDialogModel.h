@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SidBlockDialogData.h"
 #include "ProceedDialogModel.h"
+#include "SidBlockDialogData.h"
 
 namespace orvik::image_configuration::preferences {
 

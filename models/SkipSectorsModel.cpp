@@ -105,9 +105,9 @@ Qt::ItemFlags SkipSectorsModel::flags(const QModelIndex &index) const
 
 QHash<int, QByteArray> SkipSectorsModel::roleNames() const
 {
-    return {{StartSectorRole, "startSector"}, {EndSectorRole, "endSector"},   {CommentRole, "comment"},
+    return {{StartSectorRole, "startSector"}, {EndSectorRole, "endSector"},       {CommentRole, "comment"},
             {InvalidRole, "invalid"},         {StartOverMaxRole, "startOverMax"}, {EndOverMaxRole, "endOverMax"},
-            {StartGtEndRole, "startGtEnd"},   {OverlappingRole, "overlapping"}, {MaxValueRole, "maxValue"},
+            {StartGtEndRole, "startGtEnd"},   {OverlappingRole, "overlapping"},   {MaxValueRole, "maxValue"},
             {MinValueRole, "minValue"}};
 }
 
@@ -145,7 +145,8 @@ void SkipSectorsModel::notifyAll()
 void SkipSectorsModel::updateValidity()
 {
     markOverlaps();
-    const bool invalid = std::any_of(rows().begin(), rows().end(), [](const SkipSectorModel *row) { return row->invalid(); });
+    const bool invalid =
+        std::any_of(rows().begin(), rows().end(), [](const SkipSectorModel *row) { return row->invalid(); });
     if (invalid == m_hasInvalidFields)
         return;
     m_hasInvalidFields = invalid;

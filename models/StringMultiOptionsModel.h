@@ -15,8 +15,7 @@ namespace orvik::image_configuration::preferences {
 // A multiple-choice option list: each row a stored text with its own selected
 // flag, written straight into the bound entries. Besides the per-row interface
 // it answers the single-choice properties with the first selected row.
-class StringMultiOptionsModel : public QAbstractListModel,
-                                public ModelBase<std::vector<std::pair<std::string, bool>>>
+class StringMultiOptionsModel : public QAbstractListModel, public ModelBase<std::vector<std::pair<std::string, bool>>>
 {
     Q_OBJECT
     Q_PROPERTY(QStringList options READ options NOTIFY optionsChanged)

@@ -3,8 +3,8 @@
 #include <QString>
 
 #include <algorithm>
-#include <iterator>
 #include <cstdlib>
+#include <iterator>
 
 namespace orvik::image_configuration::preferences {
 
@@ -19,14 +19,14 @@ struct Zone
 };
 
 constexpr Zone zones[] = {
-    {-43200, u"Y"},  {-39600, u"X"},  {-36000, u"W"},  {-34200, u"V\u2020"}, {-32400, u"V"},
-    {-28800, u"U"},  {-25200, u"T"},  {-21600, u"S"},  {-18000, u"R"},       {-14400, u"Q"},
-    {-12600, u"P\u2020"}, {-10800, u"P"}, {-7200, u"O"}, {-3600, u"N"},      {0, u"Z"},
-    {3600, u"A"},    {7200, u"B"},    {10800, u"C"},   {12600, u"C\u2020"},  {14400, u"D"},
-    {16200, u"D\u2020"}, {18000, u"E"}, {19800, u"E\u2020"}, {20700, u"E*"},  {21600, u"F"},
-    {23400, u"F\u2020"}, {25200, u"G"}, {28800, u"H"}, {31500, u"H*"},       {32400, u"I"},
-    {34200, u"I\u2020"}, {36000, u"K"}, {37800, u"K\u2020"}, {39600, u"L"},   {43200, u"M"},
-    {45900, u"M*"},  {46800, u"M\u2020"}, {50400, u"M\u2020"},
+    {-43200, u"Y"},       {-39600, u"X"},      {-36000, u"W"},      {-34200, u"V\u2020"}, {-32400, u"V"},
+    {-28800, u"U"},       {-25200, u"T"},      {-21600, u"S"},      {-18000, u"R"},       {-14400, u"Q"},
+    {-12600, u"P\u2020"}, {-10800, u"P"},      {-7200, u"O"},       {-3600, u"N"},        {0, u"Z"},
+    {3600, u"A"},         {7200, u"B"},        {10800, u"C"},       {12600, u"C\u2020"},  {14400, u"D"},
+    {16200, u"D\u2020"},  {18000, u"E"},       {19800, u"E\u2020"}, {20700, u"E*"},       {21600, u"F"},
+    {23400, u"F\u2020"},  {25200, u"G"},       {28800, u"H"},       {31500, u"H*"},       {32400, u"I"},
+    {34200, u"I\u2020"},  {36000, u"K"},       {37800, u"K\u2020"}, {39600, u"L"},        {43200, u"M"},
+    {45900, u"M*"},       {46800, u"M\u2020"}, {50400, u"M\u2020"},
 };
 
 constexpr int zoneCount = static_cast<int>(std::size(zones));
@@ -44,7 +44,8 @@ QString displayText(const Zone &zone)
 
 int positionOf(std::int32_t offset)
 {
-    const auto found = std::find_if(std::begin(zones), std::end(zones), [offset](const Zone &zone) { return zone.offset == offset; });
+    const auto found =
+        std::find_if(std::begin(zones), std::end(zones), [offset](const Zone &zone) { return zone.offset == offset; });
     return found == std::end(zones) ? -1 : static_cast<int>(found - std::begin(zones));
 }
 

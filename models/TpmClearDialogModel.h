@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TpmClearDialogData.h"
 #include "ProceedDialogModel.h"
+#include "TpmClearDialogData.h"
 
 namespace orvik::image_configuration::preferences {
 

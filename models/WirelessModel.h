@@ -40,10 +40,22 @@ public:
     unsigned int wep128PasswordLength() const { return 13; }
     unsigned int wep152PasswordLength() const { return 16; }
     unsigned int wep256PasswordLength() const { return 29; }
-    unsigned int minWpaPskPasswordLength() const { return image_preferences::WirelessData::wpaPskKeyLengthRestrictions().minimum; }
-    unsigned int maxWpaPskPasswordLength() const { return image_preferences::WirelessData::wpaPskKeyLengthRestrictions().maximum; }
-    unsigned int minWpaEapPasswordLength() const { return image_preferences::WirelessData::wpaEapKeyLengthRestrictions().minimum; }
-    unsigned int maxWpaEapPasswordLength() const { return image_preferences::WirelessData::wpaEapKeyLengthRestrictions().maximum; }
+    unsigned int minWpaPskPasswordLength() const
+    {
+        return image_preferences::WirelessData::wpaPskKeyLengthRestrictions().minimum;
+    }
+    unsigned int maxWpaPskPasswordLength() const
+    {
+        return image_preferences::WirelessData::wpaPskKeyLengthRestrictions().maximum;
+    }
+    unsigned int minWpaEapPasswordLength() const
+    {
+        return image_preferences::WirelessData::wpaEapKeyLengthRestrictions().minimum;
+    }
+    unsigned int maxWpaEapPasswordLength() const
+    {
+        return image_preferences::WirelessData::wpaEapKeyLengthRestrictions().maximum;
+    }
     EncryptableStringModel *ssid() { return &m_ssid; }
     EncryptableStringModel *password() { return &m_password; }
 

@@ -228,8 +228,8 @@ void CrossSettingRules::limitPerDriveReport()
 {
     const ProcessType type = m_document.processType.get();
     const bool perDriveProcess =
-        type == PRT_WORKFLOW ||
-        (type == PRT_MANUAL && m_document.settings.gui.erasureConsole.controlType.get() != ECT_MC);
+        type == PRT_WORKFLOW
+        || (type == PRT_MANUAL && m_document.settings.gui.erasureConsole.controlType.get() != ECT_MC);
     if (!(m_document.raid.enablePassthrough && perDriveProcess))
         m_document.report.perDrive.set(false);
 }
@@ -276,8 +276,8 @@ void CrossSettingRules::allowEnforcedStandardRule()
 
 void CrossSettingRules::allowFallbackNistRule()
 {
-    const bool allowed = m_document.processType.get() != PRT_WORKFLOW &&
-                         offersAll(m_document.erasureStandards, nistStandardIds());
+    const bool allowed =
+        m_document.processType.get() != PRT_WORKFLOW && offersAll(m_document.erasureStandards, nistStandardIds());
     allowEditing(m_document.erasure, fallback_nist_standard, allowed);
 }
 
@@ -317,8 +317,8 @@ void CrossSettingRules::limitMandatoryCustomFields()
 void CrossSettingRules::limitShutdownAndRestart()
 {
     const ProcessType type = m_document.processType.get();
-    if (m_document.settings.gui.erasureConsole.controlType.get() == ECT_MC || type == PRT_WORKFLOW ||
-        type == PRT_MANUAL) {
+    if (m_document.settings.gui.erasureConsole.controlType.get() == ECT_MC || type == PRT_WORKFLOW
+        || type == PRT_MANUAL) {
         clearTermination(m_document.systemShutdown);
         clearTermination(m_document.systemRestart);
     }

@@ -12,9 +12,9 @@
 namespace orvik::image_preferences {
 
 Encryptor::Encryptor()
-    : m_key(std::make_shared<KelmoraCrypto::PublicKey>(
-          productPublicKey::name, productPublicKey::protectedKey, sizeof productPublicKey::protectedKey,
-          productPublicKey::maskedAesKey, productPublicKey::maskedAesIv))
+    : m_key(std::make_shared<KelmoraCrypto::PublicKey>(productPublicKey::name, productPublicKey::protectedKey,
+                                                       sizeof productPublicKey::protectedKey,
+                                                       productPublicKey::maskedAesKey, productPublicKey::maskedAesIv))
 {
 }
 

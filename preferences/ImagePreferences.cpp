@@ -263,11 +263,11 @@ std::vector<std::uint8_t> ImagePreferences::toXml(const QString &toolVersion)
 
 std::string ImagePreferences::integrityHash() const
 {
-    const QString text = QStringLiteral("/XML/%1/SKV/%2.%3.%4")
-                             .arg(header.version().toString())
-                             .arg(productVersion.generation)
-                             .arg(QString::fromStdString(productVersion.major),
-                                  QString::fromStdString(productVersion.minor));
+    const QString text =
+        QStringLiteral("/XML/%1/SKV/%2.%3.%4")
+            .arg(header.version().toString())
+            .arg(productVersion.generation)
+            .arg(QString::fromStdString(productVersion.major), QString::fromStdString(productVersion.minor));
     return QCryptographicHash::hash(text.toLatin1(), QCryptographicHash::Sha256).toBase64().toStdString();
 }
 

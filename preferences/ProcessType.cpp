@@ -5,8 +5,7 @@ namespace orvik::image_preferences {
 const EnumNameTable<ProcessType> &processTypeNames()
 {
     static const EnumNameTable<ProcessType> table(
-        {{PRT_WORKFLOW, "workflow"}, {PRT_AUTO, "auto"}, {PRT_SEMI, "semi"}, {PRT_MANUAL, "manual"}},
-        PRT_MANUAL);
+        {{PRT_WORKFLOW, "workflow"}, {PRT_AUTO, "auto"}, {PRT_SEMI, "semi"}, {PRT_MANUAL, "manual"}}, PRT_MANUAL);
     return table;
 }
 

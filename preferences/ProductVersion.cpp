@@ -2,7 +2,9 @@
 
 namespace orvik::image_preferences {
 
-ProductVersion::ProductVersion() : Base<ProductVersion>(QString()) {}
+ProductVersion::ProductVersion() : Base<ProductVersion>(QString())
+{
+}
 
 void ProductVersion::readElement(QXmlStreamReader &reader)
 {

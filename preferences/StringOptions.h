@@ -21,10 +21,7 @@ struct StringOptions
     // The chosen name, if a selection exists and lies inside the list.
     std::optional<std::string> selectedItem() const;
 
-    bool operator==(const StringOptions &other) const
-    {
-        return items == other.items && selected == other.selected;
-    }
+    bool operator==(const StringOptions &other) const { return items == other.items && selected == other.selected; }
 };
 
 // Appends the items of the list the reader stands on; an item marked selected

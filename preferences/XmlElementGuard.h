@@ -12,8 +12,7 @@ namespace orvik::image_preferences {
 class XmlElementGuard
 {
 public:
-    XmlElementGuard(QXmlStreamWriter &writer, const QString &name,
-                    const QXmlStreamAttributes &attributes = {});
+    XmlElementGuard(QXmlStreamWriter &writer, const QString &name, const QXmlStreamAttributes &attributes = {});
     ~XmlElementGuard() noexcept;
     XmlElementGuard(const XmlElementGuard &) = delete;
     XmlElementGuard &operator=(const XmlElementGuard &) = delete;

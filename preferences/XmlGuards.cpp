@@ -16,8 +16,7 @@ XmlDocumentGuard::~XmlDocumentGuard() noexcept
     m_writer.writeEndDocument();
 }
 
-XmlElementGuard::XmlElementGuard(QXmlStreamWriter &writer, const QString &name,
-                                 const QXmlStreamAttributes &attributes)
+XmlElementGuard::XmlElementGuard(QXmlStreamWriter &writer, const QString &name, const QXmlStreamAttributes &attributes)
     : m_writer(writer)
 {
     m_writer.writeStartElement(name);

@@ -26,8 +26,7 @@ void writeTextItem(QXmlStreamWriter &writer, const QString &itemTag, const std::
 }
 
 void writeTextList(QXmlStreamWriter &writer, const QString &tag, const QString &itemTag,
-                   const std::vector<std::string> &items, std::optional<std::size_t> selected,
-                   bool present)
+                   const std::vector<std::string> &items, std::optional<std::size_t> selected, bool present)
 {
     if (!present)
         return;

@@ -31,7 +31,6 @@ void writeTextItem(QXmlStreamWriter &writer, const QString &itemTag, const std::
 
 // A list of texts; only the item at `selected`, if any, carries selected="true".
 void writeTextList(QXmlStreamWriter &writer, const QString &tag, const QString &itemTag,
-                   const std::vector<std::string> &items, std::optional<std::size_t> selected,
-                   bool present);
+                   const std::vector<std::string> &items, std::optional<std::size_t> selected, bool present);
 
 } // namespace orvik::image_preferences

@@ -6,8 +6,7 @@
 
 namespace orvik::image_preferences {
 
-void readOptionalUnsignedElementInto(QXmlStreamReader &reader, const QString &tag,
-                                     std::optional<std::uint32_t> &target)
+void readOptionalUnsignedElementInto(QXmlStreamReader &reader, const QString &tag, std::optional<std::uint32_t> &target)
 {
     const auto text = readOptionalTextElement(reader, tag);
     if (!text)

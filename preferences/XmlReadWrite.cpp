@@ -64,8 +64,7 @@ void parseBoolElement(QXmlStreamReader &reader, const QString &tag, bool &target
         target = *value;
 }
 
-void parseBoolProperty(QXmlStreamReader &reader, const QString &tag, Property<bool, bool> &target,
-                       bool numeric)
+void parseBoolProperty(QXmlStreamReader &reader, const QString &tag, Property<bool, bool> &target, bool numeric)
 {
     if (const auto value = readBoolElement(reader, tag, numeric))
         target.set(*value);
@@ -81,8 +80,7 @@ bool isSelectedItem(const QXmlStreamReader &reader)
     return readAttributeString(reader, QStringLiteral("selected")) == "true";
 }
 
-void writeTextElement(QXmlStreamWriter &writer, const QString &tag, const std::string &value,
-                      bool present)
+void writeTextElement(QXmlStreamWriter &writer, const QString &tag, const std::string &value, bool present)
 {
     if (!present)
         return;
@@ -98,8 +96,7 @@ void writeBoolElement(QXmlStreamWriter &writer, const QString &tag, bool value, 
     writer.writeCharacters(boolText(value));
 }
 
-void writeStringAttribute(QXmlStreamWriter &writer, const QString &name, const std::string &value,
-                          bool present)
+void writeStringAttribute(QXmlStreamWriter &writer, const QString &name, const std::string &value, bool present)
 {
     if (present)
         writer.writeAttribute(name, QString::fromStdString(value));

@@ -36,8 +36,7 @@ void readTextElementInto(QXmlStreamReader &reader, const QString &tag, std::stri
 // The same as a value: disengaged when the element is not `tag`.
 std::optional<bool> readBoolElement(QXmlStreamReader &reader, const QString &tag, bool numeric);
 void parseBoolElement(QXmlStreamReader &reader, const QString &tag, bool &target, bool numeric);
-void parseBoolProperty(QXmlStreamReader &reader, const QString &tag, Property<bool, bool> &target,
-                       bool numeric);
+void parseBoolProperty(QXmlStreamReader &reader, const QString &tag, Property<bool, bool> &target, bool numeric);
 
 // A number of the document: unsigned decimal; anything else reads as 0.
 // Readers store it as it is; the sections' fix-ups clamp it.
@@ -47,11 +46,9 @@ std::uint32_t parseUnsigned(const std::string &text);
 bool isSelectedItem(const QXmlStreamReader &reader);
 
 // Writing.
-void writeTextElement(QXmlStreamWriter &writer, const QString &tag, const std::string &value,
-                      bool present);
+void writeTextElement(QXmlStreamWriter &writer, const QString &tag, const std::string &value, bool present);
 void writeBoolElement(QXmlStreamWriter &writer, const QString &tag, bool value, bool present);
-void writeStringAttribute(QXmlStreamWriter &writer, const QString &name, const std::string &value,
-                          bool present);
+void writeStringAttribute(QXmlStreamWriter &writer, const QString &name, const std::string &value, bool present);
 void writeBoolAttribute(QXmlStreamWriter &writer, const QString &name, bool value, bool present);
 
 } // namespace orvik::image_preferences

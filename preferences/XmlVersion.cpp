@@ -2,7 +2,9 @@
 
 namespace orvik::image_preferences {
 
-XmlVersion::XmlVersion() : Base<XmlVersion>(QString()) {}
+XmlVersion::XmlVersion() : Base<XmlVersion>(QString())
+{
+}
 
 bool XmlVersion::readAttributes(QXmlStreamReader &reader)
 {
@@ -23,12 +25,30 @@ int XmlVersion::compareWith(const QString &version) const
     return QVersionNumber::compare(m_version, parseXmlVersion(version));
 }
 
-bool XmlVersion::equal(const QString &version) const { return compareWith(version) == 0; }
-bool XmlVersion::notEqual(const QString &version) const { return compareWith(version) != 0; }
-bool XmlVersion::lessThan(const QString &version) const { return compareWith(version) < 0; }
-bool XmlVersion::lessThanOrEqual(const QString &version) const { return compareWith(version) <= 0; }
-bool XmlVersion::greaterThan(const QString &version) const { return compareWith(version) > 0; }
-bool XmlVersion::greaterThanOrEqual(const QString &version) const { return compareWith(version) >= 0; }
+bool XmlVersion::equal(const QString &version) const
+{
+    return compareWith(version) == 0;
+}
+bool XmlVersion::notEqual(const QString &version) const
+{
+    return compareWith(version) != 0;
+}
+bool XmlVersion::lessThan(const QString &version) const
+{
+    return compareWith(version) < 0;
+}
+bool XmlVersion::lessThanOrEqual(const QString &version) const
+{
+    return compareWith(version) <= 0;
+}
+bool XmlVersion::greaterThan(const QString &version) const
+{
+    return compareWith(version) > 0;
+}
+bool XmlVersion::greaterThanOrEqual(const QString &version) const
+{
+    return compareWith(version) >= 0;
+}
 
 bool XmlVersion::operator==(const XmlVersion &other) const
 {

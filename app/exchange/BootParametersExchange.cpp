@@ -46,7 +46,7 @@ bool holdsBootMenu(const std::vector<std::uint8_t> &bytes, const QString &keywor
     return std::any_of(lines.begin(), lines.end(), [&keyword](const QStringRef &line) {
         const QStringRef word = line.trimmed();
         return word.startsWith(keyword, Qt::CaseInsensitive)
-            && (word.size() == keyword.size() || word.at(keyword.size()).isSpace());
+               && (word.size() == keyword.size() || word.at(keyword.size()).isSpace());
     });
 }
 
@@ -76,7 +76,8 @@ void BootParametersExchange::importBootingParams(ImageSession &session, const QU
     const BootSectionRoom room = bootSectionRoom(session.image());
     const PickedFolder picked(folder);
     const auto uefi = readBootFile(picked, uefiFileName, room.uefi, QStringLiteral("menuentry"));
-    const auto legacy = uefi ? readBootFile(picked, legacyFileName, room.legacy, QStringLiteral("label")) : std::nullopt;
+    const auto legacy =
+        uefi ? readBootFile(picked, legacyFileName, room.legacy, QStringLiteral("label")) : std::nullopt;
     std::unique_ptr<BootingParameters> parameters;
     if (uefi && legacy) {
         parameters = std::make_unique<BootingParameters>(*legacy, *uefi);
@@ -92,7 +93,8 @@ void BootParametersExchange::importBootingParams(ImageSession &session, const QU
     session.replaceBootingParameters(std::move(parameters));
     m_parametersReplaced();
     emit m_notifier.successMessageRequested(
-        notification(QT_TRANSLATE_NOOP("Notifications", "Boot parameters have been successfully imported from %1")).arg(folder));
+        notification(QT_TRANSLATE_NOOP("Notifications", "Boot parameters have been successfully imported from %1"))
+            .arg(folder));
 }
 
 // A configuration the tool could not read whole would lose options in a
@@ -102,15 +104,17 @@ void BootParametersExchange::exportBootingParams(const ImageSession &session, co
     const QString folder = url.toLocalFile();
     const BootingParameters &parameters = session.bootingParameters();
     const bool rebuilt = session.bootConfigurationReadWhole() || !session.image();
-    const std::vector<std::uint8_t> legacy = rebuilt ? parameters.serializeLegacyBoot()
-                                                     : untilFirstZero(session.image()->sectionData(BOOTING_PARAMETERS));
+    const std::vector<std::uint8_t> legacy =
+        rebuilt ? parameters.serializeLegacyBoot() : untilFirstZero(session.image()->sectionData(BOOTING_PARAMETERS));
     const std::vector<std::uint8_t> uefi =
         rebuilt ? parameters.serializeUefi() : untilFirstZero(session.image()->sectionData(UEFI));
     const bool written = writeFileBytes(folder + QLatin1Char('/') + legacyFileName, legacy)
                          && writeFileBytes(folder + QLatin1Char('/') + uefiFileName, uefi);
-    reportExport(m_notifier, written,
-                 notification(QT_TRANSLATE_NOOP("Notifications", "Boot parameters have been successfully exported to %1")).arg(folder),
-                 notification(QT_TRANSLATE_NOOP("Notifications", "Failed to export boot parameters to %1")).arg(folder));
+    reportExport(
+        m_notifier, written,
+        notification(QT_TRANSLATE_NOOP("Notifications", "Boot parameters have been successfully exported to %1"))
+            .arg(folder),
+        notification(QT_TRANSLATE_NOOP("Notifications", "Failed to export boot parameters to %1")).arg(folder));
 }
 
 } // namespace orvik::image_configuration

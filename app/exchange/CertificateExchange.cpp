@@ -2,13 +2,13 @@
 
 #include "FileExchange.h"
 #include "FlexContainer.h"
+#include "IImage.h"
 #include "ImageSession.h"
 #include "Notifications.h"
 #include "Notifier.h"
+#include "SectionContent.h"
 #include "SectionKey.h"
 #include "StoredNames.h"
-#include "IImage.h"
-#include "SectionContent.h"
 
 #include <OpenSslPointers.h>
 
@@ -32,8 +32,10 @@ using X509Pointer = std::unique_ptr<X509, KelmoraCrypto::OpenSslFree<X509_free>>
 using Pkcs12Pointer = std::unique_ptr<PKCS12, KelmoraCrypto::OpenSslFree<PKCS12_free>>;
 using SafesPointer = std::unique_ptr<STACK_OF(PKCS7), void (*)(STACK_OF(PKCS7) *)>;
 
-const char *const uploadFailureFormat = QT_TRANSLATE_NOOP("Notifications", "Failed to load network certificate from %1 (%2)");
-const char *const exportFailureFormat = QT_TRANSLATE_NOOP("Notifications", "Failed to export network certificate to %1 (%2)");
+const char *const uploadFailureFormat =
+    QT_TRANSLATE_NOOP("Notifications", "Failed to load network certificate from %1 (%2)");
+const char *const exportFailureFormat =
+    QT_TRANSLATE_NOOP("Notifications", "Failed to export network certificate to %1 (%2)");
 
 const QString networkCertificateVersion = QStringLiteral("3.5.0");
 
@@ -195,13 +197,13 @@ void CertificateExchange::uploadNetworkSecurityCertificate(ImageSession &session
         reportUploadFailure(path, unstorableNameReason());
         return;
     }
-    const std::uint64_t room =
-        networkCertificateRoom(session, networkCertificateSection({}, fileName).size());
+    const std::uint64_t room = networkCertificateRoom(session, networkCertificateSection({}, fileName).size());
     const FileBytes file = readFileBytes(path, room);
     if (file.status == FileBytes::Status::TooLarge) {
         emit m_notifier.errorMessageRequested(
-            notification(QT_TRANSLATE_NOOP("Notifications",
-                                           "Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected."))
+            notification(QT_TRANSLATE_NOOP(
+                             "Notifications",
+                             "Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected."))
                 .arg(file.size)
                 .arg(room));
         return;
@@ -223,7 +225,8 @@ void CertificateExchange::uploadNetworkSecurityCertificate(ImageSession &session
     session.setNetworkCertificate(CertificateFile(std::move(section), fileName.toStdString()));
     m_certificatesChanged();
     emit m_notifier.successMessageRequested(
-        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully loaded a network certificate from %1")).arg(path));
+        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully loaded a network certificate from %1"))
+            .arg(path));
 }
 
 void CertificateExchange::uploadUserCertificate(ImageSession &session, const QUrl &url)
@@ -261,7 +264,8 @@ void CertificateExchange::uploadUserCertificate(ImageSession &session, const QUr
     session.setUserCertificate(std::move(certificate));
     m_certificatesChanged();
     emit m_notifier.successMessageRequested(
-        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully loaded a network certificate from %1")).arg(path));
+        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully loaded a network certificate from %1"))
+            .arg(path));
 }
 
 void CertificateExchange::exportNetworkSecurityCertificate(const ImageSession &session, const QUrl &url)
@@ -280,16 +284,17 @@ void CertificateExchange::exportCertificate(const std::optional<CertificateFile>
 {
     const QString path = url.toLocalFile();
     if (!certificate || certificate->data.empty()) {
-        emit m_notifier.errorMessageRequested(notification(exportFailureFormat)
-                                                  .arg(path, notification(QT_TRANSLATE_NOOP("Notifications",
-                                                                                            "the image holds no such certificate"))));
+        emit m_notifier.errorMessageRequested(
+            notification(exportFailureFormat)
+                .arg(path, notification(QT_TRANSLATE_NOOP("Notifications", "the image holds no such certificate"))));
         return;
     }
     if (!isFileWritable(m_notifier, path, exportFailureFormat))
         return;
-    reportExport(m_notifier, writeFileBytes(path, certificate->data),
-                 notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported a network certificate to %1")).arg(path),
-                 notification(QT_TRANSLATE_NOOP("Notifications", "Failed to export network certificate to %1")).arg(path));
+    reportExport(
+        m_notifier, writeFileBytes(path, certificate->data),
+        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported a network certificate to %1")).arg(path),
+        notification(QT_TRANSLATE_NOOP("Notifications", "Failed to export network certificate to %1")).arg(path));
 }
 
 void CertificateExchange::removeNetworkSecurityCertificate(ImageSession &session)

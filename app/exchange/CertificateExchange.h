@@ -59,7 +59,8 @@ public:
     // size of its file-name trailer.
     static std::uint64_t networkCertificateRoom(const ImageSession &session, std::uint64_t trailerSize);
     // The network-certificate section's content for a CA file.
-    static std::vector<std::uint8_t> networkCertificateSection(std::vector<std::uint8_t> bytes, const QString &fileName);
+    static std::vector<std::uint8_t> networkCertificateSection(std::vector<std::uint8_t> bytes,
+                                                               const QString &fileName);
 
 private:
     void reportUploadFailure(const QString &path, const QString &reason);

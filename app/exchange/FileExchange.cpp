@@ -54,8 +54,7 @@ bool saveFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes,
     // Unbuffered, so that every failed write is seen before the commit: the
     // commit does not check the final flush of a buffer, and would put a
     // short file in place of the previous one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || (permissions && !file.setPermissions(*permissions)))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || (permissions && !file.setPermissions(*permissions)))
         return false;
     const auto size = static_cast<qint64>(bytes.size());
     if (size > 0 && file.write(reinterpret_cast<const char *>(bytes.data()), size) != size) {
@@ -104,8 +103,8 @@ bool isSupportedVersion(Notifier &notifier, const ImagePreferences &document)
 {
     if (!document.header.lessThan(minimumSupportedVersion))
         return true;
-    emit notifier.errorMessageRequested(
-        notification(QT_TRANSLATE_NOOP("Notifications", "Kelmora Skorvane images prior to 6.10.0 are no longer supported")));
+    emit notifier.errorMessageRequested(notification(
+        QT_TRANSLATE_NOOP("Notifications", "Kelmora Skorvane images prior to 6.10.0 are no longer supported")));
     return false;
 }
 

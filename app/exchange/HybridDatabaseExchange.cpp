@@ -32,8 +32,7 @@ std::uint64_t sectionSize(const ImageSession &session)
 
 } // namespace
 
-HybridDatabaseExchange::HybridDatabaseExchange(Notifier &notifier)
-    : m_notifier(notifier)
+HybridDatabaseExchange::HybridDatabaseExchange(Notifier &notifier) : m_notifier(notifier)
 {
 }
 
@@ -46,8 +45,9 @@ void HybridDatabaseExchange::importHybridDb(ImageSession &session, const QUrl &u
     const std::uint64_t limit = section > frameLength ? section - frameLength : 0;
     const auto sizeFailure = [&](std::uint64_t size) {
         emit m_notifier.errorMessageRequested(
-            notification(QT_TRANSLATE_NOOP("Notifications",
-                                           "Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected."))
+            notification(
+                QT_TRANSLATE_NOOP("Notifications",
+                                  "Invalid hybrid database file size (%1 bytes)! No more than %2 bytes are expected."))
                 .arg(size)
                 .arg(limit));
     };
@@ -77,11 +77,13 @@ void HybridDatabaseExchange::importHybridDb(ImageSession &session, const QUrl &u
 void HybridDatabaseExchange::exportHybridDb(const ImageSession &session, const QUrl &url)
 {
     const QString path = localFileWithSuffix(url, hybridDatabaseSuffix);
-    if (!isFileWritable(m_notifier, path, QT_TRANSLATE_NOOP("Notifications", "Failed to export a hybrid database to %1 (%2)")))
+    if (!isFileWritable(m_notifier, path,
+                        QT_TRANSLATE_NOOP("Notifications", "Failed to export a hybrid database to %1 (%2)")))
         return;
-    reportExport(m_notifier, writeFileBytes(path, session.hybridDatabase()),
-                 notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported a hybrid database to %1")).arg(path),
-                 notification(QT_TRANSLATE_NOOP("Notifications", "Failed to export a hybrid database")));
+    reportExport(
+        m_notifier, writeFileBytes(path, session.hybridDatabase()),
+        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported a hybrid database to %1")).arg(path),
+        notification(QT_TRANSLATE_NOOP("Notifications", "Failed to export a hybrid database")));
 }
 
 } // namespace orvik::image_configuration

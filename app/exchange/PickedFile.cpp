@@ -25,7 +25,7 @@ PickedFile::Status openFailure(int error)
         return PickedFile::Status::Denied;
     case ELOOP:
         return PickedFile::Status::Link;
-    case ENXIO:  // a socket, or a device without its driver
+    case ENXIO: // a socket, or a device without its driver
     case ENODEV:
     case EISDIR:
         return PickedFile::Status::NotRegular;
@@ -69,7 +69,8 @@ void PickedFile::check(int flags)
             m_status = Status::Unreadable;
         return;
     }
-    struct stat info {};
+    struct stat info
+    {};
     if (::fstat(m_fd, &info) != 0) {
         m_status = Status::Unreadable;
         return;

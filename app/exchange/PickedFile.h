@@ -16,12 +16,12 @@ class PickedFile
 public:
     enum class Status {
         Open,
-        Missing,     // nothing by that name
-        Denied,      // the user may not read it
-        NotRegular,  // a FIFO, device, socket or folder
-        Link,        // a symbolic link where none may be followed
-        Unreadable,  // any other failure to open or read
-        TooLarge,    // larger than the caller's limit
+        Missing,    // nothing by that name
+        Denied,     // the user may not read it
+        NotRegular, // a FIFO, device, socket or folder
+        Link,       // a symbolic link where none may be followed
+        Unreadable, // any other failure to open or read
+        TooLarge,   // larger than the caller's limit
     };
 
     // Opens `path`; a symbolic link is followed unless `followLinks` is false.

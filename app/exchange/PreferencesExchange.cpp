@@ -29,8 +29,7 @@ constexpr std::size_t maxAttributesPerElement = 64;
 
 const char *const importFailureFormat =
     QT_TRANSLATE_NOOP("Notifications", "Failed to import configuration from %1 (%2)");
-const char *const exportFailureFormat =
-    QT_TRANSLATE_NOOP("Notifications", "Failed to export configuration to %1 (%2)");
+const char *const exportFailureFormat = QT_TRANSLATE_NOOP("Notifications", "Failed to export configuration to %1 (%2)");
 
 QString tooLargeReason()
 {
@@ -62,7 +61,8 @@ std::size_t mostAttributesInAnElement(const std::vector<std::uint8_t> &bytes)
     while ((at = findFrom(bytes, at, "<")) < bytes.size()) {
         const auto startsWith = [&](const char *token) {
             const std::size_t length = std::strlen(token);
-            return bytes.size() - at >= length && std::equal(token, token + length, bytes.begin() + static_cast<std::ptrdiff_t>(at));
+            return bytes.size() - at >= length
+                   && std::equal(token, token + length, bytes.begin() + static_cast<std::ptrdiff_t>(at));
         };
         if (startsWith("!--")) {
             at = findFrom(bytes, at, "-->");
@@ -133,7 +133,8 @@ void PreferencesExchange::importPreferences(const ImageSession &session, const Q
     }
     m_adoptDocument(std::move(document));
     emit m_notifier.successMessageRequested(
-        notification(QT_TRANSLATE_NOOP("Notifications", "Configuration has been successfully imported from %1")).arg(path));
+        notification(QT_TRANSLATE_NOOP("Notifications", "Configuration has been successfully imported from %1"))
+            .arg(path));
 }
 
 // The checks a document must pass before it is parsed for good, each with its
@@ -171,7 +172,8 @@ void PreferencesExchange::exportPreferences(ImageSession &session, const QUrl &u
     if (!isFileWritable(m_notifier, path, exportFailureFormat))
         return;
     reportExport(m_notifier, writeFileBytes(path, session.document().toXml(Model::toolVersionText())),
-                 notification(QT_TRANSLATE_NOOP("Notifications", "Configuration has been successfully exported to %1")).arg(path),
+                 notification(QT_TRANSLATE_NOOP("Notifications", "Configuration has been successfully exported to %1"))
+                     .arg(path),
                  notification(QT_TRANSLATE_NOOP("Notifications", "Failed to export configuration to %1")).arg(path));
 }
 

@@ -10,8 +10,8 @@
 #include <RsaKeyPair.h>
 
 #include <QDateTime>
-#include <QDir>
 #include <QDebug>
+#include <QDir>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -139,8 +139,8 @@ void ReportSignatureKeys::exportReportSignatureKeys(const ImageSession &session,
                 .arg(folderPath, fileNamePart(m_signature.label()), now.toString(QStringLiteral("yyyyMMdd")),
                      now.toString(QStringLiteral("HHmmss")), QLatin1String(kind));
         };
-        const bool privateWritten = writeFileBytes(fileName("private"), session.privateKey(),
-                                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const bool privateWritten =
+            writeFileBytes(fileName("private"), session.privateKey(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         const bool publicWritten = writeFileBytes(fileName("public"), session.publicKey());
         exported = privateWritten && publicWritten;
     }
@@ -148,7 +148,8 @@ void ReportSignatureKeys::exportReportSignatureKeys(const ImageSession &session,
     // must know where it now lies.
     if (exported)
         emit m_notifier.successMessageRequested(
-            notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported the report signature key pair to %1"))
+            notification(
+                QT_TRANSLATE_NOOP("Notifications", "Successfully exported the report signature key pair to %1"))
                 .arg(QDir::toNativeSeparators(folderPath)));
     else
         emit m_notifier.errorMessageRequested(

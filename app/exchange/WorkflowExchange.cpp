@@ -51,8 +51,8 @@ bool isStorableWorkflowName(const QString &workflowName)
 // the member is missing or no text.
 std::optional<QString> workflowNameIn(const std::vector<std::uint8_t> &bytes)
 {
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<int>(bytes.size())));
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<int>(bytes.size())));
     const QJsonValue name = document.object().value(QStringLiteral("name"));
     if (document.isNull() || !name.isString())
         return std::nullopt;
@@ -61,8 +61,7 @@ std::optional<QString> workflowNameIn(const std::vector<std::uint8_t> &bytes)
 
 } // namespace
 
-WorkflowExchange::WorkflowExchange(Notifier &notifier, preferences::WorkflowModel &model,
-                                   AskToReplace askToReplace)
+WorkflowExchange::WorkflowExchange(Notifier &notifier, preferences::WorkflowModel &model, AskToReplace askToReplace)
     : m_notifier(notifier), m_model(model), m_askToReplace(std::move(askToReplace))
 {
 }
@@ -127,7 +126,8 @@ void WorkflowExchange::saveWorkflow(ImageSession &session, const QString &filepa
     }
     m_model.addWorkflows({workflowName});
     emit m_notifier.successMessageRequested(
-        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully imported a workflow file from %1")).arg(filepath));
+        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully imported a workflow file from %1"))
+            .arg(filepath));
 }
 
 void WorkflowExchange::exportWorkflow(const ImageSession &session, const QUrl &url)
@@ -144,7 +144,8 @@ void WorkflowExchange::exportWorkflow(const ImageSession &session, const QUrl &u
         return;
     }
     const QString path = localFileWithSuffix(url, workflowSuffix);
-    if (!isFileWritable(m_notifier, path, QT_TRANSLATE_NOOP("Notifications", "Failed to export a workflow file to %1 (%2)")))
+    if (!isFileWritable(m_notifier, path,
+                        QT_TRANSLATE_NOOP("Notifications", "Failed to export a workflow file to %1 (%2)")))
         return;
     if (!writeFileBytes(path, entries[static_cast<std::size_t>(index)].data())) {
         reportError(exportFailure);

@@ -37,7 +37,7 @@ bool fitsBootSections(BootingParameters &parameters, BootSectionRoom room)
 {
     return everyDefaultEntry(parameters, [room](const auto &legacy, const auto &uefi) {
         return legacy.size() <= room.legacy && uefi.size() <= room.uefi && !containsSectionMarker(legacy)
-            && !containsSectionMarker(uefi);
+               && !containsSectionMarker(uefi);
     });
 }
 

@@ -20,7 +20,8 @@ const QString flexContainerVersion = QStringLiteral("4.5.0");
 
 ImageSession::ImageSession()
     : m_document(std::make_unique<ImagePreferences>())
-    , m_bootingParameters(std::make_unique<BootingParameters>(std::vector<unsigned char>(), std::vector<unsigned char>()))
+    , m_bootingParameters(
+          std::make_unique<BootingParameters>(std::vector<unsigned char>(), std::vector<unsigned char>()))
 {
 }
 

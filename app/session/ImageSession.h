@@ -2,8 +2,8 @@
 
 #include "CertificateFile.h"
 #include "FlexContainer.h"
-#include "XmlVersion.h"
 #include "ProductVersion.h"
+#include "XmlVersion.h"
 
 #include <QString>
 

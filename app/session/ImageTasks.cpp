@@ -48,7 +48,8 @@ bool canOpenForReading(const QString &path)
 
 QString loadFailure(const QString &path)
 {
-    return notification(QT_TRANSLATE_NOOP("Notifications", "Failed loading a valid Kelmora Skorvane image from %1")).arg(path);
+    return notification(QT_TRANSLATE_NOOP("Notifications", "Failed loading a valid Kelmora Skorvane image from %1"))
+        .arg(path);
 }
 
 std::string imagePathUtf8(const ImageSession &session)
@@ -98,7 +99,8 @@ void ImageTasks::load(const QUrl &imageUrl)
     emit m_notifier.busyMessageRequested(notification(QT_TRANSLATE_NOOP("Notifications", "Loading image...")),
                                          loadingMessageId);
     const QString path = imageUrl.toLocalFile();
-    m_watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, path] { m_loaded = loadSession(path); }));
+    m_watcher.setFuture(
+        QtConcurrent::run(QThreadPool::globalInstance(), [this, path] { m_loaded = loadSession(path); }));
 }
 
 // Pool thread. Reads only the image file into fresh objects, never the
@@ -126,8 +128,9 @@ std::unique_ptr<ImageSession> ImageTasks::openSession(const QString &path)
     std::shared_ptr<IImage> image = createImage(path.toStdString(), {});
     if (!image) {
         emit m_notifier.busyMessageDismissed(loadingMessageId, true);
-        emit m_notifier.errorMessageRequested(canOpenForReading(path) ? loadFailure(path)
-                                                                      : notification(loadFailureFormat).arg(path, permissionReason()));
+        emit m_notifier.errorMessageRequested(canOpenForReading(path)
+                                                  ? loadFailure(path)
+                                                  : notification(loadFailureFormat).arg(path, permissionReason()));
         return nullptr;
     }
     auto document = std::make_unique<ImagePreferences>(image->sectionData(PREFERENCES), true, false);
@@ -153,12 +156,14 @@ void ImageTasks::finishLoad()
     m_adopt(std::move(loaded));
     emit m_notifier.busyMessageDismissed(loadingMessageId, true);
     emit m_notifier.successMessageRequested(
-        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully loaded a Kelmora Skorvane image from %1")).arg(path));
+        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully loaded a Kelmora Skorvane image from %1"))
+            .arg(path));
 }
 
 void ImageTasks::save(ImageSession &session)
 {
-    if (!session.hasImage() || !isFileWritable(m_notifier, QString::fromStdString(imagePathUtf8(session)), saveFailureFormat)) {
+    if (!session.hasImage()
+        || !isFileWritable(m_notifier, QString::fromStdString(imagePathUtf8(session)), saveFailureFormat)) {
         emit saveFinished(false);
         return;
     }
@@ -255,8 +260,8 @@ bool ImageTasks::saveFlexContainer(ImageSession &session)
                                         false);
     } catch (const flexible_container::FlexContainerFullException &error) {
         std::cerr << error.what() << "\n";
-        emit m_notifier.errorMessageRequested(notification(
-            QT_TRANSLATE_NOOP("Notifications", "Failed saving the image! Imported data have exceeded the maximum size limit.")));
+        emit m_notifier.errorMessageRequested(notification(QT_TRANSLATE_NOOP(
+            "Notifications", "Failed saving the image! Imported data have exceeded the maximum size limit.")));
         return false;
     } catch (const ImageException &error) {
         reportSaveFailure(error.what(), saveRefusalReason(error.cause()));

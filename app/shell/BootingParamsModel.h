@@ -24,10 +24,9 @@ class BootingParamsModel : public QObject, public ModelBase<BootingParameters>
     Q_PROPERTY(int customModeId READ customModeId NOTIFY customModeIdChanged)
     Q_PROPERTY(int selectedModeId READ selectedModeId WRITE setSelectedModeId NOTIFY selectedModeIdChanged)
     Q_PROPERTY(uint memtest READ memtest WRITE setMemtest RESET resetMemtest NOTIFY memtestChanged)
-    Q_PROPERTY(QString customCommandLine READ customCommandLine WRITE setCustomCommandLine NOTIFY
-                   customCommandLineChanged)
-    Q_PROPERTY(uint maxCustomCommandLineLength READ maxCustomCommandLineLength NOTIFY
-                   maxCustomCommandLineLengthChanged)
+    Q_PROPERTY(
+        QString customCommandLine READ customCommandLine WRITE setCustomCommandLine NOTIFY customCommandLineChanged)
+    Q_PROPERTY(uint maxCustomCommandLineLength READ maxCustomCommandLineLength NOTIFY maxCustomCommandLineLengthChanged)
     Q_PROPERTY(bool editable READ editable NOTIFY editableChanged)
     Q_PROPERTY(uint minMemtest READ minMemtest CONSTANT)
     Q_PROPERTY(uint maxMemtest READ maxMemtest CONSTANT)

@@ -20,10 +20,11 @@ Model::Model(QObject *parent)
     , m_preferencesExchange(m_notifier,
                             [this](std::unique_ptr<ImagePreferences> document) { adoptDocument(std::move(document)); })
     , m_hybridDatabaseExchange(m_notifier)
-    , m_bootParametersExchange(m_notifier, [this] {
-        bindBootingParams();
-        m_bootingParams.notifyAll();
-    })
+    , m_bootParametersExchange(m_notifier,
+                               [this] {
+                                   bindBootingParams();
+                                   m_bootingParams.notifyAll();
+                               })
     , m_workflows(m_notifier, m_models.workflow,
                   [this](const QString &filepath, const QString &workflowName) {
                       emit duplicateWorkflowPopupRequested(filepath, workflowName);
@@ -181,7 +182,8 @@ void Model::updateCanSaveCustomFieldsState()
 {
     const auto &version = document().header;
     const bool pageClosed = selectedProcessId() == image_preferences::PRT_WORKFLOW
-        && version.greaterThanOrEqual(QStringLiteral("3.8.0")) && version.lessThan(QStringLiteral("4.1.0"));
+                            && version.greaterThanOrEqual(QStringLiteral("3.8.0"))
+                            && version.lessThan(QStringLiteral("4.1.0"));
     m_validity.setCustomFieldTabInvalid(m_models.customFields.hasInvalidFields() && !pageClosed);
 }
 

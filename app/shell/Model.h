@@ -2,8 +2,8 @@
 
 #include "BootParametersExchange.h"
 #include "BootingParamsModel.h"
-#include "HybridDatabaseExchange.h"
 #include "CertificateExchange.h"
+#include "HybridDatabaseExchange.h"
 #include "ImageTasks.h"
 #include "Notifier.h"
 #include "PreferencesExchange.h"
@@ -58,13 +58,14 @@ class Model : public QObject
     Q_PROPERTY(orvik::image_configuration::preferences::FormatDiskModel *formatDisk READ formatDisk CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::DeviceEnrollmentDetectionModel *deviceEnrollmentDetection READ
                    deviceEnrollmentDetection CONSTANT)
-    Q_PROPERTY(orvik::image_configuration::preferences::NvmeOverFabricsModel *nvmeOverFabrics READ nvmeOverFabrics
-                   CONSTANT)
+    Q_PROPERTY(
+        orvik::image_configuration::preferences::NvmeOverFabricsModel *nvmeOverFabrics READ nvmeOverFabrics CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::WorkflowModel *workflow READ workflow CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::HdwTestsModel *hdwTests READ hdwTests CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::NetworkModel *network READ network CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::ProxyModel *proxy READ proxy CONSTANT)
-    Q_PROPERTY(orvik::image_configuration::preferences::NetworkSecurityModel *networkSecurity READ networkSecurity CONSTANT)
+    Q_PROPERTY(
+        orvik::image_configuration::preferences::NetworkSecurityModel *networkSecurity READ networkSecurity CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::WirelessModel *wireless READ wireless CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::McModel *mc READ mc CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::NetworkShareModel *networkShare READ networkShare CONSTANT)
@@ -73,20 +74,26 @@ class Model : public QObject
     Q_PROPERTY(QString productVersion READ productVersion NOTIFY productVersionChanged)
     Q_PROPERTY(QStringList processes READ processes NOTIFY processesChanged)
     Q_PROPERTY(int selectedProcessId READ selectedProcessId NOTIFY selectedProcessTypeIdChanged)
-    Q_PROPERTY(int selectedProcessIdx READ selectedProcessIdx WRITE setSelectedProcessIdx NOTIFY selectedProcessTypeIdxChanged)
+    Q_PROPERTY(
+        int selectedProcessIdx READ selectedProcessIdx WRITE setSelectedProcessIdx NOTIFY selectedProcessTypeIdxChanged)
     Q_PROPERTY(QStringList locales READ locales CONSTANT)
     Q_PROPERTY(QString locale READ locale WRITE setLocale NOTIFY localeChanged)
     Q_PROPERTY(QStringList keyboardLayouts READ keyboardLayouts NOTIFY keyboardLayoutsChanged)
     Q_PROPERTY(QString kbdLayout READ kbdLayout WRITE setKbdLayout NOTIFY kbdLayoutChanged)
     Q_PROPERTY(bool verifierMode READ verifierMode NOTIFY verifierModeChanged)
     Q_PROPERTY(orvik::image_configuration::preferences::CustomFieldsModel *customFields READ customFields CONSTANT)
-    Q_PROPERTY(orvik::image_configuration::preferences::SystemTerminationModel *systemShutdown READ systemShutdown CONSTANT)
-    Q_PROPERTY(orvik::image_configuration::preferences::SystemTerminationModel *systemRestart READ systemRestart CONSTANT)
+    Q_PROPERTY(
+        orvik::image_configuration::preferences::SystemTerminationModel *systemShutdown READ systemShutdown CONSTANT)
+    Q_PROPERTY(
+        orvik::image_configuration::preferences::SystemTerminationModel *systemRestart READ systemRestart CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::GuiSettingsModel *guiSettings READ guiSettings CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::ErasureModel *erasure READ erasure CONSTANT)
-    Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardsModel *erasureStandards READ erasureStandards CONSTANT)
-    Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardsModel *verificationStandards READ verificationStandards CONSTANT)
-    Q_PROPERTY(orvik::image_configuration::preferences::SkipSectorsSortFilterProxyModel *skipSectors READ skipSectors CONSTANT)
+    Q_PROPERTY(
+        orvik::image_configuration::preferences::ProcessStandardsModel *erasureStandards READ erasureStandards CONSTANT)
+    Q_PROPERTY(orvik::image_configuration::preferences::ProcessStandardsModel *verificationStandards READ
+                   verificationStandards CONSTANT)
+    Q_PROPERTY(
+        orvik::image_configuration::preferences::SkipSectorsSortFilterProxyModel *skipSectors READ skipSectors CONSTANT)
     Q_PROPERTY(orvik::image_configuration::BootingParamsModel *bootingParams READ bootingParams CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::CustomerModel *customer READ customer CONSTANT)
     Q_PROPERTY(orvik::image_configuration::preferences::ToggleModel *bootableReport READ bootableReport CONSTANT)
@@ -117,7 +124,10 @@ public:
     preferences::HotplugModel *hotplug() { return &m_models.hotplug; }
     preferences::ExternalDeviceServiceModel *externalDeviceService() { return &m_models.externalDeviceService; }
     preferences::FormatDiskModel *formatDisk() { return &m_models.formatDisk; }
-    preferences::DeviceEnrollmentDetectionModel *deviceEnrollmentDetection() { return &m_models.deviceEnrollmentDetection; }
+    preferences::DeviceEnrollmentDetectionModel *deviceEnrollmentDetection()
+    {
+        return &m_models.deviceEnrollmentDetection;
+    }
     preferences::NvmeOverFabricsModel *nvmeOverFabrics() { return &m_models.nvmeOverFabrics; }
     preferences::CustomFieldsModel *customFields() { return &m_models.customFields; }
     preferences::SystemTerminationModel *systemShutdown() { return &m_models.systemShutdown; }
@@ -170,8 +180,14 @@ public:
     Q_INVOKABLE void exportPreferences(const QUrl &url) { m_preferencesExchange.exportPreferences(*m_session, url); }
     Q_INVOKABLE void importHybridDb(const QUrl &url) { m_hybridDatabaseExchange.importHybridDb(*m_session, url); }
     Q_INVOKABLE void exportHybridDb(const QUrl &url) { m_hybridDatabaseExchange.exportHybridDb(*m_session, url); }
-    Q_INVOKABLE void importBootingParams(const QUrl &url) { m_bootParametersExchange.importBootingParams(*m_session, url); }
-    Q_INVOKABLE void exportBootingParams(const QUrl &url) { m_bootParametersExchange.exportBootingParams(*m_session, url); }
+    Q_INVOKABLE void importBootingParams(const QUrl &url)
+    {
+        m_bootParametersExchange.importBootingParams(*m_session, url);
+    }
+    Q_INVOKABLE void exportBootingParams(const QUrl &url)
+    {
+        m_bootParametersExchange.exportBootingParams(*m_session, url);
+    }
     // Whole numbers typed as text: only the canonical decimal form of an
     // unsigned 64-bit value counts.
     Q_INVOKABLE bool isQuint64(const QString &text) const;
@@ -184,18 +200,39 @@ public:
     Q_INVOKABLE void resetWorkflowTabIfInvalid();
 
     Q_INVOKABLE void importWorkflow(const QUrl &url) { m_workflows.importWorkflow(*m_session, url); }
-    Q_INVOKABLE void saveWorkflow(const QString &filepath, const QString &workflowName) { m_workflows.saveWorkflow(*m_session, filepath, workflowName); }
+    Q_INVOKABLE void saveWorkflow(const QString &filepath, const QString &workflowName)
+    {
+        m_workflows.saveWorkflow(*m_session, filepath, workflowName);
+    }
     Q_INVOKABLE void exportWorkflow(const QUrl &url) { m_workflows.exportWorkflow(*m_session, url); }
     Q_INVOKABLE void removeSelectedWorkflows() { m_workflows.removeSelectedWorkflows(*m_session); }
 
-    Q_INVOKABLE void generateReportSignatureKey(const QString &label) { m_reportSignatureKeys.generateReportSignatureKey(*m_session, label); }
-    Q_INVOKABLE void uploadReportSignatureKey(const QUrl &url) { m_reportSignatureKeys.uploadReportSignatureKey(*m_session, url); }
-    Q_INVOKABLE void exportReportSignatureKeys(const QUrl &folder) { m_reportSignatureKeys.exportReportSignatureKeys(*m_session, folder); }
-    Q_INVOKABLE void exportReportSignatureKey(const QUrl &url) { m_reportSignatureKeys.exportReportSignatureKey(*m_session, url); }
+    Q_INVOKABLE void generateReportSignatureKey(const QString &label)
+    {
+        m_reportSignatureKeys.generateReportSignatureKey(*m_session, label);
+    }
+    Q_INVOKABLE void uploadReportSignatureKey(const QUrl &url)
+    {
+        m_reportSignatureKeys.uploadReportSignatureKey(*m_session, url);
+    }
+    Q_INVOKABLE void exportReportSignatureKeys(const QUrl &folder)
+    {
+        m_reportSignatureKeys.exportReportSignatureKeys(*m_session, folder);
+    }
+    Q_INVOKABLE void exportReportSignatureKey(const QUrl &url)
+    {
+        m_reportSignatureKeys.exportReportSignatureKey(*m_session, url);
+    }
     Q_INVOKABLE void removeReportSignatureKey() { m_reportSignatureKeys.removeReportSignatureKey(*m_session); }
 
-    Q_INVOKABLE void uploadNetworkSecurityCertificate(const QUrl &url) { m_certificates.uploadNetworkSecurityCertificate(*m_session, url); }
-    Q_INVOKABLE void exportNetworkSecurityCertificate(const QUrl &url) { m_certificates.exportNetworkSecurityCertificate(*m_session, url); }
+    Q_INVOKABLE void uploadNetworkSecurityCertificate(const QUrl &url)
+    {
+        m_certificates.uploadNetworkSecurityCertificate(*m_session, url);
+    }
+    Q_INVOKABLE void exportNetworkSecurityCertificate(const QUrl &url)
+    {
+        m_certificates.exportNetworkSecurityCertificate(*m_session, url);
+    }
     Q_INVOKABLE void removeNetworkSecurityCertificate() { m_certificates.removeNetworkSecurityCertificate(*m_session); }
     Q_INVOKABLE void uploadUserCertificate(const QUrl &url) { m_certificates.uploadUserCertificate(*m_session, url); }
     Q_INVOKABLE void exportUserCertificate(const QUrl &url) { m_certificates.exportUserCertificate(*m_session, url); }

@@ -33,8 +33,8 @@ QString layoutName(const char *englishName)
 template <typename Table, typename ShownName>
 std::optional<QString> codeNamed(const Table &table, const QString &name, ShownName shownName)
 {
-    const auto row = std::find_if(table.begin(), table.end(),
-                                  [&](const auto &entry) { return shownName(entry.second) == name; });
+    const auto row =
+        std::find_if(table.begin(), table.end(), [&](const auto &entry) { return shownName(entry.second) == name; });
     if (row == table.end())
         return std::nullopt;
     return row->first;
@@ -209,9 +209,11 @@ void Model::resetErasureVerification(uint oldVerification)
         return;
     const char *reason =
         verification == document().minimumVerificationPercentage()
-            ? QT_TRANSLATE_NOOP("Notifications",
-                                "The verification percentage was modified based on the selected erasure standard minimum requirements")
-            : QT_TRANSLATE_NOOP("Notifications", "The verification percentage was set to the selected erasure standard default value");
+            ? QT_TRANSLATE_NOOP(
+                "Notifications",
+                "The verification percentage was modified based on the selected erasure standard minimum requirements")
+            : QT_TRANSLATE_NOOP("Notifications",
+                                "The verification percentage was set to the selected erasure standard default value");
     emit warningMessageRequested(QStringLiteral("%1 (%2%)").arg(notification(reason)).arg(verification));
 }
 

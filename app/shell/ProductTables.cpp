@@ -9,20 +9,13 @@ namespace orvik::image_configuration {
 const std::map<QString, QString> &productLanguages()
 {
     static const std::map<QString, QString> languages{
-        {QStringLiteral("de_DE"), QStringLiteral("Deutsch")},
-        {QStringLiteral("en_US"), QStringLiteral("English")},
-        {QStringLiteral("es_ES"), QStringLiteral("Español")},
-        {QStringLiteral("fr_FR"), QStringLiteral("Français")},
-        {QStringLiteral("hu_HU"), QStringLiteral("Magyar")},
-        {QStringLiteral("it_IT"), QStringLiteral("Italiano")},
-        {QStringLiteral("ja_JP"), QStringLiteral("日本語")},
-        {QStringLiteral("ko_KR"), QStringLiteral("한국어")},
-        {QStringLiteral("pl_PL"), QStringLiteral("Polski")},
-        {QStringLiteral("pt_BR"), QStringLiteral("Português")},
-        {QStringLiteral("ru_RU"), QStringLiteral("Русский")},
-        {QStringLiteral("sk_SK"), QStringLiteral("Slovenský")},
-        {QStringLiteral("zh_CN"), QStringLiteral("简体中文")},
-        {QStringLiteral("zh_TW"), QStringLiteral("繁体中文")},
+        {QStringLiteral("de_DE"), QStringLiteral("Deutsch")},  {QStringLiteral("en_US"), QStringLiteral("English")},
+        {QStringLiteral("es_ES"), QStringLiteral("Español")},  {QStringLiteral("fr_FR"), QStringLiteral("Français")},
+        {QStringLiteral("hu_HU"), QStringLiteral("Magyar")},   {QStringLiteral("it_IT"), QStringLiteral("Italiano")},
+        {QStringLiteral("ja_JP"), QStringLiteral("日本語")},   {QStringLiteral("ko_KR"), QStringLiteral("한국어")},
+        {QStringLiteral("pl_PL"), QStringLiteral("Polski")},   {QStringLiteral("pt_BR"), QStringLiteral("Português")},
+        {QStringLiteral("ru_RU"), QStringLiteral("Русский")},  {QStringLiteral("sk_SK"), QStringLiteral("Slovenský")},
+        {QStringLiteral("zh_CN"), QStringLiteral("简体中文")}, {QStringLiteral("zh_TW"), QStringLiteral("繁体中文")},
     };
     return languages;
 }

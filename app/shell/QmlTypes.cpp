@@ -4,10 +4,10 @@
 #include "CTItem.h"
 #include "CustomFieldsModel.h"
 #include "CustomFieldsProxyModel.h"
+#include "ErasureModel.h"
 #include "ImagePreferencesEnums.h"
 #include "Model.h"
 #include "MultiselectComboBoxListModel.h"
-#include "ErasureModel.h"
 #include "ProcessStandardsModel.h"
 #include "SkipSectorsSortFilterProxyModel.h"
 #include "WorkflowModel.h"
@@ -20,7 +20,8 @@ namespace {
 template <typename T>
 void registerUncreatable(const char *uri, const char *name)
 {
-    qmlRegisterUncreatableType<T>(uri, 1, 0, name, QString::fromLatin1(name) + QStringLiteral(" instance cannot be created!"));
+    qmlRegisterUncreatableType<T>(uri, 1, 0, name,
+                                  QString::fromLatin1(name) + QStringLiteral(" instance cannot be created!"));
 }
 
 QObject *createCtSingleton(QQmlEngine *engine, QJSEngine *)

@@ -11,7 +11,8 @@ Translator::Translator(QQmlEngine *engine, const QLocale &locale, const QString 
 {
     // The translator object is the context, so a translator destroyed before
     // the event loop runs drops the call.
-    QMetaObject::invokeMethod(&m_translator, [this] { load(m_locale); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &m_translator, [this] { load(m_locale); }, Qt::QueuedConnection);
 }
 
 bool Translator::load(const QLocale &locale)

@@ -11,17 +11,17 @@ using Tab = ValidityManager::Tab;
 // The tab each input feeds, in the order of the inputs.
 constexpr Tab inputTabs[] = {
     Tab::Process,       Tab::Process,       Tab::Process,       Tab::Process,       Tab::Workflow,
-    Tab::Workflow,      Tab::Security,      Tab::HardwareTest,  Tab::Communication, Tab::Communication, Tab::Communication,
+    Tab::Workflow,      Tab::Security,      Tab::HardwareTest,  Tab::Communication, Tab::Communication,
     Tab::Communication, Tab::Communication, Tab::Communication, Tab::Communication, Tab::Communication,
-    Tab::Communication, Tab::Networking,    Tab::Networking,    Tab::Networking,    Tab::Networking,
-    Tab::Networking,    Tab::Networking,    Tab::Networking,
+    Tab::Communication, Tab::Communication, Tab::Networking,    Tab::Networking,    Tab::Networking,
+    Tab::Networking,    Tab::Networking,    Tab::Networking,    Tab::Networking,
 };
 
 // The change signal of each tab, in the order of the tabs.
 constexpr void (ValidityManager::*tabSignals[])(bool) = {
-    &ValidityManager::processTabInvalidChanged,      &ValidityManager::workflowTabInvalidChanged,
-    &ValidityManager::securityTabInvalidChanged,     &ValidityManager::verificationTabInvalidChanged,
-    &ValidityManager::hardwareTestTabInvalidChanged, &ValidityManager::customFieldTabInvalidChanged,
+    &ValidityManager::processTabInvalidChanged,       &ValidityManager::workflowTabInvalidChanged,
+    &ValidityManager::securityTabInvalidChanged,      &ValidityManager::verificationTabInvalidChanged,
+    &ValidityManager::hardwareTestTabInvalidChanged,  &ValidityManager::customFieldTabInvalidChanged,
     &ValidityManager::communicationTabInvalidChanged, &ValidityManager::networkingTabInvalidChanged,
 };
 
@@ -56,7 +56,7 @@ void ValidityManager::setTab(Tab tab, bool invalid)
     if (m_tabInvalid[index] == invalid)
         return;
     m_tabInvalid[index] = invalid;
-    emit (this->*tabSignals[index])(invalid);
+    emit(this->*tabSignals[index])(invalid);
     updateCanSave();
 }
 

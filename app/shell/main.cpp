@@ -26,7 +26,8 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     startup::setUpEngine(engine);
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &application, onObjectCreated, Qt::QueuedConnection);
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &application, onObjectCreated,
+                     Qt::QueuedConnection);
     engine.load(startup::mainQml());
     return QApplication::exec();
 }

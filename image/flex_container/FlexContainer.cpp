@@ -107,7 +107,7 @@ std::vector<unsigned char> FlexContainer::save() const
     // Load refuses entries beyond the limits, so save must not write them.
     if (!m_entries.withinLimits())
         throw FlexContainerFullException("Flex Container: No room in the container to save");
-    const std::vector<unsigned char> payload = m_entries.empty()                ? std::vector<unsigned char>()
+    const std::vector<unsigned char> payload = m_entries.empty()              ? std::vector<unsigned char>()
                                                : m_entries == m_loadedEntries ? m_loadedPayload
                                                                               : m_entries.toTarGz();
     if (payload.size() > room)

@@ -28,10 +28,7 @@ FlexEntry::FlexEntry(std::string name, std::vector<unsigned char> data, uint16_t
 }
 
 FlexEntry::FlexEntry(std::string name, uint16_t permissions)
-    : m_name(std::move(name))
-    , m_permissions(permissions)
-    , m_mtime(std::time(nullptr))
-    , m_fileType(directory)
+    : m_name(std::move(name)), m_permissions(permissions), m_mtime(std::time(nullptr)), m_fileType(directory)
 {
 }
 

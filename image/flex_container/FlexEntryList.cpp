@@ -39,9 +39,8 @@ la_ssize_t appendToVector(archive *, void *sink, const void *buffer, size_t leng
 
 int32_t FlexEntryList::indexOf(const std::string &name) const
 {
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const FlexEntry &entry) {
-        return entry.name() == name;
-    });
+    const auto it =
+        std::find_if(m_entries.begin(), m_entries.end(), [&](const FlexEntry &entry) { return entry.name() == name; });
     return it == m_entries.end() ? -1 : int32_t(it - m_entries.begin());
 }
 

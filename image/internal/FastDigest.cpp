@@ -80,8 +80,7 @@ inline void scramble(uint64_t *lanes)
 // Takes whole stripes, `stripeInBlock` counting where the block stands: word by word where
 // the processor has no vectors, else several lanes at a time in registers, with the same
 // result.
-using StripesFunction = void (*)(uint64_t *lanes, const unsigned char *data, uint64_t stripes,
-                                 uint64_t &stripeInBlock);
+using StripesFunction = void (*)(uint64_t *lanes, const unsigned char *data, uint64_t stripes, uint64_t &stripeInBlock);
 
 #if !defined(__SSE2__)
 void plainStripes(uint64_t *lanes, const unsigned char *data, uint64_t stripes, uint64_t &stripeInBlock)
@@ -126,7 +125,7 @@ void sse2Stripes(uint64_t *lanes, const unsigned char *data, uint64_t stripes, u
 
 #if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target("avx2"))) void avx2Stripes(uint64_t *lanes, const unsigned char *data, uint64_t stripes,
-                                                  uint64_t &stripeInBlock)
+                                                 uint64_t &stripeInBlock)
 {
     __m256i acc[2];
     for (int i = 0; i < 2; ++i)

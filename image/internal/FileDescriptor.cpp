@@ -7,13 +7,11 @@
 
 namespace orvik {
 
-FileDescriptor::FileDescriptor(int fd) noexcept
-    : m_fd(fd)
+FileDescriptor::FileDescriptor(int fd) noexcept : m_fd(fd)
 {
 }
 
-FileDescriptor::FileDescriptor(FileDescriptor &&other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1))
+FileDescriptor::FileDescriptor(FileDescriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1))
 {
 }
 

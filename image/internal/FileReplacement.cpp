@@ -2,8 +2,8 @@
 #include "SaveHooks.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -97,8 +97,10 @@ void removeStaleTemporaries(int folder)
     ::closedir(entries);
     for (const std::string &name : names) {
         FileDescriptor file(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat opened {};
-        struct stat named {};
+        struct stat opened
+        {};
+        struct stat named
+        {};
         if (!file.isOpen() || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_nlink != 1
             || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
             continue;
@@ -149,7 +151,8 @@ FileReplacement::FileReplacement(const std::filesystem::path &file)
     m_folder = FileDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!m_folder.isOpen())
         throwErrno("open folder");
-    struct stat existing {};
+    struct stat existing
+    {};
     if (::fstatat(m_folder.get(), m_name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISDIR(existing.st_mode))
             throw std::system_error(std::make_error_code(std::errc::is_a_directory), "target");
@@ -212,11 +215,12 @@ void FileReplacement::keepAttributes(int attributesFrom)
     }
     FileDescriptor opened;
     if (attributesFrom < 0) {
-        opened = FileDescriptor(
-            ::openat(m_folder.get(), m_name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        opened =
+            FileDescriptor(::openat(m_folder.get(), m_name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         attributesFrom = opened.get();
     }
-    struct stat file {};
+    struct stat file
+    {};
     if (::fstat(fd, &file) != 0)
         throwErrno("fstat");
     keepOwner(fd, file, *m_replaced);
@@ -228,7 +232,8 @@ void FileReplacement::keepAttributes(int attributesFrom)
 
 void FileReplacement::checkTarget() const
 {
-    struct stat now {};
+    struct stat now
+    {};
     const bool exists = ::fstatat(m_folder.get(), m_name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists && errno != ENOENT)
         throwErrno("stat");
@@ -251,7 +256,8 @@ bool FileReplacement::renameChecked()
             throw TargetReplaced("a file was put at the target during the save");
     } else {
         if (::renameat2(folder, m_temporaryName.c_str(), folder, m_name.c_str(), RENAME_EXCHANGE) == 0) {
-            struct stat displaced {};
+            struct stat displaced
+            {};
             if (::fstatat(folder, m_temporaryName.c_str(), &displaced, AT_SYMLINK_NOFOLLOW) == 0
                 && sameFile(displaced, *m_replaced)) {
                 ::unlinkat(folder, m_temporaryName.c_str(), 0);
@@ -309,7 +315,8 @@ struct stat FileReplacement::commit(int attributesFrom, const std::function<void
     if (!renameChecked())
         renameUnchecked();
     m_committed = true;
-    struct stat saved {};
+    struct stat saved
+    {};
     (void)::fstat(m_file.get(), &saved);
     try {
         reachSavePoint(SavePoint::SyncingFolder);

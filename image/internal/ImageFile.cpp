@@ -33,7 +33,8 @@ bool sameTime(const timespec &a, const timespec &b)
 
 FileIdentity identityOf(int fd)
 {
-    struct stat status {};
+    struct stat status
+    {};
     if (::fstat(fd, &status) != 0)
         throwErrno("fstat");
     return FileIdentity::of(status);
@@ -168,7 +169,8 @@ ImageOrigin saveImageFile(const ImageOrigin &origin, const std::filesystem::path
     reachSavePoint(SavePoint::Copied);
     checkCopy(replacement.fd(), layout, sections);
 
-    struct stat saved {};
+    struct stat saved
+    {};
     try {
         // A write after its stretch was copied is not in the copy, yet it was made to the
         // loaded file: replacing that file would lose it, and the copy would not be what

@@ -8,8 +8,7 @@
 
 namespace orvik {
 
-MarkerFinder::MarkerFinder(std::vector<std::string> markers)
-    : m_markers(std::move(markers))
+MarkerFinder::MarkerFinder(std::vector<std::string> markers) : m_markers(std::move(markers))
 {
     if (m_markers.empty())
         throw std::invalid_argument("MarkerFinder needs markers");

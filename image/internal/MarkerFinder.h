@@ -20,10 +20,7 @@ public:
     {
         size_t marker;     // index into the markers as given
         uint64_t position; // of the marker's first byte
-        bool operator==(const Occurrence &other) const
-        {
-            return marker == other.marker && position == other.position;
-        }
+        bool operator==(const Occurrence &other) const { return marker == other.marker && position == other.position; }
     };
 
     // Every marker must be at least two bytes long.
@@ -60,8 +57,8 @@ private:
     std::vector<std::string> m_markers;
     size_t m_stride = 0;
     size_t m_longest = 0;
-    std::array<uint64_t, 65536 / 64> m_blocks{}; // a bit per block some candidate has
-    std::vector<Candidate> m_candidates;         // by block, then by starting position
+    std::array<uint64_t, 65536 / 64> m_blocks{};   // a bit per block some candidate has
+    std::vector<Candidate> m_candidates;           // by block, then by starting position
     std::array<uint32_t, 257> m_firstOfHighByte{}; // where the candidates of a block's high byte begin
 };
 

@@ -11,8 +11,7 @@
 namespace KelmoraCrypto {
 
 AsymmetricEncryption::AsymmetricEncryption(std::shared_ptr<AsymmetricKey> key, int padding)
-    : m_key(std::move(key))
-    , m_padding(padding)
+    : m_key(std::move(key)), m_padding(padding)
 {
     const EvpPkeyPointer rebuilt = m_key ? m_key->getKey() : nullptr;
     if (rebuilt)

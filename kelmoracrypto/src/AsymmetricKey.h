@@ -45,7 +45,6 @@ public:
     const unsigned char *maskedAesIv() const { return m_maskedAesIv; }
 
 protected:
-
     // Loads the key from PEM text and protects it; throws when it cannot.
     AsymmetricKey(std::string name, const std::string &pem, PemReader readPem, DerWriter writeDer,
                   const char *derError);

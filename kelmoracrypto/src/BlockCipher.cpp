@@ -6,14 +6,12 @@
 
 namespace KelmoraCrypto {
 
-std::optional<Data> BlockCipher::encrypt(const EVP_CIPHER *cipher, const Data &key, const Data &iv,
-                                         const Data &input)
+std::optional<Data> BlockCipher::encrypt(const EVP_CIPHER *cipher, const Data &key, const Data &iv, const Data &input)
 {
     return run(cipher, key, iv, input, true);
 }
 
-std::optional<Data> BlockCipher::decrypt(const EVP_CIPHER *cipher, const Data &key, const Data &iv,
-                                         const Data &input)
+std::optional<Data> BlockCipher::decrypt(const EVP_CIPHER *cipher, const Data &key, const Data &iv, const Data &input)
 {
     return run(cipher, key, iv, input, false);
 }
@@ -34,10 +32,8 @@ std::optional<Data> BlockCipher::run(const EVP_CIPHER *cipher, const Data &key, 
     Data output(input.size() + blockSize);
     int updated = 0;
     int finished = 0;
-    if (!context
-        || EVP_CipherInit_ex(context.get(), cipher, nullptr, key.bytes(), iv.bytes(), encrypting ? 1 : 0) != 1
-        || EVP_CipherUpdate(context.get(), output.bytes(), &updated, input.bytes(), static_cast<int>(input.size()))
-            != 1
+    if (!context || EVP_CipherInit_ex(context.get(), cipher, nullptr, key.bytes(), iv.bytes(), encrypting ? 1 : 0) != 1
+        || EVP_CipherUpdate(context.get(), output.bytes(), &updated, input.bytes(), static_cast<int>(input.size())) != 1
         || EVP_CipherFinal_ex(context.get(), output.bytes() + updated, &finished) != 1
         || !output.resize(static_cast<std::size_t>(updated + finished)))
         return std::nullopt;

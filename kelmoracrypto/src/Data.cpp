@@ -24,27 +24,22 @@ unsigned char *allocate(std::size_t size)
 
 } // namespace
 
-Data::Data(std::size_t size)
-    : m_bytes(allocate(size))
-    , m_size(size)
+Data::Data(std::size_t size) : m_bytes(allocate(size)), m_size(size)
 {
 }
 
-Data::Data(const void *bytes, std::size_t size)
-    : Data(size)
+Data::Data(const void *bytes, std::size_t size) : Data(size)
 {
     if (size > 0)
         std::memcpy(m_bytes, bytes, size);
 }
 
-Data::Data(const Data &other)
-    : Data(other.m_bytes, other.m_size)
+Data::Data(const Data &other) : Data(other.m_bytes, other.m_size)
 {
 }
 
 Data::Data(Data &&other) noexcept
-    : m_bytes(std::exchange(other.m_bytes, nullptr))
-    , m_size(std::exchange(other.m_size, 0))
+    : m_bytes(std::exchange(other.m_bytes, nullptr)), m_size(std::exchange(other.m_size, 0))
 {
 }
 

@@ -21,9 +21,7 @@ MdContextPointer newContext()
 
 } // namespace
 
-Digest::Digest(const EVP_MD *method)
-    : m_method(method)
-    , m_context(newContext())
+Digest::Digest(const EVP_MD *method) : m_method(method), m_context(newContext())
 {
     reset();
 }

@@ -12,9 +12,7 @@
 namespace KelmoraCrypto {
 
 EnvelopeEncryption::EnvelopeEncryption(std::shared_ptr<AsymmetricKey> key, const EVP_CIPHER *cipher, int padding)
-    : m_key(std::move(key))
-    , m_cipher(cipher)
-    , m_padding(padding)
+    : m_key(std::move(key)), m_cipher(cipher), m_padding(padding)
 {
 }
 

@@ -12,7 +12,10 @@ template <auto Free>
 struct OpenSslFree
 {
     template <typename T>
-    void operator()(T *object) const { Free(object); }
+    void operator()(T *object) const
+    {
+        Free(object);
+    }
 };
 
 using BioPointer = std::unique_ptr<BIO, OpenSslFree<BIO_free_all>>;

@@ -24,7 +24,8 @@ PublicKey::~PublicKey() = default;
 // back as RSA, so another kind of public key loads but never rebuilds.
 EvpPkeyPointer PublicKey::getKey() const
 {
-    return rebuild([](const unsigned char **in, long length) { return d2i_PublicKey(EVP_PKEY_RSA, nullptr, in, length); });
+    return rebuild(
+        [](const unsigned char **in, long length) { return d2i_PublicKey(EVP_PKEY_RSA, nullptr, in, length); });
 }
 
 } // namespace KelmoraCrypto

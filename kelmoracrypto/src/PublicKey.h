@@ -12,7 +12,7 @@ public:
     // Adopts protected material that the caller keeps alive for this object's
     // lifetime; material that does not rebuild gives key size 0.
     PublicKey(std::string name, const unsigned char *protectedKey, std::size_t protectedKeyLength,
-               const unsigned char *maskedAesKey, const unsigned char *maskedAesIv);
+              const unsigned char *maskedAesKey, const unsigned char *maskedAesIv);
     ~PublicKey() override;
 
     EvpPkeyPointer getKey() const override;

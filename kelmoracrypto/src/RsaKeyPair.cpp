@@ -20,8 +20,7 @@ const char *const generateError = "RsaKeyPair::generate error ";
 // PEM_write_bio_RSAPrivateKey and PEM_write_bio_RSAPublicKey.
 Data pkcs1Pem(const EVP_PKEY *key, int selection)
 {
-    const EncoderContextPointer encoder(
-        OSSL_ENCODER_CTX_new_for_pkey(key, selection, "PEM", "type-specific", nullptr));
+    const EncoderContextPointer encoder(OSSL_ENCODER_CTX_new_for_pkey(key, selection, "PEM", "type-specific", nullptr));
     const BioPointer sink(BIO_new(BIO_s_mem()));
     if (!encoder || OSSL_ENCODER_CTX_get_num_encoders(encoder.get()) == 0 || !sink
         || OSSL_ENCODER_to_bio(encoder.get(), sink.get()) != 1)

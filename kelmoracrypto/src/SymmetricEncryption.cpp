@@ -12,8 +12,7 @@
 
 namespace KelmoraCrypto {
 
-SymmetricEncryption::SymmetricEncryption(const EVP_CIPHER *cipher)
-    : m_cipher(cipher)
+SymmetricEncryption::SymmetricEncryption(const EVP_CIPHER *cipher) : m_cipher(cipher)
 {
 }
 

@@ -68,8 +68,7 @@ private:
 
     std::function<void()> guarded(const std::function<void()> &onChange) const
     {
-        return [lifetime = std::weak_ptr<const Lifetime>(m_lifetime), generation = m_lifetime->generation,
-                onChange] {
+        return [lifetime = std::weak_ptr<const Lifetime>(m_lifetime), generation = m_lifetime->generation, onChange] {
             const auto alive = lifetime.lock();
             if (alive && alive->generation == generation)
                 onChange();

@@ -4,10 +4,11 @@
 
 namespace orvik::image_preferences {
 
-AuthData::AuthData(const Restrictions<std::uint32_t> &usernameLength,
-                   const Restrictions<std::uint32_t> &passwordLength)
-    : username("username", QString()), password("password", QString()), m_usernameLength(usernameLength),
-      m_passwordLength(passwordLength)
+AuthData::AuthData(const Restrictions<std::uint32_t> &usernameLength, const Restrictions<std::uint32_t> &passwordLength)
+    : username("username", QString())
+    , password("password", QString())
+    , m_usernameLength(usernameLength)
+    , m_passwordLength(passwordLength)
 {
 }
 

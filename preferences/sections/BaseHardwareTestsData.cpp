@@ -2,8 +2,8 @@
 
 #include "HardwareTestTables.h"
 #include "XmlElementGuard.h"
-#include "XmlListGuard.h"
 #include "XmlFields.h"
+#include "XmlListGuard.h"
 #include "XmlReadWrite.h"
 
 #include <QXmlStreamReader>
@@ -16,11 +16,11 @@ namespace orvik::image_preferences {
 using namespace hardware_test_tables;
 
 BaseHardwareTestsData::BaseHardwareTestsData(bool enabledOnly)
-    : battery(enabledOnly, batteryDefaultThreshold, batteryThresholdRestrictions()),
-      batteryDischarge(enabledOnly),
-      keyboard(enabledOnly),
-      memory(enabledOnly),
-      enabledOnly(enabledOnly)
+    : battery(enabledOnly, batteryDefaultThreshold, batteryThresholdRestrictions())
+    , batteryDischarge(enabledOnly)
+    , keyboard(enabledOnly)
+    , memory(enabledOnly)
+    , enabledOnly(enabledOnly)
 {
 }
 
@@ -37,9 +37,13 @@ void BaseHardwareTestsData::disableAllTests()
     forEachTest([](HardwareTestParams &test) { test.disable(); });
 }
 
-void BaseHardwareTestsData::readOtherTest(const std::string &, const QXmlStreamAttributes &) {}
+void BaseHardwareTestsData::readOtherTest(const std::string &, const QXmlStreamAttributes &)
+{
+}
 
-void BaseHardwareTestsData::writeOtherTest(QXmlStreamWriter &, const std::string &) const {}
+void BaseHardwareTestsData::writeOtherTest(QXmlStreamWriter &, const std::string &) const
+{
+}
 
 void BaseHardwareTestsData::addMissingTests()
 {
@@ -61,7 +65,9 @@ void BaseHardwareTestsData::addMissingTestsOf(const std::set<std::string> &keys,
     }
 }
 
-void BaseHardwareTestsData::applyVersions() {}
+void BaseHardwareTestsData::applyVersions()
+{
+}
 
 void BaseHardwareTestsData::fixUp()
 {
@@ -125,8 +131,7 @@ void BaseHardwareTestsData::writeContent(QXmlStreamWriter &writer) const
     }
 }
 
-void BaseHardwareTestsData::writeTest(QXmlStreamWriter &writer, const std::string &key,
-                                      const HardwareTestParams &test)
+void BaseHardwareTestsData::writeTest(QXmlStreamWriter &writer, const std::string &key, const HardwareTestParams &test)
 {
     if (!test.isSupported())
         return;

@@ -24,15 +24,15 @@ std::uint32_t minutesFrom(const std::string &secondsText)
 } // namespace
 
 BatteryDischargeTestParams::BatteryDischargeTestParams(bool enabledOnly)
-    : BatteryTestParams(enabledOnly, batteryDischargeDefaultThreshold, batteryDischargeThresholdRestrictions()),
-      minutes(batteryDischargeDefaultMinutes)
+    : BatteryTestParams(enabledOnly, batteryDischargeDefaultThreshold, batteryDischargeThresholdRestrictions())
+    , minutes(batteryDischargeDefaultMinutes)
 {
 }
 
 BatteryDischargeTestParams::BatteryDischargeTestParams(const QXmlStreamAttributes &attributes, bool enabledOnly)
     : BatteryTestParams(attributes, enabledOnly, batteryDischargeDefaultThreshold,
-                        batteryDischargeThresholdRestrictions()),
-      minutes(minutesFrom(readAttributeString(attributes, QStringLiteral("duration"))))
+                        batteryDischargeThresholdRestrictions())
+    , minutes(minutesFrom(readAttributeString(attributes, QStringLiteral("duration"))))
 {
 }
 

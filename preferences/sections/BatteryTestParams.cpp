@@ -23,10 +23,10 @@ BatteryTestParams::BatteryTestParams(bool enabledOnly, std::uint32_t threshold,
 
 BatteryTestParams::BatteryTestParams(const QXmlStreamAttributes &attributes, bool enabledOnly,
                                      std::uint32_t defaultThreshold, const Restrictions<std::uint32_t> &restrictions)
-    : HardwareTestParams(attributes, enabledOnly),
-      threshold(restrictions.clamp(
-          thresholdFrom(readAttributeString(attributes, QStringLiteral("threshold")), defaultThreshold))),
-      restrictions(restrictions)
+    : HardwareTestParams(attributes, enabledOnly)
+    , threshold(restrictions.clamp(
+          thresholdFrom(readAttributeString(attributes, QStringLiteral("threshold")), defaultThreshold)))
+    , restrictions(restrictions)
 {
 }
 

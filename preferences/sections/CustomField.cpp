@@ -12,8 +12,8 @@ namespace {
 bool atDefaults(const CustomField &field)
 {
     return field.type.get() == CFT_INPUT && !field.mandatory.get() && !field.locked.get() && !field.perDrive.get()
-        && !field.showInEditor.get() && field.pattern.get().empty() && field.hint.empty() && field.fieldName.empty()
-        && field.title.empty() && field.values.empty();
+           && !field.showInEditor.get() && field.pattern.get().empty() && field.hint.empty() && field.fieldName.empty()
+           && field.title.empty() && field.values.empty();
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base.h"
-#include "ImagePreferencesEnums.h"
 #include "EnumNameTable.h"
+#include "ImagePreferencesEnums.h"
 #include "Property.h"
 
 #include <string>

@@ -6,15 +6,14 @@ namespace orvik::image_preferences {
 
 const EnumNameTable<std::uint32_t> &driveSelfTestTypeNames()
 {
-    static const EnumNameTable<std::uint32_t> table(
-        {{0, "short"}, {1, "short"}, {2, "conveyance"}, {3, "extended"}}, 0);
+    static const EnumNameTable<std::uint32_t> table({{0, "short"}, {1, "short"}, {2, "conveyance"}, {3, "extended"}},
+                                                    0);
     return table;
 }
 
 bool DriveSelfTestData::readAttributes(QXmlStreamReader &reader)
 {
-    const std::uint32_t named =
-        driveSelfTestTypeNames().value(readAttributeString(reader, QStringLiteral("type")));
+    const std::uint32_t named = driveSelfTestTypeNames().value(readAttributeString(reader, QStringLiteral("type")));
     if (!readBoolText(reader))
         type = 0;
     else

@@ -4,7 +4,9 @@
 
 namespace orvik::image_preferences {
 
-ErasureRemappingData::ErasureRemappingData() : ThresholdBoolData("remapped", thresholdRestrictions(), QString()) {}
+ErasureRemappingData::ErasureRemappingData() : ThresholdBoolData("remapped", thresholdRestrictions(), QString())
+{
+}
 
 const Restrictions<std::uint32_t> &ErasureRemappingData::thresholdRestrictions()
 {

@@ -8,7 +8,9 @@
 
 namespace orvik::image_preferences {
 
-ErasureRule::ErasureRule(std::string name) : Base<ErasureRule>(QString()), ruleName(std::move(name)) {}
+ErasureRule::ErasureRule(std::string name) : Base<ErasureRule>(QString()), ruleName(std::move(name))
+{
+}
 
 ErasureRule::ErasureRule(QXmlStreamReader &reader) : ErasureRule()
 {

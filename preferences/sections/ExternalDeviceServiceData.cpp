@@ -41,7 +41,8 @@ void ExternalDeviceServiceData::writeContent(QXmlStreamWriter &writer) const
 {
     EnablableElementData::writeContent(writer);
     writeUnsignedElement(writer, QStringLiteral("port"), port, true);
-    writeUnsignedElement(writer, QStringLiteral("https_port"), httpsPort, documentVersionAtLeast(QStringLiteral("4.7.0")));
+    writeUnsignedElement(writer, QStringLiteral("https_port"), httpsPort,
+                         documentVersionAtLeast(QStringLiteral("4.7.0")));
     hardwareTests.write(writer, false);
 }
 

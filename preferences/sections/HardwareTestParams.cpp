@@ -8,13 +8,15 @@
 
 namespace orvik::image_preferences {
 
-HardwareTestParams::HardwareTestParams(bool enabledOnly) : enabledOnly(enabledOnly) {}
+HardwareTestParams::HardwareTestParams(bool enabledOnly) : enabledOnly(enabledOnly)
+{
+}
 
 HardwareTestParams::HardwareTestParams(const QXmlStreamAttributes &attributes, bool enabledOnly)
-    : enabled(readBoolAttribute(attributes, QStringLiteral("enabled"))),
-      mandatory(readBoolAttribute(attributes, QStringLiteral("mandatory"))),
-      automatic(readBoolAttribute(attributes, QStringLiteral("auto"))),
-      enabledOnly(enabledOnly)
+    : enabled(readBoolAttribute(attributes, QStringLiteral("enabled")))
+    , mandatory(readBoolAttribute(attributes, QStringLiteral("mandatory")))
+    , automatic(readBoolAttribute(attributes, QStringLiteral("auto")))
+    , enabledOnly(enabledOnly)
 {
 }
 

@@ -4,9 +4,9 @@ namespace orvik::image_preferences::hardware_test_tables {
 
 const std::set<std::string> &simpleTests()
 {
-    static const std::set<std::string> tests{"bios_logo",    "cpu",         "display", "microphone",
-                                             "motherboard",  "pointing_devices", "sim_presence", "sound",
-                                             "speaker",      "touchscreen", "webcam",  "wifi"};
+    static const std::set<std::string> tests{"bios_logo",        "cpu",          "display", "microphone", "motherboard",
+                                             "pointing_devices", "sim_presence", "sound",   "speaker",    "touchscreen",
+                                             "webcam",           "wifi"};
     return tests;
 }
 

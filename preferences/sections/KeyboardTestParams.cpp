@@ -6,9 +6,9 @@
 namespace orvik::image_preferences {
 
 KeyboardTestParams::KeyboardTestParams(const QXmlStreamAttributes &attributes, bool enabledOnly)
-    : HardwareTestParams(attributes, enabledOnly),
-      formFactor(attributes.value(QStringLiteral("formfactor")).toString()),
-      language(attributes.value(QStringLiteral("language")).toString())
+    : HardwareTestParams(attributes, enabledOnly)
+    , formFactor(attributes.value(QStringLiteral("formfactor")).toString())
+    , language(attributes.value(QStringLiteral("language")).toString())
 {
 }
 

@@ -30,7 +30,9 @@ const Restrictions<std::uint32_t> &passwordLength()
 
 } // namespace
 
-MCData::MCData() : Base<MCData>(QString()), AuthData(usernameLength(), passwordLength()) {}
+MCData::MCData() : Base<MCData>(QString()), AuthData(usernameLength(), passwordLength())
+{
+}
 
 bool MCData::allowRemoteCertificateValidation() const
 {

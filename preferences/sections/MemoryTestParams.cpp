@@ -14,8 +14,8 @@ MemoryTestParams::MemoryTestParams(bool enabledOnly)
 }
 
 MemoryTestParams::MemoryTestParams(const QXmlStreamAttributes &attributes, bool enabledOnly)
-    : HardwareTestParams(attributes, enabledOnly),
-      passes(parseUnsigned(readAttributeString(attributes, QLatin1String(passesAttribute))))
+    : HardwareTestParams(attributes, enabledOnly)
+    , passes(parseUnsigned(readAttributeString(attributes, QLatin1String(passesAttribute))))
 {
 }
 

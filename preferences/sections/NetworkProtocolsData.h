@@ -3,8 +3,8 @@
 #include "StringOptions.h"
 
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 
 class QXmlStreamReader;
 class QXmlStreamWriter;

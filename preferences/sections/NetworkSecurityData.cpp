@@ -20,8 +20,10 @@ const NetworkProtocolsData::ProtocolMap &protocolsBefore490()
 } // namespace
 
 NetworkSecurityData::NetworkSecurityData()
-    : EnablableElementData<NetworkSecurityData>(QStringLiteral("3.5.0")), NetworkProtocolsData(allProtocols()),
-      identity("identity", QStringLiteral("3.9.0")), password("password", QStringLiteral("3.9.0"))
+    : EnablableElementData<NetworkSecurityData>(QStringLiteral("3.5.0"))
+    , NetworkProtocolsData(allProtocols())
+    , identity("identity", QStringLiteral("3.9.0"))
+    , password("password", QStringLiteral("3.9.0"))
 {
 }
 

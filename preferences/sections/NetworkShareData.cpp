@@ -14,8 +14,9 @@ const Restrictions<std::uint32_t> &credentialLength()
 } // namespace
 
 NetworkShareData::NetworkShareData()
-    : Base<NetworkShareData>(QStringLiteral("4.6.0")), AuthData(credentialLength(), credentialLength()),
-      NetworkProtocolsData(ProtocolMap{{"smb", "smb"}})
+    : Base<NetworkShareData>(QStringLiteral("4.6.0"))
+    , AuthData(credentialLength(), credentialLength())
+    , NetworkProtocolsData(ProtocolMap{{"smb", "smb"}})
 {
 }
 

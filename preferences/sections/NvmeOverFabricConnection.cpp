@@ -6,14 +6,16 @@
 
 namespace orvik::image_preferences {
 
-NvmeOverFabricConnection::NvmeOverFabricConnection() : Base<NvmeOverFabricConnection>(QStringLiteral("4.10.0")) {}
+NvmeOverFabricConnection::NvmeOverFabricConnection() : Base<NvmeOverFabricConnection>(QStringLiteral("4.10.0"))
+{
+}
 
 NvmeOverFabricConnection::NvmeOverFabricConnection(std::string address, std::uint32_t port,
                                                    NvmeOverFabricsProtocolType protocol)
-    : Base<NvmeOverFabricConnection>(QStringLiteral("4.10.0")),
-      address(std::move(address)),
-      port(port),
-      protocol(protocol)
+    : Base<NvmeOverFabricConnection>(QStringLiteral("4.10.0"))
+    , address(std::move(address))
+    , port(port)
+    , protocol(protocol)
 {
 }
 
@@ -38,8 +40,7 @@ const Restrictions<std::uint32_t> &NvmeOverFabricConnection::portRestrictions()
 
 bool NvmeOverFabricConnection::isValid() const
 {
-    return protocol.get() != NOFP_UNSET && portRestrictions().contains(port) && !address.empty()
-           && !invalidIpAddress;
+    return protocol.get() != NOFP_UNSET && portRestrictions().contains(port) && !address.empty() && !invalidIpAddress;
 }
 
 bool NvmeOverFabricConnection::readAttributes(QXmlStreamReader &reader)

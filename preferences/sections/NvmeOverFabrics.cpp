@@ -9,9 +9,8 @@ namespace orvik::image_preferences {
 
 void NvmeOverFabrics::fixUp()
 {
-    erase(std::remove_if(begin(), end(), [](const NvmeOverFabricConnection &connection) {
-              return !connection.isValid();
-          }),
+    erase(std::remove_if(begin(), end(),
+                         [](const NvmeOverFabricConnection &connection) { return !connection.isValid(); }),
           end());
 }
 

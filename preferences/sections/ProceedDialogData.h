@@ -26,7 +26,8 @@ public:
     void writeContent(QXmlStreamWriter &writer) const override
     {
         timeout.write(writer, false);
-        writeBoolElement(writer, QStringLiteral("default_focus_on_proceed"), fieldValue(default_focus_on_proceed), true);
+        writeBoolElement(writer, QStringLiteral("default_focus_on_proceed"), fieldValue(default_focus_on_proceed),
+                         true);
     }
 
     Timeout timeout;

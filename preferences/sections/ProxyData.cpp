@@ -11,8 +11,7 @@ const Restrictions<std::uint32_t> &ProxyData::portRestrictions()
 }
 
 ProxyData::ProxyData()
-    : Base<ProxyData>(QString()), proxyUsername("proxy_username", QString()),
-      proxyPassword("proxy_password", QString())
+    : Base<ProxyData>(QString()), proxyUsername("proxy_username", QString()), proxyPassword("proxy_password", QString())
 {
 }
 

@@ -2,8 +2,8 @@
 
 #include "Base.h"
 #include "EnumNameTable.h"
-#include "Property.h"
 #include "ImagePreferencesEnums.h"
+#include "Property.h"
 
 namespace orvik::image_preferences {
 

@@ -5,7 +5,6 @@
 namespace orvik::image_preferences {
 
 class SidBlockDialogTimeoutData : public ProceedDialogTimeoutData<SidBlockDialogTimeoutData>
-{
-};
+{};
 
 } // namespace orvik::image_preferences

@@ -6,9 +6,9 @@ namespace orvik::image_preferences {
 
 ThresholdBoolData::ThresholdBoolData(std::string elementName, const Restrictions<std::uint32_t> &range,
                                      const QString &minimalVersion)
-    : VariantBase<ThresholdBoolData>(std::move(elementName), minimalVersion),
-      threshold(range.minimum),
-      restrictions(range)
+    : VariantBase<ThresholdBoolData>(std::move(elementName), minimalVersion)
+    , threshold(range.minimum)
+    , restrictions(range)
 {
 }
 

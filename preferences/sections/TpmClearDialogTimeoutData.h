@@ -5,7 +5,6 @@
 namespace orvik::image_preferences {
 
 class TpmClearDialogTimeoutData : public ProceedDialogTimeoutData<TpmClearDialogTimeoutData>
-{
-};
+{};
 
 } // namespace orvik::image_preferences

@@ -7,8 +7,9 @@
 namespace orvik::image_preferences {
 
 VNCRemoteData::VNCRemoteData()
-    : EnablableElementData<VNCRemoteData>(QStringLiteral("4.7.0")), port(*portRestrictions().defaultValue),
-      password("password", QString())
+    : EnablableElementData<VNCRemoteData>(QStringLiteral("4.7.0"))
+    , port(*portRestrictions().defaultValue)
+    , password("password", QString())
 {
 }
 

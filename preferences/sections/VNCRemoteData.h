@@ -3,9 +3,9 @@
 #include "EnablableElementData.h"
 #include "EncryptableString.h"
 #include "EnumNameTable.h"
+#include "ImagePreferencesEnums.h"
 #include "Property.h"
 #include "Restrictions.h"
-#include "ImagePreferencesEnums.h"
 
 #include <cstdint>
 #include <string>

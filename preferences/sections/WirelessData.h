@@ -2,8 +2,8 @@
 
 #include "EnablableElementData.h"
 #include "EncryptableString.h"
-#include "Restrictions.h"
 #include "ImagePreferencesEnums.h"
+#include "Restrictions.h"
 
 #include <cstdint>
 

@@ -23,10 +23,12 @@ using testsupport::shellQuote;
 std::string preferencesXml(const std::string &version, const std::string &configuration, const std::string &sections)
 {
     return "<root>\n"
-           "  <kelmora type=\"orvik-preferences\" version=\"" + version + "\"/>\n"
-           "  <version><generation>6</generation><major>10</major><minor>2</minor></version>\n"
-           "  <configuration skct=\"3.10.0\" imported=\"false\">" + configuration + "</configuration>\n"
-           + sections + "</root>\n";
+           "  <kelmora type=\"orvik-preferences\" version=\""
+           + version
+           + "\"/>\n"
+             "  <version><generation>6</generation><major>10</major><minor>2</minor></version>\n"
+             "  <configuration skct=\"3.10.0\" imported=\"false\">"
+           + configuration + "</configuration>\n" + sections + "</root>\n";
 }
 
 namespace {
@@ -53,8 +55,9 @@ std::string buildImage(const std::string &folder, const ImageContent &content)
         testsupport::writeFile(file, *part);
         environment += std::string(" ") + variable + "=" + shellQuote(file);
     }
-    const auto made = runCommand(environment + " " + shellQuote(std::string(KELMORA_TEST_SOURCE_DIR) + "/image/make-boot-iso.sh")
-                                 + " " + shellQuote(folder));
+    const auto made =
+        runCommand(environment + " " + shellQuote(std::string(KELMORA_TEST_SOURCE_DIR) + "/image/make-boot-iso.sh")
+                   + " " + shellQuote(folder));
     EXPECT_EQ(made.exitCode, 0) << "the test ISO could not be built";
     return folder + "/boot.iso";
 }

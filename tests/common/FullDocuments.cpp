@@ -44,7 +44,8 @@ std::string rewritten(const std::string &xml, bool imported)
 QString sourceOf(const Kind &kind)
 {
     QString xml = QString::fromStdString(source());
-    xml.replace(QStringLiteral("version=\"4.10\""), QStringLiteral("version=\"%1\"").arg(QString::fromStdString(kind.version)));
+    xml.replace(QStringLiteral("version=\"4.10\""),
+                QStringLiteral("version=\"%1\"").arg(QString::fromStdString(kind.version)));
     if (kind.verifier)
         xml = emptied(xml, QStringLiteral("erasure_standards"), QStringLiteral("type=\"array\" key=\"standard\""));
     return xml;
@@ -62,7 +63,8 @@ std::string written(const Kind &kind, bool emptyLists)
         xml = emptied(xml, QStringLiteral("nvme_over_fabrics"),
                       QStringLiteral("enabled=\"true\" type=\"array\" key=\"connection\""));
         if (!kind.verifier)
-            xml = emptied(xml, QStringLiteral("verification_standards"), QStringLiteral("type=\"array\" key=\"standard\""));
+            xml = emptied(xml, QStringLiteral("verification_standards"),
+                          QStringLiteral("type=\"array\" key=\"standard\""));
     }
     return rewritten(xml.toStdString(), false);
 }

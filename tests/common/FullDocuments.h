@@ -50,7 +50,7 @@ struct Parts
     std::string networkCertificate; // the CA certificate section's content
     std::string signingKey;         // the report-signing key, sealed as in an image
     std::size_t signingKeyRoom = 0;
-    std::string flexDir;            // workflows and the user certificate
+    std::string flexDir;                // workflows and the user certificate
     std::vector<std::string> workflows; // the workflow names in the container
 };
 const Parts &parts();

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 using orvik::BootingParameters;
@@ -47,9 +47,20 @@ std::set<std::string> wordsOf(const Bytes &text)
 
 bool isOptionWord(const std::string &word)
 {
-    static const std::set<std::string> options{"flr", "flr=10", "flr=20", "flr=30", "flr=60", "flr=disabled",
-                                               "flr=forced", "noapic", "nomodeset", "intremap", "intremap=on",
-                                               "intremap=off", "intremap=nosid", "intremap=no_x2apic_optout",
+    static const std::set<std::string> options{"flr",
+                                               "flr=10",
+                                               "flr=20",
+                                               "flr=30",
+                                               "flr=60",
+                                               "flr=disabled",
+                                               "flr=forced",
+                                               "noapic",
+                                               "nomodeset",
+                                               "intremap",
+                                               "intremap=on",
+                                               "intremap=off",
+                                               "intremap=nosid",
+                                               "intremap=no_x2apic_optout",
                                                "intremap=nopost"};
     return options.count(word) > 0;
 }

@@ -44,8 +44,7 @@ Bytes gzip(const Bytes &plain)
 Bytes frame(const Bytes &payload, size_t filler)
 {
     std::string header = "d19a773bbd2f5516c3c39b9b70bb925f8654058e56ad8c00c62381926732ea6e\n"
-                         + std::to_string(payload.size()) + "\n"
-                         + flexible_container::sha256Hex(payload)
+                         + std::to_string(payload.size()) + "\n" + flexible_container::sha256Hex(payload)
                          + "\ntar.gz\ntodo: flex_container\n";
     header.resize(256, '\n');
     Bytes block(header.begin(), header.end());
@@ -121,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         saved = container.save();
     } catch (const flexible_container::FlexContainerFullException &) {
         const auto sizeLine = std::find(block.begin(), block.end(), '\n') + 1;
-        const unsigned long long payload = std::strtoull(std::string(sizeLine, block.begin() + 256).c_str(), nullptr, 10);
+        const unsigned long long payload =
+            std::strtoull(std::string(sizeLine, block.begin() + 256).c_str(), nullptr, 10);
         FUZZ_CHECK(payload > block.size() - 321);
         return 0;
     }

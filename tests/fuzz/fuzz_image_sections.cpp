@@ -206,8 +206,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const size_t end = std::min(expectedImage.size(), section->offset + section->size + 70);
         const Bytes around(expectedImage.begin() + std::ptrdiff_t(begin), expectedImage.begin() + std::ptrdiff_t(end));
         for (const Span &marker : allMarkers(around))
-            holds = holds || (newLength > 0 && begin + marker.offset < section->offset + newLength
-                              && begin + marker.offset + marker.size > section->offset);
+            holds = holds
+                    || (newLength > 0 && begin + marker.offset < section->offset + newLength
+                        && begin + marker.offset + marker.size > section->offset);
         if (holds)
             expectedImage = imageBytes;
     }

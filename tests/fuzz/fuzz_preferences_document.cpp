@@ -23,8 +23,7 @@ void reportFirstDifference(const Bytes &first, const Bytes &second)
     const auto line = [](Bytes::const_iterator from, const Bytes &bytes) {
         return std::string(from, std::find(from, bytes.end(), '\n'));
     };
-    std::fprintf(stderr, "first write:  %s\nsecond write: %s\n",
-                 line(lineStart(first, mismatch.first), first).c_str(),
+    std::fprintf(stderr, "first write:  %s\nsecond write: %s\n", line(lineStart(first, mismatch.first), first).c_str(),
                  line(lineStart(second, mismatch.second), second).c_str());
 }
 

@@ -117,7 +117,8 @@ Catalogue readCatalogue(const QString &path)
         }
     }
     if (xml.hasError())
-        catalogue.error = QStringLiteral("%1: line %2: %3").arg(catalogue.fileName).arg(xml.lineNumber()).arg(xml.errorString());
+        catalogue.error =
+            QStringLiteral("%1: line %2: %3").arg(catalogue.fileName).arg(xml.lineNumber()).arg(xml.errorString());
     return catalogue;
 }
 
@@ -162,7 +163,8 @@ QStringList differencesFromCode(const Catalogue &catalogue, const Catalogue &cod
     QStringList found;
     for (const Message &message : catalogue.messages) {
         if (isGone(message))
-            found << describe(catalogue, message, QStringLiteral("no longer in the code (marked %1)").arg(message.type));
+            found << describe(catalogue, message,
+                              QStringLiteral("no longer in the code (marked %1)").arg(message.type));
         else
             inCatalogue.insert(key(message));
     }
@@ -191,9 +193,10 @@ QStringList placeholderMismatches(const Catalogue &catalogue)
                 continue; // reported as unfinished or empty
             const QStringList present = placeholders(translation);
             if (present != expected)
-                found << describe(catalogue, message,
-                                  QStringLiteral("translation \"%1\" has the placeholders {%2}, its source {%3}")
-                                      .arg(oneLine(translation), present.join(QLatin1Char(' ')), expected.join(QLatin1Char(' '))));
+                found << describe(
+                    catalogue, message,
+                    QStringLiteral("translation \"%1\" has the placeholders {%2}, its source {%3}")
+                        .arg(oneLine(translation), present.join(QLatin1Char(' ')), expected.join(QLatin1Char(' '))));
         }
     }
     return found;

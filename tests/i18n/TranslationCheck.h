@@ -13,8 +13,8 @@ struct Message
 {
     QString context;
     QString source;
-    QString comment; // lupdate's disambiguation; part of the message's identity
-    QString type; // the translation's type attribute: "", "unfinished", "vanished", "obsolete"
+    QString comment;          // lupdate's disambiguation; part of the message's identity
+    QString type;             // the translation's type attribute: "", "unfinished", "vanished", "obsolete"
     QStringList translations; // one text, or one per plural form
 };
 

@@ -36,7 +36,8 @@ QVector<FixtureMessage> completeMessages()
 
 std::string tsFile(const QVector<FixtureMessage> &messages)
 {
-    QString xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de_DE\">\n";
+    QString xml =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de_DE\">\n";
     for (const FixtureMessage &message : messages) {
         const bool plural = message.source.contains("%n");
         xml += QString("<context><name>%1</name><message%2><source>%3</source>%4</message></context>\n")
@@ -68,35 +69,53 @@ void setTranslation(QVector<FixtureMessage> &messages, const QString &source, co
 const CheckCase checkCases[] = {
     {"Complete", [](QVector<FixtureMessage> &) {}, {}},
     {"Unfinished",
-     [](QVector<FixtureMessage> &m) { setTranslation(m, "Load", "<translation type=\"unfinished\">Laden</translation>"); },
+     [](QVector<FixtureMessage> &m) {
+         setTranslation(m, "Load", "<translation type=\"unfinished\">Laden</translation>");
+     },
      {"language_de_DE.ts: [Panel] \"Load\": unfinished translation"}},
-    {"Empty", [](QVector<FixtureMessage> &m) { setTranslation(m, "Load", "<translation> </translation>"); },
+    {"Empty",
+     [](QVector<FixtureMessage> &m) { setTranslation(m, "Load", "<translation> </translation>"); },
      {"language_de_DE.ts: [Panel] \"Load\": empty translation"}},
     {"EmptyPluralForm",
      [](QVector<FixtureMessage> &m) {
-         setTranslation(m, "%n file(s)", "<translation><numerusform>%n Datei</numerusform><numerusform></numerusform></translation>");
+         setTranslation(m, "%n file(s)",
+                        "<translation><numerusform>%n Datei</numerusform><numerusform></numerusform></translation>");
      },
      {"language_de_DE.ts: [Panel] \"%n file(s)\": empty translation"}},
-    {"NewTextOfTheCode", [](QVector<FixtureMessage> &m) { m.removeAt(1); },
+    {"NewTextOfTheCode",
+     [](QVector<FixtureMessage> &m) { m.removeAt(1); },
      {"language_de_DE.ts: [Panel] \"Load\": text of the code missing from the file"}},
-    {"TextInAnotherContext", [](QVector<FixtureMessage> &m) { m[1].context = "Footer"; },
+    {"TextInAnotherContext",
+     [](QVector<FixtureMessage> &m) { m[1].context = "Footer"; },
      {"language_de_DE.ts: [Panel] \"Load\": text of the code missing from the file",
       "language_de_DE.ts: [Footer] \"Load\": no longer in the code"}},
     {"TextNoLongerInTheCode",
-     [](QVector<FixtureMessage> &m) { m.append({"Panel", "Quit", "<translation>Beenden</translation>"}); },
+     [](QVector<FixtureMessage> &m) {
+         m.append({"Panel", "Quit", "<translation>Beenden</translation>"});
+     },
      {"language_de_DE.ts: [Panel] \"Quit\": no longer in the code"}},
     {"VanishedText",
-     [](QVector<FixtureMessage> &m) { m.append({"Panel", "Quit", "<translation type=\"vanished\">Beenden</translation>"}); },
+     [](QVector<FixtureMessage> &m) {
+         m.append({"Panel", "Quit", "<translation type=\"vanished\">Beenden</translation>"});
+     },
      {"language_de_DE.ts: [Panel] \"Quit\": no longer in the code (marked vanished)"}},
     {"DroppedPlaceholder",
-     [](QVector<FixtureMessage> &m) { setTranslation(m, "Saved %1 of %2", "<translation>%1 gespeichert</translation>"); },
-     {"language_de_DE.ts: [Panel] \"Saved %1 of %2\": translation \"%1 gespeichert\" has the placeholders {%1}, its source {%1 %2}"}},
+     [](QVector<FixtureMessage> &m) {
+         setTranslation(m, "Saved %1 of %2", "<translation>%1 gespeichert</translation>");
+     },
+     {"language_de_DE.ts: [Panel] \"Saved %1 of %2\": translation \"%1 gespeichert\" has the placeholders {%1}, its "
+      "source {%1 %2}"}},
     {"ForeignPlaceholder",
-     [](QVector<FixtureMessage> &m) { setTranslation(m, "Failed to load %1", "<translation>%2 nicht geladen</translation>"); },
-     {"language_de_DE.ts: [Notifications] \"Failed to load %1\": translation \"%2 nicht geladen\" has the placeholders {%2}, "
+     [](QVector<FixtureMessage> &m) {
+         setTranslation(m, "Failed to load %1", "<translation>%2 nicht geladen</translation>");
+     },
+     {"language_de_DE.ts: [Notifications] \"Failed to load %1\": translation \"%2 nicht geladen\" has the placeholders "
+      "{%2}, "
       "its source {%1}"}},
     {"ReorderedAndLocalizedPlaceholders",
-     [](QVector<FixtureMessage> &m) { setTranslation(m, "Saved %1 of %2", "<translation>Von %2: %L1 gespeichert</translation>"); },
+     [](QVector<FixtureMessage> &m) {
+         setTranslation(m, "Saved %1 of %2", "<translation>Von %2: %L1 gespeichert</translation>");
+     },
      {}},
 };
 
@@ -106,10 +125,11 @@ protected:
     static void SetUpTestSuite()
     {
         s_code = new testsupport::TempDir;
-        testsupport::writeFile(s_code->file("Panel.qml"), "import QtQuick 2.14\nText {\n"
-                                                          "    property int count: 2\n"
-                                                          "    text: qsTr(\"Load\") + qsTr(\"Saved %1 of %2\").arg(1).arg(2)\n"
-                                                          "    property string files: qsTr(\"%n file(s)\", \"\", count)\n}\n");
+        testsupport::writeFile(s_code->file("Panel.qml"),
+                               "import QtQuick 2.14\nText {\n"
+                               "    property int count: 2\n"
+                               "    text: qsTr(\"Load\") + qsTr(\"Saved %1 of %2\").arg(1).arg(2)\n"
+                               "    property string files: qsTr(\"%n file(s)\", \"\", count)\n}\n");
         testsupport::writeFile(s_code->file("notifications.cpp"),
                                "const char *text = QT_TRANSLATE_NOOP(\"Notifications\", \"Failed to load %1\");\n");
         s_extracted = new Catalogue(extractFromCode(LUPDATE, QString::fromStdString(s_code->path()), {"."}, "cpp,qml",
@@ -135,7 +155,8 @@ TEST_P(TranslationCheckOnFixture, ReportsEachFaultByFileContextAndText)
     testsupport::TempDir dir;
     testsupport::writeFile(dir.file("language_de_DE.ts"), tsFile(messages));
 
-    const QStringList found = problems(readCatalogue(QString::fromStdString(dir.file("language_de_DE.ts"))), *s_extracted);
+    const QStringList found =
+        problems(readCatalogue(QString::fromStdString(dir.file("language_de_DE.ts"))), *s_extracted);
     EXPECT_EQ(found, GetParam().expected) << found.join('\n').toStdString();
 }
 

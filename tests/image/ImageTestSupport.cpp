@@ -47,8 +47,7 @@ std::unique_ptr<TmpfsMount> TmpfsMount::mount(const std::string &folder, const s
     return std::unique_ptr<TmpfsMount>(new TmpfsMount(folder));
 }
 
-TmpfsMount::TmpfsMount(std::string folder)
-    : m_folder(std::move(folder))
+TmpfsMount::TmpfsMount(std::string folder) : m_folder(std::move(folder))
 {
 }
 

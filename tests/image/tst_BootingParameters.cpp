@@ -59,7 +59,9 @@ void PrintTo(const BootCase &c, std::ostream *out)
     *out << c.name;
 }
 
-void noChange(BootingParameters &) {}
+void noChange(BootingParameters &)
+{
+}
 
 const BootCase bootCases[] = {
     {"InteriorSpacingSurvivesIndentationDoesNot", "\nprompt  0\n   timeout 5\r", "  set  timeout=5\t", noChange,
@@ -69,7 +71,8 @@ const BootCase bootCases[] = {
      "", "quiet"},
     {"GrubDefaultNamesTheSelectedMode", legacyTwoModes,
      "set default=abc\nmenuentry 'Auto' --id=auto {\n  linuxefi /k quiet\n}", [](auto &p) { p.setSelectedMode(1); },
-     "default custom\nlabel auto\nmenu label Auto\nappend quiet\nlabel custom\nmenu label Custom [DEFAULT]\nappend quiet",
+     "default custom\nlabel auto\nmenu label Auto\nappend quiet\nlabel custom\nmenu label Custom [DEFAULT]\nappend "
+     "quiet",
      "set default=custom\nmenuentry 'Auto' --id=auto {\nlinuxefi /k quiet\n}", "quiet"},
     {"NoSelectionKeepsTheDefaultWord", legacyTwoModes, "set default=custom",
      [](auto &p) { p.setSelectedMode(std::nullopt); },
@@ -98,8 +101,9 @@ const BootCase bootCases[] = {
      "set default=custom\nmenuentry 'Custom [DEFAULT]' --id=custom {\n"
      "linuxefi /arch/boot/x86_64/vmlinuz-skv-linux quiet memtest=00\n}",
      "quiet memtest=00"},
-    {"GrubOptionsTakeTheLegacyValues", legacyCustom("append flr=10"), "set default=x\nmenuentry 'C' --id=custom {\n"
-                                                                       "linuxefi /k noapic flr=60 quiet\n}",
+    {"GrubOptionsTakeTheLegacyValues", legacyCustom("append flr=10"),
+     "set default=x\nmenuentry 'C' --id=custom {\n"
+     "linuxefi /k noapic flr=60 quiet\n}",
      noChange, legacyCustomWritten("append memtest=00 flr=10"),
      "set default=custom\nmenuentry 'C' --id=custom {\nlinuxefi /k memtest=00 flr=10  quiet\n}", "memtest=00 flr=10"},
     {"LabelWithParenthesesIsMarkedEverywhere",
@@ -122,13 +126,12 @@ const BootCase bootCases[] = {
      "default custom\nlabel custom\n  menu label Custom\n  append initrd=x  quiet", "", noChange,
      "default custom\nlabel custom\nmenu label Custom [DEFAULT]\nappend initrd=x  quiet", "", "initrd=x  quiet"},
     {"WithoutCustomEntryTheCommandLineCannotBeSet", "default auto\nlabel auto\nmenu label A\nappend quiet", "",
-     [](auto &p) { p.setCustomCommandLine("noapic"); }, "default auto\nlabel auto\nmenu label A [DEFAULT]\nappend quiet",
-     "", ""},
+     [](auto &p) { p.setCustomCommandLine("noapic"); },
+     "default auto\nlabel auto\nmenu label A [DEFAULT]\nappend quiet", "", ""},
 };
 
 class BootConfigurations : public ::testing::TestWithParam<BootCase>
-{
-};
+{};
 
 TEST_P(BootConfigurations, RebuildAsDocumented)
 {
@@ -145,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(BootingParameters, BootConfigurations, ::testing::Value
 
 TEST(BootingParameters, ReadsModesSelectionOptionsAndSizes)
 {
-    std::vector<unsigned char> legacy = bytes(legacyCustom("append quiet noapic nomodeset flr=forced intremap=off memtest=42"));
+    std::vector<unsigned char> legacy =
+        bytes(legacyCustom("append quiet noapic nomodeset flr=forced intremap=off memtest=42"));
     legacy.resize(legacy.size() + 100, 0);
     BootingParameters parameters(legacy, bytes(grubCustom));
     ASSERT_EQ(parameters.modes().size(), 1u);
@@ -225,8 +229,7 @@ const RebuildCase rebuildCases[] = {
 };
 
 class RebuildOfARebuild : public ::testing::TestWithParam<RebuildCase>
-{
-};
+{};
 
 TEST_P(RebuildOfARebuild, ChangesNothing)
 {
@@ -326,8 +329,7 @@ const ReadWholeCase readWholeCases[] = {
 };
 
 class BootConfigurationReadWhole : public ::testing::TestWithParam<ReadWholeCase>
-{
-};
+{};
 
 TEST_P(BootConfigurationReadWhole, OnlyWhenARebuildKeepsEveryOption)
 {

@@ -91,8 +91,7 @@ void PrintTo(const FailureCase &c, std::ostream *out)
 }
 
 class FlexLoadFailures : public FlexContainerTest, public ::testing::WithParamInterface<FailureCase>
-{
-};
+{};
 
 const FailureCase loadFailures[] = {
     {"InputOf320Bytes", [](auto &) { return block("", 321).substr(1); }, "Content too small"},
@@ -152,8 +151,7 @@ void PrintTo(const LoadCase &c, std::ostream *out)
 }
 
 class FlexLoads : public FlexContainerTest, public ::testing::WithParamInterface<LoadCase>
-{
-};
+{};
 
 const LoadCase loads[] = {
     {"SmallestBlock", [](auto &) { return block("", 321); }, true},
@@ -246,8 +244,7 @@ void PrintTo(const SaveFailureCase &c, std::ostream *out)
 }
 
 class FlexSaveFailures : public FlexContainerTest, public ::testing::WithParamInterface<SaveFailureCase>
-{
-};
+{};
 
 const SaveFailureCase saveFailures[] = {
     {"PayloadLargerThanTheRoom", block("", 1000), "random", 2000, "Flex Container: No room in the container to save"},
@@ -275,9 +272,10 @@ INSTANTIATE_TEST_SUITE_P(FlexContainer, FlexSaveFailures, ::testing::ValuesIn(sa
 
 TEST_F(FlexContainerTest, LoadsWhatGnuTarPackedAndGnuTarReadsWhatItSaves)
 {
-    shell("mkdir -p src/workflows && printf '{\"name\": \"wipe\"}' > src/workflows/wipe.vexlor"
-          " && printf 'cert' > src/tls_key_cert_user.p12"
-          " && chmod 0755 src/workflows && chmod 0640 src/workflows/wipe.vexlor && chmod 0600 src/tls_key_cert_user.p12");
+    shell(
+        "mkdir -p src/workflows && printf '{\"name\": \"wipe\"}' > src/workflows/wipe.vexlor"
+        " && printf 'cert' > src/tls_key_cert_user.p12"
+        " && chmod 0755 src/workflows && chmod 0640 src/workflows/wipe.vexlor && chmod 0600 src/tls_key_cert_user.p12");
     shell(shellQuote(imagetest::testDir() + "/make-flex-container.sh") + " src 16384 container.bin");
 
     FlexContainer container;
@@ -356,7 +354,8 @@ TEST_F(FlexContainerTest, CompressibleWorkflowLargerThanTheContainerLoadsAndSave
 // and entries packed anew keep their times, with no time stamp in the gzip header.
 TEST_F(FlexContainerTest, SaveWithoutEditsKeepsEveryByte)
 {
-    shell("mkdir -p src/workflows && printf '{}' > src/workflows/w.vexlor && touch -d 2001-02-03 src/workflows/w.vexlor");
+    shell(
+        "mkdir -p src/workflows && printf '{}' > src/workflows/w.vexlor && touch -d 2001-02-03 src/workflows/w.vexlor");
     shell(shellQuote(imagetest::testDir() + "/make-flex-container.sh") + " src 16384 container.bin");
     const std::vector<unsigned char> original = bytes(testsupport::readFile(dir.file("container.bin")));
     FlexContainer container;

@@ -15,8 +15,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <mutex>
 #include <linux/capability.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -39,16 +39,17 @@ std::string withFiller(const std::string &content)
 
 ino_t inodeOf(const std::string &path)
 {
-    struct stat status {};
+    struct stat status
+    {};
     return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
 // What a case does to the image after loading it.
 enum class Action {
-    Read,             // only reads
-    Set,              // setSectionData(key, `length` bytes of 'x', onlyIfFound = false)
-    SetIfFound,       // the same with onlyIfFound = true
-    SaveAsThenSet,    // saveAs("other.iso") unchanged, then Set and save()
+    Read,          // only reads
+    Set,           // setSectionData(key, `length` bytes of 'x', onlyIfFound = false)
+    SetIfFound,    // the same with onlyIfFound = true
+    SaveAsThenSet, // saveAs("other.iso") unchanged, then Set and save()
 };
 
 struct SectionCase
@@ -286,7 +287,8 @@ TEST_F(SectionLocation, EveryChunkIsReadOnceWithItsReach)
     std::sort(chunks.begin(), chunks.end());
     ASSERT_EQ(chunks.size(), (content.size() + imageReadChunk - 1) / imageReadChunk);
     for (size_t i = 0; i < chunks.size(); ++i)
-        EXPECT_EQ(chunks[i], std::make_pair(i * imageReadChunk, std::min<uint64_t>(content.size(), (i + 1) * imageReadChunk)));
+        EXPECT_EQ(chunks[i],
+                  std::make_pair(i * imageReadChunk, std::min<uint64_t>(content.size(), (i + 1) * imageReadChunk)));
     ASSERT_EQ(digests.size(), 10u);
     for (size_t i = 0; i < digests.size(); ++i) {
         const std::string piece = content.substr(i * imageReadPiece, imageReadPiece);
@@ -353,8 +355,8 @@ TEST_F(SectionLocation, SectionLargerThanAnyOfTheProductIsRefused)
 TEST_F(SectionLocation, UsesTheFirstOccurrenceOfEachMarker)
 {
     const std::string &end = *sectionMarkers().at(HYBRID_DATABASE).end;
-    auto image = load(markedSection(HYBRID_DATABASE, "first") + filler + markedSection(HYBRID_DATABASE, "second")
-                      + end);
+    auto image =
+        load(markedSection(HYBRID_DATABASE, "first") + filler + markedSection(HYBRID_DATABASE, "second") + end);
     EXPECT_EQ(text(image->sectionData(HYBRID_DATABASE)), "first");
 }
 
@@ -371,8 +373,9 @@ TEST_F(SectionLocation, FindsAdjacentAndOverlappingMarkersOfDifferentSections)
     // Every section back to back, the first marker at offset 0 and the last ending the file.
     std::string content;
     for (const auto &[key, markers] : sectionMarkers())
-        content += key == TORITO || key == UEFI ? markers.start + std::string(4096 - markers.start.size(), char('0' + key))
-                                                : markedSection(key, std::string(size_t(key), char('0' + key)));
+        content += key == TORITO || key == UEFI
+                       ? markers.start + std::string(4096 - markers.start.size(), char('0' + key))
+                       : markedSection(key, std::string(size_t(key), char('0' + key)));
     auto image = load(content);
     EXPECT_EQ(image->availableSections(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(text(image->sectionData(NETWORK_CERTIFICATE)), "333");
@@ -432,12 +435,12 @@ TEST_P(OpenFailures, ThrowInTheConstructorAndGiveNoImage)
     EXPECT_FALSE(createImage(path, {}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Image, OpenFailures,
-                         ::testing::Values(OpenFailureCase{"Missing", "missing.iso", "Invalid file name %s\r\n"},
-                                           OpenFailureCase{"Folder", "folder", "Regular file expected instead of %s\r\n"},
-                                           OpenFailureCase{"Device", "/dev/null",
-                                                           "Regular file expected instead of %s\r\n"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Image, OpenFailures,
+    ::testing::Values(OpenFailureCase{"Missing", "missing.iso", "Invalid file name %s\r\n"},
+                      OpenFailureCase{"Folder", "folder", "Regular file expected instead of %s\r\n"},
+                      OpenFailureCase{"Device", "/dev/null", "Regular file expected instead of %s\r\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // Root reads files whatever their permission bits through two capabilities; without
 // them the bits hold for root too. Capabilities belong to the thread, so the rest of the

@@ -1,19 +1,19 @@
 // Saving never destroys the only copy: failures leave the original file byte for byte.
 // Image's save, with failures injected through SaveHooks.
+#include "FileDescriptor.h"
 #include "Image.h"
 #include "ImageException.h"
-#include "FileDescriptor.h"
 #include "ImageTestSupport.h"
 #include "SaveHooks.h"
 #include "SectionKey.h"
 #include "TestSupport.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <csignal>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -21,8 +21,8 @@
 #include <sys/xattr.h>
 #include <system_error>
 #include <thread>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 using namespace orvik;
 using imagetest::bytes;
@@ -42,7 +42,8 @@ std::vector<std::string> folderEntries(const std::string &folder)
 
 mode_t permissionsOf(const std::string &path)
 {
-    struct stat status {};
+    struct stat status
+    {};
     ::stat(path.c_str(), &status);
     return status.st_mode & 07777;
 }
@@ -155,7 +156,8 @@ TEST_F(ImageSaving, ReplacesTheFileKeepingItsPermissionsAndLeavesNoTemporaryFile
     image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
     image->save();
 
-    EXPECT_EQ(testsupport::readFile(path), markedSection(HYBRID_DATABASE, std::string("new\0", 4)) + original.substr(original.size() - 4096));
+    EXPECT_EQ(testsupport::readFile(path),
+              markedSection(HYBRID_DATABASE, std::string("new\0", 4)) + original.substr(original.size() - 4096));
     EXPECT_EQ(permissionsOf(path), 0640u);
     EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"image.iso"});
 }
@@ -192,7 +194,8 @@ const FileChange fileChanges[] = {
     // A rewrite that put the old modification time back: only the content tells.
     {"RewrittenWithItsTimePutBack",
      [](const std::string &path, uint64_t size) {
-         struct stat before {};
+         struct stat before
+         {};
          ASSERT_EQ(::stat(path.c_str(), &before), 0);
          rewriteAt(path, size - 100, "another program's bytes");
          const timespec times[2] = {before.st_atim, before.st_mtim};
@@ -208,8 +211,7 @@ const FileChange fileChanges[] = {
 };
 
 class ChangedImageFile : public ImageSaving, public ::testing::WithParamInterface<FileChange>
-{
-};
+{};
 
 TEST_P(ChangedImageFile, IsNeitherCopiedNorWrittenInto)
 {
@@ -261,8 +263,7 @@ std::vector<ChangeDuringSave> changesDuringSave()
 }
 
 class ImageFileChangedDuringSave : public ImageSaving, public ::testing::WithParamInterface<ChangeDuringSave>
-{
-};
+{};
 
 TEST_P(ImageFileChangedDuringSave, FailsTheSaveAndLeavesBothFiles)
 {
@@ -283,7 +284,8 @@ TEST_P(ImageFileChangedDuringSave, FailsTheSaveAndLeavesBothFiles)
 INSTANTIATE_TEST_SUITE_P(ImageSaving, ImageFileChangedDuringSave, ::testing::ValuesIn(changesDuringSave()),
                          [](const auto &info) {
                              const ChangeDuringSave &c = info.param;
-                             return std::string(c.change.name) + (c.point == SavePoint::Copying ? "WhileCopying" : "OnceCopied")
+                             return std::string(c.change.name)
+                                    + (c.point == SavePoint::Copying ? "WhileCopying" : "OnceCopied")
                                     + (c.inPlace ? "InPlace" : "AsNewFile");
                          });
 
@@ -382,8 +384,7 @@ struct LastMomentSwap
 };
 
 class SwappedInAtTheLastMoment : public ImageSaving, public ::testing::WithParamInterface<LastMomentSwap>
-{
-};
+{};
 
 TEST_P(SwappedInAtTheLastMoment, IsNeitherReplacedNorWrittenThrough)
 {
@@ -393,7 +394,8 @@ TEST_P(SwappedInAtTheLastMoment, IsNeitherReplacedNorWrittenThrough)
     const std::string target = swap.inPlace ? path : dir.file("copy.iso");
     const std::string other = dir.file("other");
     testsupport::writeFile(other, "another program's file");
-    struct stat otherStatus {};
+    struct stat otherStatus
+    {};
     ASSERT_EQ(::stat(other.c_str(), &otherStatus), 0);
     const std::string moved = dir.file("moved.iso");
     {
@@ -401,8 +403,8 @@ TEST_P(SwappedInAtTheLastMoment, IsNeitherReplacedNorWrittenThrough)
             if (swap.inPlace) {
                 ASSERT_EQ(::rename(path.c_str(), moved.c_str()), 0);
             }
-            const int put = swap.link ? ::symlink(other.c_str(), target.c_str())
-                                      : ::rename(other.c_str(), target.c_str());
+            const int put =
+                swap.link ? ::symlink(other.c_str(), target.c_str()) : ::rename(other.c_str(), target.c_str());
             ASSERT_EQ(put, 0);
         });
         if (swap.inPlace)
@@ -412,7 +414,8 @@ TEST_P(SwappedInAtTheLastMoment, IsNeitherReplacedNorWrittenThrough)
     }
 
     const std::string otherNow = swap.link ? other : target;
-    struct stat otherNowStatus {};
+    struct stat otherNowStatus
+    {};
     ASSERT_EQ(::stat(otherNow.c_str(), &otherNowStatus), 0);
     EXPECT_EQ(otherNowStatus.st_ino, otherStatus.st_ino);
     EXPECT_EQ(testsupport::readFile(otherNow), "another program's file");
@@ -621,7 +624,8 @@ TEST_F(ImageSaving, InPlaceKeepsOwnerGroupModeAndExtendedAttributes)
     image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
     image->save();
 
-    struct stat saved {};
+    struct stat saved
+    {};
     ASSERT_EQ(::stat(path.c_str(), &saved), 0);
     EXPECT_EQ(saved.st_uid, 65534u);
     EXPECT_EQ(saved.st_gid, 65534u);
@@ -683,8 +687,7 @@ struct KillPoint
 };
 
 class KilledSave : public ImageSaving, public ::testing::WithParamInterface<KillPoint>
-{
-};
+{};
 
 TEST_P(KilledSave, LeavesNothingTheNextSaveKeeps)
 {
@@ -790,10 +793,11 @@ TEST_F(ImageSaving, LoadsWithFewerThreadsWhereNoMoreMayBeStarted)
 TEST_F(ImageSaving, LeavesBusErrorsToTheProcess)
 {
     const auto handler = [] {
-        struct sigaction action {};
+        struct sigaction action
+        {};
         ::sigaction(SIGBUS, nullptr, &action);
         return (action.sa_flags & SA_SIGINFO) ? reinterpret_cast<void *>(action.sa_sigaction)
-                                             : reinterpret_cast<void *>(action.sa_handler);
+                                              : reinterpret_cast<void *>(action.sa_handler);
     };
     void *const before = handler();
     auto image = makeImage(dir.path(), 4u << 20);

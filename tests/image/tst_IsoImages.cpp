@@ -31,7 +31,8 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = new testsupport::TempDir;
-        const auto made = runCommand(shellQuote(imagetest::testDir() + "/make-boot-iso.sh") + " " + shellQuote(s_dir->path()));
+        const auto made =
+            runCommand(shellQuote(imagetest::testDir() + "/make-boot-iso.sh") + " " + shellQuote(s_dir->path()));
         ASSERT_EQ(made.exitCode, 0) << "the test ISO could not be built";
     }
 
@@ -52,7 +53,8 @@ protected:
             if (!start)
                 continue;
             const uint64_t begin = *start + markers.start.size();
-            const auto end = markers.end ? imagetest::grepOffset(file, *markers.end) : begin + 4096 - markers.start.size();
+            const auto end =
+                markers.end ? imagetest::grepOffset(file, *markers.end) : begin + 4096 - markers.start.size();
             if (end)
                 ranges[key] = {begin, *end};
         }
@@ -181,8 +183,8 @@ TEST_F(IsoImage, SavedBootConfigurationReadsBackAndPassesGrub)
 
     // The El Torito copy is the real grub.cfg inside the EFI boot image's FAT file system.
     const std::string efi = dir.file("efiboot.img");
-    ASSERT_EQ(runCommand("xorriso -osirrox on -indev " + shellQuote(saved) + " -extract /efiboot.img "
-                         + shellQuote(efi) + " >/dev/null 2>&1")
+    ASSERT_EQ(runCommand("xorriso -osirrox on -indev " + shellQuote(saved) + " -extract /efiboot.img " + shellQuote(efi)
+                         + " >/dev/null 2>&1")
                   .exitCode,
               0);
     const std::string grubCfg = runCommand("mtype -i " + shellQuote(efi) + " ::/EFI/BOOT/grub.cfg").output;

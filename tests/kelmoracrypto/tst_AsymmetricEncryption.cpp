@@ -11,15 +11,15 @@
 
 #include <memory>
 
-using KelmoraCrypto::AsymmetricEncryption;
-using KelmoraCrypto::Data;
-using KelmoraCrypto::PrivateKey;
-using KelmoraCrypto::PublicKey;
 using cryptotest::bytesOf;
 using cryptotest::dataOf;
 using cryptotest::generatedKey;
 using cryptotest::openssl;
 using cryptotest::thrownText;
+using KelmoraCrypto::AsymmetricEncryption;
+using KelmoraCrypto::Data;
+using KelmoraCrypto::PrivateKey;
+using KelmoraCrypto::PublicKey;
 using testsupport::shellQuote;
 
 namespace {
@@ -41,8 +41,7 @@ struct Limit
 };
 
 class AsymmetricLimitTest : public testing::TestWithParam<Limit>
-{
-};
+{};
 
 TEST_P(AsymmetricLimitTest, largestPlaintextEncryptsAndOneMoreIsTooBig)
 {
@@ -75,11 +74,12 @@ TEST(AsymmetricEncryptionTest, oaepInteroperatesWithTheCommandLine)
     const std::string plaintext = cryptotest::randomBytes(32);
 
     const Data ours = encryptionWith(2048).encrypt(dataOf(plaintext));
-    EXPECT_EQ(openssl("pkeyutl -decrypt -inkey " + shellQuote(key.privatePemPath) + cryptotest::oaepSha1Options, bytesOf(ours)),
+    EXPECT_EQ(openssl("pkeyutl -decrypt -inkey " + shellQuote(key.privatePemPath) + cryptotest::oaepSha1Options,
+                      bytesOf(ours)),
               plaintext);
 
-    const std::string theirs =
-        openssl("pkeyutl -encrypt -pubin -inkey " + shellQuote(key.publicPemPath) + cryptotest::oaepSha1Options, plaintext);
+    const std::string theirs = openssl(
+        "pkeyutl -encrypt -pubin -inkey " + shellQuote(key.publicPemPath) + cryptotest::oaepSha1Options, plaintext);
     EXPECT_EQ(bytesOf(decryptionWith(2048).decrypt(dataOf(theirs))), plaintext);
 }
 

@@ -14,13 +14,13 @@
 #include <csignal>
 #include <unistd.h>
 
+using cryptotest::bytesOf;
+using cryptotest::generatedKey;
+using cryptotest::openssl;
 using KelmoraCrypto::AsymmetricKey;
 using KelmoraCrypto::PrivateKey;
 using KelmoraCrypto::PublicKey;
 using KelmoraCrypto::RsaKeyPair;
-using cryptotest::bytesOf;
-using cryptotest::generatedKey;
-using cryptotest::openssl;
 using testsupport::shellQuote;
 
 namespace {
@@ -40,13 +40,12 @@ std::string derOf(const AsymmetricKey &key, AsymmetricKey::DerWriter writeDer)
 std::string material(const AsymmetricKey &key)
 {
     return std::string(reinterpret_cast<const char *>(key.protectedKey()), key.protectedKeyLength())
-        + std::string(reinterpret_cast<const char *>(key.maskedAesKey()), AsymmetricKey::maskedAesKeyLength)
-        + std::string(reinterpret_cast<const char *>(key.maskedAesIv()), AsymmetricKey::maskedAesIvLength);
+           + std::string(reinterpret_cast<const char *>(key.maskedAesKey()), AsymmetricKey::maskedAesKeyLength)
+           + std::string(reinterpret_cast<const char *>(key.maskedAesIv()), AsymmetricKey::maskedAesIvLength);
 }
 
 class KeySizeTest : public testing::TestWithParam<int>
-{
-};
+{};
 
 TEST_P(KeySizeTest, pemKeysLoadWithTheModulusLength)
 {
@@ -126,8 +125,7 @@ struct Corruption
 };
 
 class CorruptMaterialTest : public testing::TestWithParam<Corruption>
-{
-};
+{};
 
 TEST_P(CorruptMaterialTest, adoptedMaterialThatDoesNotRebuildGivesSizeZero)
 {
@@ -159,8 +157,7 @@ struct RefusedPem
 };
 
 class PrivateKeyRefusesTest : public testing::TestWithParam<RefusedPem>
-{
-};
+{};
 
 TEST_P(PrivateKeyRefusesTest, couldNotLoadPem)
 {
@@ -183,27 +180,25 @@ std::string brokenPem()
     return "-----BEGIN PRIVATE KEY-----\nQUJD\n-----END PRIVATE KEY-----\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, PrivateKeyRefusesTest,
-    testing::Values(RefusedPem{"publicKey", [] { return generatedKey(2048).publicPem; }},
-                    RefusedPem{"rsaPublicKey", rsaPublicKeyPem}, RefusedPem{"empty", [] { return std::string(); }},
-                    RefusedPem{"notPem", notPem}, RefusedPem{"brokenPem", brokenPem}),
-    [](const testing::TestParamInfo<RefusedPem> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, PrivateKeyRefusesTest,
+                         testing::Values(RefusedPem{"publicKey", [] { return generatedKey(2048).publicPem; }},
+                                         RefusedPem{"rsaPublicKey", rsaPublicKeyPem},
+                                         RefusedPem{"empty", [] { return std::string(); }},
+                                         RefusedPem{"notPem", notPem}, RefusedPem{"brokenPem", brokenPem}),
+                         [](const testing::TestParamInfo<RefusedPem> &info) { return std::string(info.param.name); });
 
 class PublicKeyRefusesTest : public testing::TestWithParam<RefusedPem>
-{
-};
+{};
 
 TEST_P(PublicKeyRefusesTest, couldNotLoadPem)
 {
     EXPECT_EQ(cryptotest::thrownText([&] { PublicKey("productKey", GetParam().text()); }), "Could not load pem");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, PublicKeyRefusesTest,
-    testing::Values(RefusedPem{"privateKey", [] { return generatedKey(2048).privatePem; }},
-                    RefusedPem{"notPem", notPem}, RefusedPem{"brokenPem", brokenPem}),
-    [](const testing::TestParamInfo<RefusedPem> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, PublicKeyRefusesTest,
+                         testing::Values(RefusedPem{"privateKey", [] { return generatedKey(2048).privatePem; }},
+                                         RefusedPem{"notPem", notPem}, RefusedPem{"brokenPem", brokenPem}),
+                         [](const testing::TestParamInfo<RefusedPem> &info) { return std::string(info.param.name); });
 
 struct EncryptedForm
 {
@@ -212,8 +207,7 @@ struct EncryptedForm
 };
 
 class EncryptedPemTest : public testing::TestWithParam<EncryptedForm>
-{
-};
+{};
 
 // The child has no terminal and the right pass phrase waiting on standard
 // input: a load that asked for a pass phrase would read it and succeed, and
@@ -221,9 +215,8 @@ class EncryptedPemTest : public testing::TestWithParam<EncryptedForm>
 TEST_P(EncryptedPemTest, failsFastWithoutAskingForAPassPhrase)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string pem =
-        openssl(std::string(GetParam().command) + " -aes256 -passout pass:kelmora -in "
-                + shellQuote(generatedKey(2048).privatePemPath));
+    const std::string pem = openssl(std::string(GetParam().command) + " -aes256 -passout pass:kelmora -in "
+                                    + shellQuote(generatedKey(2048).privatePemPath));
     ASSERT_THAT(pem, testing::HasSubstr("ENCRYPTED"));
 
     EXPECT_EXIT(
@@ -236,14 +229,17 @@ TEST_P(EncryptedPemTest, failsFastWithoutAskingForAPassPhrase)
             dup2(passPhrase[0], STDIN_FILENO);
             alarm(10);
             _exit(cryptotest::thrownText([&] { PrivateKey("reportSignatureKey", pem); }) == "Could not load pem" ? 0
-                                                                                                             : 1);
+                                                                                                                 : 1);
         },
         testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EncryptedPemTest,
-                         testing::Values(EncryptedForm{"pkcs8", "pkey"}, EncryptedForm{"traditional", "rsa -traditional"}),
-                         [](const testing::TestParamInfo<EncryptedForm> &info) { return std::string(info.param.name); });
+                         testing::Values(EncryptedForm{"pkcs8", "pkey"},
+                                         EncryptedForm{"traditional", "rsa -traditional"}),
+                         [](const testing::TestParamInfo<EncryptedForm> &info) {
+                             return std::string(info.param.name);
+                         });
 
 class EcKeyTest : public testing::Test
 {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-using KelmoraCrypto::base64Decode;
-using KelmoraCrypto::base64Encode;
 using cryptotest::bytesOf;
 using cryptotest::dataOf;
+using KelmoraCrypto::base64Decode;
+using KelmoraCrypto::base64Encode;
 
 namespace {
 
@@ -47,8 +47,7 @@ struct DecodeCase
 };
 
 class Base64DecodeTest : public testing::TestWithParam<DecodeCase>
-{
-};
+{};
 
 TEST_P(Base64DecodeTest, decodesValidText)
 {
@@ -60,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Base64DecodeTest,
                                          DecodeCase{"QUJD", "ABC"}, DecodeCase{"+/+/", "\xfb\xff\xbf"}));
 
 class Base64RefusedTest : public testing::TestWithParam<std::string>
-{
-};
+{};
 
 TEST_P(Base64RefusedTest, refusesTextThatEncodingNeverWrites)
 {

@@ -9,10 +9,10 @@
 #include <memory>
 #include <utility>
 
-using KelmoraCrypto::Data;
-using KelmoraCrypto::ObfuscatedData;
 using cryptotest::bytesOf;
 using cryptotest::dataOf;
+using KelmoraCrypto::Data;
+using KelmoraCrypto::ObfuscatedData;
 
 namespace {
 
@@ -73,8 +73,7 @@ struct ResizeCase
 };
 
 class DataResizeTest : public testing::TestWithParam<ResizeCase>
-{
-};
+{};
 
 TEST_P(DataResizeTest, keepsTheLeadingBytes)
 {
@@ -86,8 +85,8 @@ TEST_P(DataResizeTest, keepsTheLeadingBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DataResizeTest,
-                         testing::Values(ResizeCase{16, "0123456789abcdef"}, ResizeCase{4, "0123"},
-                                         ResizeCase{0, ""}, ResizeCase{40, "0123456789abcdef"}));
+                         testing::Values(ResizeCase{16, "0123456789abcdef"}, ResizeCase{4, "0123"}, ResizeCase{0, ""},
+                                         ResizeCase{40, "0123456789abcdef"}));
 
 TEST(DataTest, resizingAnEmptyBufferAllocates)
 {
@@ -108,8 +107,7 @@ TEST(DataTest, randomizeFillsWithFreshBytes)
 }
 
 class ObfuscatedDataTest : public testing::TestWithParam<std::size_t>
-{
-};
+{};
 
 TEST_P(ObfuscatedDataTest, unwrapGivesTheValueBack)
 {

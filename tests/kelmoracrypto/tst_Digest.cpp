@@ -6,11 +6,11 @@
 
 #include <openssl/evp.h>
 
-using KelmoraCrypto::Data;
-using KelmoraCrypto::Digest;
 using cryptotest::bytesOf;
 using cryptotest::dataOf;
 using cryptotest::hexOf;
+using KelmoraCrypto::Data;
+using KelmoraCrypto::Digest;
 
 namespace {
 
@@ -21,8 +21,7 @@ struct Vector
 };
 
 class Sha256VectorTest : public testing::TestWithParam<Vector>
-{
-};
+{};
 
 // The published test vectors of FIPS 180-2 and NIST's examples.
 TEST_P(Sha256VectorTest, matchesThePublishedVector)
@@ -30,14 +29,14 @@ TEST_P(Sha256VectorTest, matchesThePublishedVector)
     EXPECT_EQ(hexOf(bytesOf(Digest::compute(dataOf(GetParam().message), EVP_sha256()))), GetParam().sha256);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fips180, Sha256VectorTest,
-    testing::Values(
-        Vector{"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
-        Vector{"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
-        Vector{"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-               "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
-        Vector{std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"}));
+INSTANTIATE_TEST_SUITE_P(Fips180, Sha256VectorTest,
+                         testing::Values(Vector{"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+                                         Vector{"abc",
+                                                "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+                                         Vector{"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+                                                "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+                                         Vector{std::string(1000000, 'a'),
+                                                "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"}));
 
 TEST(DigestTest, piecesGiveTheDigestOfTheWhole)
 {
@@ -69,7 +68,8 @@ TEST(DigestTest, sizeFollowsTheMethod)
 
 TEST(DigestTest, noMethodFailsAtInit)
 {
-    EXPECT_THAT(cryptotest::thrownText([] { Digest digest(nullptr); }), testing::StartsWith("Digest::reset init error "));
+    EXPECT_THAT(cryptotest::thrownText([] { Digest digest(nullptr); }),
+                testing::StartsWith("Digest::reset init error "));
 }
 
 } // namespace

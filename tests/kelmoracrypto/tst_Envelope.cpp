@@ -16,17 +16,17 @@
 
 #include <memory>
 
-using KelmoraCrypto::Data;
-using KelmoraCrypto::Envelope;
-using KelmoraCrypto::EnvelopeEncryption;
-using KelmoraCrypto::PrivateKey;
-using KelmoraCrypto::PublicKey;
 using cryptotest::bytesOf;
 using cryptotest::dataOf;
 using cryptotest::generatedKey;
 using cryptotest::hexOf;
 using cryptotest::openssl;
 using cryptotest::thrownText;
+using KelmoraCrypto::Data;
+using KelmoraCrypto::Envelope;
+using KelmoraCrypto::EnvelopeEncryption;
+using KelmoraCrypto::PrivateKey;
+using KelmoraCrypto::PublicKey;
 using testsupport::shellQuote;
 
 namespace {
@@ -53,13 +53,14 @@ TEST(EnvelopeTest, sealedTextOpensWithTheCommandLineAlone)
     ASSERT_GT(decoded.size(), 16u + 256u);
 
     const std::size_t ciphertextLength = decoded.size() - 16 - 256;
-    const std::string symmetricKey = openssl("pkeyutl -decrypt -inkey " + shellQuote(key.privatePemPath) + cryptotest::oaepSha1Options,
-                                             decoded.substr(ciphertextLength + 16));
+    const std::string symmetricKey =
+        openssl("pkeyutl -decrypt -inkey " + shellQuote(key.privatePemPath) + cryptotest::oaepSha1Options,
+                decoded.substr(ciphertextLength + 16));
     ASSERT_EQ(symmetricKey.size(), 32u);
-    EXPECT_EQ(openssl("enc -d -aes-256-cbc -K " + hexOf(symmetricKey) + " -iv "
-                          + hexOf(decoded.substr(ciphertextLength, 16)),
-                      decoded.substr(0, ciphertextLength)),
-              plaintext);
+    EXPECT_EQ(
+        openssl("enc -d -aes-256-cbc -K " + hexOf(symmetricKey) + " -iv " + hexOf(decoded.substr(ciphertextLength, 16)),
+                decoded.substr(0, ciphertextLength)),
+        plaintext);
 }
 
 TEST(EnvelopeTest, envelopeBuiltWithTheCommandLineOpens)
@@ -75,9 +76,9 @@ TEST(EnvelopeTest, envelopeBuiltWithTheCommandLineOpens)
     testsupport::writeFile(dir.file("key"), openssl("pkeyutl -encrypt -pubin -inkey " + shellQuote(key.publicPemPath)
                                                         + cryptotest::oaepSha1Options,
                                                     symmetricKey));
-    const testsupport::CommandResult text = testsupport::runCommand(
-        "cat " + shellQuote(dir.file("ciphertext")) + " " + shellQuote(dir.file("iv")) + " "
-        + shellQuote(dir.file("key")) + " | base64 -w0");
+    const testsupport::CommandResult text =
+        testsupport::runCommand("cat " + shellQuote(dir.file("ciphertext")) + " " + shellQuote(dir.file("iv")) + " "
+                                + shellQuote(dir.file("key")) + " | base64 -w0");
     ASSERT_EQ(text.exitCode, 0);
     EXPECT_EQ(openText(2048, text.output), plaintext);
 }
@@ -99,8 +100,7 @@ struct SizeCase
 };
 
 class EnvelopeSizeTest : public testing::TestWithParam<SizeCase>
-{
-};
+{};
 
 TEST_P(EnvelopeSizeTest, decodedSizeIsPaddedCiphertextPlusIvPlusKey)
 {
@@ -113,9 +113,8 @@ TEST_P(EnvelopeSizeTest, decodedSizeIsPaddedCiphertextPlusIvPlusKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, EnvelopeSizeTest,
-                         testing::Values(SizeCase{2048, 0}, SizeCase{2048, 1}, SizeCase{2048, 15},
-                                         SizeCase{2048, 16}, SizeCase{2048, 31}, SizeCase{2048, 300},
-                                         SizeCase{4096, 16}));
+                         testing::Values(SizeCase{2048, 0}, SizeCase{2048, 1}, SizeCase{2048, 15}, SizeCase{2048, 16},
+                                         SizeCase{2048, 31}, SizeCase{2048, 300}, SizeCase{4096, 16}));
 
 TEST(EnvelopeTest, parsingGivesBackTheSealedParts)
 {
@@ -156,8 +155,7 @@ struct TooSmallCase
 };
 
 class EnvelopeTooSmallTest : public testing::TestWithParam<TooSmallCase>
-{
-};
+{};
 
 TEST_P(EnvelopeTooSmallTest, leavesNoByteOfCiphertext)
 {
@@ -170,8 +168,8 @@ TEST_P(EnvelopeTooSmallTest, leavesNoByteOfCiphertext)
 INSTANTIATE_TEST_SUITE_P(Lengths, EnvelopeTooSmallTest,
                          testing::Values(TooSmallCase{272, 256, 16, 0}, TooSmallCase{275, 256, 16, 3},
                                          TooSmallCase{16, 0, 16, 0}, TooSmallCase{0, 0, 0, 0},
-                                         TooSmallCase{288, 300, 16, 0},
-                                         TooSmallCase{288, SIZE_MAX, 16, 0}, TooSmallCase{288, 16, SIZE_MAX - 8, 0}));
+                                         TooSmallCase{288, 300, 16, 0}, TooSmallCase{288, SIZE_MAX, 16, 0},
+                                         TooSmallCase{288, 16, SIZE_MAX - 8, 0}));
 
 TEST(EnvelopeTest, oneByteMoreLeavesOneByteOfCiphertext)
 {

@@ -24,12 +24,12 @@
 #include <unistd.h>
 #include <unordered_map>
 
-using KelmoraCrypto::Data;
-using KelmoraCrypto::Envelope;
-using KelmoraCrypto::ObfuscatedData;
 using cryptotest::bytesOf;
 using cryptotest::dataOf;
 using cryptotest::thrownText;
+using KelmoraCrypto::Data;
+using KelmoraCrypto::Envelope;
+using KelmoraCrypto::ObfuscatedData;
 
 namespace {
 
@@ -218,8 +218,7 @@ struct RandomUse
 };
 
 class RandomSourceFailureTest : public testing::TestWithParam<RandomUse>
-{
-};
+{};
 
 // In a fresh child process (the random generator must not exist yet), with
 // an unknown generator type so that every request for random bytes fails.
@@ -242,22 +241,21 @@ const unsigned char zeros[64] = {};
 
 INSTANTIATE_TEST_SUITE_P(
     Uses, RandomSourceFailureTest,
-    testing::Values(
-        RandomUse{"randomize", [](const std::string &) { Data(32).randomize(); },
-                  "Data::randomize random source error"},
-        RandomUse{"wrap", [](const std::string &) { ObfuscatedData(Data(32)); },
-                  "ObfuscatedData::wrap random source error"},
-        RandomUse{"keyProtection",
-                  [](const std::string &pem) { KelmoraCrypto::PrivateKey("reportSignatureKey", pem); },
-                  "Error in PrivateKey RAND_bytes for aeskey"},
-        RandomUse{"sealKey",
-                  [](const std::string &) {
-                      const KelmoraCrypto::EnvelopeEncryption encryption(
-                          std::make_shared<KelmoraCrypto::PublicKey>("productKey", zeros, 32, zeros, zeros),
-                          EVP_aes_256_cbc(), RSA_PKCS1_OAEP_PADDING);
-                      encryption.seal(dataOf("text"));
-                  },
-                  "Data::randomize random source error"}),
+    testing::Values(RandomUse{"randomize", [](const std::string &) { Data(32).randomize(); },
+                              "Data::randomize random source error"},
+                    RandomUse{"wrap", [](const std::string &) { ObfuscatedData(Data(32)); },
+                              "ObfuscatedData::wrap random source error"},
+                    RandomUse{"keyProtection",
+                              [](const std::string &pem) { KelmoraCrypto::PrivateKey("reportSignatureKey", pem); },
+                              "Error in PrivateKey RAND_bytes for aeskey"},
+                    RandomUse{"sealKey",
+                              [](const std::string &) {
+                                  const KelmoraCrypto::EnvelopeEncryption encryption(
+                                      std::make_shared<KelmoraCrypto::PublicKey>("productKey", zeros, 32, zeros, zeros),
+                                      EVP_aes_256_cbc(), RSA_PKCS1_OAEP_PADDING);
+                                  encryption.seal(dataOf("text"));
+                              },
+                              "Data::randomize random source error"}),
     [](const testing::TestParamInfo<RandomUse> &info) { return std::string(info.param.name); });
 
 } // namespace

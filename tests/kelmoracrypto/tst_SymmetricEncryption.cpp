@@ -6,13 +6,13 @@
 
 #include <openssl/evp.h>
 
-using KelmoraCrypto::Data;
-using KelmoraCrypto::ObfuscatedData;
-using KelmoraCrypto::SymmetricEncryption;
 using cryptotest::bytesOf;
 using cryptotest::dataOf;
 using cryptotest::hexOf;
 using cryptotest::openssl;
+using KelmoraCrypto::Data;
+using KelmoraCrypto::ObfuscatedData;
+using KelmoraCrypto::SymmetricEncryption;
 
 namespace {
 
@@ -33,8 +33,7 @@ SymmetricEncryption aes(const std::string &withKey = key)
 }
 
 class CiphertextSizeTest : public testing::TestWithParam<std::size_t>
-{
-};
+{};
 
 // PKCS#7 padding always adds, a whole block when the input fills its last one.
 TEST_P(CiphertextSizeTest, paddingFillsToTheNextBlockAndDecryptsBack)
@@ -90,8 +89,7 @@ struct DecryptFailure
 };
 
 class DecryptFailureTest : public testing::TestWithParam<DecryptFailure>
-{
-};
+{};
 
 // Fixed key, IV and text, so the final block under the wrong key is known not to check.
 TEST_P(DecryptFailureTest, reportsDecryptError)
@@ -103,14 +101,15 @@ TEST_P(DecryptFailureTest, reportsDecryptError)
               "SymmetricEncryption::decrypt() error");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DecryptFailureTest,
-    testing::Values(DecryptFailure{"wrongKey", std::string(32, 'k'), iv, std::string::npos},
-                    DecryptFailure{"shortKey", key.substr(0, 16), iv, std::string::npos},
-                    DecryptFailure{"shortIv", key, iv.substr(0, 8), std::string::npos},
-                    DecryptFailure{"partialBlock", key, iv, 20},
-                    DecryptFailure{"empty", key, iv, 0}),
-    [](const testing::TestParamInfo<DecryptFailure> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DecryptFailureTest,
+                         testing::Values(DecryptFailure{"wrongKey", std::string(32, 'k'), iv, std::string::npos},
+                                         DecryptFailure{"shortKey", key.substr(0, 16), iv, std::string::npos},
+                                         DecryptFailure{"shortIv", key, iv.substr(0, 8), std::string::npos},
+                                         DecryptFailure{"partialBlock", key, iv, 20},
+                                         DecryptFailure{"empty", key, iv, 0}),
+                         [](const testing::TestParamInfo<DecryptFailure> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(SymmetricEncryptionTest, keyOfTheWrongLengthFailsToEncrypt)
 {

@@ -5,7 +5,9 @@
 
 #include <utility>
 
-SignalLog::SignalLog(QObject *sender) : SignalLog(sender, *sender->metaObject()) {}
+SignalLog::SignalLog(QObject *sender) : SignalLog(sender, *sender->metaObject())
+{
+}
 
 SignalLog::SignalLog(QObject *sender, const QMetaObject &declaredBy)
 {

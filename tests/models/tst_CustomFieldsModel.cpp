@@ -37,8 +37,7 @@ struct ValueTextCase
 };
 
 class ValueText : public ::testing::TestWithParam<ValueTextCase>
-{
-};
+{};
 
 TEST_P(ValueText, ParsesForTheTypeAndWritesBackCanonically)
 {
@@ -52,10 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, ValueText,
     ::testing::Values(
         ValueTextCase{CFT_DROPDOWN, "a,b~,c", {{"a", false}, {"b", true}, {"c", false}}, "a,b~,c"},
-        ValueTextCase{CFT_DROPDOWN, "red,green,blue", {{"red", true}, {"green", false}, {"blue", false}},
-                      "red~,green,blue"},
-        ValueTextCase{CFT_DROPDOWN, "a,a~", {{"a", true}}, "a~"},
-        ValueTextCase{CFT_DROPDOWN, "", {{"", true}}, "~"},
+        ValueTextCase{
+            CFT_DROPDOWN, "red,green,blue", {{"red", true}, {"green", false}, {"blue", false}}, "red~,green,blue"},
+        ValueTextCase{CFT_DROPDOWN, "a,a~", {{"a", true}}, "a~"}, ValueTextCase{CFT_DROPDOWN, "", {{"", true}}, "~"},
         ValueTextCase{CFT_MULTIDROPDOWN, "x~,y~,z", {{"x", true}, {"y", true}, {"z", false}}, "x~,y~,z"},
         ValueTextCase{CFT_MULTIDROPDOWN, "p,q", {{"p", false}, {"q", false}}, "p,q"},
         ValueTextCase{CFT_INPUT, " first\nsecond\t ", {{"first second", false}}, "first second"}));
@@ -113,8 +111,7 @@ struct FlagsCase
 };
 
 class CustomFieldFlags : public CustomFields, public ::testing::WithParamInterface<FlagsCase>
-{
-};
+{};
 
 TEST_P(CustomFieldFlags, MarkRepeatedTitlesAndTheLastInvalidRow)
 {
@@ -131,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Titles, CustomFieldFlags,
                          ::testing::Values(FlagsCase{{"A", "B", "A"}, {true, false, true}, 2},
                                            FlagsCase{{"A", "", "A"}, {true, false, true}, 2},
                                            FlagsCase{{"A", "", "B"}, {false, false, false}, 1},
-                                           FlagsCase{{"a", "A"}, {false, false}, -1},
-                                           FlagsCase{{}, {}, -1}));
+                                           FlagsCase{{"a", "A"}, {false, false}, -1}, FlagsCase{{}, {}, -1}));
 
 TEST_F(CustomFields, BeforeASaveOnlyTheFirstFieldOfEachTitleStays)
 {
@@ -257,7 +253,8 @@ TEST_F(CustomFields, FiftyFieldsAddedEditedAndRemovedUnderTheTesters)
         model.setItemTitle(i, QStringLiteral("T%1").arg(i));
         model.setItemPerDrive(i, i % 2 == 0);
     }
-    QAbstractItemModelTester valuesTester(model.rowAt(49)->values(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester valuesTester(model.rowAt(49)->values(),
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(perDrive.rowCount(), 25);
     EXPECT_EQ(global.rowCount(), 25);
     EXPECT_EQ(all.rowCount(), 50);
@@ -311,7 +308,8 @@ std::vector<CustomField> uncanonicalList()
 std::vector<std::tuple<int, std::string, std::string, CustomField::Values, bool, bool, bool, std::string, std::string>>
 recordsOf(const std::vector<CustomField> &list)
 {
-    std::vector<std::tuple<int, std::string, std::string, CustomField::Values, bool, bool, bool, std::string, std::string>>
+    std::vector<
+        std::tuple<int, std::string, std::string, CustomField::Values, bool, bool, bool, std::string, std::string>>
         records;
     for (const CustomField &field : list)
         records.emplace_back(field.type.get(), field.fieldName, field.title, field.values, field.mandatory.get(),

@@ -18,8 +18,7 @@ struct CustomerField
 };
 
 class CustomerFields : public ::testing::TestWithParam<CustomerField>
-{
-};
+{};
 
 TEST_P(CustomerFields, StoresUtf8AndSignalsOnlyAChange)
 {
@@ -37,17 +36,16 @@ TEST_P(CustomerFields, StoresUtf8AndSignalsOnlyAChange)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, CustomerFields,
-    ::testing::Values(
-        CustomerField{"businessLocation", &CustomerData::businessLocation, &CustomerModel::setBusinessLocation,
-                      &CustomerModel::businessLocation},
-        CustomerField{"customerLicense", &CustomerData::customerLicense, &CustomerModel::setCustomerLicense,
-                      &CustomerModel::customerLicense},
-        CustomerField{"erasurePerson", &CustomerData::erasurePerson, &CustomerModel::setErasurePerson,
-                      &CustomerModel::erasurePerson},
-        CustomerField{"erasureProvider", &CustomerData::erasureProvider, &CustomerModel::setErasureProvider,
-                      &CustomerModel::erasureProvider},
-        CustomerField{"businessName", &CustomerData::businessName, &CustomerModel::setBusinessName,
-                      &CustomerModel::businessName}),
+    ::testing::Values(CustomerField{"businessLocation", &CustomerData::businessLocation,
+                                    &CustomerModel::setBusinessLocation, &CustomerModel::businessLocation},
+                      CustomerField{"customerLicense", &CustomerData::customerLicense,
+                                    &CustomerModel::setCustomerLicense, &CustomerModel::customerLicense},
+                      CustomerField{"erasurePerson", &CustomerData::erasurePerson, &CustomerModel::setErasurePerson,
+                                    &CustomerModel::erasurePerson},
+                      CustomerField{"erasureProvider", &CustomerData::erasureProvider,
+                                    &CustomerModel::setErasureProvider, &CustomerModel::erasureProvider},
+                      CustomerField{"businessName", &CustomerData::businessName, &CustomerModel::setBusinessName,
+                                    &CustomerModel::businessName}),
     [](const auto &info) { return info.param.name; });
 
 TEST(Customer, NotifiesEveryFieldInOrderFromTheBoundSection)
@@ -64,8 +62,9 @@ TEST(Customer, NotifiesEveryFieldInOrderFromTheBoundSection)
     SignalLog log(&model);
 
     model.notifyAll();
-    EXPECT_EQ(log.take(), (Log{"businessLocationChanged(Oslo)", "customerLicenseChanged(ACME)", "erasurePersonChanged(Kari)",
-                               "erasureProviderChanged(Wipe AS)", "businessNameChanged(Shop)"}));
+    EXPECT_EQ(log.take(),
+              (Log{"businessLocationChanged(Oslo)", "customerLicenseChanged(ACME)", "erasurePersonChanged(Kari)",
+                   "erasureProviderChanged(Wipe AS)", "businessNameChanged(Shop)"}));
 }
 
 } // namespace

@@ -38,9 +38,9 @@ std::unique_ptr<orvik::ImagePreferences> document(const std::string &sections = 
 // The models of one document, each with its signal log.
 struct DeviceModels
 {
-    std::unique_ptr<orvik::ImagePreferences> doc = document(
-        "<external_device_service><port>8080</port><https_port>8443</https_port></external_device_service>"
-        "<hotplug><timeout>45</timeout></hotplug><fingerprint><location>4096</location></fingerprint>");
+    std::unique_ptr<orvik::ImagePreferences> doc =
+        document("<external_device_service><port>8080</port><https_port>8443</https_port></external_device_service>"
+                 "<hotplug><timeout>45</timeout></hotplug><fingerprint><location>4096</location></fingerprint>");
     ExternalDeviceServiceModel service{&doc->externalDeviceService};
     HotplugModel hotplug{&doc->hotplug};
     FingerprintModel fingerprint{&doc->fingerprint};
@@ -64,8 +64,7 @@ struct ClampCase
 };
 
 class ClampedNumbers : public ::testing::TestWithParam<ClampCase>
-{
-};
+{};
 
 TEST_P(ClampedNumbers, StoreTheClampedValueAndAnnounceItEveryTime)
 {
@@ -126,7 +125,8 @@ TEST(DeviceOptionResets, ReannounceTheStoredValueOnly)
     m.service.resetHttpsPort();
     m.hotplug.resetTimeout();
     m.fingerprint.resetLocation();
-    EXPECT_EQ(m.take(), (Log{"portChanged(8080)", "httpsPortChanged(8443)", "timeoutChanged(45)", "locationChanged(4096)"}));
+    EXPECT_EQ(m.take(),
+              (Log{"portChanged(8080)", "httpsPortChanged(8443)", "timeoutChanged(45)", "locationChanged(4096)"}));
     EXPECT_EQ(m.doc->externalDeviceService.port, 8080u);
 }
 
@@ -160,8 +160,7 @@ struct LocationText
 };
 
 class FingerprintLocationText : public ::testing::TestWithParam<LocationText>
-{
-};
+{};
 
 TEST_P(FingerprintLocationText, IsJudgedAgainstTheCurrentRange)
 {
@@ -172,14 +171,12 @@ TEST_P(FingerprintLocationText, IsJudgedAgainstTheCurrentRange)
     EXPECT_EQ(model.greaterThanMaxLocation(c.text), c.aboveMaximum);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FingerprintLocationText,
-                         ::testing::Values(LocationText{"1000000000000", false, false, true},
-                                           LocationText{"999999999999", false, false, false},
-                                           LocationText{"199", true, true, false},
-                                           LocationText{"200", true, false, false},
-                                           LocationText{"abc", true, true, false},
-                                           LocationText{"abc", false, false, false},
-                                           LocationText{"", true, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FingerprintLocationText,
+    ::testing::Values(LocationText{"1000000000000", false, false, true},
+                      LocationText{"999999999999", false, false, false}, LocationText{"199", true, true, false},
+                      LocationText{"200", true, false, false}, LocationText{"abc", true, true, false},
+                      LocationText{"abc", false, false, false}, LocationText{"", true, true, false}));
 
 TEST(FingerprintNotifyAll, AnnouncesSwitchMinimumThenLocation)
 {
@@ -214,8 +211,7 @@ SwitchCase switchCase(const char *name, Section orvik::ImagePreferences::*sectio
 }
 
 class EnabledSwitch : public ::testing::TestWithParam<SwitchCase>
-{
-};
+{};
 
 TEST_P(EnabledSwitch, ReachesTheModelOnceFromTheSetterAndFromTheBoundSectionOnly)
 {
@@ -263,8 +259,7 @@ std::function<std::unique_ptr<QObject>(orvik::ImagePreferences &)> maker(Section
 }
 
 class PlainFlags : public ::testing::TestWithParam<FlagCase>
-{
-};
+{};
 
 TEST_P(PlainFlags, AreStoredAndAnnouncedOnChangeOnly)
 {
@@ -284,21 +279,21 @@ TEST_P(PlainFlags, AreStoredAndAnnouncedOnChangeOnly)
 using orvik::ImagePreferences;
 INSTANTIATE_TEST_SUITE_P(
     Flags, PlainFlags,
-    ::testing::Values(
-        FlagCase{"AfterBoot", [](ImagePreferences &d) -> bool & { return d.cdEject.afterBoot; },
-                 maker<CdEjectModel>(&ImagePreferences::cdEject), "afterBoot"},
-        FlagCase{"AfterErasure", [](ImagePreferences &d) -> bool & { return d.cdEject.afterErasure; },
-                 maker<CdEjectModel>(&ImagePreferences::cdEject), "afterErasure"},
-        FlagCase{"AfterReport", [](ImagePreferences &d) -> bool & { return d.cdEject.afterReport; },
-                 maker<CdEjectModel>(&ImagePreferences::cdEject), "afterReport"},
-        FlagCase{"AtShutdown", [](ImagePreferences &d) -> bool & { return d.cdEject.atShutdown; },
-                 maker<CdEjectModel>(&ImagePreferences::cdEject), "atShutdown"},
-        FlagCase{"PersistentSoftware",
-                 [](ImagePreferences &d) -> bool & { return d.deviceEnrollmentDetection.persistentSoftware; },
-                 maker<DeviceEnrollmentDetectionModel>(&ImagePreferences::deviceEnrollmentDetection),
-                 "persistentSoftwareEnabled"},
-        FlagCase{"Passthrough", [](ImagePreferences &d) -> bool & { return d.raid.enablePassthrough; },
-                 maker<RaidModel>(&ImagePreferences::raid), "enablePassthrough"}),
+    ::testing::Values(FlagCase{"AfterBoot", [](ImagePreferences &d) -> bool & { return d.cdEject.afterBoot; },
+                               maker<CdEjectModel>(&ImagePreferences::cdEject), "afterBoot"},
+                      FlagCase{"AfterErasure", [](ImagePreferences &d) -> bool & { return d.cdEject.afterErasure; },
+                               maker<CdEjectModel>(&ImagePreferences::cdEject), "afterErasure"},
+                      FlagCase{"AfterReport", [](ImagePreferences &d) -> bool & { return d.cdEject.afterReport; },
+                               maker<CdEjectModel>(&ImagePreferences::cdEject), "afterReport"},
+                      FlagCase{"AtShutdown", [](ImagePreferences &d) -> bool & { return d.cdEject.atShutdown; },
+                               maker<CdEjectModel>(&ImagePreferences::cdEject), "atShutdown"},
+                      FlagCase{
+                          "PersistentSoftware",
+                          [](ImagePreferences &d) -> bool & { return d.deviceEnrollmentDetection.persistentSoftware; },
+                          maker<DeviceEnrollmentDetectionModel>(&ImagePreferences::deviceEnrollmentDetection),
+                          "persistentSoftwareEnabled"},
+                      FlagCase{"Passthrough", [](ImagePreferences &d) -> bool & { return d.raid.enablePassthrough; },
+                               maker<RaidModel>(&ImagePreferences::raid), "enablePassthrough"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The logical disks are hidden by the document's rules too; the model hears
@@ -322,8 +317,7 @@ struct FileSystemCase
 };
 
 class FileSystemChoice : public ::testing::TestWithParam<FileSystemCase>
-{
-};
+{};
 
 // A number that names no file system is refused: the document would write it
 // as "Unknown". The refusal re-announces the stored choice so a combo snaps back.
@@ -340,19 +334,19 @@ TEST_P(FileSystemChoice, TakesOnlyTheThreeFileSystems)
 
 INSTANTIATE_TEST_SUITE_P(Types, FileSystemChoice,
                          ::testing::Values(FileSystemCase{2, 2, {"fsTypeChanged(2)"}},
-                                           FileSystemCase{0, 0, {"fsTypeChanged(0)"}},
-                                           FileSystemCase{1, 1, {}},
+                                           FileSystemCase{0, 0, {"fsTypeChanged(0)"}}, FileSystemCase{1, 1, {}},
                                            FileSystemCase{3, 1, {"fsTypeChanged(1)"}},
                                            FileSystemCase{static_cast<quint32>(-1), 1, {"fsTypeChanged(1)"}}));
 
 TEST(DeviceOptionNotifyAll, AnnouncesEveryPropertyInTableOrder)
 {
-    auto doc = document("<cd_eject><after_boot>true</after_boot></cd_eject>"
-                        "<external_device_service><port>8080</port><https_port>8443</https_port></external_device_service>"
-                        "<hotplug><timeout>45</timeout></hotplug><format_disk><type>ntfs</type></format_disk>"
-                        "<raid><enable_passthrough>true</enable_passthrough></raid>"
-                        "<device_enrollment_detection><persistent_software>true</persistent_software>"
-                        "</device_enrollment_detection>");
+    auto doc =
+        document("<cd_eject><after_boot>true</after_boot></cd_eject>"
+                 "<external_device_service><port>8080</port><https_port>8443</https_port></external_device_service>"
+                 "<hotplug><timeout>45</timeout></hotplug><format_disk><type>ntfs</type></format_disk>"
+                 "<raid><enable_passthrough>true</enable_passthrough></raid>"
+                 "<device_enrollment_detection><persistent_software>true</persistent_software>"
+                 "</device_enrollment_detection>");
     CdEjectModel cdEject(&doc->cdEject);
     ExternalDeviceServiceModel service(&doc->externalDeviceService);
     HotplugModel hotplug(&doc->hotplug);
@@ -360,9 +354,9 @@ TEST(DeviceOptionNotifyAll, AnnouncesEveryPropertyInTableOrder)
     RaidModel raid(&doc->raid);
     DeviceEnrollmentDetectionModel enrollment(&doc->deviceEnrollmentDetection);
     const std::pair<QObject *, std::function<void()>> models[] = {
-        {&cdEject, [&] { cdEject.notifyAll(); }},       {&service, [&] { service.notifyAll(); }},
-        {&hotplug, [&] { hotplug.notifyAll(); }},       {&formatDisk, [&] { formatDisk.notifyAll(); }},
-        {&raid, [&] { raid.notifyAll(); }},             {&enrollment, [&] { enrollment.notifyAll(); }}};
+        {&cdEject, [&] { cdEject.notifyAll(); }}, {&service, [&] { service.notifyAll(); }},
+        {&hotplug, [&] { hotplug.notifyAll(); }}, {&formatDisk, [&] { formatDisk.notifyAll(); }},
+        {&raid, [&] { raid.notifyAll(); }},       {&enrollment, [&] { enrollment.notifyAll(); }}};
     Log all;
     for (const auto &[model, notify] : models) {
         SignalLog log(model);

@@ -31,8 +31,7 @@ TEST(EncryptableStringText, AnEncryptedValueShowsEmptyTextAndAPlainOneItsText)
 }
 
 class EncryptableStringNewText : public ::testing::TestWithParam<const char *>
-{
-};
+{};
 
 TEST_P(EncryptableStringNewText, ReplacesTheCiphertextWithPlainTextAndClearsTheFlag)
 {

@@ -33,8 +33,7 @@ struct ThresholdCase
 };
 
 class ErasureThresholds : public ::testing::TestWithParam<ThresholdCase>
-{
-};
+{};
 
 // The signal carries the stored number in every case, so a field that showed
 // an out-of-range number is corrected, and writing the stored number still
@@ -63,22 +62,16 @@ const auto timeout = [](ErasureModel &m) { return m.failOnTimeout(); };
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, ErasureThresholds,
-    ::testing::Values(ThresholdCase{"RemappedZero", remapped, 0, 0},
-                      ThresholdCase{"RemappedNegative", remapped, -1, 0},
-                      ThresholdCase{"RemappedLargestSigned", remapped, 2147483647, 2147483647},
-                      ThresholdCase{"RemappedPastSigned", remapped, 2147483648LL, 2147483647},
-                      ThresholdCase{"WriteErrorsZero", writeErrors, 0, 1},
-                      ThresholdCase{"WriteErrors5000", writeErrors, 5000, 1000},
-                      ThresholdCase{"WriteErrorsInside", writeErrors, 7, 7},
-                      ThresholdCase{"ReadErrorsZero", readErrors, 0, 1},
-                      ThresholdCase{"ReadErrors5000", readErrors, 5000, 1000},
-                      ThresholdCase{"ReadErrorsNegative", readErrors, -5, 1},
-                      ThresholdCase{"LowSpeedZero", lowSpeed, 0, 1},
-                      ThresholdCase{"LowSpeedPastLimit", lowSpeed, 10001, 10000},
-                      ThresholdCase{"LowSpeedLimit", lowSpeed, 10000, 10000},
-                      ThresholdCase{"TimeoutZero", timeout, 0, 1},
-                      ThresholdCase{"TimeoutPastAYear", timeout, 8761, 8760},
-                      ThresholdCase{"TimeoutAYear", timeout, 8760, 8760}),
+    ::testing::Values(
+        ThresholdCase{"RemappedZero", remapped, 0, 0}, ThresholdCase{"RemappedNegative", remapped, -1, 0},
+        ThresholdCase{"RemappedLargestSigned", remapped, 2147483647, 2147483647},
+        ThresholdCase{"RemappedPastSigned", remapped, 2147483648LL, 2147483647},
+        ThresholdCase{"WriteErrorsZero", writeErrors, 0, 1}, ThresholdCase{"WriteErrors5000", writeErrors, 5000, 1000},
+        ThresholdCase{"WriteErrorsInside", writeErrors, 7, 7}, ThresholdCase{"ReadErrorsZero", readErrors, 0, 1},
+        ThresholdCase{"ReadErrors5000", readErrors, 5000, 1000}, ThresholdCase{"ReadErrorsNegative", readErrors, -5, 1},
+        ThresholdCase{"LowSpeedZero", lowSpeed, 0, 1}, ThresholdCase{"LowSpeedPastLimit", lowSpeed, 10001, 10000},
+        ThresholdCase{"LowSpeedLimit", lowSpeed, 10000, 10000}, ThresholdCase{"TimeoutZero", timeout, 0, 1},
+        ThresholdCase{"TimeoutPastAYear", timeout, 8761, 8760}, ThresholdCase{"TimeoutAYear", timeout, 8760, 8760}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ErasureThresholdLimits, ComeFromTheSection)
@@ -86,8 +79,10 @@ TEST(ErasureThresholdLimits, ComeFromTheSection)
     ErasureData section;
     ErasureModel model(&section);
     const std::pair<ThresholdBoolModel *, std::pair<unsigned, unsigned>> limits[] = {
-        {model.remapped(), {0, 2147483647}},      {model.failOnErasureErrors(), {1, 1000}},
-        {model.failOnReadErrors(), {1, 1000}},    {model.failOnLowErasureSpeed(), {1, 10000}},
+        {model.remapped(), {0, 2147483647}},
+        {model.failOnErasureErrors(), {1, 1000}},
+        {model.failOnReadErrors(), {1, 1000}},
+        {model.failOnLowErasureSpeed(), {1, 10000}},
         {model.failOnTimeout(), {1, 8760}}};
     for (const auto &[threshold, range] : limits) {
         EXPECT_EQ(threshold->minThreshold(), range.first);
@@ -145,15 +140,16 @@ TEST(ErasureRules, DocumentChangesOfARuleReachQmlAfterEveryBind)
     SignalLog log(&model);
     second.enforcedRules[1].enabled.set(true);
     second.enforcedRules[0].allowEditing.set(false);
-    EXPECT_EQ(log.take(), (QStringList{"fallbackNistStandardRuleChanged(true)",
-                                       "allowEnforcedStandardRuleEditingChanged(false)"}));
+    EXPECT_EQ(log.take(),
+              (QStringList{"fallbackNistStandardRuleChanged(true)", "allowEnforcedStandardRuleEditingChanged(false)"}));
 }
 
 TEST(ErasureAction, UnknownTextsReadAsInterruptAndUnknownValuesStoreNoText)
 {
-    const std::pair<std::string, ErasureModel::ActionIfNotPossible> reads[] = {
-        {"interrupt", ErasureModel::Interrupt}, {"fail", ErasureModel::Fail}, {"halt", ErasureModel::Interrupt},
-        {"", ErasureModel::Interrupt}};
+    const std::pair<std::string, ErasureModel::ActionIfNotPossible> reads[] = {{"interrupt", ErasureModel::Interrupt},
+                                                                               {"fail", ErasureModel::Fail},
+                                                                               {"halt", ErasureModel::Interrupt},
+                                                                               {"", ErasureModel::Interrupt}};
     for (const auto &[text, action] : reads) {
         ErasureData section;
         section.actionIfNotPossible = text;
@@ -188,9 +184,9 @@ TEST(ErasureOptions, PlainSettersCompareFirstAndSelfTestIgnoresNoChoice)
     model.setVerification(40);
     EXPECT_EQ(section.driveSelfTest.type, 3u);
     EXPECT_EQ(section.verification, 40u);
-    EXPECT_EQ(log.take(), (QStringList{"removeHiddenAreasChanged(true)", "useWriteSameChanged()",
-                                       "driveSelfTestTypeChanged(3)", "maxSimultaneousErasuresChanged(3)",
-                                       "verificationChanged(40)"}));
+    EXPECT_EQ(log.take(),
+              (QStringList{"removeHiddenAreasChanged(true)", "useWriteSameChanged()", "driveSelfTestTypeChanged(3)",
+                           "maxSimultaneousErasuresChanged(3)", "verificationChanged(40)"}));
     model.resetVerification();
     EXPECT_EQ(log.take(), QStringList{"verificationChanged(40)"});
 }
@@ -216,16 +212,16 @@ TEST(ErasureRefresh, AnnouncesLimitsBeforeValuesInsidePendingSettings)
     QObject::connect(&model, &ErasureModel::removeHiddenAreasChanged, recordPending("hidden"));
 
     model.notifyAll();
-    EXPECT_EQ(log.take(), (QStringList{"driveSelfTestTypeChanged(0)", "removeHiddenAreasChanged(false)",
-                                       "preserveRecoveryPartitionChanged(false)", "storeErasureProgressChanged(false)",
-                                       "actionIfNotPossibleChanged()", "failOnRemappedSectorsChanged(false)",
-                                       "failOnFailedSelfTestChanged(false)", "enforcedStandardRuleChanged(false)",
-                                       "allowEnforcedStandardRuleEditingChanged(true)",
-                                       "fallbackNistStandardRuleChanged(false)",
-                                       "allowFallbackNistStandardRuleEditingChanged(true)", "useWriteSameChanged()",
-                                       "pendingSettingsChanged(true)", "maxMaxSimultaneousErasuresChanged(8)",
-                                       "maxSimultaneousErasuresChanged(6)", "minVerificationChanged(20)",
-                                       "verificationChanged(30)", "pendingSettingsChanged(false)"}));
+    EXPECT_EQ(log.take(),
+              (QStringList{"driveSelfTestTypeChanged(0)", "removeHiddenAreasChanged(false)",
+                           "preserveRecoveryPartitionChanged(false)", "storeErasureProgressChanged(false)",
+                           "actionIfNotPossibleChanged()", "failOnRemappedSectorsChanged(false)",
+                           "failOnFailedSelfTestChanged(false)", "enforcedStandardRuleChanged(false)",
+                           "allowEnforcedStandardRuleEditingChanged(true)", "fallbackNistStandardRuleChanged(false)",
+                           "allowFallbackNistStandardRuleEditingChanged(true)", "useWriteSameChanged()",
+                           "pendingSettingsChanged(true)", "maxMaxSimultaneousErasuresChanged(8)",
+                           "maxSimultaneousErasuresChanged(6)", "minVerificationChanged(20)", "verificationChanged(30)",
+                           "pendingSettingsChanged(false)"}));
     EXPECT_EQ(pendingWhenSent, (QStringList{"hidden:0", "limit:1", "verification:1"}));
     EXPECT_FALSE(model.pendingSettings());
 }

@@ -68,8 +68,7 @@ TEST(ErasureConsoleTypes, ACurrentTypeThatBecomesRestrictedHasNoIndexUntilTheTyp
 }
 
 class ErasureConsoleIndexOutsideTheList : public ::testing::TestWithParam<int>
-{
-};
+{};
 
 TEST_P(ErasureConsoleIndexOutsideTheList, ChangesNothing)
 {
@@ -104,8 +103,7 @@ struct TimeoutCase
 };
 
 class ScreensaverTimeout : public ::testing::TestWithParam<TimeoutCase>
-{
-};
+{};
 
 // 0 switches the screensaver off; any other time lies in 5 .. 86400. The
 // field is told the stored time in every case, corrected or not.
@@ -123,9 +121,8 @@ TEST_P(ScreensaverTimeout, IsZeroOrClampedAndAlwaysSignalled)
 
 INSTANTIATE_TEST_SUITE_P(Table, ScreensaverTimeout,
                          ::testing::Values(TimeoutCase{0, 0}, TimeoutCase{1, 5}, TimeoutCase{3, 5}, TimeoutCase{5, 5},
-                                           TimeoutCase{300, 300}, TimeoutCase{86400, 86400},
-                                           TimeoutCase{86401, 86400}, TimeoutCase{100000, 86400},
-                                           TimeoutCase{4294967295u, 86400}));
+                                           TimeoutCase{300, 300}, TimeoutCase{86400, 86400}, TimeoutCase{86401, 86400},
+                                           TimeoutCase{100000, 86400}, TimeoutCase{4294967295u, 86400}));
 
 TEST(ScreensaverTimeoutRepeat, TheSameTimeTwiceSignalsTwiceAndResetReEmits)
 {
@@ -182,8 +179,7 @@ TEST(GuiSettingsErasureView, AWriteStoresTheViewWithoutASignalAndNotifyAllAnnoun
 }
 
 class GuiSettingsErasureViewOutOfRange : public ::testing::TestWithParam<int>
-{
-};
+{};
 
 // A number with no view would be written as "Unknown".
 TEST_P(GuiSettingsErasureViewOutOfRange, IsRefused)
@@ -259,13 +255,13 @@ TEST(GuiSettingsNotifyAll, SubModelsFirstThenTheGuisOwnPropertiesInOrder)
     SignalLog dialog(model.tpmClear(), ProceedDialogModel::staticMetaObject);
 
     model.notifyAll();
-    EXPECT_EQ(own.take(), (Log{"showRemovableDevicesChanged(false)", "showCustomerChanged(false)",
-                               "showOperatorChanged(false)", "showPartitionsChanged(false)",
-                               "hexviewerAutostartChanged(false)", "mcMonitorChanged(false)",
-                               "driveSelectPercentChanged(5)", "scaleFactorChanged(100)", "erasureViewIdxChanged(-1)",
-                               "soundLevelChanged(70)"}));
-    EXPECT_EQ(console.take(), (Log{"autoconnectChanged(false)", "typesChanged([" + local + "," + mc + "," + jobspec
-                                       + "," + combined + "])",
+    EXPECT_EQ(own.take(),
+              (Log{"showRemovableDevicesChanged(false)", "showCustomerChanged(false)", "showOperatorChanged(false)",
+                   "showPartitionsChanged(false)", "hexviewerAutostartChanged(false)", "mcMonitorChanged(false)",
+                   "driveSelectPercentChanged(5)", "scaleFactorChanged(100)", "erasureViewIdxChanged(-1)",
+                   "soundLevelChanged(70)"}));
+    EXPECT_EQ(console.take(), (Log{"autoconnectChanged(false)",
+                                   "typesChanged([" + local + "," + mc + "," + jobspec + "," + combined + "])",
                                    "selectedTypeIdChanged(0)", "selectedTypeIdxChanged(0)"}));
     EXPECT_EQ(dialog.take(),
               (Log{"timeoutEnabledChanged(false)", "timeoutChanged(0)", "defaultFocusOnProceedChanged(false)"}));

@@ -110,8 +110,8 @@ struct SubTestEdit
 {
     const char *name;
     bool keepOneSubTest;
-    const char *before;   // the sub-tests set, as the document writes them
-    const char *edit;     // "w-" clears write, "R+" sets read, ...
+    const char *before; // the sub-tests set, as the document writes them
+    const char *edit;   // "w-" clears write, "R+" sets read, ...
     const char *after;
     Log log;
 };
@@ -130,8 +130,7 @@ std::string letters(const HardwareTestParamsEx &test)
 }
 
 class HdwTestSubTests : public ::testing::TestWithParam<SubTestEdit>
-{
-};
+{};
 
 TEST_P(HdwTestSubTests, Edit)
 {
@@ -144,9 +143,15 @@ TEST_P(HdwTestSubTests, Edit)
     const std::string edit = c.edit;
     const bool on = edit[1] == '+';
     switch (edit[0]) {
-    case 'W': model.setWriteTestEnabled(on); break;
-    case 'R': model.setReadTestEnabled(on); break;
-    default: model.setBlankTestEnabled(on); break;
+    case 'W':
+        model.setWriteTestEnabled(on);
+        break;
+    case 'R':
+        model.setReadTestEnabled(on);
+        break;
+    default:
+        model.setBlankTestEnabled(on);
+        break;
     }
     EXPECT_EQ(letters(test), c.after);
     EXPECT_EQ(log.take(), c.log);
@@ -155,11 +160,23 @@ TEST_P(HdwTestSubTests, Edit)
 INSTANTIATE_TEST_SUITE_P(
     Edits, HdwTestSubTests,
     ::testing::Values(
-        SubTestEdit{"LastOneClearedBringsReadBack", true, "W", "W-", "R",
+        SubTestEdit{"LastOneClearedBringsReadBack",
+                    true,
+                    "W",
+                    "W-",
+                    "R",
                     {"writeTestEnabledChanged(false)", "readTestEnabledChanged(true)"}},
-        SubTestEdit{"ReadClearedLastComesBack", true, "R", "R-", "R",
+        SubTestEdit{"ReadClearedLastComesBack",
+                    true,
+                    "R",
+                    "R-",
+                    "R",
                     {"readTestEnabledChanged(false)", "readTestEnabledChanged(true)"}},
-        SubTestEdit{"BlankClearedLastBringsReadBack", true, "B", "B-", "R",
+        SubTestEdit{"BlankClearedLastBringsReadBack",
+                    true,
+                    "B",
+                    "B-",
+                    "R",
                     {"blankTestEnabledChanged(false)", "readTestEnabledChanged(true)"}},
         SubTestEdit{"OneOfTwoClearedKeepsTheOther", true, "WB", "W-", "B", {"writeTestEnabledChanged(false)"}},
         SubTestEdit{"WithoutTheRuleAllMayBeOff", false, "W", "W-", "", {"writeTestEnabledChanged(false)"}},
@@ -243,8 +260,9 @@ TEST(KeyboardTestValues, FormFactorAndLayoutAreStoredAsTextAndEqualTextSaysNothi
 
 TEST(KeyboardTestValues, SupportedLayoutsNameEachKeyInEnglish)
 {
-    const QVariantMap expected{{"be", "Belgian"}, {"us", "English (United States)"}, {"fi", "Finnish"},
-                               {"fr", "French"},  {"de", "German"},                  {"jp", "Japanese"}};
+    const QVariantMap expected{{"be", "Belgian"}, {"us", "English (United States)"},
+                               {"fi", "Finnish"}, {"fr", "French"},
+                               {"de", "German"},  {"jp", "Japanese"}};
     EXPECT_EQ(KeyboardTestModel::supportedLayouts(), expected);
 }
 

@@ -22,11 +22,12 @@ using orvik::ImagePreferences;
 using Log = QStringList;
 
 const std::vector<const char *> hardwareTestNames{
-    "battery",   "batteryDischarge", "biosLogo",        "cpu",         "display",        "keyboard",    "memory",
-    "microphone", "motherboard",     "network",         "opticalDevices", "pointingDevices", "simPresence", "sound",
-    "speaker",   "touchscreen",      "usbPorts",        "webcam",      "wifi"};
-const std::vector<const char *> chromebookTestNames{"battery", "batteryDischarge", "cpu",            "display",
-                                                    "keyboard", "memory",          "pointingDevices", "webcam"};
+    "battery",        "batteryDischarge", "biosLogo",    "cpu",         "display",
+    "keyboard",       "memory",           "microphone",  "motherboard", "network",
+    "opticalDevices", "pointingDevices",  "simPresence", "sound",       "speaker",
+    "touchscreen",    "usbPorts",         "webcam",      "wifi"};
+const std::vector<const char *> chromebookTestNames{"battery", "batteryDischarge", "cpu",   "display", "keyboard",
+                                                    "memory",  "pointingDevices",  "webcam"};
 
 QObject *child(QObject *model, const char *name)
 {
@@ -66,8 +67,9 @@ const std::string manualProcess = "<processes type=\"array\" key=\"process\"><pr
                                   "<process>auto</process><process>semi</process>"
                                   "<process selected=\"true\">manual</process></processes>";
 // A report per drive, which a manual process with RAID passthrough allows.
-const std::string perDrive = manualProcess + "<raid><enable_passthrough>true</enable_passthrough></raid>"
-                                             "<report><per_drive>true</per_drive></report>";
+const std::string perDrive = manualProcess
+                             + "<raid><enable_passthrough>true</enable_passthrough></raid>"
+                               "<report><per_drive>true</per_drive></report>";
 
 std::string mixedTests(bool sectionOn)
 {
@@ -96,17 +98,18 @@ struct Section
     std::function<orvik::Property<bool, bool> &(ImagePreferences &)> switchOf;
 };
 
-const Section hardwareTests{
-    "HardwareTests",
-    [](bool on) { return document(manualProcess + mixedTests(on)); },
-    hardwareTestNames,
-    [](ImagePreferences &doc) -> QObject * { return new HdwTestsModel(&doc.hardwareTests); },
-    [](QObject *model, ImagePreferences &doc) {
-        auto *section = static_cast<HdwTestsModel *>(model);
-        section->bind(&doc.hardwareTests);
-        section->notifyAll();
-    },
-    [](ImagePreferences &doc) -> auto & { return doc.hardwareTests.enabled; }};
+const Section hardwareTests{"HardwareTests", [](bool on) { return document(manualProcess + mixedTests(on)); },
+                            hardwareTestNames,
+                            [](ImagePreferences &doc) -> QObject * { return new HdwTestsModel(&doc.hardwareTests); },
+                            [](QObject *model, ImagePreferences &doc) {
+                                auto *section = static_cast<HdwTestsModel *>(model);
+                                section->bind(&doc.hardwareTests);
+                                section->notifyAll();
+                            },
+                            [](ImagePreferences &doc) -> auto &{return doc.hardwareTests.enabled;
+} // namespace
+}
+;
 
 // The Chromebook tests stay on only with a report per drive.
 const Section chromebookTests{
@@ -123,7 +126,10 @@ const Section chromebookTests{
         section->bind(&doc.externalDeviceService.hardwareTests);
         section->notifyAll();
     },
-    [](ImagePreferences &doc) -> auto & { return doc.externalDeviceService.hardwareTests.enabled; }};
+    [](ImagePreferences &doc) -> auto &{return doc.externalDeviceService.hardwareTests.enabled;
+}
+}
+;
 
 class HdwTestsSwitch : public ::testing::TestWithParam<Section>
 {
@@ -307,9 +313,10 @@ TEST(HdwTestsRefresh, AnnouncesTheSwitchThenEveryTestInTableOrder)
 TEST(ExternalDeviceService, SwitchWritesThroughAndTheChromebookTestsFollowALoad)
 {
     auto first = testdocument::parse(document(perDrive));
-    auto second = testdocument::parse(document(perDrive + "<external_device_service><hardware_tests enabled=\"true\">"
-                                                          "<test enabled=\"true\">webcam</test></hardware_tests>"
-                                                          "</external_device_service>"));
+    auto second = testdocument::parse(document(perDrive
+                                               + "<external_device_service><hardware_tests enabled=\"true\">"
+                                                 "<test enabled=\"true\">webcam</test></hardware_tests>"
+                                                 "</external_device_service>"));
     ExternalDeviceServiceModel model(&first->externalDeviceService);
     SignalLog log(&model);
     SignalLog chromebookLog(model.chromebookHdwTests());
@@ -330,4 +337,3 @@ TEST(ExternalDeviceService, SwitchWritesThroughAndTheChromebookTestsFollowALoad)
 }
 
 } // namespace
-

@@ -35,8 +35,7 @@ struct HostnameCase
 };
 
 class McHostname : public ::testing::TestWithParam<HostnameCase>
-{
-};
+{};
 
 TEST_P(McHostname, TakesTheHostAndMovesAFittingPortAndUserToTheirFields)
 {
@@ -57,28 +56,50 @@ const QString user65(65, QLatin1Char('u'));
 INSTANTIATE_TEST_SUITE_P(
     Texts, McHostname,
     ::testing::Values(
-        HostnameCase{"https://admin@server1:8443/x", "server1", "8443", "admin",
-                     {"hostnameChanged(server1)", "allowRemoteCertificateValidationChanged(true)", "portChanged(8443)"}},
-        HostnameCase{"http://admin:secret@server1/path?q=1#top", "server1", "8080", "admin",
+        HostnameCase{
+            "https://admin@server1:8443/x",
+            "server1",
+            "8443",
+            "admin",
+            {"hostnameChanged(server1)", "allowRemoteCertificateValidationChanged(true)", "portChanged(8443)"}},
+        HostnameCase{"http://admin:secret@server1/path?q=1#top",
+                     "server1",
+                     "8080",
+                     "admin",
                      {"hostnameChanged(server1)", "allowRemoteCertificateValidationChanged(true)"}},
         // Out of range: the port stays while the host is taken.
-        HostnameCase{"server2:99999", "server2", "8080", "operator",
+        HostnameCase{"server2:99999",
+                     "server2",
+                     "8080",
+                     "operator",
                      {"hostnameChanged(server2)", "allowRemoteCertificateValidationChanged(true)"}},
-        HostnameCase{"server2:0", "server2", "8080", "operator",
+        HostnameCase{"server2:0",
+                     "server2",
+                     "8080",
+                     "operator",
                      {"hostnameChanged(server2)", "allowRemoteCertificateValidationChanged(true)"}},
         // User names outside 3..64 characters stay out of the user field.
-        HostnameCase{"ab@server3", "server3", "8080", "operator",
+        HostnameCase{"ab@server3",
+                     "server3",
+                     "8080",
+                     "operator",
                      {"hostnameChanged(server3)", "allowRemoteCertificateValidationChanged(true)"}},
-        HostnameCase{"abc@server3", "server3", "8080", "abc",
+        HostnameCase{"abc@server3",
+                     "server3",
+                     "8080",
+                     "abc",
                      {"hostnameChanged(server3)", "allowRemoteCertificateValidationChanged(true)"}},
-        HostnameCase{"192.168.1.10:443", "192.168.1.10", "443", "operator",
-                     {"hostnameChanged(192.168.1.10)", "allowRemoteCertificateValidationChanged(false)",
-                      "portChanged(443)"}},
+        HostnameCase{
+            "192.168.1.10:443",
+            "192.168.1.10",
+            "443",
+            "operator",
+            {"hostnameChanged(192.168.1.10)", "allowRemoteCertificateValidationChanged(false)", "portChanged(443)"}},
         // The stored host is shown again, so a field that held a whole URL
         // shows the host alone.
         HostnameCase{"https://old.example", "old.example", "8080", "operator", {"hostnameChanged(old.example)"}},
-        HostnameCase{"   ", "", "8080", "operator",
-                     {"hostnameChanged()", "allowRemoteCertificateValidationChanged(true)"}},
+        HostnameCase{
+            "   ", "", "8080", "operator", {"hostnameChanged()", "allowRemoteCertificateValidationChanged(true)"}},
         // Text that is neither a host nor a URL used to clear the host name.
         HostnameCase{"bad host!", "old.example", "8080", "operator", {"hostnameChanged(old.example)"}},
         HostnameCase{"-server", "old.example", "8080", "operator", {"hostnameChanged(old.example)"}},
@@ -128,8 +149,7 @@ struct PortCase
 };
 
 class McPort : public ::testing::TestWithParam<PortCase>
-{
-};
+{};
 
 TEST_P(McPort, ClampsANumberUnsetsForNothingAndKeepsTheStoredPortForOtherText)
 {
@@ -166,8 +186,7 @@ struct TimeoutCase
 };
 
 class McTimeout : public ::testing::TestWithParam<TimeoutCase>
-{
-};
+{};
 
 TEST_P(McTimeout, IsClampedInto20To600AndAlwaysShown)
 {
@@ -233,9 +252,9 @@ TEST(McNotify, AnnouncesEveryPropertyThenTheCredentials)
     SignalLog passwordLog(model.password());
 
     model.notifyAll();
-    EXPECT_EQ(log.take(), (Log{"hostnameChanged(old.example)", "portChanged(8080)", "timeoutChanged(120)",
-                               "localChanged(false)", "validateRemoteCertificateChanged(false)",
-                               "allowRemoteCertificateValidationChanged(true)"}));
+    EXPECT_EQ(log.take(),
+              (Log{"hostnameChanged(old.example)", "portChanged(8080)", "timeoutChanged(120)", "localChanged(false)",
+                   "validateRemoteCertificateChanged(false)", "allowRemoteCertificateValidationChanged(true)"}));
     EXPECT_EQ(userLog.take(), (Log{"textChanged(operator)", "encryptedChanged(false)"}));
     EXPECT_EQ(passwordLog.take(), (Log{"textChanged()", "encryptedChanged(false)"}));
 }

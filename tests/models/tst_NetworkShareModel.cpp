@@ -18,8 +18,7 @@ struct TextSetterCase
 };
 
 class NetworkShareText : public ::testing::TestWithParam<TextSetterCase>
-{
-};
+{};
 
 TEST_P(NetworkShareText, StoresANewTextAndAnnouncesItAndARepeatIsSilent)
 {
@@ -36,13 +35,14 @@ TEST_P(NetworkShareText, StoresANewTextAndAnnouncesItAndARepeatIsSilent)
     EXPECT_EQ(log.take(), Log{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, NetworkShareText,
-    ::testing::Values(TextSetterCase{"domain", &NetworkShareModel::setDomain, &NetworkShareData::domain, "domainChanged"},
-                      TextSetterCase{"hostname", &NetworkShareModel::setHostname, &NetworkShareData::hostname,
-                                     "hostnameChanged"},
-                      TextSetterCase{"path", &NetworkShareModel::setPath, &NetworkShareData::path, "pathChanged"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fields, NetworkShareText,
+                         ::testing::Values(TextSetterCase{"domain", &NetworkShareModel::setDomain,
+                                                          &NetworkShareData::domain, "domainChanged"},
+                                           TextSetterCase{"hostname", &NetworkShareModel::setHostname,
+                                                          &NetworkShareData::hostname, "hostnameChanged"},
+                                           TextSetterCase{"path", &NetworkShareModel::setPath, &NetworkShareData::path,
+                                                          "pathChanged"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(NetworkShareProtocols, ShowLabelsOfKnownKeysAndOtherKeysAsTheyAreWhileTheChoiceStaysTheKey)
 {

@@ -31,8 +31,7 @@ struct NumberTextCase
 const std::optional<std::uint32_t> before = 7;
 
 class VlanText : public ::testing::TestWithParam<NumberTextCase>
-{
-};
+{};
 
 TEST_P(VlanText, IsClampedIntoOneTo4094AndTextThatIsNoNumberKeepsTheValue)
 {
@@ -52,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, VlanText,
                                            NumberTextCase{"abc", before, "7"}, NumberTextCase{"", std::nullopt, ""}));
 
 class ProxyPortText : public ::testing::TestWithParam<NumberTextCase>
-{
-};
+{};
 
 TEST_P(ProxyPortText, IsClampedIntoOneTo65535AndTextThatIsNoNumberKeepsThePort)
 {
@@ -145,8 +143,8 @@ TEST(WirelessLimits, AreThoseTheProductAccepts)
     {
         const char *name;
         unsigned int value;
-    } limits[] = {{"maxSsidLength", 63},          {"wep64PasswordLength", 5},      {"wep128PasswordLength", 13},
-                  {"wep152PasswordLength", 16},   {"wep256PasswordLength", 29},    {"minWpaPskPasswordLength", 8},
+    } limits[] = {{"maxSsidLength", 63},           {"wep64PasswordLength", 5},     {"wep128PasswordLength", 13},
+                  {"wep152PasswordLength", 16},    {"wep256PasswordLength", 29},   {"minWpaPskPasswordLength", 8},
                   {"maxWpaPskPasswordLength", 63}, {"minWpaEapPasswordLength", 8}, {"maxWpaEapPasswordLength", 63}};
     for (const auto &limit : limits)
         EXPECT_EQ(model.property(limit.name).toUInt(), limit.value) << limit.name;

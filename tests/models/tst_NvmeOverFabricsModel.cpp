@@ -46,7 +46,8 @@ struct Row
 
 void PrintTo(const Row &row, std::ostream *out)
 {
-    *out << "{" << row.protocol << ", " << row.address.toStdString() << ", " << row.port << ", " << row.duplicate << "}";
+    *out << "{" << row.protocol << ", " << row.address.toStdString() << ", " << row.port << ", " << row.duplicate
+         << "}";
 }
 
 std::vector<Row> rows(const NvmeOverFabricsModel &model)
@@ -128,8 +129,11 @@ TEST(NvmeOverFabricsRows, RoleNamesAndLimitsAreThePublishedOnes)
 {
     NvmeOverFabrics list = section({{"a", 1, NOFP_RDMA}});
     NvmeOverFabricsModel model(&list);
-    EXPECT_EQ(model.roleNames(), (QHash<int, QByteArray>{{257, "id"}, {258, "protocolIdx"}, {259, "ipAddress"},
-                                                         {260, "port"}, {261, "hasDuplicatePort"},
+    EXPECT_EQ(model.roleNames(), (QHash<int, QByteArray>{{257, "id"},
+                                                         {258, "protocolIdx"},
+                                                         {259, "ipAddress"},
+                                                         {260, "port"},
+                                                         {261, "hasDuplicatePort"},
                                                          {262, "invalidIpAddress"}}));
     EXPECT_FALSE(model.data(model.index(0), NvmeOverFabricsModel::InvalidIpAddressRole).isValid());
     EXPECT_TRUE(model.flags(model.index(0)) & Qt::ItemIsEditable);
@@ -145,8 +149,7 @@ struct DuplicateCase
 };
 
 class NvmeOverFabricsDuplicates : public ::testing::TestWithParam<DuplicateCase>
-{
-};
+{};
 
 TEST_P(NvmeOverFabricsDuplicates, AreMarkedOnBothRowsAndMakeTheTableInvalid)
 {
@@ -169,9 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
         DuplicateCase{"OtherPort", {{"10.0.0.1", 4420, NOFP_TCP}, {"10.0.0.1", 4421, NOFP_TCP}}, {false, false}},
         DuplicateCase{"OtherAddress", {{"10.0.0.1", 4420, NOFP_TCP}, {"10.0.0.2", 4420, NOFP_TCP}}, {false, false}},
         DuplicateCase{"AddressCaseCounts", {{"host", 4420, NOFP_TCP}, {"HOST", 4420, NOFP_TCP}}, {false, false}},
-        DuplicateCase{"FirstAndLast",
-                      {{"a", 1, NOFP_TCP}, {"b", 1, NOFP_TCP}, {"a", 1, NOFP_TCP}},
-                      {true, false, true}}),
+        DuplicateCase{
+            "FirstAndLast", {{"a", 1, NOFP_TCP}, {"b", 1, NOFP_TCP}, {"a", 1, NOFP_TCP}}, {true, false, true}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(NvmeOverFabricsDuplicateEdit, ChangingOneProtocolClearsBothMarks)
@@ -182,7 +184,8 @@ TEST(NvmeOverFabricsDuplicateEdit, ChangingOneProtocolClearsBothMarks)
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
     model.setData(model.index(1), int(NOFP_RDMA), NvmeOverFabricsModel::ProtocolIdxRole);
-    EXPECT_EQ(rows(model), (std::vector<Row>{{NOFP_TCP, "10.0.0.1", 4420, false}, {NOFP_RDMA, "10.0.0.1", 4420, false}}));
+    EXPECT_EQ(rows(model),
+              (std::vector<Row>{{NOFP_TCP, "10.0.0.1", 4420, false}, {NOFP_RDMA, "10.0.0.1", 4420, false}}));
     EXPECT_EQ(log.take(), (Log{"hasDuplicatePortChanged(false)", "hasInvalidFieldChanged(false)"}));
     // The written row, then each row whose mark changed.
     EXPECT_EQ(changed.count(), 3);
@@ -201,8 +204,7 @@ struct AddressCase
 };
 
 class NvmeOverFabricsAddresses : public ::testing::TestWithParam<AddressCase>
-{
-};
+{};
 
 TEST_P(NvmeOverFabricsAddresses, AreJudgedByTheModelWithoutAnyView)
 {
@@ -222,16 +224,13 @@ TEST_P(NvmeOverFabricsAddresses, AreJudgedByTheModelWithoutAnyView)
     EXPECT_EQ(model.hasInvalidField(), !c.valid);
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, NvmeOverFabricsAddresses,
-                         ::testing::Values(AddressCase{"HostName", "nvme-target.lab", true},
-                                           AddressCase{"Ipv4", "192.168.10.20", true},
-                                           AddressCase{"Ipv6", "fd00::15", false},
-                                           AddressCase{"Underscore", "bad_host", false},
-                                           AddressCase{"HyphenAtEnd", "host-.lab", false},
-                                           AddressCase{"Blank", "   ", false},
-                                           AddressCase{"TrailingLineFeed", "host\n", false},
-                                           AddressCase{"Empty", "", false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, NvmeOverFabricsAddresses,
+    ::testing::Values(AddressCase{"HostName", "nvme-target.lab", true}, AddressCase{"Ipv4", "192.168.10.20", true},
+                      AddressCase{"Ipv6", "fd00::15", false}, AddressCase{"Underscore", "bad_host", false},
+                      AddressCase{"HyphenAtEnd", "host-.lab", false}, AddressCase{"Blank", "   ", false},
+                      AddressCase{"TrailingLineFeed", "host\n", false}, AddressCase{"Empty", "", false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(NvmeOverFabricsAddressMark, AFieldCanReportAnAddressInvalidButNotClearTheModelsVerdict)
 {
@@ -281,8 +280,7 @@ TEST(NvmeOverFabricsValidity, AProtocolNumberWithoutANameIsRefusedAndTheComboSna
 // A write to a row outside the list (a delegate that outlived its row, another
 // model's index) must neither touch the section nor announce anything.
 class NvmeOverFabricsOutside : public ::testing::TestWithParam<int>
-{
-};
+{};
 
 TEST_P(NvmeOverFabricsOutside, SetDataChangesNothing)
 {
@@ -298,7 +296,8 @@ TEST_P(NvmeOverFabricsOutside, SetDataChangesNothing)
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
     for (int role = NvmeOverFabricsModel::IdRole; role <= NvmeOverFabricsModel::InvalidIpAddressRole; ++role)
-        EXPECT_FALSE(model.setData(at, role == NvmeOverFabricsModel::IpAddressRole ? QVariant("x") : QVariant(2), role));
+        EXPECT_FALSE(
+            model.setData(at, role == NvmeOverFabricsModel::IpAddressRole ? QVariant("x") : QVariant(2), role));
     EXPECT_EQ(rows(model), (std::vector<Row>{{NOFP_TCP, "10.0.0.1", 4420, false}}));
     EXPECT_EQ(list.size(), 1u);
     EXPECT_EQ(log.take(), Log{});
@@ -333,7 +332,8 @@ TEST(NvmeOverFabricsRemoval, RemoveInvalidItemsKeepsTheFirstOfEqualValidConnecti
     SignalLog log(&model);
 
     model.removeInvalidItems();
-    EXPECT_EQ(rows(model), (std::vector<Row>{{NOFP_TCP, "10.0.0.1", 4420, false}, {NOFP_RDMA, "10.0.0.4", 4421, false}}));
+    EXPECT_EQ(rows(model),
+              (std::vector<Row>{{NOFP_TCP, "10.0.0.1", 4420, false}, {NOFP_RDMA, "10.0.0.4", 4421, false}}));
     EXPECT_EQ(log.take(), (Log{"hasDuplicatePortChanged(false)", "hasInvalidFieldChanged(false)"}));
 }
 

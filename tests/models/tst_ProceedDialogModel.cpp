@@ -53,9 +53,12 @@ struct Kind
     unsigned defaultSeconds;
 };
 
-const Kind controllerMode{"ControllerMode", [] { return std::make_unique<DialogOf<ControllerModeData, ControllerModeModel>>(); }, 30};
-const Kind sidBlock{"SidBlock", [] { return std::make_unique<DialogOf<SidBlockDialogData, SidBlockDialogModel>>(); }, 0};
-const Kind tpmClear{"TpmClear", [] { return std::make_unique<DialogOf<TpmClearDialogData, TpmClearDialogModel>>(); }, 0};
+const Kind controllerMode{"ControllerMode",
+                          [] { return std::make_unique<DialogOf<ControllerModeData, ControllerModeModel>>(); }, 30};
+const Kind sidBlock{"SidBlock", [] { return std::make_unique<DialogOf<SidBlockDialogData, SidBlockDialogModel>>(); },
+                    0};
+const Kind tpmClear{"TpmClear", [] { return std::make_unique<DialogOf<TpmClearDialogData, TpmClearDialogModel>>(); },
+                    0};
 
 struct TimeoutCase
 {
@@ -68,8 +71,7 @@ struct TimeoutCase
 };
 
 class ProceedDialogTimeout : public ::testing::TestWithParam<TimeoutCase>
-{
-};
+{};
 
 // Out of range becomes the dialog's default, and a corrected value is always
 // pushed back to the field, even when the default was stored already (the
@@ -92,13 +94,13 @@ std::vector<TimeoutCase> timeoutCases()
     std::vector<TimeoutCase> cases;
     for (const Kind &kind : {controllerMode, sidBlock, tpmClear}) {
         const unsigned d = kind.defaultSeconds;
-        cases.push_back({kind, d, 90000, d, true});      // corrected to the stored default
-        cases.push_back({kind, 45, 90000, d, true});     // corrected, and the store changes
+        cases.push_back({kind, d, 90000, d, true});  // corrected to the stored default
+        cases.push_back({kind, 45, 90000, d, true}); // corrected, and the store changes
         cases.push_back({kind, 45, 86401, d, true});
         cases.push_back({kind, 45, 4294967295u, d, true});
-        cases.push_back({kind, 45, 45, 45, false});      // unchanged and not corrected
-        cases.push_back({kind, d, 86400, 86400, true});  // the maximum is in range
-        cases.push_back({kind, 45, 0, 0, true});         // so is the minimum
+        cases.push_back({kind, 45, 45, 45, false});       // unchanged and not corrected
+        cases.push_back({kind, d, 86400, 86400, true});   // the maximum is in range
+        cases.push_back({kind, 45, 0, 0, true});          // so is the minimum
         cases.push_back({kind, 100000, 100000, d, true}); // a document's value out of range
     }
     return cases;
@@ -110,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ProceedDialogTimeout, ::testing::ValuesIn(timeou
 });
 
 class ProceedDialogKind : public ::testing::TestWithParam<Kind>
-{
-};
+{};
 
 TEST_P(ProceedDialogKind, FlagsSignalOnlyTheirOwnChange)
 {

@@ -52,8 +52,7 @@ struct ChoiceRead
 };
 
 class StandardChoiceRead : public ::testing::TestWithParam<ChoiceRead>
-{
-};
+{};
 
 // A choice of a disabled standard (as a loaded document may hold) is shown as
 // none: showing an enabled one would show another standard than the saved one.
@@ -75,8 +74,7 @@ struct ChoiceWrite
 };
 
 class StandardChoiceWrite : public ::testing::TestWithParam<ChoiceWrite>
-{
-};
+{};
 
 TEST_P(StandardChoiceWrite, ChoosesTheNthEnabledStandardOrNone)
 {

@@ -33,8 +33,7 @@ struct LabelCase
 };
 
 class CustomSignatureLabel : public ::testing::TestWithParam<LabelCase>
-{
-};
+{};
 
 TEST_P(CustomSignatureLabel, StoresTheTrimmedTextAndSignalsOnlyWhatTheFieldMustShow)
 {
@@ -59,9 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LabelCase{"PaddedTextIsTrimmed", "", "  key  ", "key", {"labelChanged(key)"}},
                       LabelCase{"SameTextAgainIsSilent", "key", "key", "key", {}},
                       LabelCase{"SamePaddedTextCorrectsTheField", "key", "  key  ", "key", {"labelChanged(key)"}},
-                      LabelCase{"BlankGetsAUuid", "key", "   ", "", {}},
-                      LabelCase{"EmptyGetsAUuid", "", "", "", {}},
-                      LabelCase{"NonAsciiIsKept", "", QString::fromUtf8("Schlüssel Å"), "Schlüssel Å",
+                      LabelCase{"BlankGetsAUuid", "key", "   ", "", {}}, LabelCase{"EmptyGetsAUuid", "", "", "", {}},
+                      LabelCase{"NonAsciiIsKept",
+                                "",
+                                QString::fromUtf8("Schlüssel Å"),
+                                "Schlüssel Å",
                                 {QString::fromUtf8("labelChanged(Schlüssel Å)")}}),
     [](const auto &info) { return info.param.name; });
 
@@ -110,8 +111,7 @@ struct ReportFlag
 };
 
 class ReportFlags : public ::testing::TestWithParam<ReportFlag>
-{
-};
+{};
 
 TEST_P(ReportFlags, AChangeSignalsOnceAndARepeatNothing)
 {
@@ -125,15 +125,16 @@ TEST_P(ReportFlags, AChangeSignalsOnceAndARepeatNothing)
     EXPECT_EQ(log.take(), Log{QString::fromLatin1(GetParam().signal) + "(true)"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, ReportFlags,
-    ::testing::Values(ReportFlag{"perDrive", &ReportModel::setPerDrive, &ReportModel::perDrive, "perDriveChanged"},
-                      ReportFlag{"autoBackup", &ReportModel::setAutoBackup, &ReportModel::autoBackup, "autoBackupChanged"},
-                      ReportFlag{"networkInfo", &ReportModel::setNetworkInfo, &ReportModel::networkInfo,
-                                 "networkInfoChanged"},
-                      ReportFlag{"driveLifeEstimation", &ReportModel::setDriveLifeEstimation,
-                                 &ReportModel::driveLifeEstimation, "driveLifeEstimationChanged"}),
-    [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Flags, ReportFlags,
+                         ::testing::Values(ReportFlag{"perDrive", &ReportModel::setPerDrive, &ReportModel::perDrive,
+                                                      "perDriveChanged"},
+                                           ReportFlag{"autoBackup", &ReportModel::setAutoBackup,
+                                                      &ReportModel::autoBackup, "autoBackupChanged"},
+                                           ReportFlag{"networkInfo", &ReportModel::setNetworkInfo,
+                                                      &ReportModel::networkInfo, "networkInfoChanged"},
+                                           ReportFlag{"driveLifeEstimation", &ReportModel::setDriveLifeEstimation,
+                                                      &ReportModel::driveLifeEstimation, "driveLifeEstimationChanged"}),
+                         [](const auto &info) { return info.param.name; });
 
 TEST(ReportBinding, NotifiesFormatsAndSignatureFirstAndFollowsTheNewSection)
 {
@@ -173,22 +174,21 @@ struct Zone
 };
 
 const Zone zones[] = {
-    {-43200, "−12:00 (Y)"}, {-39600, "−11:00 (X)"}, {-36000, "−10:00 (W)"}, {-34200, "−09:30 (V†)"},
-    {-32400, "−09:00 (V)"}, {-28800, "−08:00 (U)"}, {-25200, "−07:00 (T)"}, {-21600, "−06:00 (S)"},
+    {-43200, "−12:00 (Y)"}, {-39600, "−11:00 (X)"}, {-36000, "−10:00 (W)"},  {-34200, "−09:30 (V†)"},
+    {-32400, "−09:00 (V)"}, {-28800, "−08:00 (U)"}, {-25200, "−07:00 (T)"},  {-21600, "−06:00 (S)"},
     {-18000, "−05:00 (R)"}, {-14400, "−04:00 (Q)"}, {-12600, "−03:30 (P†)"}, {-10800, "−03:00 (P)"},
-    {-7200, "−02:00 (O)"},  {-3600, "−01:00 (N)"},  {0, "+00:00 (Z)"},      {3600, "+01:00 (A)"},
-    {7200, "+02:00 (B)"},   {10800, "+03:00 (C)"},  {12600, "+03:30 (C†)"}, {14400, "+04:00 (D)"},
-    {16200, "+04:30 (D†)"}, {18000, "+05:00 (E)"},  {19800, "+05:30 (E†)"}, {20700, "+05:45 (E*)"},
-    {21600, "+06:00 (F)"},  {23400, "+06:30 (F†)"}, {25200, "+07:00 (G)"},  {28800, "+08:00 (H)"},
-    {31500, "+08:45 (H*)"}, {32400, "+09:00 (I)"},  {34200, "+09:30 (I†)"}, {36000, "+10:00 (K)"},
-    {37800, "+10:30 (K†)"}, {39600, "+11:00 (L)"},  {43200, "+12:00 (M)"},  {45900, "+12:45 (M*)"},
+    {-7200, "−02:00 (O)"},  {-3600, "−01:00 (N)"},  {0, "+00:00 (Z)"},       {3600, "+01:00 (A)"},
+    {7200, "+02:00 (B)"},   {10800, "+03:00 (C)"},  {12600, "+03:30 (C†)"},  {14400, "+04:00 (D)"},
+    {16200, "+04:30 (D†)"}, {18000, "+05:00 (E)"},  {19800, "+05:30 (E†)"},  {20700, "+05:45 (E*)"},
+    {21600, "+06:00 (F)"},  {23400, "+06:30 (F†)"}, {25200, "+07:00 (G)"},   {28800, "+08:00 (H)"},
+    {31500, "+08:45 (H*)"}, {32400, "+09:00 (I)"},  {34200, "+09:30 (I†)"},  {36000, "+10:00 (K)"},
+    {37800, "+10:30 (K†)"}, {39600, "+11:00 (L)"},  {43200, "+12:00 (M)"},   {45900, "+12:45 (M*)"},
     {46800, "+13:00 (M†)"}, {50400, "+14:00 (M†)"},
 };
 constexpr int zoneCount = static_cast<int>(std::size(zones));
 
 class TimezoneEntry : public ::testing::TestWithParam<int>
-{
-};
+{};
 
 TEST_P(TimezoneEntry, ShowsItsTextAndSelectsItsOffset)
 {

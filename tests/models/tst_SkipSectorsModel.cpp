@@ -52,8 +52,7 @@ struct RangeLimits
 };
 
 class SkipSectorLimits : public ::testing::TestWithParam<RangeLimits>
-{
-};
+{};
 
 TEST_P(SkipSectorLimits, FlagEachRangeByItsOwnBounds)
 {
@@ -90,8 +89,7 @@ struct OverlapCase
 };
 
 class SkipSectorOverlaps : public ::testing::TestWithParam<OverlapCase>
-{
-};
+{};
 
 // Each case is decided by the rule its name gives; both ranges are marked.
 TEST_P(SkipSectorOverlaps, MarkBothRangesOrNeither)
@@ -106,22 +104,21 @@ TEST_P(SkipSectorOverlaps, MarkBothRangesOrNeither)
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, SkipSectorOverlaps,
-    ::testing::Values(
-        OverlapCase{"Rule1StartInsideTheOther", {50, 150, ""}, {0, 99, ""}, true},
-        OverlapCase{"Rule1SharedFirstSector", {10, 20, ""}, {10, 30, ""}, true},
-        OverlapCase{"Rule2EndInsideTheOther", {0, 99, ""}, {50, 150, ""}, true},
-        OverlapCase{"Rule2SharedLastSector", {0, 10, ""}, {10, 20, ""}, true},
-        OverlapCase{"Rule3CoversTheOther", {0, 200, ""}, {50, 100, ""}, true},
-        OverlapCase{"Rule3Apart", {0, 10, ""}, {11, 30, ""}, false},
-        OverlapCase{"Rule4FromTheEndCoversTheOther", {-100, -1, ""}, {-50, -20, ""}, true},
-        OverlapCase{"Rule4FromTheEndApart", {-100, -90, ""}, {-50, -20, ""}, false},
-        OverlapCase{"Rule5ToTheEndOverALaterRange", {10, -1, ""}, {20, 30, ""}, true},
-        OverlapCase{"Rule5ToTheEndOverARangeFromTheEnd", {10, -1, ""}, {-3, -2, ""}, true},
-        OverlapCase{"Rule5ToTheEndBeforeARangeAtTheEnd", {10, -5, ""}, {-3, -1, ""}, false},
-        OverlapCase{"Rule6LaterRangeUnderOneToTheEnd", {20, 30, ""}, {10, -1, ""}, true},
-        OverlapCase{"Rule6EarlierRangeBesideOneToTheEnd", {0, 5, ""}, {10, -1, ""}, false},
-        OverlapCase{"Rule7FromTheStartAndFromTheEnd", {0, 5, ""}, {-20, -10, ""}, false},
-        OverlapCase{"Rule7FromTheEndAndFromTheStart", {-20, -10, ""}, {0, 5, ""}, false}),
+    ::testing::Values(OverlapCase{"Rule1StartInsideTheOther", {50, 150, ""}, {0, 99, ""}, true},
+                      OverlapCase{"Rule1SharedFirstSector", {10, 20, ""}, {10, 30, ""}, true},
+                      OverlapCase{"Rule2EndInsideTheOther", {0, 99, ""}, {50, 150, ""}, true},
+                      OverlapCase{"Rule2SharedLastSector", {0, 10, ""}, {10, 20, ""}, true},
+                      OverlapCase{"Rule3CoversTheOther", {0, 200, ""}, {50, 100, ""}, true},
+                      OverlapCase{"Rule3Apart", {0, 10, ""}, {11, 30, ""}, false},
+                      OverlapCase{"Rule4FromTheEndCoversTheOther", {-100, -1, ""}, {-50, -20, ""}, true},
+                      OverlapCase{"Rule4FromTheEndApart", {-100, -90, ""}, {-50, -20, ""}, false},
+                      OverlapCase{"Rule5ToTheEndOverALaterRange", {10, -1, ""}, {20, 30, ""}, true},
+                      OverlapCase{"Rule5ToTheEndOverARangeFromTheEnd", {10, -1, ""}, {-3, -2, ""}, true},
+                      OverlapCase{"Rule5ToTheEndBeforeARangeAtTheEnd", {10, -5, ""}, {-3, -1, ""}, false},
+                      OverlapCase{"Rule6LaterRangeUnderOneToTheEnd", {20, 30, ""}, {10, -1, ""}, true},
+                      OverlapCase{"Rule6EarlierRangeBesideOneToTheEnd", {0, 5, ""}, {10, -1, ""}, false},
+                      OverlapCase{"Rule7FromTheStartAndFromTheEnd", {0, 5, ""}, {-20, -10, ""}, false},
+                      OverlapCase{"Rule7FromTheEndAndFromTheStart", {-20, -10, ""}, {0, 5, ""}, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SkipSectorsList, RangeToTheLastSectorOverlapsEveryRangeStartingAtOrAfterItsStart)
@@ -229,8 +226,8 @@ TEST(SkipSectorsList, RolesAreNamedInOrderFromTheFirstUserRole)
     Ranges ranges;
     SkipSectorsModel model(&ranges);
     const auto names = model.roleNames();
-    const QByteArray expected[] = {"startSector", "endSector", "comment", "invalid", "startOverMax",
-                                   "endOverMax", "startGtEnd", "overlapping", "maxValue", "minValue"};
+    const QByteArray expected[] = {"startSector", "endSector",  "comment",     "invalid",  "startOverMax",
+                                   "endOverMax",  "startGtEnd", "overlapping", "maxValue", "minValue"};
     ASSERT_EQ(names.size(), 10);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(names.value(257 + i), expected[i]);

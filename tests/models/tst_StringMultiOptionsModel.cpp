@@ -63,8 +63,7 @@ TEST(StringMultiOptionsRows, AnswerSelectedAndTextRolesByNameAndNothingElse)
     Entries entries{{"a", false}, {"b", true}};
     StringMultiOptionsModel model(&entries, [](const QString &text) { return text.toUpper(); });
 
-    EXPECT_EQ(model.roleNames(),
-              (QHash<int, QByteArray>{{Qt::UserRole + 1, "selected"}, {Qt::UserRole + 2, "text"}}));
+    EXPECT_EQ(model.roleNames(), (QHash<int, QByteArray>{{Qt::UserRole + 1, "selected"}, {Qt::UserRole + 2, "text"}}));
     EXPECT_EQ(model.data(model.index(1), StringMultiOptionsModel::SelectedRole), QVariant(true));
     EXPECT_EQ(model.data(model.index(1), StringMultiOptionsModel::TextRole), QVariant("b"));
     EXPECT_FALSE(model.data(model.index(1), Qt::DisplayRole).isValid());
@@ -119,8 +118,7 @@ TEST(StringMultiOptionsSingleChoice, WritingARowSelectsItAloneAndEmitsIdEntryCou
 }
 
 class StringMultiOptionsUnknownSelection : public ::testing::TestWithParam<QString>
-{
-};
+{};
 
 TEST_P(StringMultiOptionsUnknownSelection, ClearsEveryFlag)
 {
@@ -176,9 +174,7 @@ TEST(StringMultiOptionsMultiChoice, ToggleOneRowChangesThatRowAloneAndIgnoresRow
     SignalLog log(&model);
     QList<int> changedRows;
     QObject::connect(&model, &QAbstractItemModel::dataChanged,
-                     [&](const QModelIndex &from, const QModelIndex &to) {
-                         changedRows << from.row() << to.row();
-                     });
+                     [&](const QModelIndex &from, const QModelIndex &to) { changedRows << from.row() << to.row(); });
 
     model.toggleSelectItemAtIndex(1);
     EXPECT_EQ(changedRows, (QList<int>{1, 1}));

@@ -50,8 +50,7 @@ TEST(StringOptionsSelection, AChangeEmitsTheIndexThenTheEntryAndARepeatNothing)
 }
 
 class StringOptionsIndexOutsideTheList : public ::testing::TestWithParam<int>
-{
-};
+{};
 
 // The index is stored in 8 bits: 300 used to select 44 and -2 select 254.
 TEST_P(StringOptionsIndexOutsideTheList, IsIgnoredAndLeavesTheDocumentAlone)
@@ -94,8 +93,7 @@ struct EntryCase
 };
 
 class StringOptionsSelectByText : public ::testing::TestWithParam<EntryCase>
-{
-};
+{};
 
 TEST_P(StringOptionsSelectByText, MatchesTheFirstEqualStoredTextOrClears)
 {

@@ -21,19 +21,18 @@ struct NormalizeCase
 };
 
 class Normalize : public ::testing::TestWithParam<NormalizeCase>
-{
-};
+{};
 
 TEST_P(Normalize, TurnsLineFeedsIntoBlanksDropsInvisibleCharactersAndTrims)
 {
     EXPECT_EQ(StringUtils::normalize(GetParam().text), GetParam().normalized);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Normalize,
-    ::testing::Values(NormalizeCase{"one\ttwo", "onetwo"}, NormalizeCase{"one\ntwo", "one two"},
-                      NormalizeCase{"  inner text \r", "inner text"}, NormalizeCase{"a\u200Bb", "ab"},
-                      NormalizeCase{"", ""}, NormalizeCase{" \n ", ""}, NormalizeCase{"Prüfung 日本", "Prüfung 日本"}));
+INSTANTIATE_TEST_SUITE_P(Texts, Normalize,
+                         ::testing::Values(NormalizeCase{"one\ttwo", "onetwo"}, NormalizeCase{"one\ntwo", "one two"},
+                                           NormalizeCase{"  inner text \r", "inner text"},
+                                           NormalizeCase{"a\u200Bb", "ab"}, NormalizeCase{"", ""},
+                                           NormalizeCase{" \n ", ""}, NormalizeCase{"Prüfung 日本", "Prüfung 日本"}));
 
 TEST(Normalize, AListLosesLaterDuplicatesAfterNormalising)
 {
@@ -48,8 +47,7 @@ struct SelectionCase
 };
 
 class ParseSelectionList : public ::testing::TestWithParam<SelectionCase>
-{
-};
+{};
 
 TEST_P(ParseSelectionList, SplitsAtEveryCommaAndTakesATrailingMarkAsADefault)
 {
@@ -60,11 +58,12 @@ TEST_P(ParseSelectionList, SplitsAtEveryCommaAndTakesATrailingMarkAsADefault)
     EXPECT_EQ(selected, GetParam().selected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ParseSelectionList,
-    ::testing::Values(SelectionCase{"", {""}, {}}, SelectionCase{"a~,b, a ,~", {"a", "b", ""}, {"a", ""}},
-                      SelectionCase{"x~~", {"x~"}, {"x~"}}, SelectionCase{"a,b~,c", {"a", "b", "c"}, {"b"}},
-                      SelectionCase{"a,", {"a", ""}, {}}, SelectionCase{",,", {""}, {}}));
+INSTANTIATE_TEST_SUITE_P(Texts, ParseSelectionList,
+                         ::testing::Values(SelectionCase{"", {""}, {}},
+                                           SelectionCase{"a~,b, a ,~", {"a", "b", ""}, {"a", ""}},
+                                           SelectionCase{"x~~", {"x~"}, {"x~"}},
+                                           SelectionCase{"a,b~,c", {"a", "b", "c"}, {"b"}},
+                                           SelectionCase{"a,", {"a", ""}, {}}, SelectionCase{",,", {""}, {}}));
 
 // The multi-choice list of the form preview's cards.
 TEST(MultiselectComboBoxListModel, TogglingAllSelectsEveryChoiceThenClearsOnlyAnExactSelection)

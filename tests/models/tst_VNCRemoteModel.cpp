@@ -20,8 +20,7 @@ struct ModeCase
 };
 
 class VNCRemoteMode : public ::testing::TestWithParam<ModeCase>
-{
-};
+{};
 
 TEST_P(VNCRemoteMode, ANewModeTakesItsDefaultPortAndAnythingElseKeepsThePort)
 {
@@ -39,14 +38,15 @@ TEST_P(VNCRemoteMode, ANewModeTakesItsDefaultPortAndAnythingElseKeepsThePort)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, VNCRemoteMode,
-    ::testing::Values(ModeCase{VNCRT_VIEWER, 6000, VNCRT_REPEATER, VNCRT_REPEATER, 5500, {"modeChanged(1)", "portChanged(5500)"}},
-                      ModeCase{VNCRT_REPEATER, 6000, VNCRT_VIEWER, VNCRT_VIEWER, 5900, {"modeChanged(0)", "portChanged(5900)"}},
-                      // Already on its default port, the port is shown all the same.
-                      ModeCase{VNCRT_REPEATER, 5900, VNCRT_VIEWER, VNCRT_VIEWER, 5900, {"modeChanged(0)", "portChanged(5900)"}},
-                      ModeCase{VNCRT_VIEWER, 6000, VNCRT_VIEWER, VNCRT_VIEWER, 6000, {}},
-                      // No mode: the stored one is shown again so that a selector snaps back.
-                      ModeCase{VNCRT_VIEWER, 6000, -1, VNCRT_VIEWER, 6000, {"modeChanged(0)"}},
-                      ModeCase{VNCRT_REPEATER, 6000, VNCR_TOTAL, VNCRT_REPEATER, 6000, {"modeChanged(1)"}}));
+    ::testing::Values(
+        ModeCase{VNCRT_VIEWER, 6000, VNCRT_REPEATER, VNCRT_REPEATER, 5500, {"modeChanged(1)", "portChanged(5500)"}},
+        ModeCase{VNCRT_REPEATER, 6000, VNCRT_VIEWER, VNCRT_VIEWER, 5900, {"modeChanged(0)", "portChanged(5900)"}},
+        // Already on its default port, the port is shown all the same.
+        ModeCase{VNCRT_REPEATER, 5900, VNCRT_VIEWER, VNCRT_VIEWER, 5900, {"modeChanged(0)", "portChanged(5900)"}},
+        ModeCase{VNCRT_VIEWER, 6000, VNCRT_VIEWER, VNCRT_VIEWER, 6000, {}},
+        // No mode: the stored one is shown again so that a selector snaps back.
+        ModeCase{VNCRT_VIEWER, 6000, -1, VNCRT_VIEWER, 6000, {"modeChanged(0)"}},
+        ModeCase{VNCRT_REPEATER, 6000, VNCR_TOTAL, VNCRT_REPEATER, 6000, {"modeChanged(1)"}}));
 
 struct PortCase
 {
@@ -55,8 +55,7 @@ struct PortCase
 };
 
 class VNCRemotePort : public ::testing::TestWithParam<PortCase>
-{
-};
+{};
 
 TEST_P(VNCRemotePort, IsClampedInto1To65535AndAlwaysShown)
 {
@@ -86,8 +85,8 @@ TEST(VNCRemoteFields, SwitchAndHostNameAreAnnouncedOnceThroughTheSection)
     model.resetPort();
     EXPECT_TRUE(section.enabled.get());
     EXPECT_EQ(section.repeaterHostname.get(), "vnc-repeater.lab.example");
-    EXPECT_EQ(log.take(), (Log{"enabledChanged(true)", "repeaterHostnameChanged(vnc-repeater.lab.example)",
-                               "portChanged(5900)"}));
+    EXPECT_EQ(log.take(),
+              (Log{"enabledChanged(true)", "repeaterHostnameChanged(vnc-repeater.lab.example)", "portChanged(5900)"}));
     EXPECT_EQ(std::make_pair(model.minPort(), model.maxPort()), std::make_pair(1u, 65535u));
 }
 

@@ -140,8 +140,7 @@ struct StoredList
 };
 
 class WorkflowModelLoad : public WorkflowModelTest, public ::testing::WithParamInterface<StoredList>
-{
-};
+{};
 
 // A load shows where the image's main workflow stands, and leaves the name
 // alone even when the container lacks it: the user decides, not the refresh.
@@ -156,10 +155,10 @@ TEST_P(WorkflowModelLoad, ShowsTheStoredListAndKeepsTheMainWorkflowName)
     EXPECT_EQ(log.take(), Log{});
     model.notifyAll();
     const QString list = "[" + GetParam().stored.join(",") + "]";
-    EXPECT_EQ(log.take(), (Log{"defChanged(false)", "textChanged()", "workflowListChanged(" + list + ")",
-                               "selectedWorkflowsChanged([])", "isOfflineModeChanged(true)",
-                               "selectedContainerChanged(1)",
-                               "mainWorkflowIdxChanged(" + QString::number(GetParam().shownIndex) + ")"}));
+    EXPECT_EQ(log.take(),
+              (Log{"defChanged(false)", "textChanged()", "workflowListChanged(" + list + ")",
+                   "selectedWorkflowsChanged([])", "isOfflineModeChanged(true)", "selectedContainerChanged(1)",
+                   "mainWorkflowIdxChanged(" + QString::number(GetParam().shownIndex) + ")"}));
     EXPECT_EQ(section.mainWorkflow, GetParam().mainWorkflow);
 }
 

@@ -10,8 +10,8 @@ namespace testdocument {
 inline std::unique_ptr<orvik::ImagePreferences> parse(const std::string &xml, bool updateIntegrity = false,
                                                       bool imported = false)
 {
-    return std::make_unique<orvik::ImagePreferences>(std::vector<std::uint8_t>(xml.begin(), xml.end()),
-                                                     updateIntegrity, imported);
+    return std::make_unique<orvik::ImagePreferences>(std::vector<std::uint8_t>(xml.begin(), xml.end()), updateIntegrity,
+                                                     imported);
 }
 
 inline std::string toXml(orvik::ImagePreferences &document)

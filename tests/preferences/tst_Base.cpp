@@ -18,10 +18,7 @@ public:
     SampleChild() : Base<SampleChild>("4.4.0") {}
     static std::string defaultTagName() { return "child"; }
     void readElement(QXmlStreamReader &reader) override { readTextElementInto(reader, "value", value); }
-    void writeContent(QXmlStreamWriter &writer) const override
-    {
-        writeTextElement(writer, "value", value, true);
-    }
+    void writeContent(QXmlStreamWriter &writer) const override { writeTextElement(writer, "value", value, true); }
     std::string value;
 };
 

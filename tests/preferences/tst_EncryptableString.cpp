@@ -26,8 +26,7 @@ std::string productPrivateKeyPath()
 
 std::string openWithLibrary(const std::string &envelopeText)
 {
-    auto key = std::make_shared<KelmoraCrypto::PrivateKey>("test",
-                                                            testsupport::readFile(productPrivateKeyPath()));
+    auto key = std::make_shared<KelmoraCrypto::PrivateKey>("test", testsupport::readFile(productPrivateKeyPath()));
     const auto envelope = KelmoraCrypto::Envelope::fromBase64(envelopeText, productKeyBytes, 16, 0);
     const KelmoraCrypto::Data plain = KelmoraCrypto::EnvelopeEncryption::open(key, envelope);
     return std::string(reinterpret_cast<const char *>(plain.bytes()), plain.size());
@@ -79,8 +78,7 @@ struct SecretCase
 };
 
 class EncryptableStringForms : public ::testing::TestWithParam<SecretCase>
-{
-};
+{};
 
 TEST_P(EncryptableStringForms, AreWrittenAsStoredOrSealed)
 {
@@ -92,14 +90,14 @@ TEST_P(EncryptableStringForms, AreWrittenAsStoredOrSealed)
         EXPECT_EQ(openWithLibrary(text), "abc") << GetParam().element;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, EncryptableStringForms,
-    ::testing::Values(SecretCase{"<password encrypted=\"true\">ENVELOPE==</password>", "true", "ENVELOPE=="},
-                      SecretCase{"<password encrypted=\"TRUE\">abc</password>", "true", nullptr},
-                      SecretCase{"<password>abc</password>", "true", nullptr},
-                      SecretCase{"<password encrypted=\"true\"></password>", "false", ""},
-                      SecretCase{"<password encrypted=\"true\"/>", "false", ""},
-                      SecretCase{"<password encrypted=\"false\"/>", "false", ""}));
+INSTANTIATE_TEST_SUITE_P(Table, EncryptableStringForms,
+                         ::testing::Values(SecretCase{"<password encrypted=\"true\">ENVELOPE==</password>", "true",
+                                                      "ENVELOPE=="},
+                                           SecretCase{"<password encrypted=\"TRUE\">abc</password>", "true", nullptr},
+                                           SecretCase{"<password>abc</password>", "true", nullptr},
+                                           SecretCase{"<password encrypted=\"true\"></password>", "false", ""},
+                                           SecretCase{"<password encrypted=\"true\"/>", "false", ""},
+                                           SecretCase{"<password encrypted=\"false\"/>", "false", ""}));
 
 TEST(EncryptableStringWriting, EmptyValueHasAnExplicitEndTag)
 {

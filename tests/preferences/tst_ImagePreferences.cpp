@@ -54,8 +54,7 @@ struct MalformedCase
 };
 
 class DocumentWellFormedness : public ::testing::TestWithParam<MalformedCase>
-{
-};
+{};
 
 TEST_P(DocumentWellFormedness, AgreesWithXmllint)
 {
@@ -67,8 +66,7 @@ TEST_P(DocumentWellFormedness, AgreesWithXmllint)
     std::string content = c.bytes;
     while (!content.empty() && content.back() == '\0')
         content.pop_back();
-    EXPECT_EQ(testsupport::runCommand("xmllint --noout - 2>/dev/null", content).exitCode != 0, c.malformed)
-        << c.label;
+    EXPECT_EQ(testsupport::runCommand("xmllint --noout - 2>/dev/null", content).exitCode != 0, c.malformed) << c.label;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MalformedCase{"empty", "", true}, MalformedCase{"white space", " \n\t ", true},
                       MalformedCase{"unclosed root", "<root><kelmora version=\"4.4\"/>", true},
                       MalformedCase{"two roots", "<root/><root/>", true},
-                      MalformedCase{"invalid UTF-8 byte", "<root><image><description>a\xff</description></image></root>", true},
+                      MalformedCase{"invalid UTF-8 byte",
+                                    "<root><image><description>a\xff</description></image></root>", true},
                       MalformedCase{"zero byte inside", std::string("<root>\0</root>", 14), true},
                       MalformedCase{"mismatched tags", "<root><a></b></root>", true},
                       MalformedCase{"white space before the declaration", "\n<?xml version=\"1.0\"?><root/>", true},
@@ -115,8 +114,8 @@ TEST(DocumentParsing, ProcessesListSelectsTheProcessType)
 {
     const auto processes = [](const std::string &items) {
         // A recent version, so that no process type is restricted.
-        return parse("<root><kelmora version=\"4.10\"/><processes type=\"array\" key=\"process\">" + items +
-                     "</processes></root>")
+        return parse("<root><kelmora version=\"4.10\"/><processes type=\"array\" key=\"process\">" + items
+                     + "</processes></root>")
             ->processType.get();
     };
     EXPECT_EQ(processes("<process>workflow</process><process selected=\"true\">auto</process>"), PRT_AUTO);
@@ -151,15 +150,14 @@ std::string listWithFarSelection(const std::string &tag, const std::string &key,
 
 TEST(DocumentParsing, SelectionBeyondWhatEightBitsHoldIsIgnored)
 {
-    auto document = parse(
-        "<root>" +
-        listWithFarSelection("locales", "locale", "<locale>l</locale>", "<locale>l</locale>",
-                             "<locale selected=\"true\">x</locale>") +
-        listWithFarSelection("processes", "process", "<process>workflow</process>", "<process>semi</process>",
-                             "<process selected=\"true\">auto</process>") +
-        listWithFarSelection("erasure_standards", "standard", "<standard/>", "<standard/>",
-                             "<standard selected=\"true\"/>") +
-        "</root>");
+    auto document = parse("<root>"
+                          + listWithFarSelection("locales", "locale", "<locale>l</locale>", "<locale>l</locale>",
+                                                 "<locale selected=\"true\">x</locale>")
+                          + listWithFarSelection("processes", "process", "<process>workflow</process>",
+                                                 "<process>semi</process>", "<process selected=\"true\">auto</process>")
+                          + listWithFarSelection("erasure_standards", "standard", "<standard/>", "<standard/>",
+                                                 "<standard selected=\"true\"/>")
+                          + "</root>");
     EXPECT_EQ(document->locales.items.size(), 300u);
     EXPECT_FALSE(document->locales.selected.has_value());
     EXPECT_EQ(document->processType.get(), PRT_MANUAL);
@@ -175,8 +173,10 @@ TEST(DocumentParsing, StandardsListsKeepTheirSelection)
     EXPECT_EQ(document->erasureStandards.selected.get(), std::optional<unsigned char>(1));
     const std::string xml = toXml(*document);
     const std::string empty = "<standard enabled=\"false\" id=\"\" name=\"\"/>";
-    EXPECT_TRUE(contains(xml, empty + "\n      <standard selected=\"true\" enabled=\"false\" id=\"\" name=\"\"/>\n"
-                                      "      " + empty));
+    EXPECT_TRUE(contains(xml, empty
+                                  + "\n      <standard selected=\"true\" enabled=\"false\" id=\"\" name=\"\"/>\n"
+                                    "      "
+                                  + empty));
     EXPECT_TRUE(contains(xml, "<verification_standards type=\"array\" key=\"standard\"/>"));
 }
 
@@ -219,8 +219,7 @@ struct RemoteUiCase
 };
 
 class RemoteUiSurvival : public ::testing::TestWithParam<RemoteUiCase>
-{
-};
+{};
 
 TEST_P(RemoteUiSurvival, IsWrittenBackOnlyWhenRead)
 {
@@ -232,16 +231,14 @@ TEST_P(RemoteUiSurvival, IsWrittenBackOnlyWhenRead)
         EXPECT_FALSE(contains(xml, "remote_ui")) << xml;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RemoteUiSurvival,
-                         ::testing::Values(RemoteUiCase{"", ""},
-                                           RemoteUiCase{"<remote_ui>false</remote_ui>", "<remote_ui>false</remote_ui>"},
-                                           RemoteUiCase{"<remote_ui port=\"0\">true</remote_ui>",
-                                                        "<remote_ui port=\"8080\">true</remote_ui>"},
-                                           RemoteUiCase{"<remote_ui port=\"70000\">true</remote_ui>",
-                                                        "<remote_ui port=\"8080\">true</remote_ui>"},
-                                           RemoteUiCase{"<remote_ui port=\"22\">yes</remote_ui>",
-                                                        "<remote_ui port=\"22\">false</remote_ui>"},
-                                           RemoteUiCase{"<remote_ui/>", "<remote_ui>false</remote_ui>"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, RemoteUiSurvival,
+    ::testing::Values(
+        RemoteUiCase{"", ""}, RemoteUiCase{"<remote_ui>false</remote_ui>", "<remote_ui>false</remote_ui>"},
+        RemoteUiCase{"<remote_ui port=\"0\">true</remote_ui>", "<remote_ui port=\"8080\">true</remote_ui>"},
+        RemoteUiCase{"<remote_ui port=\"70000\">true</remote_ui>", "<remote_ui port=\"8080\">true</remote_ui>"},
+        RemoteUiCase{"<remote_ui port=\"22\">yes</remote_ui>", "<remote_ui port=\"22\">false</remote_ui>"},
+        RemoteUiCase{"<remote_ui/>", "<remote_ui>false</remote_ui>"}));
 
 std::string cliIntegrity(const std::string &text)
 {

@@ -93,8 +93,7 @@ const ImagePreferences &defaultDocument()
 }
 
 class Catalogue : public testing::TestWithParam<CatalogueRow>
-{
-};
+{};
 
 // Whether a document of `version` knows the element.
 bool knownAt(const ElementFacts &facts, const std::string &version)
@@ -139,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         CatalogueRow{"ProductVersion", "version", "", member(&ImagePreferences::productVersion)},
         CatalogueRow{"Integrity", "integrity", "", member(&ImagePreferences::integrity)},
         CatalogueRow{"HardwareTestsData", "hardware_tests", "", member(&ImagePreferences::hardwareTests)},
-        CatalogueRow{"ProcessStandardData", "standard", "", built<ProcessStandardData>([] { return ProcessStandardData(); })},
+        CatalogueRow{"ProcessStandardData", "standard", "",
+                     built<ProcessStandardData>([] { return ProcessStandardData(); })},
         CatalogueRow{"NetworkData", "network", "", member(&ImagePreferences::network)},
         CatalogueRow{"NetworkSecurityData", "network_security", "3.5.0", member(&ImagePreferences::networkSecurity)},
         CatalogueRow{"NetworkShareData", "network_share", "4.6.0", member(&ImagePreferences::networkShare)},
@@ -150,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         CatalogueRow{"FingerprintData", "fingerprint", "", member(&ImagePreferences::fingerprint)},
         CatalogueRow{"BootableReportData", "bootable_report", "", member(&ImagePreferences::bootableReport)},
         CatalogueRow{"FormatDiskData", "format_disk", "", member(&ImagePreferences::formatDisk)},
-        CatalogueRow{"SpinDownIdleDiskData", "spin_down_idle_disk", "3.3.0", member(&ImagePreferences::spinDownIdleDisk)},
+        CatalogueRow{"SpinDownIdleDiskData", "spin_down_idle_disk", "3.3.0",
+                     member(&ImagePreferences::spinDownIdleDisk)},
         CatalogueRow{"RaidData", "raid", "", member(&ImagePreferences::raid)},
         CatalogueRow{"HotplugData", "hotplug", "", member(&ImagePreferences::hotplug)},
         CatalogueRow{"ExternalDeviceServiceData", "external_device_service", "4.2.0",
@@ -266,8 +267,7 @@ TEST(ChromebookTests, keepTheirMinimumVersionsAsData)
 // pass: a document of each version is read, brought into shape and written,
 // and xmllint asks the written bytes whether the gated part is there.
 
-enum class Gate
-{
+enum class Gate {
     From,  // present from the threshold on
     Until, // present only below the threshold
 };
@@ -291,8 +291,7 @@ void PrintTo(const GateRow &row, std::ostream *out)
 bool writtenDocumentAnswers(const std::string &version, const GateRow &row)
 {
     const auto document = testdocument::parse("<root><kelmora type=\"orvik-preferences\" version=\"" + version
-                                              + "\"/><configuration>" + row.configuration
-                                              + "</configuration></root>");
+                                              + "\"/><configuration>" + row.configuration + "</configuration></root>");
     const std::string xml = testdocument::toXml(*document);
     const auto result =
         testsupport::runCommand("xmllint --xpath " + testsupport::shellQuote("boolean(" + row.xpath + ")") + " -", xml);
@@ -301,8 +300,7 @@ bool writtenDocumentAnswers(const std::string &version, const GateRow &row)
 }
 
 class FieldGates : public testing::TestWithParam<GateRow>
-{
-};
+{};
 
 TEST_P(FieldGates, partIsWrittenExactlyOnItsSideOfTheThreshold)
 {
@@ -345,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The document's own lists.
         GateRow{"verification_standards", "4.4.0", Gate::From, configurationPath + "verification_standards", ""},
-        GateRow{"exclude_verification_ranges", "4.4.0", Gate::From, configurationPath + "exclude_verification_ranges", ""},
+        GateRow{"exclude_verification_ranges", "4.4.0", Gate::From, configurationPath + "exclude_verification_ranges",
+                ""},
         GateRow{"exclude_verification_range comment cut", "4.4.0", Gate::From,
                 configurationPath
                     + "exclude_verification_ranges/exclude_verification_range[string-length(comment)=256]",
@@ -357,17 +356,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Networking.
         GateRow{"network looping", "4.4.0", Gate::From, configurationPath + "network/looping", ""},
         GateRow{"network vlan", "3.9.0", Gate::From, configurationPath + "network/vlan", ""},
-        GateRow{"network_security tls", "4.9.0", Gate::From, configurationPath + "network_security/protocols/protocol[.='tls']",
+        GateRow{"network_security tls", "4.9.0", Gate::From,
+                configurationPath + "network_security/protocols/protocol[.='tls']",
                 "<network_security><protocols type=\"array\" key=\"protocol\"><protocol>peap</protocol>"
                 "<protocol selected=\"true\">tls</protocol></protocols></network_security>"},
         GateRow{"mc address", "3.3.0", Gate::Until, configurationPath + "mc/address", ""},
         GateRow{"mc local", "4.6.0", Gate::Until, configurationPath + "mc/local", ""},
-        GateRow{"mc validate_remote_certificate", "3.8.0", Gate::From, configurationPath + "mc/validate_remote_certificate", ""},
+        GateRow{"mc validate_remote_certificate", "3.8.0", Gate::From,
+                configurationPath + "mc/validate_remote_certificate", ""},
         GateRow{"workflow offline", "4.5.0", Gate::From, configurationPath + "workflow/@offline", ""},
         // Erasure, devices and reporting.
         GateRow{"erasure max_simultaneous_erasures", "3.3.0", Gate::From,
                 configurationPath + "erasure/max_simultaneous_erasures", ""},
-        GateRow{"erasure action_if_not_possible", "4.5.0", Gate::From, configurationPath + "erasure/action_if_not_possible", ""},
+        GateRow{"erasure action_if_not_possible", "4.5.0", Gate::From,
+                configurationPath + "erasure/action_if_not_possible", ""},
         GateRow{"erasure use_write_same", "4.10.0", Gate::From, configurationPath + "erasure/use_write_same", ""},
         GateRow{"custom_field show_in_editor", "4.6.1", Gate::From,
                 configurationPath + "custom_fields/custom_field/@show_in_editor",
@@ -379,7 +381,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "<title>T</title></custom_field></custom_fields>"},
         GateRow{"external_device_service https_port", "4.7.0", Gate::From,
                 configurationPath + "external_device_service/https_port", ""},
-        GateRow{"report drive_life_estimation", "4.6.0", Gate::From, configurationPath + "report/drive_life_estimation", ""},
+        GateRow{"report drive_life_estimation", "4.6.0", Gate::From, configurationPath + "report/drive_life_estimation",
+                ""},
         // The product's user interface.
         GateRow{"gui erasure_view", "4.6.0", Gate::From, configurationPath + "settings/gui/erasure_view", ""},
         GateRow{"gui drive_selection_percentage", "4.4.0", Gate::From,
@@ -408,7 +411,8 @@ INSTANTIATE_TEST_SUITE_P(
         GateRow{"verifier mc erasure console", "4.6.0", Gate::From,
                 configurationPath + "settings/gui/erasure_console='mc'",
                 selectedProcess("manual")
-                    + "<verification_standards type=\"array\" key=\"standard\"><standard id=\"check\"/></verification_standards>"
+                    + "<verification_standards type=\"array\" key=\"standard\"><standard "
+                      "id=\"check\"/></verification_standards>"
                     + settingsWithConsole("mc")}),
     testName<GateRow>);
 
@@ -416,8 +420,13 @@ INSTANTIATE_TEST_SUITE_P(
 // documents of every version, the unversioned one included, write it.
 TEST(SectionMinimumVersions, neverWithholdTheSectionItself)
 {
-    const std::string sections[] = {"spin_down_idle_disk", "workflow", "nvme_over_fabrics", "network_share",
-                                    "vnc_remote", "settings/gui/erasure_settings", "settings/gui/clear_tpm",
+    const std::string sections[] = {"spin_down_idle_disk",
+                                    "workflow",
+                                    "nvme_over_fabrics",
+                                    "network_share",
+                                    "vnc_remote",
+                                    "settings/gui/erasure_settings",
+                                    "settings/gui/clear_tpm",
                                     "erasure/fail_on_timeout[@threshold='1' and .='false']"};
     for (const char *version : {"", "3.2.0", "4.0.0", "4.3.0", "4.4.0", "4.6.1", "4.10.0"}) {
         for (const std::string &section : sections) {

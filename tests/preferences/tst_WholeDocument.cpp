@@ -62,13 +62,40 @@ TEST(WholeDocument, HoldsEverySectionAwayFromItsDefaults)
     const std::string fresh = toXml(*testdocument::documentOfVersion("4.10"));
     for (const char *tag : {"version", "integrity"})
         EXPECT_NE(elementOf(full, tag, "  "), elementOf(fresh, tag, "  ")) << tag;
-    for (const char *tag :
-         {"processes", "hardware_tests", "layouts", "locales", "erasure_standards", "verification_standards", "network",
-          "network_security", "network_share", "proxy", "mc", "workflow", "erasure", "fingerprint", "bootable_report",
-          "format_disk", "spin_down_idle_disk", "raid", "hotplug", "external_device_service", "image", "customer_data",
-          "settings", "custom_fields", "exclude_verification_ranges", "report", "wireless", "cd_eject",
-          "system_shutdown", "system_restart", "device_enrollment_detection", "vnc_remote", "remote_ui",
-          "nvme_over_fabrics"}) {
+    for (const char *tag : {"processes",
+                            "hardware_tests",
+                            "layouts",
+                            "locales",
+                            "erasure_standards",
+                            "verification_standards",
+                            "network",
+                            "network_security",
+                            "network_share",
+                            "proxy",
+                            "mc",
+                            "workflow",
+                            "erasure",
+                            "fingerprint",
+                            "bootable_report",
+                            "format_disk",
+                            "spin_down_idle_disk",
+                            "raid",
+                            "hotplug",
+                            "external_device_service",
+                            "image",
+                            "customer_data",
+                            "settings",
+                            "custom_fields",
+                            "exclude_verification_ranges",
+                            "report",
+                            "wireless",
+                            "cd_eject",
+                            "system_shutdown",
+                            "system_restart",
+                            "device_enrollment_detection",
+                            "vnc_remote",
+                            "remote_ui",
+                            "nvme_over_fabrics"}) {
         const std::string written = elementOf(full, tag, "    ");
         EXPECT_FALSE(written.empty()) << tag;
         EXPECT_NE(written, elementOf(fresh, tag, "    ")) << tag;
@@ -110,8 +137,8 @@ struct WrittenSecret
 // Every secret of the written document by its section and tag.
 std::multimap<std::string, WrittenSecret> secretsOf(const std::string &xml)
 {
-    static const std::vector<QString> secretTags{"username", "password", "identity", "ssid", "proxy_username",
-                                                 "proxy_password"};
+    static const std::vector<QString> secretTags{"username", "password",       "identity",
+                                                 "ssid",     "proxy_username", "proxy_password"};
     std::multimap<std::string, WrittenSecret> secrets;
     QXmlStreamReader reader(QByteArray::fromStdString(xml));
     std::vector<QString> open;

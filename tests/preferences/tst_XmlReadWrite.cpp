@@ -19,8 +19,7 @@ struct BoolCase
 };
 
 class BoolReading : public ::testing::TestWithParam<BoolCase>
-{
-};
+{};
 
 TEST_P(BoolReading, OnlyTheExactWordIsTrue)
 {
@@ -38,19 +37,17 @@ TEST_P(BoolReading, OnlyTheExactWordIsTrue)
     EXPECT_EQ(notifications, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BoolReading,
-                         ::testing::Values(BoolCase{"<enabled>true</enabled>", false, true},
-                                           BoolCase{"<enabled>True</enabled>", false, false},
-                                           BoolCase{"<enabled>TRUE</enabled>", false, false},
-                                           BoolCase{"<enabled> true</enabled>", false, false},
-                                           BoolCase{"<enabled>true </enabled>", false, false},
-                                           BoolCase{"<enabled>1</enabled>", false, false},
-                                           BoolCase{"<enabled>yes</enabled>", false, false},
-                                           BoolCase{"<enabled/>", false, false},
-                                           BoolCase{"<enabled>false</enabled>", false, false},
-                                           BoolCase{"<enabled>1</enabled>", true, true},
-                                           BoolCase{"<enabled>true</enabled>", true, false},
-                                           BoolCase{"<enabled>tr<!-- split -->ue</enabled>", false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, BoolReading,
+    ::testing::Values(BoolCase{"<enabled>true</enabled>", false, true},
+                      BoolCase{"<enabled>True</enabled>", false, false},
+                      BoolCase{"<enabled>TRUE</enabled>", false, false},
+                      BoolCase{"<enabled> true</enabled>", false, false},
+                      BoolCase{"<enabled>true </enabled>", false, false},
+                      BoolCase{"<enabled>1</enabled>", false, false}, BoolCase{"<enabled>yes</enabled>", false, false},
+                      BoolCase{"<enabled/>", false, false}, BoolCase{"<enabled>false</enabled>", false, false},
+                      BoolCase{"<enabled>1</enabled>", true, true}, BoolCase{"<enabled>true</enabled>", true, false},
+                      BoolCase{"<enabled>tr<!-- split -->ue</enabled>", false, true}));
 
 TEST(BoolReading, OtherElementLeavesTheTargetAndTheReaderAlone)
 {
@@ -69,8 +66,7 @@ struct TextCase
 };
 
 class TextReading : public ::testing::TestWithParam<TextCase>
-{
-};
+{};
 
 TEST_P(TextReading, TakesTheWholeTextOfTheNamedElement)
 {
@@ -81,8 +77,7 @@ TEST_P(TextReading, TakesTheWholeTextOfTheNamedElement)
 // Comments and CDATA must not cut a text short.
 INSTANTIATE_TEST_SUITE_P(Table, TextReading,
                          ::testing::Values(TextCase{"<name>abc</name>", std::string("abc")},
-                                           TextCase{"<name></name>", std::string()},
-                                           TextCase{"<name/>", std::string()},
+                                           TextCase{"<name></name>", std::string()}, TextCase{"<name/>", std::string()},
                                            TextCase{"<name>x<!--c-->y</name>", std::string("xy")},
                                            TextCase{"<name>a<![CDATA[<b>]]>c</name>", std::string("a<b>c")},
                                            TextCase{"<name>a&amp;b</name>", std::string("a&b")},

@@ -61,9 +61,9 @@ TEST(XmlVersionHeader, DoesNotReadChildrenSoTheParentSeesThem)
 
 TEST(ProductVersionElement, ReadsKnownChildrenInAnyOrderAndKeepsTextsVerbatim)
 {
-    const auto version = readElement<ProductVersion>(
-        "<version><minor>3</minor><other><major>9</major></other><major>07</major>"
-        "<generation>12</generation></version>");
+    const auto version =
+        readElement<ProductVersion>("<version><minor>3</minor><other><major>9</major></other><major>07</major>"
+                                    "<generation>12</generation></version>");
     EXPECT_EQ(version.generation, 12u);
     EXPECT_EQ(version.major, "07");
     EXPECT_EQ(version.minor, "3");

@@ -17,28 +17,21 @@ struct ParseCase
 };
 
 class ParseXmlVersion : public ::testing::TestWithParam<ParseCase>
-{
-};
+{};
 
 TEST_P(ParseXmlVersion, NormalisesTheLeadingNumbers)
 {
-    EXPECT_EQ(parseXmlVersion(QString::fromLatin1(GetParam().text)), GetParam().expected)
-        << GetParam().text;
+    EXPECT_EQ(parseXmlVersion(QString::fromLatin1(GetParam().text)), GetParam().expected) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseXmlVersion,
-                         ::testing::Values(ParseCase{"3.65", QVersionNumber(3, 6, 5)},
-                                           ParseCase{"3.65.0", QVersionNumber(3, 65)},
-                                           ParseCase{"3.650", QVersionNumber(3, 650)},
-                                           ParseCase{"4.10.0", QVersionNumber(4, 10)},
-                                           ParseCase{"4.0.0", QVersionNumber(4)},
-                                           ParseCase{"4.5.0-beta", QVersionNumber(4, 5)},
-                                           ParseCase{"4.5", QVersionNumber(4, 5)},
-                                           ParseCase{"", QVersionNumber()},
-                                           ParseCase{"0", QVersionNumber()},
-                                           ParseCase{"0.0", QVersionNumber()},
-                                           ParseCase{"abc", QVersionNumber()},
-                                           ParseCase{" 3.65", QVersionNumber(3, 65)}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseXmlVersion,
+    ::testing::Values(ParseCase{"3.65", QVersionNumber(3, 6, 5)}, ParseCase{"3.65.0", QVersionNumber(3, 65)},
+                      ParseCase{"3.650", QVersionNumber(3, 650)}, ParseCase{"4.10.0", QVersionNumber(4, 10)},
+                      ParseCase{"4.0.0", QVersionNumber(4)}, ParseCase{"4.5.0-beta", QVersionNumber(4, 5)},
+                      ParseCase{"4.5", QVersionNumber(4, 5)}, ParseCase{"", QVersionNumber()},
+                      ParseCase{"0", QVersionNumber()}, ParseCase{"0.0", QVersionNumber()},
+                      ParseCase{"abc", QVersionNumber()}, ParseCase{" 3.65", QVersionNumber(3, 65)}));
 
 TEST(VersionOrder, ComparesSegmentsFromTheLeftAndShorterIsSmaller)
 {
@@ -53,8 +46,8 @@ TEST(VersionOrder, ComparesSegmentsFromTheLeftAndShorterIsSmaller)
 XmlVersion headerWithVersion(const char *version)
 {
     XmlVersion header;
-    QXmlStreamReader reader(QStringLiteral("<kelmora type=\"orvik-preferences\" version=\"%1\"/>")
-                                .arg(QString::fromLatin1(version)));
+    QXmlStreamReader reader(
+        QStringLiteral("<kelmora type=\"orvik-preferences\" version=\"%1\"/>").arg(QString::fromLatin1(version)));
     reader.readNextStartElement();
     header.read(reader);
     return header;
@@ -68,8 +61,7 @@ struct GateCase
 };
 
 class DocumentVersionGates : public ::testing::TestWithParam<GateCase>
-{
-};
+{};
 
 TEST_P(DocumentVersionGates, AllSixComparisonsAgree)
 {
@@ -85,14 +77,11 @@ TEST_P(DocumentVersionGates, AllSixComparisonsAgree)
 }
 
 // A document without a version fails every "at least" gate and passes every "below" gate.
-INSTANTIATE_TEST_SUITE_P(Table, DocumentVersionGates,
-                         ::testing::Values(GateCase{"4.4.0", "4.4", true, false, false},
-                                           GateCase{"4.10.0", "4.9.0", false, false, true},
-                                           GateCase{"3.65", "3.6.5", true, false, false},
-                                           GateCase{"3.65", "3.7", false, true, false},
-                                           GateCase{"", "3.2.0", false, true, false},
-                                           GateCase{"", "0.0.1", false, true, false},
-                                           GateCase{"", "", true, false, false},
-                                           GateCase{"4.0", "4.0.1", false, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DocumentVersionGates,
+    ::testing::Values(GateCase{"4.4.0", "4.4", true, false, false}, GateCase{"4.10.0", "4.9.0", false, false, true},
+                      GateCase{"3.65", "3.6.5", true, false, false}, GateCase{"3.65", "3.7", false, true, false},
+                      GateCase{"", "3.2.0", false, true, false}, GateCase{"", "0.0.1", false, true, false},
+                      GateCase{"", "", true, false, false}, GateCase{"4.0", "4.0.1", false, true, false}));
 
 } // namespace

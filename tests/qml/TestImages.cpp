@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <exception>
 
-TestImages::TestImages(QObject *parent) : QObject(parent) {}
+TestImages::TestImages(QObject *parent) : QObject(parent)
+{
+}
 
 QString TestImages::preferencesXml(const QString &version, const QString &configuration, const QString &sections) const
 {
@@ -55,7 +57,8 @@ QUrl TestImages::image(const QString &preferences, const QVariantMap &parts)
             return {};
         environment.insert(QLatin1String(variable), file);
     }
-    for (const auto &[name, variable] : {std::pair("signingKeyRoom", "SIGNING_KEY_ROOM"), std::pair("flexDir", "FLEX_DIR")}) {
+    for (const auto &[name, variable] :
+         {std::pair("signingKeyRoom", "SIGNING_KEY_ROOM"), std::pair("flexDir", "FLEX_DIR")}) {
         if (parts.contains(QLatin1String(name)))
             environment.insert(QLatin1String(variable), parts.value(QLatin1String(name)).toString());
     }
@@ -76,11 +79,10 @@ QUrl TestImages::fullImage(const QString &kind, bool plainSecrets)
     const QString preferences =
         plainSecrets ? QString::fromStdString(fulldocuments::plainPreferences(fulldocuments::kind(kind.toStdString())))
                      : fullPreferences(kind);
-    return image(preferences,
-                 {{QStringLiteral("networkCertificate"), QString::fromStdString(parts.networkCertificate)},
-                  {QStringLiteral("signingKey"), QString::fromStdString(parts.signingKey)},
-                  {QStringLiteral("signingKeyRoom"), QString::number(parts.signingKeyRoom)},
-                  {QStringLiteral("flexDir"), QString::fromStdString(parts.flexDir)}});
+    return image(preferences, {{QStringLiteral("networkCertificate"), QString::fromStdString(parts.networkCertificate)},
+                               {QStringLiteral("signingKey"), QString::fromStdString(parts.signingKey)},
+                               {QStringLiteral("signingKeyRoom"), QString::number(parts.signingKeyRoom)},
+                               {QStringLiteral("flexDir"), QString::fromStdString(parts.flexDir)}});
 }
 
 QString TestImages::fullPreferences(const QString &kind, bool emptyLists) const

@@ -4,8 +4,8 @@
 #include "Model.h"
 #include "Startup.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -281,7 +281,8 @@ bool WindowDriver::chooseInDialog(const QString &buttonName, const QString &dial
         [&] {
             const auto objects = m_window->findChildren<QObject *>();
             for (QObject *object : objects) {
-                QObject *loaded = object->inherits("QQuickLoader") ? object->property("item").value<QObject *>() : nullptr;
+                QObject *loaded =
+                    object->inherits("QQuickLoader") ? object->property("item").value<QObject *>() : nullptr;
                 if (typeName(object) == dialogType)
                     dialog = object;
                 else if (loaded && typeName(loaded) == dialogType)
@@ -358,8 +359,10 @@ bool WindowDriver::answerFileDialog(const QString &path, Answer answer)
         // shows the picked entry there, as it does for a user.
         list->setFocus(Qt::MouseFocusReason);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
-        if (!QTest::qWaitFor([&] { return name->text() == chosen.fileName() && accept->isEnabled(); }, dialogTimeoutMs)) {
-            qWarning("the dialog shows \"%s\" after picking %s", qPrintable(name->text()), qPrintable(chosen.fileName()));
+        if (!QTest::qWaitFor([&] { return name->text() == chosen.fileName() && accept->isEnabled(); },
+                             dialogTimeoutMs)) {
+            qWarning("the dialog shows \"%s\" after picking %s", qPrintable(name->text()),
+                     qPrintable(chosen.fileName()));
             return false;
         }
         QTest::mouseClick(accept, Qt::LeftButton);

@@ -71,7 +71,8 @@ void tst_ChosenFiles::reportKeyPairLandsInTheChosenFolder()
     QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
     QCOMPARE(succeeded.count(), 1);
     QCOMPARE(succeeded.first().first().toString(),
-             QStringLiteral("Successfully exported the report signature key pair to ") + QDir::toNativeSeparators(chosen));
+             QStringLiteral("Successfully exported the report signature key pair to ")
+                 + QDir::toNativeSeparators(chosen));
 
     const QStringList written = QDir(chosen).entryList(QDir::Files, QDir::Name);
     QCOMPARE(written.size(), 2);

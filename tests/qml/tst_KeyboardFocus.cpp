@@ -74,7 +74,8 @@ void tst_KeyboardFocus::tabScrollsTheFocusedControlIntoView()
 
     qreal lowest = 0;
     int reachedForward = 0;
-    for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    for (Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
         for (int step = 0; step < 300; ++step) {
             QTest::keyClick(m_driver.window(), Qt::Key_Tab, modifiers);
             QQuickItem *item = focused();

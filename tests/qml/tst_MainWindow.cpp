@@ -35,9 +35,9 @@ void collectQmlWarnings(QtMsgType type, const QMessageLogContext &, const QStrin
     fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-const QString verificationStandards = QStringLiteral(
-    "<verification_standards type=\"array\" key=\"standard\">"
-    "<standard enabled=\"true\" id=\"v\" name=\"Verify\"/></verification_standards>");
+const QString verificationStandards =
+    QStringLiteral("<verification_standards type=\"array\" key=\"standard\">"
+                   "<standard enabled=\"true\" id=\"v\" name=\"Verify\"/></verification_standards>");
 const QString availableAccessibility =
     QStringLiteral("<settings><gui><accessibility><available>true</available></accessibility></gui></settings>");
 
@@ -51,17 +51,24 @@ struct Document
     bool atLeast(const char *threshold) const
     {
         return QVersionNumber::fromString(version).normalized()
-            >= QVersionNumber::fromString(QLatin1String(threshold)).normalized();
+               >= QVersionNumber::fromString(QLatin1String(threshold)).normalized();
     }
     QString name() const { return (verifier ? QStringLiteral("verification-") : QString()) + version; }
 };
 
 // The navigation entries in their order, with their page index.
-const QStringList entries = {QStringLiteral("General"), QStringLiteral("Process"), QStringLiteral("Workflow"),
-                             QStringLiteral("Security"), QStringLiteral("Verification"),
-                             QStringLiteral("Hardware tests"), QStringLiteral("Report"),
-                             QStringLiteral("Custom fields"), QStringLiteral("Communication"),
-                             QStringLiteral("Networking"), QStringLiteral("OS"), QStringLiteral("Debug")};
+const QStringList entries = {QStringLiteral("General"),
+                             QStringLiteral("Process"),
+                             QStringLiteral("Workflow"),
+                             QStringLiteral("Security"),
+                             QStringLiteral("Verification"),
+                             QStringLiteral("Hardware tests"),
+                             QStringLiteral("Report"),
+                             QStringLiteral("Custom fields"),
+                             QStringLiteral("Communication"),
+                             QStringLiteral("Networking"),
+                             QStringLiteral("OS"),
+                             QStringLiteral("Debug")};
 
 // The widgets each page shows for `document`, in their order. The test
 // documents select the workflow process on the local console and leave the
@@ -276,7 +283,8 @@ void tst_MainWindow::saveScreenshot(const QString &name)
 QStringList tst_MainWindow::shownWidgets(QQuickItem *page) const
 {
     QQuickItem *column = page;
-    if (auto *content = page->property("contentItem").value<QQuickItem *>(); content && !content->childItems().isEmpty())
+    if (auto *content = page->property("contentItem").value<QQuickItem *>();
+        content && !content->childItems().isEmpty())
         column = content->childItems().first();
     QStringList shown;
     const auto children = column->childItems();
@@ -404,7 +412,8 @@ void tst_MainWindow::pagesShowTheirWidgets()
         QQuickItem *page = m_driver.currentPage();
         QVERIFY(page);
         QCOMPARE(page, m_driver.page(index));
-        QCOMPARE(shownWidgets(page).join(QLatin1String(", ")), expectedWidgets(text, document).join(QLatin1String(", ")));
+        QCOMPARE(shownWidgets(page).join(QLatin1String(", ")),
+                 expectedWidgets(text, document).join(QLatin1String(", ")));
         m_driver.settle(100);
         QString name = text.toLower();
         name.replace(QLatin1Char(' '), QLatin1Char('-'));
@@ -418,20 +427,34 @@ void tst_MainWindow::everyLanguageTranslatesThePagesAndOpensItsManual_data()
     QTest::addColumn<QString>("manual");
 
     // The manual is written in five languages; the others read the English one.
-    QTest::newRow("de_DE") << "de_DE" << "de-DE";
-    QTest::newRow("en_US") << "en_US" << "en-US";
-    QTest::newRow("es_ES") << "es_ES" << "es-ES";
-    QTest::newRow("fr_FR") << "fr_FR" << "fr-FR";
-    QTest::newRow("hu_HU") << "hu_HU" << "en-US";
-    QTest::newRow("it_IT") << "it_IT" << "en-US";
-    QTest::newRow("ja_JP") << "ja_JP" << "ja-JP";
-    QTest::newRow("ko_KR") << "ko_KR" << "en-US";
-    QTest::newRow("pl_PL") << "pl_PL" << "en-US";
-    QTest::newRow("pt_BR") << "pt_BR" << "en-US";
-    QTest::newRow("ru_RU") << "ru_RU" << "en-US";
-    QTest::newRow("sk_SK") << "sk_SK" << "en-US";
-    QTest::newRow("zh_CN") << "zh_CN" << "en-US";
-    QTest::newRow("zh_TW") << "zh_TW" << "en-US";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "de-DE";
+    QTest::newRow("en_US") << "en_US"
+                           << "en-US";
+    QTest::newRow("es_ES") << "es_ES"
+                           << "es-ES";
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << "fr-FR";
+    QTest::newRow("hu_HU") << "hu_HU"
+                           << "en-US";
+    QTest::newRow("it_IT") << "it_IT"
+                           << "en-US";
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << "ja-JP";
+    QTest::newRow("ko_KR") << "ko_KR"
+                           << "en-US";
+    QTest::newRow("pl_PL") << "pl_PL"
+                           << "en-US";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "en-US";
+    QTest::newRow("ru_RU") << "ru_RU"
+                           << "en-US";
+    QTest::newRow("sk_SK") << "sk_SK"
+                           << "en-US";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "en-US";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "en-US";
 }
 
 void tst_MainWindow::everyLanguageTranslatesThePagesAndOpensItsManual()
@@ -468,8 +491,9 @@ void tst_MainWindow::everyLanguageTranslatesThePagesAndOpensItsManual()
     };
     for (const auto &[context, source] : texts) {
         const QString translated = QCoreApplication::translate(context, source);
-        QVERIFY2(shown.contains(translated), qPrintable(QStringLiteral("[%1] \"%2\" is not shown as \"%3\"")
-                                                            .arg(QLatin1String(context), QLatin1String(source), translated)));
+        QVERIFY2(shown.contains(translated),
+                 qPrintable(QStringLiteral("[%1] \"%2\" is not shown as \"%3\"")
+                                .arg(QLatin1String(context), QLatin1String(source), translated)));
         // Every text draws with the font of the window's language.
         QQuickItem *item = findTextItem(m_driver.window()->contentItem(), translated);
         QVERIFY(item);
@@ -483,7 +507,8 @@ void tst_MainWindow::everyLanguageTranslatesThePagesAndOpensItsManual()
             QStringList cjkFaces;
             std::copy_if(families.begin(), families.end(), std::back_inserter(cjkFaces),
                          [](const QString &family) { return family.startsWith(QLatin1String("Noto Sans CJK ")); });
-            QVERIFY2(cjkFaces == QStringList{regionalFace(locale)}, qPrintable(translated + ": " + families.join(", ")));
+            QVERIFY2(cjkFaces == QStringList{regionalFace(locale)},
+                     qPrintable(translated + ": " + families.join(", ")));
         }
     }
 
@@ -505,7 +530,8 @@ void tst_MainWindow::everyLanguageTranslatesThePagesAndOpensItsManual()
     QTRY_COMPARE(m_openedUrls.urls.size(), 1);
     const QUrl opened = m_openedUrls.urls.first();
     QCOMPARE(opened.scheme(), QStringLiteral("https"));
-    QCOMPARE(opened.path(), QStringLiteral("/products/erasure/skorvane_configuration_tool/manuals/SKVCT_Manual_%1.pdf").arg(manual));
+    QCOMPARE(opened.path(),
+             QStringLiteral("/products/erasure/skorvane_configuration_tool/manuals/SKVCT_Manual_%1.pdf").arg(manual));
 
     if (QStringList{"de_DE", "ja_JP", "ko_KR", "zh_TW"}.contains(locale)) {
         QVERIFY(m_driver.openPage(QCoreApplication::translate("ButtonsPanel", "General")));

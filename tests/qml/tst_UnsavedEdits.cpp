@@ -46,7 +46,8 @@ void tst_UnsavedEdits::initTestCase()
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QVERIFY(m_driver.start(*m_engine));
     QCOMPARE(windowTitle(), QStringLiteral("Kelmora Skorvane Configuration Tool"));
-    m_image = m_images.image(m_images.preferencesXml(QStringLiteral("4.10"), TestImages::manualProcess())).toLocalFile();
+    m_image =
+        m_images.image(m_images.preferencesXml(QStringLiteral("4.10"), TestImages::manualProcess())).toLocalFile();
     QVERIFY2(!m_image.isEmpty(), "the test image could not be built");
 }
 

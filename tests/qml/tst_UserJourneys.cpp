@@ -69,7 +69,8 @@ void tst_UserJourneys::initTestCase()
     startup::setUpApplicationLook();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QVERIFY(m_driver.start(*m_engine));
-    m_image = m_images.image(m_images.preferencesXml(QStringLiteral("4.10"), TestImages::manualProcess())).toLocalFile();
+    m_image =
+        m_images.image(m_images.preferencesXml(QStringLiteral("4.10"), TestImages::manualProcess())).toLocalFile();
     QVERIFY2(!m_image.isEmpty(), "the test image could not be built");
 }
 
@@ -113,8 +114,8 @@ void tst_UserJourneys::changesOnEveryPageSurviveSaveAs()
     QVERIFY(table);
     auto *body = table->property("body").value<QQuickItem *>();
     QVERIFY(body);
-    body->setProperty("contentX", body->property("originX").toReal() + body->property("contentWidth").toReal()
-                                      - body->width());
+    body->setProperty("contentX",
+                      body->property("originX").toReal() + body->property("contentWidth").toReal() - body->width());
     QVERIFY(m_driver.click(m_driver.find(QStringLiteral("addButton"), m_driver.currentPage())));
     QTRY_VERIFY(m_driver.find(QStringLiteral("titleField"), m_driver.currentPage()));
     QVERIFY(m_driver.type(m_driver.find(QStringLiteral("titleField"), m_driver.currentPage()), customFieldTitle));
@@ -130,7 +131,8 @@ void tst_UserJourneys::changesOnEveryPageSurviveSaveAs()
         QQuickItem *field = control(edit);
         QVERIFY2(field, qPrintable(edit.page + QLatin1Char('/') + edit.control));
         if (edit.text.isEmpty())
-            QVERIFY2(field->property("checked").toBool() != checkedBefore.value(edit.control), qPrintable(edit.control));
+            QVERIFY2(field->property("checked").toBool() != checkedBefore.value(edit.control),
+                     qPrintable(edit.control));
         else
             QCOMPARE(field->property("text").toString(), edit.text);
     }
@@ -164,7 +166,8 @@ void tst_UserJourneys::refusedImageLeavesTheWindowUsable()
     QVERIFY(m_images.writeText(bogus, QStringLiteral("no sections in here\n")));
 
     const QString refusal = m_driver.loadThroughDialog(bogus);
-    QVERIFY2(refusal.startsWith(QLatin1String("Failed loading a valid Kelmora Skorvane image from ")), qPrintable(refusal));
+    QVERIFY2(refusal.startsWith(QLatin1String("Failed loading a valid Kelmora Skorvane image from ")),
+             qPrintable(refusal));
     QVERIFY(m_driver.notes().contains(refusal));
     QVERIFY(m_driver.find(QStringLiteral("saveButton"))->isEnabled());
 

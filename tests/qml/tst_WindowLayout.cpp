@@ -268,7 +268,8 @@ void tst_WindowLayout::everyPageCanBeReadAndReached()
     qInfo("%s at %dx%d: %lld ms", qPrintable(kind), size.width(), size.height(),
           static_cast<long long>(timer.elapsed()));
 
-    QFile log(QStringLiteral(SCREENSHOT_DIR "/layout/findings-%1-%2x%3.txt").arg(kind).arg(size.width()).arg(size.height()));
+    QFile log(
+        QStringLiteral(SCREENSHOT_DIR "/layout/findings-%1-%2x%3.txt").arg(kind).arg(size.width()).arg(size.height()));
     if (log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         QTextStream(&log) << m_findings.join(QLatin1Char('\n')) << '\n';
     QVERIFY2(m_findings.isEmpty(), qPrintable(QStringLiteral("%1 findings, the first:\n").arg(m_findings.size())
@@ -335,11 +336,15 @@ void tst_WindowLayout::checkTexts(QQuickItem *page, const QList<QQuickItem *> &i
                 if (!tooltipShows(item))
                     report(where, describe(item) + QStringLiteral(" is cut short and no tooltip shows it whole"));
             } else if (needWidth > item->width() + slack) {
-                report(where, describe(item) + QStringLiteral(" is %1 px wide in a box of %2")
-                                                   .arg(qRound(needWidth)).arg(qRound(item->width())));
+                report(where, describe(item)
+                                  + QStringLiteral(" is %1 px wide in a box of %2")
+                                        .arg(qRound(needWidth))
+                                        .arg(qRound(item->width())));
             } else if (needHeight > item->height() + slack) {
-                report(where, describe(item) + QStringLiteral(" is %1 px high in a box of %2")
-                                                   .arg(qRound(needHeight)).arg(qRound(item->height())));
+                report(where, describe(item)
+                                  + QStringLiteral(" is %1 px high in a box of %2")
+                                        .arg(qRound(needHeight))
+                                        .arg(qRound(item->height())));
             }
         } else if (item->inherits("QQuickTextInput") && !item->hasActiveFocus()
                    && item->property("echoMode").toInt() == 0) {
@@ -361,7 +366,8 @@ void tst_WindowLayout::checkReach(QQuickItem *page, const QList<QQuickItem *> &i
             && !item->inherits("QQuickFlickable"))
             continue;
         // A scroll bar belongs to the view it scrolls.
-        if (item->inherits("QQuickScrollBar") || (item->parentItem() && item->parentItem()->inherits("QQuickScrollBar")))
+        if (item->inherits("QQuickScrollBar")
+            || (item->parentItem() && item->parentItem()->inherits("QQuickScrollBar")))
             continue;
         // The part of the item left visible by the views it lies in so far.
         QRectF shown = sceneRect(item);
@@ -373,8 +379,8 @@ void tst_WindowLayout::checkReach(QQuickItem *page, const QList<QQuickItem *> &i
                 // Where the view can be scrolled to: its content, or itself where larger.
                 const qreal contentWidth = std::max(box->property("contentWidth").toReal(), box->width());
                 const qreal contentHeight = std::max(box->property("contentHeight").toReal(), box->height());
-                const QRectF reach(box->property("originX").toReal(), box->property("originY").toReal(),
-                                   contentWidth, contentHeight);
+                const QRectF reach(box->property("originX").toReal(), box->property("originY").toReal(), contentWidth,
+                                   contentHeight);
                 const QRectF inContent = content->mapRectFromScene(shown);
                 if (inContent.left() < reach.left() - slack || inContent.right() > reach.right() + slack
                     || inContent.top() < reach.top() - slack || inContent.bottom() > reach.bottom() + slack) {
@@ -392,7 +398,8 @@ void tst_WindowLayout::checkReach(QQuickItem *page, const QList<QQuickItem *> &i
                 if (box->property("interactive").toBool()
                     && ((beyondSide && !(sideBar && sideBar->isVisible()))
                         || (beyondEnd && !(endBar && endBar->isVisible())))) {
-                    report(where, describe(item) + QStringLiteral(" lies outside its view, and no scroll bar reaches it"));
+                    report(where,
+                           describe(item) + QStringLiteral(" lies outside its view, and no scroll bar reaches it"));
                     break;
                 }
                 shown = shown.intersected(sceneRect(box));
@@ -522,7 +529,8 @@ QStringList tst_WindowLayout::hintFaults(QQuickItem *page) const
         for (int other = one + 1; other < hints.size(); ++other) {
             const QRectF both = hints.at(one).first.intersected(hints.at(other).first);
             if (both.width() > slack && both.height() > slack)
-                faults << QStringLiteral("the hints of %1 and %2 overlap").arg(describe(owner), describe(hints.at(other).second));
+                faults << QStringLiteral("the hints of %1 and %2 overlap")
+                              .arg(describe(owner), describe(hints.at(other).second));
         }
         for (QQuickItem *field : fields) {
             if (field == owner || field->isAncestorOf(owner) || owner->isAncestorOf(field))

@@ -14,10 +14,7 @@ class QmlTestSetup : public QObject
     Q_OBJECT
 
 public slots:
-    void applicationAvailable()
-    {
-        registerQmlTypes("Orvik");
-    }
+    void applicationAvailable() { registerQmlTypes("Orvik"); }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {

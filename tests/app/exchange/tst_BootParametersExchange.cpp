@@ -48,8 +48,9 @@ TEST_F(BootParametersExchange, ExportImportExportGivesTheSameFiles)
     EXPECT_NE(first.second.find("--id=custom"), std::string::npos);
 
     const QStringList signalLog = import(dir.file("first"));
-    EXPECT_EQ(messages(signalLog), QStringList{"successMessageRequested(Boot parameters have been successfully imported from "
-                                               + qpath(dir.file("first")) + ")"});
+    EXPECT_EQ(messages(signalLog),
+              QStringList{"successMessageRequested(Boot parameters have been successfully imported from "
+                          + qpath(dir.file("first")) + ")"});
     EXPECT_EQ(exported("second"), first);
 }
 
@@ -116,7 +117,8 @@ TEST_F(BootParametersExchange, SaveWithoutEditsWritesTheConfigurationsAsRead)
     finishImageTask(model);
     ASSERT_TRUE(shown().last().startsWith("successMessageRequested(The image has been successfully saved"));
     const auto original = orvik::createImage(imagePath, {});
-    const orvik::BootingParameters asRead(original->sectionData(orvik::BOOTING_PARAMETERS), original->sectionData(orvik::UEFI));
+    const orvik::BootingParameters asRead(original->sectionData(orvik::BOOTING_PARAMETERS),
+                                          original->sectionData(orvik::UEFI));
     const auto saved = orvik::createImage(copy, {});
     const auto text = [&](int key) {
         const auto data = saved->sectionData(key);
@@ -140,8 +142,7 @@ void PrintTo(const BootFolder &c, std::ostream *out)
 }
 
 class BootParametersRefusal : public BootParametersExchange, public ::testing::WithParamInterface<BootFolder>
-{
-};
+{};
 
 // An import takes both configurations or neither: anything it could not take
 // whole would reach the next save as an unbootable image.
@@ -152,7 +153,8 @@ TEST_P(BootParametersRefusal, KeepsTheConfigurationAndSaysSo)
     GetParam().change(folder);
     const QStringList modesBefore = model.bootingParams()->modes();
 
-    EXPECT_EQ(import(folder), QStringList{"errorMessageRequested(Failed to import boot parameters from " + qpath(folder) + ")"});
+    EXPECT_EQ(import(folder),
+              QStringList{"errorMessageRequested(Failed to import boot parameters from " + qpath(folder) + ")"});
     EXPECT_EQ(model.bootingParams()->modes(), modesBefore);
     EXPECT_EQ(exported("after"), own);
 }
@@ -185,9 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         // The El Torito copy has 4036 bytes of room.
         BootFolder{"UefiLargerThanElTorito", replacedBy("uefi.txt", "set default=custom\n" + std::string(4030, '#'))},
-        BootFolder{"LegacyLargerThanItsSection", replacedBy("legacy_boot.txt", "default custom\n" + std::string(2048, '#'))},
+        BootFolder{"LegacyLargerThanItsSection",
+                   replacedBy("legacy_boot.txt", "default custom\n" + std::string(2048, '#'))},
         BootFolder{"BlankLegacyFile", replacedBy("legacy_boot.txt", " \n\n")},
-        BootFolder{"SectionMarker", replacedBy("uefi.txt", "set default=custom\n# HYBRID DRIVE LIST HEADER - DO NOT REMOVE\n")}),
+        BootFolder{"SectionMarker",
+                   replacedBy("uefi.txt", "set default=custom\n# HYBRID DRIVE LIST HEADER - DO NOT REMOVE\n")}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(BootParametersExchange, FailedExportKeepsThePreviousFiles)
@@ -206,7 +210,8 @@ TEST_F(BootParametersExchange, FailedExportKeepsThePreviousFiles)
 
     const std::string missing = dir.file("no-folder");
     model.exportBootingParams(url(missing));
-    EXPECT_EQ(shown(), QStringList{"errorMessageRequested(Failed to export boot parameters to " + qpath(missing) + ")"});
+    EXPECT_EQ(shown(),
+              QStringList{"errorMessageRequested(Failed to export boot parameters to " + qpath(missing) + ")"});
 }
 
 // The fault this guards: a configuration the tool did not read whole was

@@ -49,8 +49,9 @@ public:
         writeFile(dir.file("over.pem"), pem + std::string(10001 - pem.size(), '\n'));
         writeFile(dir.file("marker.pem"), pem + orvik::sectionMarkers().at(orvik::PREFERENCES).start + "\n");
         // Random bytes do not pack: a valid file that the container cannot take.
-        runCommand("cd " + d + " && head -c 6000 /dev/urandom > noise && cat user.pem noise > bulky.pem"
-                   " && head -c 9000 /dev/urandom > huge.pem");
+        runCommand("cd " + d
+                   + " && head -c 6000 /dev/urandom > noise && cat user.pem noise > bulky.pem"
+                     " && head -c 9000 /dev/urandom > huge.pem");
     }
 
     std::string path(const std::string &name) const { return dir.file(name); }
@@ -151,8 +152,7 @@ struct UploadCase
 };
 
 class NetworkCertificateUpload : public CertificateExchangeTest, public ::testing::WithParamInterface<UploadCase>
-{
-};
+{};
 
 TEST_P(NetworkCertificateUpload, TakesPemCertificatesUpTo10000BytesWithoutMarkers)
 {
@@ -183,8 +183,7 @@ TEST_F(CertificateExchangeTest, ACaFileOf10001BytesIsRefusedBeforeItIsRead)
 }
 
 class UserCertificateUpload : public CertificateExchangeTest, public ::testing::WithParamInterface<UploadCase>
-{
-};
+{};
 
 TEST_P(UserCertificateUpload, TakesACertificateWithItsKeyAsPemOrPkcs12)
 {
@@ -218,7 +217,7 @@ TEST(CertificateFormats, AreToldApartWithoutAskingForAPassPhrase)
         bool certificate;
         bool withKey;
         bool pkcs12;
-    } cases[] = {{"ca.pem", true, false, false},      {"user.pem", true, true, false},
+    } cases[] = {{"ca.pem", true, false, false},       {"user.pem", true, true, false},
                  {"encrypted.pem", true, true, false}, {"ca.der", false, false, false},
                  {"modern.pfx", false, false, true},   {"legacy.pfx", false, false, true}};
     for (const auto &c : cases) {
@@ -253,9 +252,10 @@ TEST_F(CertificateExchangeTest, RemovedCertificatesLeaveTheImage)
 {
     model.removeNetworkSecurityCertificate();
     model.removeUserCertificate();
-    EXPECT_EQ(log.take(), (QStringList{"networkSecurityCertificateFileNameChanged()", "userCertificateChanged(true)",
-                                       "userCertificateFileNameChanged(user.p12)", "networkSecurityCertificateFileNameChanged()",
-                                       "userCertificateChanged(false)", "userCertificateFileNameChanged()"}));
+    EXPECT_EQ(log.take(),
+              (QStringList{"networkSecurityCertificateFileNameChanged()", "userCertificateChanged(true)",
+                           "userCertificateFileNameChanged(user.p12)", "networkSecurityCertificateFileNameChanged()",
+                           "userCertificateChanged(false)", "userCertificateFileNameChanged()"}));
     saveAndReload();
 
     EXPECT_EQ(containerEntries(imagePath, dir.path()).filter(QRegularExpression("^tls_key_cert_")), QStringList{});
@@ -277,8 +277,8 @@ TEST_F(CertificateExchangeTest, ExportsWriteTheStoredBytesAndNothingWithoutACert
     model.removeUserCertificate();
     writeFile(dir.file("kept.pfx"), "previous");
     model.exportUserCertificate(url(dir.file("kept.pfx")));
-    EXPECT_EQ(take(), QStringList{"errorMessageRequested(Failed to export network certificate to " + qs(dir.file("kept.pfx"))
-                                  + " (the image holds no such certificate))"});
+    EXPECT_EQ(take(), QStringList{"errorMessageRequested(Failed to export network certificate to "
+                                  + qs(dir.file("kept.pfx")) + " (the image holds no such certificate))"});
     EXPECT_EQ(readFile(dir.file("kept.pfx")), "previous");
 }
 

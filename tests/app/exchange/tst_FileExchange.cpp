@@ -88,8 +88,7 @@ TEST(WriteFileBytes, AFailedWriteLeavesThePreviousFileIntact)
         GTEST_SKIP() << "mounting a full volume needs root";
     testsupport::TempDir dir;
     const std::string mount = dir.file("small");
-    ASSERT_EQ(testsupport::runCommand("mkdir " + mount + " && mount -t tmpfs -o size=64k tmpfs " + mount).exitCode,
-              0);
+    ASSERT_EQ(testsupport::runCommand("mkdir " + mount + " && mount -t tmpfs -o size=64k tmpfs " + mount).exitCode, 0);
     testsupport::writeFile(mount + "/out.txt", "previous");
 
     const bool written = writeFileBytes(qpath(mount + "/out.txt"), std::vector<std::uint8_t>(200 * 1024, 'x'));

@@ -92,7 +92,8 @@ protected:
         const std::string copy = dir.file(name + ".iso");
         EXPECT_EQ(saveAs(copy), savedAs(copy));
         const auto section = orvik::createImage(copy, {})->sectionData(orvik::PREFERENCES);
-        EXPECT_EQ(std::string(section.begin(), std::find(section.begin(), section.end(), 0)), fulldocuments::writtenAsImported(file));
+        EXPECT_EQ(std::string(section.begin(), std::find(section.begin(), section.end(), 0)),
+                  fulldocuments::writtenAsImported(file));
     }
 
     std::string image;

@@ -25,7 +25,8 @@ protected:
     {
         const std::string path = dir.file("held.txt");
         model.exportHybridDb(url(path));
-        EXPECT_EQ(shown(), QStringList{"successMessageRequested(Successfully exported a hybrid database to " + qpath(path) + ")"});
+        EXPECT_EQ(shown(), QStringList{"successMessageRequested(Successfully exported a hybrid database to "
+                                       + qpath(path) + ")"});
         return testsupport::readFile(path);
     }
 
@@ -51,8 +52,7 @@ void PrintTo(const ListFile &c, std::ostream *out)
 }
 
 class HybridDatabaseImport : public HybridDatabaseExchange, public ::testing::WithParamInterface<ListFile>
-{
-};
+{};
 
 const auto write = [](const std::string &content) {
     return [content](const std::string &path) { testsupport::writeFile(path, content); };

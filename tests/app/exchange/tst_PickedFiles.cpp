@@ -106,14 +106,22 @@ enum class Import { Image, Preferences, HybridList, CaCertificate, UserCertifica
 const char *nameOf(Import import)
 {
     switch (import) {
-    case Import::Image: return "Image";
-    case Import::Preferences: return "Preferences";
-    case Import::HybridList: return "HybridList";
-    case Import::CaCertificate: return "CaCertificate";
-    case Import::UserCertificate: return "UserCertificate";
-    case Import::SigningKey: return "SigningKey";
-    case Import::Workflow: return "Workflow";
-    case Import::BootFolder: return "BootFolder";
+    case Import::Image:
+        return "Image";
+    case Import::Preferences:
+        return "Preferences";
+    case Import::HybridList:
+        return "HybridList";
+    case Import::CaCertificate:
+        return "CaCertificate";
+    case Import::UserCertificate:
+        return "UserCertificate";
+    case Import::SigningKey:
+        return "SigningKey";
+    case Import::Workflow:
+        return "Workflow";
+    case Import::BootFolder:
+        return "BootFolder";
     }
     return "";
 }
@@ -211,13 +219,27 @@ public:
             model.load(url(path));
             finishImageTask(model);
             break;
-        case Import::Preferences: model.importPreferences(url(path)); break;
-        case Import::HybridList: model.importHybridDb(url(path)); break;
-        case Import::CaCertificate: model.uploadNetworkSecurityCertificate(url(path)); break;
-        case Import::UserCertificate: model.uploadUserCertificate(url(path)); break;
-        case Import::SigningKey: model.uploadReportSignatureKey(url(path)); break;
-        case Import::Workflow: model.importWorkflow(url(path)); break;
-        case Import::BootFolder: model.importBootingParams(url(path)); break;
+        case Import::Preferences:
+            model.importPreferences(url(path));
+            break;
+        case Import::HybridList:
+            model.importHybridDb(url(path));
+            break;
+        case Import::CaCertificate:
+            model.uploadNetworkSecurityCertificate(url(path));
+            break;
+        case Import::UserCertificate:
+            model.uploadUserCertificate(url(path));
+            break;
+        case Import::SigningKey:
+            model.uploadReportSignatureKey(url(path));
+            break;
+        case Import::Workflow:
+            model.importWorkflow(url(path));
+            break;
+        case Import::BootFolder:
+            model.importBootingParams(url(path));
+            break;
         }
     }
 
@@ -236,14 +258,21 @@ QString notRegular(Import import, const std::string &path)
 {
     const QString p = QString::fromStdString(path);
     switch (import) {
-    case Import::Image: return "Failed loading a valid Kelmora Skorvane image from " + p + " (it is not a regular file)";
-    case Import::Preferences: return "Failed to import configuration from " + p + " (it is not a regular file)";
-    case Import::HybridList: return "Failed to import hybrid database from " + p + " (it is not a regular file)";
+    case Import::Image:
+        return "Failed loading a valid Kelmora Skorvane image from " + p + " (it is not a regular file)";
+    case Import::Preferences:
+        return "Failed to import configuration from " + p + " (it is not a regular file)";
+    case Import::HybridList:
+        return "Failed to import hybrid database from " + p + " (it is not a regular file)";
     case Import::CaCertificate:
-    case Import::UserCertificate: return "Failed to load network certificate from " + p + " (it is not a regular file)";
-    case Import::SigningKey: return "The key file is invalid and cannot be uploaded!";
-    case Import::Workflow: return "Invalid workflow file";
-    case Import::BootFolder: return "Failed to import boot parameters from " + p;
+    case Import::UserCertificate:
+        return "Failed to load network certificate from " + p + " (it is not a regular file)";
+    case Import::SigningKey:
+        return "The key file is invalid and cannot be uploaded!";
+    case Import::Workflow:
+        return "Invalid workflow file";
+    case Import::BootFolder:
+        return "Failed to import boot parameters from " + p;
     }
     return {};
 }
@@ -253,13 +282,17 @@ QString unopenable(Import import, const std::string &path)
 {
     const QString p = QString::fromStdString(path);
     switch (import) {
-    case Import::Image: return "Failed loading a valid Kelmora Skorvane image from " + p + " (insufficient file permissions)";
-    case Import::Preferences: return "Failed to import configuration from " + p + " (insufficient file permissions)";
-    case Import::HybridList: return "Failed to import hybrid database from " + p + " (insufficient file permissions)";
+    case Import::Image:
+        return "Failed loading a valid Kelmora Skorvane image from " + p + " (insufficient file permissions)";
+    case Import::Preferences:
+        return "Failed to import configuration from " + p + " (insufficient file permissions)";
+    case Import::HybridList:
+        return "Failed to import hybrid database from " + p + " (insufficient file permissions)";
     case Import::CaCertificate:
     case Import::UserCertificate:
         return "Failed to load network certificate from " + p + " (insufficient file permissions)";
-    default: return notRegular(import, path);
+    default:
+        return notRegular(import, path);
     }
 }
 
@@ -269,11 +302,15 @@ QString emptyFile(Import import, const std::string &path)
 {
     const QString p = QString::fromStdString(path);
     switch (import) {
-    case Import::Image: return "Failed loading a valid Kelmora Skorvane image from " + p;
-    case Import::Preferences: return "The file " + p + " contains no Kelmora Skorvane configuration!";
+    case Import::Image:
+        return "Failed loading a valid Kelmora Skorvane image from " + p;
+    case Import::Preferences:
+        return "The file " + p + " contains no Kelmora Skorvane configuration!";
     case Import::CaCertificate:
-    case Import::UserCertificate: return "Failed to load network certificate from " + p + " (unsupported certificate format)";
-    default: return notRegular(import, path);
+    case Import::UserCertificate:
+        return "Failed to load network certificate from " + p + " (unsupported certificate format)";
+    default:
+        return notRegular(import, path);
     }
 }
 
@@ -292,28 +329,39 @@ std::vector<PickCase> everyImportsCases()
             return [import, text](const std::string &path) { return text(import, path); };
         };
         cases.push_back({"Fifo", import, [](PickedFiles &t) { return t.fifo("picked"); }, refused(notRegular)});
-        cases.push_back({"CharacterDevice", import, [](PickedFiles &) { return Picked{"/dev/zero", {}}; },
+        cases.push_back({"CharacterDevice", import,
+                         [](PickedFiles &) {
+                             return Picked{"/dev/zero", {}};
+                         },
                          refused(notRegular)});
         cases.push_back({"Folder", import, [](PickedFiles &t) { return t.folder("picked"); }, refused(notRegular)});
         cases.push_back({"LinkLoop", import, [](PickedFiles &t) { return t.linkLoop("picked"); }, refused(unopenable)});
         if (import != Import::HybridList)
-            cases.push_back({"Empty", import, [](PickedFiles &t) { return Picked{t.file("picked", ""), {}}; },
+            cases.push_back({"Empty", import,
+                             [](PickedFiles &t) {
+                                 return Picked{t.file("picked", ""), {}};
+                             },
                              refused(emptyFile)});
     }
     const auto bootRefused = [](const std::string &folder) { return notRegular(Import::BootFolder, folder); };
     const auto bootCase = [&](const char *tag, std::function<void(const std::string &, PickedFiles &)> change) {
-        cases.push_back({tag, Import::BootFolder, [change](PickedFiles &t) { return t.bootFolder(change); }, bootRefused});
+        cases.push_back(
+            {tag, Import::BootFolder, [change](PickedFiles &t) { return t.bootFolder(change); }, bootRefused});
     };
     const auto replaced = [](const std::string &folder, const char *name) {
         const std::string path = folder + "/" + name;
         EXPECT_EQ(::unlink(path.c_str()), 0);
         return path;
     };
-    bootCase("UefiFifo", [=](const std::string &f, PickedFiles &) { EXPECT_EQ(::mkfifo(replaced(f, "uefi.txt").c_str(), 0600), 0); });
+    bootCase("UefiFifo", [=](const std::string &f, PickedFiles &) {
+        EXPECT_EQ(::mkfifo(replaced(f, "uefi.txt").c_str(), 0600), 0);
+    });
     bootCase("UefiLinkToADevice", [=](const std::string &f, PickedFiles &) {
         EXPECT_EQ(::symlink("/dev/zero", replaced(f, "uefi.txt").c_str()), 0);
     });
-    bootCase("UefiFolder", [=](const std::string &f, PickedFiles &) { EXPECT_EQ(::mkdir(replaced(f, "uefi.txt").c_str(), 0700), 0); });
+    bootCase("UefiFolder", [=](const std::string &f, PickedFiles &) {
+        EXPECT_EQ(::mkdir(replaced(f, "uefi.txt").c_str(), 0700), 0);
+    });
     bootCase("UefiLinkLoop", [=](const std::string &f, PickedFiles &) {
         EXPECT_EQ(::symlink("uefi.txt", replaced(f, "uefi.txt").c_str()), 0);
     });
@@ -345,15 +393,16 @@ std::vector<PickCase> limitCases()
     std::vector<PickCase> cases;
     // An exported document is smaller than the section; padding at its end
     // makes it one byte larger.
-    cases.push_back({"OneByteOverTheSection", Import::Preferences,
-                     [](PickedFiles &t) {
-                         const std::string xml = preferencesXml("4.10");
-                         return Picked{t.file("over.xml", xml + std::string(preferencesRoom + 1 - xml.size(), ' ')), {}};
-                     },
-                     [](const std::string &path) {
-                         return "Failed to import configuration from " + QString::fromStdString(path)
-                              + " (the configuration is too large for the image)";
-                     }});
+    cases.push_back(
+        {"OneByteOverTheSection", Import::Preferences,
+         [](PickedFiles &t) {
+             const std::string xml = preferencesXml("4.10");
+             return Picked{t.file("over.xml", xml + std::string(preferencesRoom + 1 - xml.size(), ' ')), {}};
+         },
+         [](const std::string &path) {
+             return "Failed to import configuration from " + QString::fromStdString(path)
+                    + " (the configuration is too large for the image)";
+         }});
     cases.push_back({"ManyAttributesOnOneElement", Import::Preferences,
                      [](PickedFiles &t) {
                          std::string attributes;
@@ -364,25 +413,30 @@ std::vector<PickCase> limitCases()
                          return Picked{t.file("attributes.xml", xml), {}};
                      },
                      [](const std::string &path) {
-                         return "The file " + QString::fromStdString(path) + " contains no Kelmora Skorvane configuration!";
+                         return "The file " + QString::fromStdString(path)
+                                + " contains no Kelmora Skorvane configuration!";
                      }});
-    cases.push_back({"Oversize", Import::HybridList,
-                     [](PickedFiles &t) { return Picked{t.file("huge.txt", std::string(2 << 20, 'x')), {}}; },
-                     [](const std::string &) {
-                         return QString("Invalid hybrid database file size (2097152 bytes)! No more than 1022 bytes are expected.");
-                     }});
-    cases.push_back({"OneByteOverTheSection", Import::CaCertificate,
-                     [](PickedFiles &t) {
-                         const std::string &pem = certificates().ca;
-                         const std::size_t room = networkCertificateRoom - trailerSize("over.pem");
-                         return Picked{t.file("over.pem", pem + std::string(room + 1 - pem.size(), '\n')), {}};
-                     },
-                     [](const std::string &) {
-                         const std::size_t room = networkCertificateRoom - trailerSize("over.pem");
-                         return QString("Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.")
-                             .arg(room + 1)
-                             .arg(room);
-                     }});
+    cases.push_back(
+        {"Oversize", Import::HybridList,
+         [](PickedFiles &t) {
+             return Picked{t.file("huge.txt", std::string(2 << 20, 'x')), {}};
+         },
+         [](const std::string &) {
+             return QString("Invalid hybrid database file size (2097152 bytes)! No more than 1022 bytes are expected.");
+         }});
+    cases.push_back(
+        {"OneByteOverTheSection", Import::CaCertificate,
+         [](PickedFiles &t) {
+             const std::string &pem = certificates().ca;
+             const std::size_t room = networkCertificateRoom - trailerSize("over.pem");
+             return Picked{t.file("over.pem", pem + std::string(room + 1 - pem.size(), '\n')), {}};
+         },
+         [](const std::string &) {
+             const std::size_t room = networkCertificateRoom - trailerSize("over.pem");
+             return QString("Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.")
+                 .arg(room + 1)
+                 .arg(room);
+         }});
     for (const Import import : {Import::CaCertificate, Import::UserCertificate}) {
         for (const auto &[tag, name] : {std::pair<const char *, std::string>{"NameWithALineFeed", "ca\nx.pem"},
                                         {"NameWithABackslash", "ca\\x.pem"},
@@ -400,9 +454,12 @@ std::vector<PickCase> limitCases()
         }
     }
     // "tls_key_cert_" and 88 bytes are one over the 100 of a ustar name.
-    cases.push_back({"NameOneByteTooLong", Import::UserCertificate,
-                     [](PickedFiles &t) { return Picked{t.file(std::string(84, 'n') + ".pem", certificates().user), {}}; },
-                     [](const std::string &path) { return certificateFailure(path, "its name is too long for the image"); }});
+    cases.push_back(
+        {"NameOneByteTooLong", Import::UserCertificate,
+         [](PickedFiles &t) {
+             return Picked{t.file(std::string(84, 'n') + ".pem", certificates().user), {}};
+         },
+         [](const std::string &path) { return certificateFailure(path, "its name is too long for the image"); }});
     cases.push_back({"Oversize", Import::SigningKey,
                      [](PickedFiles &t) {
                          const std::string &key = certificates().key;
@@ -441,10 +498,12 @@ TEST_P(PickedFiles, AreRefusedAtOnceAndChangeNothing)
     EXPECT_TRUE(readFile(after) == readFile(before)) << "the open document or image changed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, PickedFiles, ::testing::ValuesIn(everyImportsCases()),
-                         [](const auto &info) { return std::string(nameOf(info.param.import)) + "_" + info.param.tag; });
-INSTANTIATE_TEST_SUITE_P(Limits, PickedFiles, ::testing::ValuesIn(limitCases()),
-                         [](const auto &info) { return std::string(nameOf(info.param.import)) + "_" + info.param.tag; });
+INSTANTIATE_TEST_SUITE_P(Hostile, PickedFiles, ::testing::ValuesIn(everyImportsCases()), [](const auto &info) {
+    return std::string(nameOf(info.param.import)) + "_" + info.param.tag;
+});
+INSTANTIATE_TEST_SUITE_P(Limits, PickedFiles, ::testing::ValuesIn(limitCases()), [](const auto &info) {
+    return std::string(nameOf(info.param.import)) + "_" + info.param.tag;
+});
 
 // The limits above are the image's: one byte less is taken.
 class PickedFilesAtTheLimit : public ControllerWithImage
@@ -463,7 +522,8 @@ TEST_F(PickedFilesAtTheLimit, ACaFileFillingTheSectionIsTakenAndSaved)
     const std::string &pem = certificates().ca;
     writeFile(path, pem + std::string(networkCertificateRoom - trailerSize("exact.pem") - pem.size(), '\n'));
     model.uploadNetworkSecurityCertificate(url(path));
-    EXPECT_EQ(shown(), QStringList{"successMessageRequested(Successfully loaded a network certificate from " + qpath(path) + ")"});
+    EXPECT_EQ(shown(), QStringList{"successMessageRequested(Successfully loaded a network certificate from "
+                                   + qpath(path) + ")"});
     const std::string saved = dir.file("saved.iso");
     EXPECT_EQ(saveAs(saved), savedAs(saved));
 }
@@ -473,7 +533,8 @@ TEST_F(PickedFilesAtTheLimit, AUserCertificateNameFillingTheEntryNameIsTakenAndS
     const std::string path = dir.file(std::string(83, 'n') + ".pem");
     writeFile(path, certificates().user);
     model.uploadUserCertificate(url(path));
-    EXPECT_EQ(shown(), QStringList{"successMessageRequested(Successfully loaded a network certificate from " + qpath(path) + ")"});
+    EXPECT_EQ(shown(), QStringList{"successMessageRequested(Successfully loaded a network certificate from "
+                                   + qpath(path) + ")"});
     const std::string saved = dir.file("saved.iso");
     EXPECT_EQ(saveAs(saved), savedAs(saved));
 }
@@ -485,7 +546,8 @@ TEST_F(PickedFilesAtTheLimit, AWorkflowLargerThanTheContainerThatPacksSmallIsTak
     const std::string path = dir.file("large.vexlor");
     writeFile(path, "{\"name\": \"large\", \"pad\": \"" + std::string(400 * 1024, ' ') + "\"}");
     model.importWorkflow(url(path));
-    EXPECT_EQ(shown(), QStringList{"successMessageRequested(Successfully imported a workflow file from " + qpath(path) + ")"});
+    EXPECT_EQ(shown(),
+              QStringList{"successMessageRequested(Successfully imported a workflow file from " + qpath(path) + ")"});
     EXPECT_TRUE(model.workflow()->workflowList().contains("large"));
     const std::string saved = dir.file("saved.iso");
     EXPECT_EQ(saveAs(saved), savedAs(saved));
@@ -552,13 +614,14 @@ TEST(PickedFile, SizeShownIsWhatWasFound)
 TEST(StoredNames, RefuseSeparatorsControlsAndBidirectionalFormatting)
 {
     using orvik::image_configuration::isStorableName;
-    for (const QString &name : {QString("user.p12"), QString("Größe ü.pem"), QString("ユーザー.pem"), QString("a b-c_d.e")})
+    for (const QString &name :
+         {QString("user.p12"), QString("Größe ü.pem"), QString("ユーザー.pem"), QString("a b-c_d.e")})
         EXPECT_TRUE(isStorableName(name)) << name.toStdString();
     for (const QString &name :
          {QString(), QString("."), QString(".."), QString("a/b"), QString("a\\b"), QString("a\nb"), QString("a\rb"),
-          QString("a\tb"), QString("a") + QChar(0x7f), QString("a") + QChar(0x85), QString("a") + QChar(0x202E) + "gpj.exe",
-          QString("a") + QChar(0x202A), QString("a") + QChar(0x2066), QString("a") + QChar(0x200F),
-          QString("a") + QChar(0x061C), QString("a") + QChar(0xD800)})
+          QString("a\tb"), QString("a") + QChar(0x7f), QString("a") + QChar(0x85),
+          QString("a") + QChar(0x202E) + "gpj.exe", QString("a") + QChar(0x202A), QString("a") + QChar(0x2066),
+          QString("a") + QChar(0x200F), QString("a") + QChar(0x061C), QString("a") + QChar(0xD800)})
         EXPECT_FALSE(isStorableName(name)) << name.toStdString();
 }
 

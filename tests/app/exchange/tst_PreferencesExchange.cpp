@@ -78,8 +78,7 @@ void PrintTo(const RefusedImport &c, std::ostream *out)
 }
 
 class PreferencesExchangeRefusal : public PreferencesExchange, public ::testing::WithParamInterface<RefusedImport>
-{
-};
+{};
 
 // Each refusal is one message and nothing else: the document, the models and
 // the file stay as they were.
@@ -110,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedImport{"MissingFile", [](const std::string &, const std::string &) {},
                       "errorMessageRequested(Failed to import configuration from %1 (insufficient file permissions))"},
-        RefusedImport{"Folder", [](const std::string &path, const std::string &) { testsupport::runCommand("mkdir " + path); },
+        RefusedImport{"Folder",
+                      [](const std::string &path, const std::string &) { testsupport::runCommand("mkdir " + path); },
                       "errorMessageRequested(Failed to import configuration from %1 (it is not a regular file))"},
         RefusedImport{"ReadFails", unreadableFile,
                       "errorMessageRequested(Failed to import configuration from %1 (the file cannot be read))"},
@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const std::string &path, const std::string &ownExport) {
                           testsupport::writeFile(path, ownExport + "<!--" + std::string(16 * 1024 * 1024, 'x') + "-->");
                       },
-                      "errorMessageRequested(Failed to import configuration from %1 (the configuration is too large for the image))"},
+                      "errorMessageRequested(Failed to import configuration from %1 (the configuration is too large "
+                      "for the image))"},
         RefusedImport{"Malformed", write("<root><kelmora type=\"orvik-preferences\" version=\"4.5\"/>"),
                       "errorMessageRequested(The file %1 contains no Kelmora Skorvane configuration!)"},
         RefusedImport{"IntegrityEdited",
@@ -136,12 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
                       write(writtenDocument(replaced(preferencesXml("4.5"), "<minor>2</minor>", "<minor>3</minor>"))),
                       "warningMessageRequested(Importing preferences from a different version of Kelmora Skorvane is "
                       "not allowed!)"},
-        RefusedImport{"TooLargeForTheImage", write(writtenDocument(preferencesXml("4.5", customer(std::string(70000, 'n'))))),
-                      "errorMessageRequested(Failed to import configuration from %1 (the configuration is too large for the image))"},
-        RefusedImport{"SectionMarker",
-                      write(writtenDocument(preferencesXml("4.5", customer("# HYBRID DRIVE LIST HEADER - DO NOT REMOVE")))),
-                      "errorMessageRequested(Failed to import configuration from %1 (it contains a section marker of the "
-                      "image))"}),
+        RefusedImport{"TooLargeForTheImage",
+                      write(writtenDocument(preferencesXml("4.5", customer(std::string(70000, 'n'))))),
+                      "errorMessageRequested(Failed to import configuration from %1 (the configuration is too large "
+                      "for the image))"},
+        RefusedImport{
+            "SectionMarker",
+            write(writtenDocument(preferencesXml("4.5", customer("# HYBRID DRIVE LIST HEADER - DO NOT REMOVE")))),
+            "errorMessageRequested(Failed to import configuration from %1 (it contains a section marker of the "
+            "image))"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // An import is shown as a load shows its document, without a new image.
@@ -151,8 +155,9 @@ TEST_F(PreferencesExchange, ImportReplacesTheDocumentAndShowsIt)
     testsupport::writeFile(path, replaced(exported("own.xml"), "Lab 3", "Lab 9"));
 
     const QStringList signalLog = import(path);
-    EXPECT_EQ(messages(signalLog),
-              QStringList{"successMessageRequested(Configuration has been successfully imported from " + qpath(path) + ")"});
+    EXPECT_EQ(
+        messages(signalLog),
+        QStringList{"successMessageRequested(Configuration has been successfully imported from " + qpath(path) + ")"});
     EXPECT_TRUE(signalLog.contains("descriptionChanged(Lab 9)"));
     EXPECT_TRUE(signalLog.contains("verifierModeChanged(false)"));
     EXPECT_TRUE(signalLog.contains("versionChanged()"));
@@ -208,14 +213,14 @@ void PrintTo(const SignatureCase &c, std::ostream *out)
 }
 
 class PreferencesExchangeSignature : public ControllerWithImage, public ::testing::WithParamInterface<SignatureCase>
-{
-};
+{};
 
 // As on a load, the imported document's custom signature is on exactly when
 // the image holds a key to sign with.
 TEST_P(PreferencesExchangeSignature, FollowsTheKeyHeld)
 {
-    const std::string signature = "<report><custom_signature><enabled>true</enabled><label>Lab</label></custom_signature></report>";
+    const std::string signature =
+        "<report><custom_signature><enabled>true</enabled><label>Lab</label></custom_signature></report>";
     loadImage({preferencesXml("4.5", signature), std::nullopt, GetParam().keySection});
     const std::string path = dir.file("import.xml");
     testsupport::writeFile(path, writtenDocument(preferencesXml("4.5", GetParam().importedSignature ? signature : "")));
@@ -228,7 +233,8 @@ TEST_P(PreferencesExchangeSignature, FollowsTheKeyHeld)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PreferencesExchangeSignature,
-                         ::testing::Values(SignatureCase{"KeyHeldSignatureOffInFile", std::string("key text"), false, true},
+                         ::testing::Values(SignatureCase{"KeyHeldSignatureOffInFile", std::string("key text"), false,
+                                                         true},
                                            SignatureCase{"NoKeySignatureOnInFile", std::string(), true, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 

@@ -49,7 +49,8 @@ std::string opensslKey(const std::string &name, const std::string &command, cons
 {
     return cachedFixture(name + '\0' + command + '\0' + last, [&](const std::string &folder) {
         const std::string path = folder + "/" + name + ".pem";
-        EXPECT_EQ(runCommand(command + " -out " + shellQuote(path) + " " + last + " 2>/dev/null").exitCode, 0) << command;
+        EXPECT_EQ(runCommand(command + " -out " + shellQuote(path) + " " + last + " 2>/dev/null").exitCode, 0)
+            << command;
         return path;
     });
 }
@@ -139,7 +140,8 @@ TEST_F(ReportSignatureKeysTest, GeneratedPairPassesOpensslAsA2048BitPkcs1Pair)
     EXPECT_EQ(testsupport::readFile(privatePath).rfind("-----BEGIN RSA PRIVATE KEY-----\n", 0), 0u);
     EXPECT_EQ(testsupport::readFile(publicPath).rfind("-----BEGIN RSA PUBLIC KEY-----\n", 0), 0u);
 
-    struct stat status {};
+    struct stat status
+    {};
     ASSERT_EQ(stat(privatePath.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
@@ -149,7 +151,8 @@ TEST_F(ReportSignatureKeysTest, ExportedNamesCarryTheLabelDateAndTime)
     const QString label = QString(50, 'L');
     const auto [privatePath, publicPath] = exportGeneratedPair(label);
     const QString name = QFileInfo(QString::fromStdString(privatePath)).fileName();
-    EXPECT_TRUE(QRegularExpression("^L{38}\\.\\d{8}T\\d{6}\\.private\\.pem$").match(name).hasMatch()) << name.toStdString();
+    EXPECT_TRUE(QRegularExpression("^L{38}\\.\\d{8}T\\d{6}\\.private\\.pem$").match(name).hasMatch())
+        << name.toStdString();
     EXPECT_EQ(QFileInfo(QString::fromStdString(publicPath)).fileName(), QString(name).replace("private", "public"));
 }
 
@@ -170,12 +173,12 @@ struct LabelName
 };
 
 class ReportSignatureFileName : public ::testing::TestWithParam<LabelName>
-{
-};
+{};
 
 TEST_P(ReportSignatureFileName, KeepsNoCharacterAFileNameCannotHoldAndNoParentStep)
 {
-    EXPECT_EQ(ReportSignatureKeys::fileNamePart(QString::fromUtf8(GetParam().label)), QString::fromUtf8(GetParam().part));
+    EXPECT_EQ(ReportSignatureKeys::fileNamePart(QString::fromUtf8(GetParam().label)),
+              QString::fromUtf8(GetParam().part));
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, ReportSignatureFileName,
@@ -219,7 +222,8 @@ TEST(ReportSignatureKeyGeneration, FailureIsReportedAndChangesNothing)
     session.setReportSigningKey({'o', 'l', 'd'}, {});
     signature.label = "old";
     int announced = 0;
-    ReportSignatureKeys keys(notifier, signatureModel, [&] { ++announced; }, [] { return ReportSignatureKeys::KeyPair(); });
+    ReportSignatureKeys keys(
+        notifier, signatureModel, [&] { ++announced; }, [] { return ReportSignatureKeys::KeyPair(); });
     SignalLog log(&notifier);
 
     keys.generateReportSignatureKey(session, "new");
@@ -246,8 +250,7 @@ int modulusBits(const std::string &path)
 }
 
 class ReportSignatureKeyUpload : public ReportSignatureKeysTest, public ::testing::WithParamInterface<int>
-{
-};
+{};
 
 // Sizes count in whole bytes of modulus, from 256 to 512: a 2047-bit key takes
 // 256 bytes as a 2048-bit one does, and a 4098-bit key takes 513 bytes, shown
@@ -265,21 +268,23 @@ TEST_P(ReportSignatureKeyUpload, AcceptsKeysOf256To512BytesOfModulus)
     const std::string now = testsupport::readFile(dir.file("now.pem"));
     if (bytes >= 256 && bytes <= 512) {
         const QStringList entries = log.take();
-        EXPECT_EQ(messages(entries),
-                  QStringList{"successMessageRequested(Successfully loaded a signing key from " + QString::fromStdString(path) + ")"});
+        EXPECT_EQ(messages(entries), QStringList{"successMessageRequested(Successfully loaded a signing key from "
+                                                 + QString::fromStdString(path) + ")"});
         EXPECT_TRUE(entries.contains("reportSignatureKeyChanged(true)"));
         EXPECT_EQ(now, testsupport::readFile(path));
         EXPECT_TRUE(model.report()->customSignature()->enabled());
         EXPECT_NE(model.report()->customSignature()->label(), "previous");
     } else {
         EXPECT_EQ(shown(), QStringList{QString("errorMessageRequested(Unsupported key size (%1 bits)! Allowed size is "
-                                               "between 2048 and 4096 bits.)").arg(bytes * 8)});
+                                               "between 2048 and 4096 bits.)")
+                                           .arg(bytes * 8)});
         EXPECT_EQ(now, testsupport::readFile(dir.file("previous.pem")));
         EXPECT_EQ(model.report()->customSignature()->label(), "previous");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ReportSignatureKeyUpload, ::testing::Values(1024, 2047, 2048, 4096, 4097, 4099, 4104, 8192),
+INSTANTIATE_TEST_SUITE_P(Sizes, ReportSignatureKeyUpload,
+                         ::testing::Values(1024, 2047, 2048, 4096, 4097, 4099, 4104, 8192),
                          [](const auto &info) { return "Bits" + std::to_string(info.param); });
 
 // Fixed numbers, so that a wrong unit in the message cannot hide behind the
@@ -294,7 +299,8 @@ TEST_F(ReportSignatureKeysTest, RefusalsNameTheKeySizeInBits)
     for (const auto &c : cases) {
         model.uploadReportSignatureKey(url(rsaKey(c.bits)));
         EXPECT_EQ(shown(), QStringList{QString("errorMessageRequested(Unsupported key size (%1 bits)! Allowed size is "
-                                               "between 2048 and 4096 bits.)").arg(c.shown)});
+                                               "between 2048 and 4096 bits.)")
+                                           .arg(c.shown)});
     }
 }
 
@@ -305,8 +311,7 @@ struct RefusedFile
 };
 
 class ReportSignatureKeyRefusedFile : public ReportSignatureKeysTest, public ::testing::WithParamInterface<RefusedFile>
-{
-};
+{};
 
 // None of these may ask for anything: the tool has no terminal to ask on.
 TEST_P(ReportSignatureKeyRefusedFile, IsInvalidAndKeepsTheKeyHeld)
@@ -321,26 +326,35 @@ TEST_P(ReportSignatureKeyRefusedFile, IsInvalidAndKeepsTheKeyHeld)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReportSignatureKeyRefusedFile,
-    ::testing::Values(
-        RefusedFile{"EcKey", [](const testsupport::TempDir &) {
-                        return opensslKey("ec", "openssl genpkey -algorithm EC -pkeyopt ec_paramgen_curve:P-256");
-                    }},
-        RefusedFile{"EncryptedPkcs8", [](const testsupport::TempDir &) {
-                        return opensslKey("encrypted", "openssl genrsa -aes256 -passout pass:secret", "2048");
-                    }},
-        RefusedFile{"EncryptedTraditional", [](const testsupport::TempDir &) {
-                        return opensslKey("traditional", "openssl genrsa -traditional -aes256 -passout pass:secret", "2048");
-                    }},
-        RefusedFile{"PublicKeyOnly", [](const testsupport::TempDir &dir) {
-                        const std::string path = dir.file("public.pem");
-                        runCommand("openssl rsa -pubout -in " + shellQuote(rsaKey(2048)) + " -out " + shellQuote(path) + " 2>/dev/null");
-                        return path;
-                    }},
-        RefusedFile{"NoPem", [](const testsupport::TempDir &dir) {
-                        testsupport::writeFile(dir.file("text.pem"), "no key here\n");
-                        return dir.file("text.pem");
-                    }},
-        RefusedFile{"Missing", [](const testsupport::TempDir &dir) { return dir.file("missing.pem"); }}),
+    ::testing::Values(RefusedFile{"EcKey",
+                                  [](const testsupport::TempDir &) {
+                                      return opensslKey(
+                                          "ec", "openssl genpkey -algorithm EC -pkeyopt ec_paramgen_curve:P-256");
+                                  }},
+                      RefusedFile{"EncryptedPkcs8",
+                                  [](const testsupport::TempDir &) {
+                                      return opensslKey("encrypted", "openssl genrsa -aes256 -passout pass:secret",
+                                                        "2048");
+                                  }},
+                      RefusedFile{"EncryptedTraditional",
+                                  [](const testsupport::TempDir &) {
+                                      return opensslKey("traditional",
+                                                        "openssl genrsa -traditional -aes256 -passout pass:secret",
+                                                        "2048");
+                                  }},
+                      RefusedFile{"PublicKeyOnly",
+                                  [](const testsupport::TempDir &dir) {
+                                      const std::string path = dir.file("public.pem");
+                                      runCommand("openssl rsa -pubout -in " + shellQuote(rsaKey(2048)) + " -out "
+                                                 + shellQuote(path) + " 2>/dev/null");
+                                      return path;
+                                  }},
+                      RefusedFile{"NoPem",
+                                  [](const testsupport::TempDir &dir) {
+                                      testsupport::writeFile(dir.file("text.pem"), "no key here\n");
+                                      return dir.file("text.pem");
+                                  }},
+                      RefusedFile{"Missing", [](const testsupport::TempDir &dir) { return dir.file("missing.pem"); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 std::string productPrivateKeyPath()

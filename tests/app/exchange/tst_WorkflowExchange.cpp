@@ -102,7 +102,8 @@ protected:
         const std::string copy = dir.file("copy" + std::to_string(++m_files) + ".iso");
         model.saveAs(url(copy));
         finishImageTask(model);
-        EXPECT_EQ(messages(log.take()).last(), "successMessageRequested(The image has been successfully saved as " + q(copy) + ")");
+        EXPECT_EQ(messages(log.take()).last(),
+                  "successMessageRequested(The image has been successfully saved as " + q(copy) + ")");
         return copy;
     }
 
@@ -124,7 +125,8 @@ protected:
     }
 
     // Whether a `tar -tv` listing has a line for `name` with that mode and size.
-    static bool listsFile(const std::string &listing, const std::string &mode, std::size_t size, const std::string &name)
+    static bool listsFile(const std::string &listing, const std::string &mode, std::size_t size,
+                          const std::string &name)
     {
         std::istringstream lines(listing);
         for (std::string line; std::getline(lines, line);) {
@@ -212,8 +214,7 @@ struct RefusedImport
 };
 
 class WorkflowRefusals : public Workflows, public ::testing::WithParamInterface<RefusedImport>
-{
-};
+{};
 
 const QString invalidFile = QStringLiteral("Invalid workflow file");
 const QString importFailure = QStringLiteral("Failed to import a workflow file");
@@ -234,25 +235,24 @@ TEST_P(WorkflowRefusals, ReportOneErrorAndLeaveTheContainerUnchanged)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorkflowRefusals,
-    ::testing::Values(RefusedImport{"NoJson", "name: x", invalidFile},
-                      RefusedImport{"NoNameMember", "{\"title\": \"x\"}", invalidFile},
-                      RefusedImport{"NameNoText", "{\"name\": 5}", invalidFile},
-                      RefusedImport{"EmptyName", "{\"name\": \"\"}", invalidFile},
-                      RefusedImport{"Array", "[\"name\"]", invalidFile},
-                      RefusedImport{"EmptyFile", "", invalidFile},
-                      RefusedImport{"MissingFile", std::nullopt, invalidFile},
-                      RefusedImport{"ParentFolders", "{\"name\": \"../../x\"}", invalidFile},
-                      RefusedImport{"Slash", "{\"name\": \"a/b\"}", invalidFile},
-                      RefusedImport{"Backslash", "{\"name\": \"a\\\\b\"}", invalidFile},
-                      RefusedImport{"DotDot", "{\"name\": \"..\"}", invalidFile},
-                      RefusedImport{"Tab", "{\"name\": \"a\\tb\"}", invalidFile},
-                      RefusedImport{"Delete", "{\"name\": \"a\\u007fb\"}", invalidFile},
-                      RefusedImport{"C1Control", "{\"name\": \"a\\u0085b\"}", invalidFile},
-                      RefusedImport{"EntryNameOver100Bytes", "{\"name\": \"" + std::string(84, 'n') + "\"}", invalidFile},
-                      RefusedImport{"EntryNameOver100BytesInUtf8", "{\"name\": \"" + std::string(78, 'n') + "\\u00fc\\u00fc\\u00fc\"}",
-                                    invalidFile},
-                      RefusedImport{"DoesNotPackIntoTheFreeRoom", incompressibleWorkflow("big", 2 * containerSize), importFailure},
-                      RefusedImport{"FourTimesTheContainerPacked", incompressibleWorkflow("big", 4 * containerSize), importFailure}),
+    ::testing::Values(
+        RefusedImport{"NoJson", "name: x", invalidFile},
+        RefusedImport{"NoNameMember", "{\"title\": \"x\"}", invalidFile},
+        RefusedImport{"NameNoText", "{\"name\": 5}", invalidFile},
+        RefusedImport{"EmptyName", "{\"name\": \"\"}", invalidFile}, RefusedImport{"Array", "[\"name\"]", invalidFile},
+        RefusedImport{"EmptyFile", "", invalidFile}, RefusedImport{"MissingFile", std::nullopt, invalidFile},
+        RefusedImport{"ParentFolders", "{\"name\": \"../../x\"}", invalidFile},
+        RefusedImport{"Slash", "{\"name\": \"a/b\"}", invalidFile},
+        RefusedImport{"Backslash", "{\"name\": \"a\\\\b\"}", invalidFile},
+        RefusedImport{"DotDot", "{\"name\": \"..\"}", invalidFile},
+        RefusedImport{"Tab", "{\"name\": \"a\\tb\"}", invalidFile},
+        RefusedImport{"Delete", "{\"name\": \"a\\u007fb\"}", invalidFile},
+        RefusedImport{"C1Control", "{\"name\": \"a\\u0085b\"}", invalidFile},
+        RefusedImport{"EntryNameOver100Bytes", "{\"name\": \"" + std::string(84, 'n') + "\"}", invalidFile},
+        RefusedImport{"EntryNameOver100BytesInUtf8",
+                      "{\"name\": \"" + std::string(78, 'n') + "\\u00fc\\u00fc\\u00fc\"}", invalidFile},
+        RefusedImport{"DoesNotPackIntoTheFreeRoom", incompressibleWorkflow("big", 2 * containerSize), importFailure},
+        RefusedImport{"FourTimesTheContainerPacked", incompressibleWorkflow("big", 4 * containerSize), importFailure}),
     [](const auto &info) { return std::string(info.param.tag); });
 
 TEST_F(Workflows, LongestNameAUstarHeaderHoldsIsStored)
@@ -288,16 +288,11 @@ TEST_F(Workflows, SaveWorkflowRefusesHostileNamesAndUnreadableFiles)
         QString name;
         QString message;
     } cases[] = {
-        {valid, "../../x", invalidFile},
-        {valid, "a/b", invalidFile},
-        {valid, "a\\b", invalidFile},
-        {valid, "..", invalidFile},
-        {valid, "a\nb", invalidFile},
-        {valid, "", invalidFile},
-        {valid, QString(84, 'n'), invalidFile},
-        {dir.file("missing.vexlor"), "x", importFailure},
-        {folder, "x", importFailure},
-        {file(""), "x", invalidFile},
+        {valid, "../../x", invalidFile},        {valid, "a/b", invalidFile},
+        {valid, "a\\b", invalidFile},           {valid, "..", invalidFile},
+        {valid, "a\nb", invalidFile},           {valid, "", invalidFile},
+        {valid, QString(84, 'n'), invalidFile}, {dir.file("missing.vexlor"), "x", importFailure},
+        {folder, "x", importFailure},           {file(""), "x", invalidFile},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path + " as " + c.name.toStdString());
@@ -380,8 +375,7 @@ struct KeptSetting
 };
 
 class WorkflowSettingKept : public Workflows, public ::testing::WithParamInterface<KeptSetting>
-{
-};
+{};
 
 // Below 4.5.0 the element's text is the console's workflow; from 4.5.0 in
 // offline mode it names the embedded one, listed or not.
@@ -396,12 +390,14 @@ TEST_P(WorkflowSettingKept, ByALoadAndASaveWithoutEdits)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorkflowSettingKept,
-    ::testing::Values(KeptSetting{"ConsoleWorkflowBelowTheContainer", "4.4", "<workflow default=\"false\">Console flow</workflow>",
-                                  "Console flow", -1},
-                      KeptSetting{"ConsoleWorkflow", "4.5", "<workflow offline=\"false\" default=\"false\">Console flow</workflow>",
-                                  "Console flow", -1},
-                      KeptSetting{"EmbeddedListed", "4.5", "<workflow offline=\"true\" default=\"false\">wipe</workflow>", "", 0},
-                      KeptSetting{"EmbeddedNotListed", "4.5", "<workflow offline=\"true\" default=\"false\">gone</workflow>", "", -1}),
+    ::testing::Values(
+        KeptSetting{"ConsoleWorkflowBelowTheContainer", "4.4", "<workflow default=\"false\">Console flow</workflow>",
+                    "Console flow", -1},
+        KeptSetting{"ConsoleWorkflow", "4.5", "<workflow offline=\"false\" default=\"false\">Console flow</workflow>",
+                    "Console flow", -1},
+        KeptSetting{"EmbeddedListed", "4.5", "<workflow offline=\"true\" default=\"false\">wipe</workflow>", "", 0},
+        KeptSetting{"EmbeddedNotListed", "4.5", "<workflow offline=\"true\" default=\"false\">gone</workflow>", "",
+                    -1}),
     [](const auto &info) { return std::string(info.param.tag); });
 
 TEST_F(Workflows, InvalidWorkflowTabFallsBackToTheDefaultWorkflow)

@@ -50,13 +50,15 @@ std::vector<std::pair<size_t, size_t>> sectionRanges(const std::string &image)
 
 QString loadFailure(const std::string &path)
 {
-    return "errorMessageRequested(Failed loading a valid Kelmora Skorvane image from " + QString::fromStdString(path) + ")";
+    return "errorMessageRequested(Failed loading a valid Kelmora Skorvane image from " + QString::fromStdString(path)
+           + ")";
 }
 
 QStringList loaded(const std::string &path)
 {
     return {"busyMessageRequested(Loading image...,loading)", "busyMessageDismissed(loading,true)",
-            "successMessageRequested(Successfully loaded a Kelmora Skorvane image from " + QString::fromStdString(path) + ")"};
+            "successMessageRequested(Successfully loaded a Kelmora Skorvane image from " + QString::fromStdString(path)
+                + ")"};
 }
 
 // A refused save names its reason on a second line.
@@ -111,7 +113,6 @@ protected:
         EXPECT_EQ(load(path), loaded(path)) << "loads again";
         EXPECT_EQ(model.description(), "edited");
     }
-
 };
 
 // A signing key's start marker in the certificate's text made the key's section reach
@@ -227,8 +228,8 @@ TEST(SaveRefusalReasons, EachCauseHasItsOwnReason)
     EXPECT_EQ(ImageTasks::saveRefusalReason(Cause::Other), QString());
     EXPECT_EQ(ImageTasks::saveRefusalReason(Cause::NoSpace), "There is not enough free space on the disk.");
     QStringList reasons;
-    for (const Cause cause : {Cause::NoSpace, Cause::FileTooLarge, Cause::DataHoldMarker, Cause::DataTooLarge,
-                              Cause::ChangedOnDisk})
+    for (const Cause cause :
+         {Cause::NoSpace, Cause::FileTooLarge, Cause::DataHoldMarker, Cause::DataTooLarge, Cause::ChangedOnDisk})
         reasons.append(ImageTasks::saveRefusalReason(cause));
     reasons.removeDuplicates();
     EXPECT_EQ(reasons.size(), 5);
@@ -248,7 +249,8 @@ TEST_F(HostileImage, ImageChangedOnDiskAfterTheLoadIsNotSaved)
             bytes.resize(bytes.size() / 2);
         else
             bytes.replace(100, 13, "other program");
-        std::ofstream(path, std::ios::binary | std::ios::in | std::ios::out | (cutShort ? std::ios::trunc : std::ios::openmode()))
+        std::ofstream(path, std::ios::binary | std::ios::in | std::ios::out
+                                | (cutShort ? std::ios::trunc : std::ios::openmode()))
             .write(bytes.data(), std::streamsize(bytes.size()));
         model.setDescription("edited");
         EXPECT_EQ(save(), saveFailed("The image file was changed by another program after it was loaded.")) << cutShort;

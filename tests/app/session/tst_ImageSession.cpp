@@ -40,8 +40,7 @@ std::string withVersion(std::string xml, const std::string &version)
 // the key that goes with it; without one the load would switch the signature
 // off, as it must.
 class SessionRoundTrip : public ::testing::TestWithParam<std::string>
-{
-};
+{};
 
 TEST_P(SessionRoundTrip, ALoadAndASaveWithoutEditsWriteTheDocumentTheDataLayerWrites)
 {
@@ -66,12 +65,11 @@ TEST_P(SessionRoundTrip, ALoadAndASaveWithoutEditsWriteTheDocumentTheDataLayerWr
     EXPECT_EQ(untilFirstZero(saved->sectionData(orvik::PREFERENCES)), std::string(expected.begin(), expected.end()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, SessionRoundTrip, ::testing::Values("3.5", "4.4", "4.10"),
-                         [](const auto &info) {
-                             std::string name = "Version" + info.param;
-                             std::replace(name.begin(), name.end(), '.', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Versions, SessionRoundTrip, ::testing::Values("3.5", "4.4", "4.10"), [](const auto &info) {
+    std::string name = "Version" + info.param;
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name;
+});
 
 TEST(SessionHandOver, NothingOfThePreviousImageReachesTheNextImagesSave)
 {
@@ -79,9 +77,9 @@ TEST(SessionHandOver, NothingOfThePreviousImageReachesTheNextImagesSave)
     testsupport::TempDir second;
     const std::string signature =
         "<report><custom_signature><enabled>true</enabled><label>first</label></custom_signature></report>";
-    const std::string imageA = makeImage(first.path(), {preferencesXml("4.5", {}, signature),
-                                                        std::string("certificate-of-A\nFILENAME:\\a.pem\\"),
-                                                        std::string("key-of-A")});
+    const std::string imageA =
+        makeImage(first.path(), {preferencesXml("4.5", {}, signature),
+                                 std::string("certificate-of-A\nFILENAME:\\a.pem\\"), std::string("key-of-A")});
     // Below 4.5.0 the container is not read, so it must not be written either.
     const std::string imageB =
         makeImage(second.path(), {preferencesXml("4.4"), std::string("certificate-of-B\nFILENAME:\\b.pem\\"),
@@ -123,14 +121,13 @@ struct VariantCase
 };
 
 class ProductVariant : public ::testing::TestWithParam<VariantCase>
-{
-};
+{};
 
 std::string standards(const char *element, bool present)
 {
     return std::string("<") + element + " type=\"array\" key=\"standard\">"
-        + (present ? "<standard enabled=\"true\" id=\"nist_clear\" name=\"NIST 800-88 Clear\"/>" : "") + "</" + element
-        + ">";
+           + (present ? "<standard enabled=\"true\" id=\"nist_clear\" name=\"NIST 800-88 Clear\"/>" : "") + "</"
+           + element + ">";
 }
 
 // Only a document that verifies with its own standards and erases with none
@@ -139,7 +136,7 @@ TEST_P(ProductVariant, FollowsTheDocumentsStandardListsAndIsAnnouncedOnLoad)
 {
     testsupport::TempDir dir;
     const std::string sections = standards("erasure_standards", GetParam().erasureStandards)
-        + standards("verification_standards", GetParam().verificationStandards);
+                                 + standards("verification_standards", GetParam().verificationStandards);
     const std::string image = makeImage(dir.path(), {preferencesXml("4.10", {}, sections)});
 
     Model model;
@@ -164,8 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, ProductVariant,
                          [](const auto &info) { return std::string(info.param.name); });
 
 class SessionSignature : public ControllerWithImage
-{
-};
+{};
 
 // A document that asks for signed reports while the image holds no key to
 // sign with is shown, and saved, with the signature off and its label gone.

@@ -121,9 +121,9 @@ TEST_F(BootingParamsModelTest, MemtestIsWrittenIntoEveryMemtestWordAndTheDocumen
 {
     bindImageConfiguration();
     model.setMemtest(5);
-    EXPECT_EQ(log.take(), (QStringList{"memtestChanged(5)",
-                                       "customCommandLineChanged(initrd=/arch/boot/x86_64/initramfs.img quiet "
-                                       "memtest=05 flr=30 noapic)"}));
+    EXPECT_EQ(log.take(),
+              (QStringList{"memtestChanged(5)", "customCommandLineChanged(initrd=/arch/boot/x86_64/initramfs.img quiet "
+                                                "memtest=05 flr=30 noapic)"}));
     EXPECT_EQ(memtestField, 5u);
     EXPECT_EQ(written().find("memtest=17"), std::string::npos);
     EXPECT_NE(text(parameters->serializeUefi()).find("quiet memtest=05"), std::string::npos);
@@ -172,8 +172,7 @@ TEST_F(BootingParamsModelTest, AnImageWithoutCustomEntryHasNoCommandLineToEdit)
 }
 
 class BootingParamsModelLimit : public BootingParamsModelTest, public ::testing::WithParamInterface<BootSectionRoom>
-{
-};
+{};
 
 // The limit is what the fullest section leaves over every default entry: a
 // line of that many bytes fits everywhere, one byte more is refused.
@@ -236,8 +235,7 @@ void PrintTo(const RefusedLine &c, std::ostream *out)
 }
 
 class BootingParamsModelRefusal : public BootingParamsModelTest, public ::testing::WithParamInterface<RefusedLine>
-{
-};
+{};
 
 // What the field would take but the sections could not, or what would damage
 // the image, is refused and the stored line shown again, so no save fails.
@@ -252,10 +250,10 @@ TEST_P(BootingParamsModelRefusal, KeepsTheStoredLine)
     EXPECT_LE(parameters->serializeUefi().size(), 700u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, BootingParamsModelRefusal,
-    ::testing::Values(RefusedLine{"LongerThanTheLimit", std::string(800, 'x') + " memtest=17"},
-                      RefusedLine{"SectionMarker", "quiet # HYBRID DRIVE LIST HEADER - DO NOT REMOVE memtest=17"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, BootingParamsModelRefusal,
+                         ::testing::Values(RefusedLine{"LongerThanTheLimit", std::string(800, 'x') + " memtest=17"},
+                                           RefusedLine{"SectionMarker",
+                                                       "quiet # HYBRID DRIVE LIST HEADER - DO NOT REMOVE memtest=17"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

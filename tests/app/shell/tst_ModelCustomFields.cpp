@@ -23,7 +23,7 @@ QUrl url(const std::string &path)
 std::string field(const std::string &title)
 {
     return "<custom_field type=\"input\"><name>n_" + title + "</name><title>" + title + "</title><value>v</value>"
-        + "</custom_field>";
+           + "</custom_field>";
 }
 
 std::string fieldsXml(const std::vector<std::string> &titles)
@@ -39,7 +39,7 @@ std::string processes(const char *selected)
     std::string xml = "<processes type=\"array\" key=\"process\">";
     for (const char *process : {"workflow", "auto", "semi", "manual"})
         xml += std::string("<process") + (std::string(process) == selected ? " selected=\"true\"" : "") + ">" + process
-            + "</process>";
+               + "</process>";
     return xml + "</processes>";
 }
 
@@ -81,8 +81,7 @@ struct GateCase
 };
 
 class ModelCustomFieldGate : public ModelCustomFields, public ::testing::WithParamInterface<GateCase>
-{
-};
+{};
 
 // Workflow processes of 3.8.0 up to 4.1.0 have no custom-field page, so their
 // fields cannot block the save.
@@ -137,7 +136,7 @@ TEST_F(ModelCustomFields, ASaveDropsWhatTheUserLeftInvalid)
 // A list as it was read, invalid or not, is written back as it was read.
 TEST_F(ModelCustomFields, AListNobodyEditedIsSavedAsRead)
 {
-    load("3.9", processes("workflow") + fieldsXml({"A", "A"}) );
+    load("3.9", processes("workflow") + fieldsXml({"A", "A"}));
     const std::string saved = saveAs();
     EXPECT_EQ(model.customFields()->rowCount(), 2);
     EXPECT_NE(saved.find("<name>n_A</name>"), std::string::npos);

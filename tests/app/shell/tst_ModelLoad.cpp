@@ -31,7 +31,10 @@ protected:
         }
         return folder + "/boot.iso";
     }
-    static std::string image45() { return image("4.5", {preferencesXml("4.5", "<image><description>Lab 3</description></image>")}); }
+    static std::string image45()
+    {
+        return image("4.5", {preferencesXml("4.5", "<image><description>Lab 3</description></image>")});
+    }
 
     static void SetUpTestSuite() { s_images = new testsupport::TempDir; }
     static void TearDownTestSuite() { delete s_images; }
@@ -46,7 +49,8 @@ protected:
 
     static QString successText(const std::string &path)
     {
-        return "successMessageRequested(Successfully loaded a Kelmora Skorvane image from " + QString::fromStdString(path) + ")";
+        return "successMessageRequested(Successfully loaded a Kelmora Skorvane image from "
+               + QString::fromStdString(path) + ")";
     }
 
     Model model;
@@ -68,7 +72,8 @@ TEST_F(ModelLoad, ShowsBusyThenSuccessAndTakesOverTheImage)
     EXPECT_EQ(messages(signalLog), (QStringList{"busyMessageRequested(Loading image...,loading)",
                                                 "busyMessageDismissed(loading,true)", successText(path)}));
     EXPECT_EQ(signalLog.count("imageLoaded()"), 1);
-    EXPECT_EQ(signalLog.filter("pendingImageChanged").join(' '), "pendingImageChanged(true) pendingImageChanged(false)");
+    EXPECT_EQ(signalLog.filter("pendingImageChanged").join(' '),
+              "pendingImageChanged(true) pendingImageChanged(false)");
     EXPECT_LT(signalLog.indexOf("pendingImageChanged(true)"), signalLog.indexOf("imageLoaded()"));
     EXPECT_FALSE(model.hasPendingImage());
     EXPECT_TRUE(model.hasImage());
@@ -119,12 +124,12 @@ const RefusedImage refusedImages[] = {
      notAnImage},
     {"MalformedPreferences", [](const std::string &folder) { return imageWithPreferences(folder, "<root><kelmora"); },
      notAnImage},
-    {"Version3_1", [](const std::string &folder) { return imageWithPreferences(folder, preferencesXml("3.1")); }, tooOld},
+    {"Version3_1", [](const std::string &folder) { return imageWithPreferences(folder, preferencesXml("3.1")); },
+     tooOld},
 };
 
 class ModelLoadRefusal : public ModelLoad, public ::testing::WithParamInterface<RefusedImage>
-{
-};
+{};
 
 TEST_P(ModelLoadRefusal, ReportsOneErrorDismissesTheBusyNoteAndKeepsTheOpenImage)
 {
@@ -175,8 +180,9 @@ TEST_F(ModelLoad, ImageWithoutReadableContainerDropsThePreviousUserCertificate)
 
 TEST_F(ModelLoad, NetworkCertificateWithoutFileNameMarkerHasNoName)
 {
-    const std::string path = image("nameless-certificate",
-                                   {preferencesXml("4.5"), "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n"});
+    const std::string path =
+        image("nameless-certificate",
+              {preferencesXml("4.5"), "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n"});
     load(path);
     EXPECT_EQ(model.networkSecurityCertificateFileName(), "");
 }
@@ -190,14 +196,14 @@ struct SigningKeyCase
 };
 
 class ModelLoadSigningKey : public ModelLoad, public ::testing::WithParamInterface<SigningKeyCase>
-{
-};
+{};
 
 // The key section is only trusted while the document's custom signature is on,
 // and the signature stays on only with a key to sign with.
 TEST_P(ModelLoadSigningKey, TakesTheKeyOnlyForAnEnabledCustomSignature)
 {
-    const std::string path = makeImage(dir.path(), {preferencesXml("4.5", GetParam().report), std::nullopt, GetParam().keySection});
+    const std::string path =
+        makeImage(dir.path(), {preferencesXml("4.5", GetParam().report), std::nullopt, GetParam().keySection});
     const QStringList signalLog = load(path);
     EXPECT_EQ(model.hasReportSignatureKey(), GetParam().hasKey);
     EXPECT_TRUE(signalLog.contains(QString("reportSignatureKeyChanged(%1)").arg(GetParam().hasKey ? "true" : "false")));

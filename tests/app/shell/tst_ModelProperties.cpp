@@ -44,7 +44,7 @@ TEST_F(ModelProperties, EveryProcessTypeIsOfferedWhenNoneIsRestricted)
     model.setSelectedProcessIdx(2);
     EXPECT_EQ(model.selectedProcessId(), 2);
     EXPECT_EQ(log.take(), (QStringList{"processesChanged([" + allProcesses.join(',') + "])",
-                                      "selectedProcessTypeIdChanged(2)", "selectedProcessTypeIdxChanged(2)"}));
+                                       "selectedProcessTypeIdChanged(2)", "selectedProcessTypeIdxChanged(2)"}));
 
     for (const int ignored : {2, 4, -1}) {
         model.setSelectedProcessIdx(ignored);
@@ -91,8 +91,7 @@ struct UnknownChoice
 };
 
 class ModelUnknownLanguage : public ModelProperties, public ::testing::WithParamInterface<UnknownChoice>
-{
-};
+{};
 
 TEST_P(ModelUnknownLanguage, ShowsEnglishAndSelectsItWhereTheListHasIt)
 {
@@ -116,7 +115,8 @@ TEST_F(ModelProperties, LanguageWithoutSelectionSelectsEnglishInTheDocument)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ModelUnknownLanguage,
-    ::testing::Values(UnknownChoice{"UnknownCode", R"(<locale selected="true">xx_XX</locale><locale>de_DE</locale>)", "Deutsch"},
+    ::testing::Values(UnknownChoice{"UnknownCode", R"(<locale selected="true">xx_XX</locale><locale>de_DE</locale>)",
+                                    "Deutsch"},
                       UnknownChoice{"NoSelection", "<locale>en_US</locale><locale>de_DE</locale>", "Deutsch"},
                       UnknownChoice{"ListWithoutDefault", R"(<locale selected="true">xx_XX</locale>)", "English"}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -150,8 +150,9 @@ TEST_F(ModelProperties, LoadAnnouncesProductVersionAndVariant)
 {
     EXPECT_FALSE(model.verifierMode());
     const std::string path = makeImage(
-        dir.path(), {preferencesXml("4.5", R"(<verification_standards type="array" key="standard">)"
-                                           R"(<standard enabled="true" id="v" name="Verify"/></verification_standards>)")});
+        dir.path(),
+        {preferencesXml("4.5", R"(<verification_standards type="array" key="standard">)"
+                               R"(<standard enabled="true" id="v" name="Verify"/></verification_standards>)")});
     model.load(QUrl::fromLocalFile(QString::fromStdString(path)));
     finishImageTask(model);
     const QStringList signalLog = log.take();

@@ -59,8 +59,7 @@ struct VersionGate
 };
 
 class ModelSaveGates : public ModelSave, public ::testing::WithParamInterface<VersionGate>
-{
-};
+{};
 
 // Bytes the save may change lie inside the sections it writes for the image's
 // version; the signing key and network certificate sections are written from
@@ -70,8 +69,8 @@ TEST_P(ModelSaveGates, ChangesOnlyTheSectionsItsVersionKnows)
     using namespace orvik;
     // A zero byte ends each section's content; what stands behind it shows
     // whether the save rewrote the section.
-    const std::string original = makeLoadedImage(
-        GetParam().version, {{}, std::string("cert\0stale", 10), std::string("key\0stale", 9)});
+    const std::string original =
+        makeLoadedImage(GetParam().version, {{}, std::string("cert\0stale", 10), std::string("key\0stale", 9)});
     const std::string copy = dir.file("copy.iso");
     ASSERT_EQ(saveAs(copy), savedAs(copy));
 
@@ -82,7 +81,8 @@ TEST_P(ModelSaveGates, ChangesOnlyTheSectionsItsVersionKnows)
     const std::string savedBytes = testsupport::readFile(copy);
     std::map<int, std::pair<std::size_t, std::size_t>> sectionBytes;
     for (const int key : before->availableSections()) {
-        const std::size_t start = originalBytes.find(sectionMarkers().at(key).start) + sectionMarkers().at(key).start.size();
+        const std::size_t start =
+            originalBytes.find(sectionMarkers().at(key).start) + sectionMarkers().at(key).start.size();
         sectionBytes[key] = {start, start + before->sectionSize(key)};
     }
     std::set<int> changed;
@@ -106,7 +106,8 @@ TEST_P(ModelSaveGates, ChangesOnlyTheSectionsItsVersionKnows)
     const bool keyWritten = GetParam().writtenSections.count(REPORT_SIGNING_KEY) > 0;
     const bool certificateWritten = GetParam().writtenSections.count(NETWORK_CERTIFICATE) > 0;
     // No custom signature, so a written key section is cleared.
-    EXPECT_EQ(section(after, REPORT_SIGNING_KEY).substr(0, 9), keyWritten ? std::string(9, '\0') : std::string("key\0stale", 9));
+    EXPECT_EQ(section(after, REPORT_SIGNING_KEY).substr(0, 9),
+              keyWritten ? std::string(9, '\0') : std::string("key\0stale", 9));
     EXPECT_EQ(section(after, NETWORK_CERTIFICATE).substr(0, 10),
               certificateWritten ? std::string("cert\0\0\0\0\0\0", 10) : std::string("cert\0stale", 10));
 }
@@ -122,7 +123,8 @@ std::set<int> with(std::set<int> keys, std::initializer_list<int> more)
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, ModelSaveGates,
-    ::testing::Values(VersionGate{"3.3", alwaysWritten}, VersionGate{"3.4", with(alwaysWritten, {orvik::REPORT_SIGNING_KEY})},
+    ::testing::Values(VersionGate{"3.3", alwaysWritten},
+                      VersionGate{"3.4", with(alwaysWritten, {orvik::REPORT_SIGNING_KEY})},
                       VersionGate{"3.5", with(alwaysWritten, {orvik::REPORT_SIGNING_KEY, orvik::NETWORK_CERTIFICATE})},
                       VersionGate{"4.4", with(alwaysWritten, {orvik::REPORT_SIGNING_KEY, orvik::NETWORK_CERTIFICATE})},
                       VersionGate{"4.5", with(alwaysWritten, {orvik::REPORT_SIGNING_KEY, orvik::NETWORK_CERTIFICATE,
@@ -148,7 +150,9 @@ TEST_F(ModelSave, ReloadedImageWritesTheSameDocument)
     EXPECT_EQ(model.description(), "Lab 4");
     ASSERT_EQ(saveAs(second), savedAs(second));
 
-    const auto preferences = [](const std::string &path) { return orvik::createImage(path, {})->sectionData(orvik::PREFERENCES); };
+    const auto preferences = [](const std::string &path) {
+        return orvik::createImage(path, {})->sectionData(orvik::PREFERENCES);
+    };
     EXPECT_EQ(preferences(first), preferences(second));
 }
 
@@ -226,7 +230,8 @@ TEST_F(ModelSave, ReportAndCustomerSectionsSurviveASaveWithoutEdits)
         "<bootable_report><enabled>true</enabled></bootable_report>"
         "<spin_down_idle_disk><enabled>true</enabled></spin_down_idle_disk>"
         "<report><per_drive>true</per_drive><auto_backup>true</auto_backup>"
-        "<extensions type=\"array\" key=\"extension\"><extension>pdf</extension><extension selected=\"true\">xml</extension></extensions>"
+        "<extensions type=\"array\" key=\"extension\"><extension>pdf</extension><extension "
+        "selected=\"true\">xml</extension></extensions>"
         "<utc_offset>3601</utc_offset><network_info>true</network_info>"
         "<custom_signature><enabled>true</enabled><label>Lab key</label></custom_signature>"
         "<drive_life_estimation>true</drive_life_estimation></report>";
@@ -247,7 +252,8 @@ TEST_F(ModelSave, ReportAndCustomerSectionsSurviveASaveWithoutEdits)
     };
     const auto saved = document(copy);
     EXPECT_EQ(saved, document(original));
-    for (const char *kept : {"<utc_offset>3601</utc_offset>", "<label>Lab key</label>", "<customer_license>ACME Lab</customer_license>"})
+    for (const char *kept :
+         {"<utc_offset>3601</utc_offset>", "<label>Lab key</label>", "<customer_license>ACME Lab</customer_license>"})
         EXPECT_NE(saved.find(kept), std::string::npos) << kept;
 }
 
@@ -262,8 +268,7 @@ struct SectionOffDocument
 };
 
 class ModelSaveSectionOff : public ModelSave, public ::testing::WithParamInterface<SectionOffDocument>
-{
-};
+{};
 
 TEST_P(ModelSaveSectionOff, SavedWithoutEditsKeepsEveryTestFlag)
 {
@@ -295,8 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
     Sections, ModelSaveSectionOff,
     ::testing::Values(
         SectionOffDocument{"PerDriveReport",
-                           manualProcess + "<raid><enable_passthrough>true</enable_passthrough></raid>"
-                                           "<report><per_drive>true</per_drive></report>" + mixedTestFlags,
+                           manualProcess
+                               + "<raid><enable_passthrough>true</enable_passthrough></raid>"
+                                 "<report><per_drive>true</per_drive></report>"
+                               + mixedTestFlags,
                            {"<test enabled=\"true\" mandatory=\"true\" auto=\"false\">cpu</test>",
                             "<test enabled=\"true\" mandatory=\"false\" auto=\"false\">webcam</test>",
                             "<test enabled=\"false\" mandatory=\"false\" auto=\"false\">display</test>",
@@ -305,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
         SectionOffDocument{"Chromebook",
                            manualProcess + "<external_device_service>" + mixedTestFlags + "</external_device_service>",
                            {"<test enabled=\"true\">cpu</test>", "<test enabled=\"true\">webcam</test>",
-                            "<test enabled=\"false\">display</test>", "<test enabled=\"true\">pointing_devices</test>"}}),
+                            "<test enabled=\"false\">display</test>",
+                            "<test enabled=\"true\">pointing_devices</test>"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,6 +4,7 @@
 // standard, invalid sector ranges blocking the save, and a load and save
 // without edits leaving every preference as it was.
 #include "ControllerTestSupport.h"
+#include "ErasureModel.h"
 #include "IImage.h"
 #include "ImagePreferences.h"
 #include "Model.h"
@@ -11,7 +12,6 @@
 #include "SectionKey.h"
 #include "SignalLog.h"
 #include "SkipSectorsSortFilterProxyModel.h"
-#include "ErasureModel.h"
 
 #include <QUrl>
 
@@ -35,8 +35,8 @@ const std::string erasureStandards = "<erasure_standards type=\"array\" key=\"st
 
 std::string range(const std::string &start, const std::string &end, const std::string &comment)
 {
-    return "<exclude_verification_range><start_sector>" + start + "</start_sector><end_sector>" + end +
-           "</end_sector><comment>" + comment + "</comment></exclude_verification_range>";
+    return "<exclude_verification_range><start_sector>" + start + "</start_sector><end_sector>" + end
+           + "</end_sector><comment>" + comment + "</comment></exclude_verification_range>";
 }
 
 // A verification product's document whose ranges overlap, run backwards and
@@ -45,10 +45,10 @@ const std::string verifierWithInvalidRanges =
     "<verification_standards type=\"array\" key=\"standard\">"
     "<standard enabled=\"true\" id=\"read_back\" name=\"R\"/><standard enabled=\"false\" id=\"other\" name=\"S\"/>"
     "</verification_standards>"
-    "<exclude_verification_ranges type=\"array\" key=\"exclude_verification_range\">" +
-    range("0", "99", "asset") + range("50", "150", "overlaps") + range("-1", "100", "backwards") +
-    range("100000000000001", "-1", "past the limit") + range("200", "-1", "to the end") +
-    "</exclude_verification_ranges>";
+    "<exclude_verification_ranges type=\"array\" key=\"exclude_verification_range\">"
+    + range("0", "99", "asset") + range("50", "150", "overlaps") + range("-1", "100", "backwards")
+    + range("100000000000001", "-1", "past the limit") + range("200", "-1", "to the end")
+    + "</exclude_verification_ranges>";
 
 std::string preferencesOf(const std::string &path)
 {
@@ -139,7 +139,7 @@ TEST_F(ModelSecurityVerification, InvalidRangesOfTheErasureProductDoNotBlockTheS
 {
     const std::string sections = "<erasure_standards type=\"array\" key=\"standard\">"
                                  "<standard enabled=\"true\" id=\"nist_clear\" name=\"NIST\"/></erasure_standards>"
-        + verifierWithInvalidRanges;
+                                 + verifierWithInvalidRanges;
     loadImage(preferencesXml("4.10", sections));
     EXPECT_FALSE(model.verifierMode());
     EXPECT_TRUE(model.skipSectors()->hasInvalidFields());

@@ -21,7 +21,8 @@ namespace {
 // The whole-document fixture keeps every section away from its defaults.
 std::string fixtureAt(const std::string &version)
 {
-    std::string xml = testsupport::readFile(std::string(KELMORA_TEST_SOURCE_DIR) + "/preferences/fixtures/preferences-4.10.xml");
+    std::string xml =
+        testsupport::readFile(std::string(KELMORA_TEST_SOURCE_DIR) + "/preferences/fixtures/preferences-4.10.xml");
     const std::string header = "version=\"4.10\"/>";
     xml.replace(xml.find(header), header.size(), "version=\"" + version + "\"/>");
     return xml;
@@ -43,8 +44,7 @@ std::string preferencesSection(const std::string &path)
 }
 
 class ModelUntouchedSave : public ::testing::TestWithParam<std::string>
-{
-};
+{};
 
 TEST_P(ModelUntouchedSave, WritesWhatTheDataLayerWrites)
 {
@@ -76,7 +76,8 @@ TEST_P(ModelUntouchedSave, InPlaceRewritesNothingOfAnImageItWrote)
         model.saveAs(QUrl::fromLocalFile(QString::fromStdString(copy)));
         finishImageTask(model);
     }
-    struct stat before {};
+    struct stat before
+    {};
     ASSERT_EQ(::stat(copy.c_str(), &before), 0);
     const std::string written = testsupport::readFile(copy);
 
@@ -86,7 +87,8 @@ TEST_P(ModelUntouchedSave, InPlaceRewritesNothingOfAnImageItWrote)
     ASSERT_TRUE(model.hasImage());
     model.save();
     finishImageTask(model);
-    struct stat after {};
+    struct stat after
+    {};
     ASSERT_EQ(::stat(copy.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
     EXPECT_EQ(testsupport::readFile(copy), written);

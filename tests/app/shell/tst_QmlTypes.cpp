@@ -88,9 +88,10 @@ protected:
 
 TEST_F(QmlTypes, EnumerationsReadAsTheirValues)
 {
-    const auto object = create("QtObject { property var values: [ImagePreferences.EVS_UNSET, ImagePreferences.PRT_MANUAL,"
-                               " ImagePreferences.ECT_COMBINED, ImagePreferences.WKET_TOTAL, ImagePreferences.RVT_ADVANCED,"
-                               " ImagePreferences.CFT_MULTIDROPDOWN, ImagePreferences.VNCR_TOTAL, ImagePreferences.NOFP_UNSET] }");
+    const auto object =
+        create("QtObject { property var values: [ImagePreferences.EVS_UNSET, ImagePreferences.PRT_MANUAL,"
+               " ImagePreferences.ECT_COMBINED, ImagePreferences.WKET_TOTAL, ImagePreferences.RVT_ADVANCED,"
+               " ImagePreferences.CFT_MULTIDROPDOWN, ImagePreferences.VNCR_TOTAL, ImagePreferences.NOFP_UNSET] }");
     ASSERT_TRUE(object) << component.errorString().toStdString();
     EXPECT_EQ(object->property("values").toList(), (QVariantList{-1, 3, 3, 4, 1, 2, 2, -1}));
 }
@@ -126,7 +127,8 @@ TEST_F(QmlTypes, EnumerationNamespaceCannotBeCreated)
 
 TEST_F(QmlTypes, SingletonReachesTheController)
 {
-    const auto object = create("QtObject { property bool hasImage: CT.model.hasImage; property string locale: CT.locale }");
+    const auto object =
+        create("QtObject { property bool hasImage: CT.model.hasImage; property string locale: CT.locale }");
     ASSERT_TRUE(object) << component.errorString().toStdString();
     EXPECT_EQ(object->property("hasImage").toBool(), false);
     EXPECT_EQ(object->property("locale").toString(), "en_US");

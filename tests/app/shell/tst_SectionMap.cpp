@@ -185,12 +185,12 @@ TEST_F(SectionMap, EveryNamedElementAndPropertyExists)
 {
     const WrittenElements written = writtenElements();
     for (const QString &element : namedIn(*rows, elementColumn))
-        EXPECT_TRUE(written.all.count(element)) << "the map names the element " << element.toStdString()
-                                                << ", which the data layer never writes";
+        EXPECT_TRUE(written.all.count(element))
+            << "the map names the element " << element.toStdString() << ", which the data layer never writes";
     const std::set<QString> properties = controllerProperties();
     for (const QString &property : namedIn(*rows, propertyColumn))
-        EXPECT_TRUE(properties.count(property)) << "the map names CT.model." << property.toStdString()
-                                                << ", which the controller does not have";
+        EXPECT_TRUE(properties.count(property))
+            << "the map names CT.model." << property.toStdString() << ", which the controller does not have";
 }
 
 TEST_F(SectionMap, EveryNamedFileExists)

@@ -19,9 +19,11 @@ using testsupport::shellQuote;
 void compileTranslation(const std::string &folder, const std::string &locale, const std::string &translation)
 {
     const std::string ts = folder + "/language_" + locale + ".ts";
-    testsupport::writeFile(ts, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\""
-                                   + locale + "\">\n<context><name>CTItem</name><message><source>Version %1</source>"
-                                   "<translation>" + translation + "</translation></message></context>\n</TS>\n");
+    testsupport::writeFile(
+        ts, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"" + locale
+                + "\">\n<context><name>CTItem</name><message><source>Version %1</source>"
+                  "<translation>"
+                + translation + "</translation></message></context>\n</TS>\n");
     const auto compiled = testsupport::runCommand("/usr/lib/qt5/bin/lrelease -silent " + shellQuote(ts));
     ASSERT_EQ(compiled.exitCode, 0);
 }

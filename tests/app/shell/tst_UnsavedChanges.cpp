@@ -126,8 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, UnsavedChangesOfFullImage,
                          });
 
 class UnsavedChanges : public ControllerWithImage
-{
-};
+{};
 
 TEST_F(UnsavedChanges, NoImageHoldsNone)
 {

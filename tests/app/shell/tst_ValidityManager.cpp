@@ -23,8 +23,7 @@ void PrintTo(const InputCase &input, std::ostream *out)
 }
 
 class ValidityInput : public ::testing::TestWithParam<InputCase>
-{
-};
+{};
 
 TEST_P(ValidityInput, MarksItsOwnTabAloneAndCanSaveFollowsTheTabSignal)
 {
@@ -76,9 +75,9 @@ TEST(ValidityManagerState, AFreshManagerCanSaveWithEveryTabValid)
 {
     ValidityManager manager;
     EXPECT_TRUE(manager.canSave());
-    for (const char *tab : {"processTabInvalid", "workflowTabInvalid", "securityTabInvalid", "verificationTabInvalid",
-                            "hardwareTestTabInvalid", "customFieldTabInvalid", "communicationTabInvalid",
-                            "networkingTabInvalid"})
+    for (const char *tab :
+         {"processTabInvalid", "workflowTabInvalid", "securityTabInvalid", "verificationTabInvalid",
+          "hardwareTestTabInvalid", "customFieldTabInvalid", "communicationTabInvalid", "networkingTabInvalid"})
         EXPECT_FALSE(manager.property(tab).toBool()) << tab;
 }
 

@@ -39,27 +39,28 @@ constexpr std::array<bool, 6> Below{false, true, true, true, false, false};
 constexpr std::array<bool, 6> Above{false, true, false, false, true, true};
 
 class XmlVersionComparison : public ::testing::TestWithParam<ComparisonCase>
-{
-};
+{};
 
 TEST_P(XmlVersionComparison, ComparesTheDocumentVersionNumerically)
 {
     XmlVersion version = header(QLatin1String(GetParam().document));
     XmlVersionModel model(&version);
     const QString text = QLatin1String(GetParam().text);
-    const std::array<bool, 6> answers{model.equal(text),       model.notEqual(text),    model.lessThan(text),
-                                      model.lessThanOrEqual(text), model.greaterThan(text), model.greaterThanOrEqual(text)};
+    const std::array<bool, 6> answers{model.equal(text),       model.notEqual(text),
+                                      model.lessThan(text),    model.lessThanOrEqual(text),
+                                      model.greaterThan(text), model.greaterThanOrEqual(text)};
     EXPECT_EQ(answers, GetParam().answers);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, XmlVersionComparison,
-    ::testing::Values(ComparisonCase{"4.10.0", "4.9.0", Above}, ComparisonCase{"4.10.0", "4.10", Equal},
-                      ComparisonCase{"3.6.5", "3.65", Equal}, ComparisonCase{"3.65", "3.6.5", Equal},
-                      ComparisonCase{"3.6.5", "3.6.6", Below}, ComparisonCase{"4.6.1", "4.6", Above},
-                      ComparisonCase{"4.6.0", "4.6", Equal}, ComparisonCase{"3.8.0", "4.0.0", Below},
-                      ComparisonCase{"4.0.0", "", Above}, ComparisonCase{"", "", Equal},
-                      ComparisonCase{"", "3.2.0", Below}));
+INSTANTIATE_TEST_SUITE_P(Versions, XmlVersionComparison,
+                         ::testing::Values(ComparisonCase{"4.10.0", "4.9.0", Above},
+                                           ComparisonCase{"4.10.0", "4.10", Equal},
+                                           ComparisonCase{"3.6.5", "3.65", Equal},
+                                           ComparisonCase{"3.65", "3.6.5", Equal},
+                                           ComparisonCase{"3.6.5", "3.6.6", Below},
+                                           ComparisonCase{"4.6.1", "4.6", Above}, ComparisonCase{"4.6.0", "4.6", Equal},
+                                           ComparisonCase{"3.8.0", "4.0.0", Below}, ComparisonCase{"4.0.0", "", Above},
+                                           ComparisonCase{"", "", Equal}, ComparisonCase{"", "3.2.0", Below}));
 
 TEST(XmlVersionModelNotify, AnnouncesTheVersionTextThenTheVersionAfterARebind)
 {

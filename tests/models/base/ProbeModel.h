@@ -21,13 +21,13 @@ class ProbeModel : public QObject, public orvik::image_configuration::EnablableM
     Q_PROPERTY(QString port READ port WRITE setPort NOTIFY portChanged)
 
 public:
-    explicit ProbeModel(ProbeSection *section)
-        : EnablableModelBase(section, [this] { emit enabledChanged(enabled()); })
+    explicit ProbeModel(ProbeSection *section) : EnablableModelBase(section, [this] { emit enabledChanged(enabled()); })
     {
         watch(&ProbeSection::name, [this] { emit nameChanged(name()); });
         watch(&ProbeSection::level, [this] { emit levelChanged(level()); });
         // A selector reaches fields that are no direct member, such as a child's.
-        watch([](ProbeSection &section) -> auto & { return section.vlan; }, [this] { emit vlanChanged(vlan()); });
+        watch(
+            [](ProbeSection & section) -> auto & { return section.vlan; }, [this] { emit vlanChanged(vlan()); });
     }
 
     QString name() const { return QString::fromStdString(m_data->name.get()); }
@@ -48,7 +48,10 @@ public:
     }
 
     bool flag() const { return m_data->flag; }
-    void setFlag(bool flag) { orvik::image_configuration::setPlain(m_data->flag, flag, this, &ProbeModel::flagChanged); }
+    void setFlag(bool flag)
+    {
+        orvik::image_configuration::setPlain(m_data->flag, flag, this, &ProbeModel::flagChanged);
+    }
 
     QString label() const { return QString::fromStdString(m_data->label); }
     void setLabel(const QString &label)

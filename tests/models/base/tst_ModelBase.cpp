@@ -107,7 +107,8 @@ TEST(WriteThroughSetter, EmitsOnceFromTheListenerAndNothingForAnEqualValue)
     model.setEnabled(true);
     model.setName(QString::fromUtf8("Grüße"));
     EXPECT_EQ(log.take(), (Log{"enabledChanged(true)", QString::fromUtf8("nameChanged(Grüße)")}));
-    EXPECT_EQ(section.name.get(), "Gr\xc3\xbc\xc3\x9f" "e");
+    EXPECT_EQ(section.name.get(), "Gr\xc3\xbc\xc3\x9f"
+                                  "e");
 
     model.setEnabled(true);
     model.setName(QString::fromUtf8("Grüße"));
@@ -148,8 +149,7 @@ struct ClampCase
 };
 
 class ClampedSetter : public ::testing::TestWithParam<ClampCase>
-{
-};
+{};
 
 TEST_P(ClampedSetter, PlainFieldStoresTheClampedValueAndAlwaysEmitsIt)
 {
@@ -169,8 +169,7 @@ INSTANTIATE_TEST_SUITE_P(SignedRange, ClampedSetter,
                                            ClampCase{101, 100}, ClampCase{std::numeric_limits<int>::max(), 100}));
 
 class ClampedObservableSetter : public ::testing::TestWithParam<ClampCase>
-{
-};
+{};
 
 TEST_P(ClampedObservableSetter, EmitsExactlyOnceWhetherOrNotTheValueChanged)
 {
@@ -197,8 +196,7 @@ struct OptionalCase
 };
 
 class OptionalNumberSetter : public ::testing::TestWithParam<OptionalCase>
-{
-};
+{};
 
 // The plain and the observable field must each signal exactly once.
 TEST_P(OptionalNumberSetter, StoresTheParsedClampedNumberAndAlwaysEmitsItsTextOnce)
@@ -218,13 +216,13 @@ TEST_P(OptionalNumberSetter, StoresTheParsedClampedNumberAndAlwaysEmitsItsTextOn
     EXPECT_EQ(log.take(), (Log{"portChanged(" + shown + ")", "vlanChanged(" + shown + ")"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PortRange, OptionalNumberSetter,
-    ::testing::Values(OptionalCase{"", std::nullopt, ""}, OptionalCase{"  ", std::nullopt, ""},
-                      OptionalCase{"8080", 8080u, "8080"}, OptionalCase{"443", 443u, "443"},
-                      OptionalCase{" 42 ", 42u, "42"}, OptionalCase{"0", 1u, "1"}, OptionalCase{"abc", 8080u, "8080"},
-                      OptionalCase{"4x", 8080u, "8080"}, OptionalCase{"-", 8080u, "8080"},
-                      OptionalCase{"-3", 1u, "1"}, OptionalCase{"70000", 65535u, "65535"},
-                      OptionalCase{"99999999999999999999999", 65535u, "65535"}));
+INSTANTIATE_TEST_SUITE_P(PortRange, OptionalNumberSetter,
+                         ::testing::Values(OptionalCase{"", std::nullopt, ""}, OptionalCase{"  ", std::nullopt, ""},
+                                           OptionalCase{"8080", 8080u, "8080"}, OptionalCase{"443", 443u, "443"},
+                                           OptionalCase{" 42 ", 42u, "42"}, OptionalCase{"0", 1u, "1"},
+                                           OptionalCase{"abc", 8080u, "8080"}, OptionalCase{"4x", 8080u, "8080"},
+                                           OptionalCase{"-", 8080u, "8080"}, OptionalCase{"-3", 1u, "1"},
+                                           OptionalCase{"70000", 65535u, "65535"},
+                                           OptionalCase{"99999999999999999999999", 65535u, "65535"}));
 
 } // namespace

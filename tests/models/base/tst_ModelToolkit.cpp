@@ -30,8 +30,7 @@ struct NumberTextCase
 };
 
 class NumberTextSetter : public ::testing::TestWithParam<NumberTextCase>
-{
-};
+{};
 
 class OffsetModel : public QObject, public ModelBase<ProbeSection>
 {
@@ -72,12 +71,13 @@ TEST_P(NumberTextSetter, StoresANumberClampedAndShowsTheStoredValueOtherwise)
     EXPECT_EQ(log.take(), Log{QStringLiteral("offsetTextChanged(%1)").arg(QLatin1String(GetParam().shown))});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SignedRange, NumberTextSetter,
-    ::testing::Values(NumberTextCase{"", 42, "42"}, NumberTextCase{"0", 0, "0"}, NumberTextCase{"abc", 42, "42"},
-                      NumberTextCase{"99999", 100, "100"}, NumberTextCase{" 7", 7, "7"},
-                      NumberTextCase{"-1", -1, "-1"}, NumberTextCase{"-99999999999999999999", -100, "-100"},
-                      NumberTextCase{"+5", 5, "5"}, NumberTextCase{"5 5", 42, "42"}, NumberTextCase{"0x10", 42, "42"}));
+INSTANTIATE_TEST_SUITE_P(SignedRange, NumberTextSetter,
+                         ::testing::Values(NumberTextCase{"", 42, "42"}, NumberTextCase{"0", 0, "0"},
+                                           NumberTextCase{"abc", 42, "42"}, NumberTextCase{"99999", 100, "100"},
+                                           NumberTextCase{" 7", 7, "7"}, NumberTextCase{"-1", -1, "-1"},
+                                           NumberTextCase{"-99999999999999999999", -100, "-100"},
+                                           NumberTextCase{"+5", 5, "5"}, NumberTextCase{"5 5", 42, "42"},
+                                           NumberTextCase{"0x10", 42, "42"}));
 
 TEST(NumberTextSetter, AnObservableFieldSignalsOnceThroughItsListener)
 {

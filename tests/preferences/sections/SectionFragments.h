@@ -59,7 +59,6 @@ inline void PrintTo(const Fragment &fragment, std::ostream *out)
 }
 
 class SectionFragments : public ::testing::TestWithParam<Fragment>
-{
-};
+{};
 
 } // namespace testsections

@@ -70,7 +70,6 @@ inline void PrintTo(const VersionedFragment &fragment, std::ostream *out)
 }
 
 class VersionedFragments : public ::testing::TestWithParam<VersionedFragment>
-{
-};
+{};
 
 } // namespace testsections

@@ -12,35 +12,55 @@ namespace {
 
 std::string controllerMode(const char *timeout, const char *focus = "false")
 {
-    return std::string("\n<reconfigure_controller_mode>\n  ") + timeout +
-           "\n  <default_focus_on_proceed>" + focus + "</default_focus_on_proceed>\n</reconfigure_controller_mode>\n";
+    return std::string("\n<reconfigure_controller_mode>\n  ") + timeout + "\n  <default_focus_on_proceed>" + focus
+           + "</default_focus_on_proceed>\n</reconfigure_controller_mode>\n";
 }
 
 const Fragment controllerModeFragments[] = {
-    {"ControllerModeData: time-out and focus away from their defaults", lifeOf<ControllerModeData>(), "4.10.0",
+    {"ControllerModeData: time-out and focus away from their defaults",
+     lifeOf<ControllerModeData>(),
+     "4.10.0",
      "<reconfigure_controller_mode><default_focus_on_proceed>true</default_focus_on_proceed>"
      "<timeout enabled=\"true\">120</timeout></reconfigure_controller_mode>",
-     controllerMode("<timeout enabled=\"true\">120</timeout>", "true"), {}},
+     controllerMode("<timeout enabled=\"true\">120</timeout>", "true"),
+     {}},
     {"ControllerModeData: seconds beyond a day survive, as nothing runs the time-out's fix-up",
-     lifeOf<ControllerModeData>(), "4.10.0",
+     lifeOf<ControllerModeData>(),
+     "4.10.0",
      "<reconfigure_controller_mode><timeout enabled=\"true\">90000</timeout></reconfigure_controller_mode>",
-     controllerMode("<timeout enabled=\"true\">90000</timeout>"), {}},
-    {"ControllerModeData: only enabled=\"true\" enables the time-out", lifeOf<ControllerModeData>(), "4.10.0",
+     controllerMode("<timeout enabled=\"true\">90000</timeout>"),
+     {}},
+    {"ControllerModeData: only enabled=\"true\" enables the time-out",
+     lifeOf<ControllerModeData>(),
+     "4.10.0",
      "<reconfigure_controller_mode><timeout enabled=\"TRUE\">15</timeout></reconfigure_controller_mode>",
-     controllerMode("<timeout enabled=\"false\">15</timeout>"), {}},
-    {"ControllerModeData: a time-out without enabled is off", lifeOf<ControllerModeData>(), "4.10.0",
+     controllerMode("<timeout enabled=\"false\">15</timeout>"),
+     {}},
+    {"ControllerModeData: a time-out without enabled is off",
+     lifeOf<ControllerModeData>(),
+     "4.10.0",
      "<reconfigure_controller_mode><timeout>15</timeout></reconfigure_controller_mode>",
-     controllerMode("<timeout enabled=\"false\">15</timeout>"), {}},
-    {"ControllerModeData: empty seconds are 0", lifeOf<ControllerModeData>(), "4.10.0",
+     controllerMode("<timeout enabled=\"false\">15</timeout>"),
+     {}},
+    {"ControllerModeData: empty seconds are 0",
+     lifeOf<ControllerModeData>(),
+     "4.10.0",
      "<reconfigure_controller_mode><timeout enabled=\"true\"/></reconfigure_controller_mode>",
-     controllerMode("<timeout enabled=\"true\">0</timeout>"), {}},
-    {"ControllerModeData: seconds that are no number are 0", lifeOf<ControllerModeData>(), "4.10.0",
+     controllerMode("<timeout enabled=\"true\">0</timeout>"),
+     {}},
+    {"ControllerModeData: seconds that are no number are 0",
+     lifeOf<ControllerModeData>(),
+     "4.10.0",
      "<reconfigure_controller_mode><timeout enabled=\"true\">soon</timeout></reconfigure_controller_mode>",
-     controllerMode("<timeout enabled=\"true\">0</timeout>"), {}},
-    {"ControllerModeData: children of the time-out are not read", lifeOf<ControllerModeData>(), "4.10.0",
+     controllerMode("<timeout enabled=\"true\">0</timeout>"),
+     {}},
+    {"ControllerModeData: children of the time-out are not read",
+     lifeOf<ControllerModeData>(),
+     "4.10.0",
      "<reconfigure_controller_mode><timeout enabled=\"true\">45<default_focus_on_proceed>true"
      "</default_focus_on_proceed></timeout></reconfigure_controller_mode>",
-     controllerMode("<timeout enabled=\"true\">45</timeout>"), {}},
+     controllerMode("<timeout enabled=\"true\">45</timeout>"),
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ControllerMode, SectionFragments, ::testing::ValuesIn(controllerModeFragments));
@@ -52,8 +72,7 @@ struct TimeoutFixUpCase
 };
 
 class ControllerModeTimeoutFixUp : public ::testing::TestWithParam<TimeoutFixUpCase>
-{
-};
+{};
 
 TEST_P(ControllerModeTimeoutFixUp, PutsMoreThanADayBackToThirtySeconds)
 {

@@ -5,8 +5,8 @@
 
 using namespace orvik::image_preferences;
 using testsections::Fragment;
-using testsections::SectionFragments;
 using testsections::lifeOf;
+using testsections::SectionFragments;
 using testsections::written;
 
 namespace {
@@ -119,8 +119,8 @@ const Fragment customFieldFragments[] = {
   </values>
 </custom_field>
 )"),
-    field("a field at its defaults is written as an empty element", "<custom_field type=\"input\"><title></title></custom_field>",
-          "\n<custom_field/>\n", {}),
+    field("a field at its defaults is written as an empty element",
+          "<custom_field type=\"input\"><title></title></custom_field>", "\n<custom_field/>\n", {}),
     field("a field without a title keeps its name, type and values",
           "<custom_field type=\"dropdown\" per_drive=\"true\"><name>n</name><values type=\"array\" key=\"value\">"
           "<value>a</value><value selected=\"true\">b</value></values></custom_field>",
@@ -145,8 +145,7 @@ struct ShowInEditorCase
 };
 
 class ShowInEditorGate : public ::testing::TestWithParam<ShowInEditorCase>
-{
-};
+{};
 
 TEST_P(ShowInEditorGate, AppearsFromVersion461)
 {

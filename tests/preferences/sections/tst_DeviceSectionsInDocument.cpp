@@ -74,8 +74,8 @@ TEST(DeviceSectionsInDocument, ControllerModeSecondsBeyondADaySurviveTheRestrict
 {
     const std::string timeout = "<timeout enabled=\"true\">90000</timeout>";
     auto document = parse("<root><kelmora version=\"4.10\"/><configuration><settings><gui>"
-                          "<reconfigure_controller_mode>" +
-                          timeout + "</reconfigure_controller_mode></gui></settings></configuration></root>");
+                          "<reconfigure_controller_mode>"
+                          + timeout + "</reconfigure_controller_mode></gui></settings></configuration></root>");
     EXPECT_EQ(document->settings.gui.controllerMode.timeout.seconds, 90000u);
     EXPECT_NE(toXml(*document).find(timeout), std::string::npos);
 }

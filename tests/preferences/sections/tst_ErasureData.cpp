@@ -7,8 +7,8 @@
 
 using namespace orvik::image_preferences;
 using testsections::Fragment;
-using testsections::SectionFragments;
 using testsections::lifeOf;
+using testsections::SectionFragments;
 using testsections::written;
 
 namespace {
@@ -93,19 +93,24 @@ ThresholdBoolData timeoutThreshold()
 const Fragment erasureFragments[] = {
     {"ErasureData: empty element gets the defaults and the two built-in rules", lifeOf<ErasureData>(), "4.10.0",
      "<erasure/>", erasureWith(), erasureGatedDefaults},
-    {"ErasureData: every child set away from its default is written back unchanged", lifeOf<ErasureData>(),
-     "4.10.0", fullErasure, fullErasure,
+    {"ErasureData: every child set away from its default is written back unchanged",
+     lifeOf<ErasureData>(),
+     "4.10.0",
+     fullErasure,
+     fullErasure,
      {"  <max_simultaneous_erasures>12</max_simultaneous_erasures>\n",
-      "  <action_if_not_possible>interrupt</action_if_not_possible>\n",
-      "  <use_write_same>false</use_write_same>\n"}},
-    {"ErasureData: children in any order, unknown ones skipped", lifeOf<ErasureData>(), "4.10.0",
+      "  <action_if_not_possible>interrupt</action_if_not_possible>\n", "  <use_write_same>false</use_write_same>\n"}},
+    {"ErasureData: children in any order, unknown ones skipped",
+     lifeOf<ErasureData>(),
+     "4.10.0",
      "<erasure><use_write_same>no</use_write_same><unknown><verification>9</verification></unknown>"
      "<remove_hidden_areas>true</remove_hidden_areas></erasure>",
      erasureWith({{"use_write_same", "  <use_write_same>false</use_write_same>\n"},
                   {"verification", "  <verification>9</verification>\n"},
                   {"remove_hidden_areas", "  <remove_hidden_areas>true</remove_hidden_areas>\n"}}),
      {maxSimultaneousLine, actionLine, "  <use_write_same>false</use_write_same>\n"}},
-    {"ErasureData: numbers are stored unclamped; text that is no number reads as 0", lifeOf<ErasureData>(),
+    {"ErasureData: numbers are stored unclamped; text that is no number reads as 0",
+     lifeOf<ErasureData>(),
      "4.10.0",
      "<erasure><max_simultaneous_erasures>abc</max_simultaneous_erasures><verification>0</verification></erasure>",
      erasureWith({{"max_simultaneous_erasures", "  <max_simultaneous_erasures>0</max_simultaneous_erasures>\n"},
@@ -117,14 +122,13 @@ const Fragment erasureFragments[] = {
      "<fail_on_read_errors threshold=\"5000\">true</fail_on_read_errors>"
      "<fail_on_low_erasure_speed threshold=\"500\">false</fail_on_low_erasure_speed>"
      "<fail_on_timeout threshold=\"9000\">true</fail_on_timeout></erasure>",
-     erasureWith({{"remapped", "  <remapped mandatory=\"false\" threshold=\"2147483647\">true</remapped>\n"},
-                  {"fail_on_erasure_errors",
-                   "  <fail_on_erasure_errors threshold=\"1\">true</fail_on_erasure_errors>\n"},
-                  {"fail_on_read_errors", "  <fail_on_read_errors threshold=\"1000\">true</fail_on_read_errors>\n"},
-                  {"fail_on_timeout", "  <fail_on_timeout threshold=\"8760\">true</fail_on_timeout>\n"}}),
+     erasureWith(
+         {{"remapped", "  <remapped mandatory=\"false\" threshold=\"2147483647\">true</remapped>\n"},
+          {"fail_on_erasure_errors", "  <fail_on_erasure_errors threshold=\"1\">true</fail_on_erasure_errors>\n"},
+          {"fail_on_read_errors", "  <fail_on_read_errors threshold=\"1000\">true</fail_on_read_errors>\n"},
+          {"fail_on_timeout", "  <fail_on_timeout threshold=\"8760\">true</fail_on_timeout>\n"}}),
      erasureGatedDefaults},
-    {"ErasureData: loaded rules are rebuilt, keeping only the two known rules' state", lifeOf<ErasureData>(),
-     "4.10.0",
+    {"ErasureData: loaded rules are rebuilt, keeping only the two known rules' state", lifeOf<ErasureData>(), "4.10.0",
      "<erasure><enforced_rules type=\"array\" key=\"rule\">"
      "<rule enabled=\"true\" name=\"enforced_standard\" standard_id=\"other\" target=\"hdd\" extra=\"1\"/>"
      "<rule enabled=\"true\" name=\"made_up\" standard_id=\"x\"/>"
@@ -145,53 +149,99 @@ const Fragment erasureFragments[] = {
      "</enforced_rules></erasure>",
      erasureWith(), erasureGatedDefaults},
 
-    {"DriveSelfTestData: short that runs is 1", lifeOf<DriveSelfTestData>(), "4.10.0",
+    {"DriveSelfTestData: short that runs is 1",
+     lifeOf<DriveSelfTestData>(),
+     "4.10.0",
      "<drive_self_test type=\"short\">true</drive_self_test>",
-     "\n<drive_self_test type=\"short\">true</drive_self_test>\n", {}},
-    {"DriveSelfTestData: a test that does not run is 0 whatever its name", lifeOf<DriveSelfTestData>(), "4.10.0",
+     "\n<drive_self_test type=\"short\">true</drive_self_test>\n",
+     {}},
+    {"DriveSelfTestData: a test that does not run is 0 whatever its name",
+     lifeOf<DriveSelfTestData>(),
+     "4.10.0",
      "<drive_self_test type=\"extended\">false</drive_self_test>",
-     "\n<drive_self_test type=\"short\">false</drive_self_test>\n", {}},
-    {"DriveSelfTestData: extended is kept", lifeOf<DriveSelfTestData>(), "4.10.0",
+     "\n<drive_self_test type=\"short\">false</drive_self_test>\n",
+     {}},
+    {"DriveSelfTestData: extended is kept",
+     lifeOf<DriveSelfTestData>(),
+     "4.10.0",
      "<drive_self_test type=\"extended\">true</drive_self_test>",
-     "\n<drive_self_test type=\"extended\">true</drive_self_test>\n", {}},
-    {"DriveSelfTestData: conveyance is kept", lifeOf<DriveSelfTestData>(), "4.10.0",
+     "\n<drive_self_test type=\"extended\">true</drive_self_test>\n",
+     {}},
+    {"DriveSelfTestData: conveyance is kept",
+     lifeOf<DriveSelfTestData>(),
+     "4.10.0",
      "<drive_self_test type=\"conveyance\">true</drive_self_test>",
-     "\n<drive_self_test type=\"conveyance\">true</drive_self_test>\n", {}},
-    {"DriveSelfTestData: an unknown name that runs is short", lifeOf<DriveSelfTestData>(), "4.10.0",
+     "\n<drive_self_test type=\"conveyance\">true</drive_self_test>\n",
+     {}},
+    {"DriveSelfTestData: an unknown name that runs is short",
+     lifeOf<DriveSelfTestData>(),
+     "4.10.0",
      "<drive_self_test type=\"Extended\">true</drive_self_test>",
-     "\n<drive_self_test type=\"short\">true</drive_self_test>\n", {}},
+     "\n<drive_self_test type=\"short\">true</drive_self_test>\n",
+     {}},
 
-    {"ThresholdBoolData: threshold 0 becomes the minimum 1", lifeOf<ThresholdBoolData>(errorThreshold), "4.10.0",
+    {"ThresholdBoolData: threshold 0 becomes the minimum 1",
+     lifeOf<ThresholdBoolData>(errorThreshold),
+     "4.10.0",
      "<fail_on_erasure_errors threshold=\"0\">true</fail_on_erasure_errors>",
-     "\n<fail_on_erasure_errors threshold=\"1\">true</fail_on_erasure_errors>\n", {}},
-    {"ThresholdBoolData: 5000 errors become 1000", lifeOf<ThresholdBoolData>(errorThreshold), "4.10.0",
+     "\n<fail_on_erasure_errors threshold=\"1\">true</fail_on_erasure_errors>\n",
+     {}},
+    {"ThresholdBoolData: 5000 errors become 1000",
+     lifeOf<ThresholdBoolData>(errorThreshold),
+     "4.10.0",
      "<fail_on_erasure_errors threshold=\"5000\">true</fail_on_erasure_errors>",
-     "\n<fail_on_erasure_errors threshold=\"1000\">true</fail_on_erasure_errors>\n", {}},
-    {"ThresholdBoolData: a timeout of 9000 hours becomes 8760", lifeOf<ThresholdBoolData>(timeoutThreshold),
-     "4.10.0", "<fail_on_timeout threshold=\"9000\">true</fail_on_timeout>",
-     "\n<fail_on_timeout threshold=\"8760\">true</fail_on_timeout>\n", {}},
-    {"ThresholdBoolData: a flag that is off writes the minimum", lifeOf<ThresholdBoolData>(errorThreshold),
-     "4.10.0", "<fail_on_erasure_errors threshold=\"500\">false</fail_on_erasure_errors>",
-     "\n<fail_on_erasure_errors threshold=\"1\">false</fail_on_erasure_errors>\n", {}},
-    {"ThresholdBoolData: a threshold that is no number is the minimum", lifeOf<ThresholdBoolData>(errorThreshold),
-     "4.10.0", "<fail_on_erasure_errors threshold=\"-3\">true</fail_on_erasure_errors>",
-     "\n<fail_on_erasure_errors threshold=\"1\">true</fail_on_erasure_errors>\n", {}},
-    {"ThresholdBoolData: only \"true\" switches it on", lifeOf<ThresholdBoolData>(errorThreshold), "4.10.0",
+     "\n<fail_on_erasure_errors threshold=\"1000\">true</fail_on_erasure_errors>\n",
+     {}},
+    {"ThresholdBoolData: a timeout of 9000 hours becomes 8760",
+     lifeOf<ThresholdBoolData>(timeoutThreshold),
+     "4.10.0",
+     "<fail_on_timeout threshold=\"9000\">true</fail_on_timeout>",
+     "\n<fail_on_timeout threshold=\"8760\">true</fail_on_timeout>\n",
+     {}},
+    {"ThresholdBoolData: a flag that is off writes the minimum",
+     lifeOf<ThresholdBoolData>(errorThreshold),
+     "4.10.0",
+     "<fail_on_erasure_errors threshold=\"500\">false</fail_on_erasure_errors>",
+     "\n<fail_on_erasure_errors threshold=\"1\">false</fail_on_erasure_errors>\n",
+     {}},
+    {"ThresholdBoolData: a threshold that is no number is the minimum",
+     lifeOf<ThresholdBoolData>(errorThreshold),
+     "4.10.0",
+     "<fail_on_erasure_errors threshold=\"-3\">true</fail_on_erasure_errors>",
+     "\n<fail_on_erasure_errors threshold=\"1\">true</fail_on_erasure_errors>\n",
+     {}},
+    {"ThresholdBoolData: only \"true\" switches it on",
+     lifeOf<ThresholdBoolData>(errorThreshold),
+     "4.10.0",
      "<fail_on_erasure_errors threshold=\"9\">TRUE</fail_on_erasure_errors>",
-     "\n<fail_on_erasure_errors threshold=\"1\">false</fail_on_erasure_errors>\n", {}},
+     "\n<fail_on_erasure_errors threshold=\"1\">false</fail_on_erasure_errors>\n",
+     {}},
 
-    {"ErasureRemappingData: the signed limit and mandatory first", lifeOf<ErasureRemappingData>(), "4.10.0",
+    {"ErasureRemappingData: the signed limit and mandatory first",
+     lifeOf<ErasureRemappingData>(),
+     "4.10.0",
      "<remapped threshold=\"4294967295\" mandatory=\"true\">true</remapped>",
-     "\n<remapped mandatory=\"true\" threshold=\"2147483647\">true</remapped>\n", {}},
-    {"ErasureRemappingData: off writes threshold 0", lifeOf<ErasureRemappingData>(), "4.10.0",
+     "\n<remapped mandatory=\"true\" threshold=\"2147483647\">true</remapped>\n",
+     {}},
+    {"ErasureRemappingData: off writes threshold 0",
+     lifeOf<ErasureRemappingData>(),
+     "4.10.0",
      "<remapped threshold=\"500\" mandatory=\"yes\">false</remapped>",
-     "\n<remapped mandatory=\"false\" threshold=\"0\">false</remapped>\n", {}},
+     "\n<remapped mandatory=\"false\" threshold=\"0\">false</remapped>\n",
+     {}},
 
-    {"ErasureRule: own attributes first, the others by name", lifeOf<ErasureRule>(), "4.10.0",
+    {"ErasureRule: own attributes first, the others by name",
+     lifeOf<ErasureRule>(),
+     "4.10.0",
      "<rule zeta=\"1\" standard_id=\"s\" alpha=\"ü\" name=\"n\" enabled=\"true\"/>",
-     "\n<rule enabled=\"true\" name=\"n\" standard_id=\"s\" alpha=\"ü\" zeta=\"1\"/>\n", {}},
-    {"ErasureRule: missing attributes are empty and off", lifeOf<ErasureRule>(), "4.10.0",
-     "<rule enabled=\"TRUE\"/>", "\n<rule enabled=\"false\" name=\"\" standard_id=\"\"/>\n", {}},
+     "\n<rule enabled=\"true\" name=\"n\" standard_id=\"s\" alpha=\"ü\" zeta=\"1\"/>\n",
+     {}},
+    {"ErasureRule: missing attributes are empty and off",
+     lifeOf<ErasureRule>(),
+     "4.10.0",
+     "<rule enabled=\"TRUE\"/>",
+     "\n<rule enabled=\"false\" name=\"\" standard_id=\"\"/>\n",
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Erasure, SectionFragments, ::testing::ValuesIn(erasureFragments));
@@ -258,8 +308,7 @@ struct LimitCase
 };
 
 class SimultaneousErasureLimit : public ::testing::TestWithParam<LimitCase>
-{
-};
+{};
 
 TEST_P(SimultaneousErasureLimit, ClampsIntoOneToTheLimit)
 {
@@ -284,8 +333,7 @@ struct VerificationCase
 };
 
 class VerificationMinimum : public ::testing::TestWithParam<VerificationCase>
-{
-};
+{};
 
 TEST_P(VerificationMinimum, ClampsIntoTheMinimumAndOneHundred)
 {

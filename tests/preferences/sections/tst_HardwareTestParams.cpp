@@ -24,8 +24,7 @@ struct BatteryAutomaticCase
 };
 
 class BatteryAutomatic : public ::testing::TestWithParam<BatteryAutomaticCase>
-{
-};
+{};
 
 TEST_P(BatteryAutomatic, FollowsTheVersionForTheBatteryTestOnly)
 {
@@ -51,8 +50,7 @@ struct SupportCase
 };
 
 class TestVersionBounds : public ::testing::TestWithParam<SupportCase>
-{
-};
+{};
 
 TEST_P(TestVersionBounds, DecideWhetherTheTestIsWritten)
 {
@@ -74,8 +72,7 @@ struct SubTestCase
 };
 
 class SubTestLetters : public ::testing::TestWithParam<SubTestCase>
-{
-};
+{};
 
 TEST_P(SubTestLetters, AreReadAnywhereAndWrittenInTheirOwnOrder)
 {
@@ -89,13 +86,12 @@ TEST_P(SubTestLetters, AreReadAnywhereAndWrittenInTheirOwnOrder)
                                 test.writeAttributes(writer);
                                 writer.writeEndElement();
                             }).toStdString();
-    EXPECT_EQ(xml, std::string("\n<test enabled=\"true\" mandatory=\"false\" auto=\"false\" tests=\"") +
-                       GetParam().written + "\"/>\n");
+    EXPECT_EQ(xml, std::string("\n<test enabled=\"true\" mandatory=\"false\" auto=\"false\" tests=\"")
+                       + GetParam().written + "\"/>\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SubTestLetters,
                          ::testing::Values(SubTestCase{"BW", "WB"}, SubTestCase{"RWB", "WRB"}, SubTestCase{"", ""},
-                                           SubTestCase{nullptr, ""}, SubTestCase{"wrb", ""},
-                                           SubTestCase{"xRx", "R"}));
+                                           SubTestCase{nullptr, ""}, SubTestCase{"wrb", ""}, SubTestCase{"xRx", "R"}));
 
 } // namespace

@@ -20,8 +20,8 @@ std::string test(const std::string &key, const std::string &attributes = {})
 
 std::string batteryTest(bool automatic)
 {
-    return std::string("  <test enabled=\"false\" mandatory=\"false\" auto=\"") + (automatic ? "true" : "false") +
-           "\" threshold=\"60\">battery</test>\n";
+    return std::string("  <test enabled=\"false\" mandatory=\"false\" auto=\"") + (automatic ? "true" : "false")
+           + "\" threshold=\"60\">battery</test>\n";
 }
 
 const std::string dischargeTest = test("battery_discharge", " threshold=\"50\" duration=\"600\"");
@@ -64,10 +64,10 @@ const VersionedFragment completionFragments[] = {
      "<hardware_tests enabled=\"true\"><test enabled=\"true\" threshold=\"30\" duration=\"1200\">battery_discharge"
      "</test><test enabled=\"true\" auto=\"true\" targets=\"10.0.0.1\">network</test><test>bios_logo</test>"
      "</hardware_tests>",
-     "\n<hardware_tests type=\"array\" key=\"test\" enabled=\"true\">\n" + batteryTest(true) + keyboardTest +
-         memoryTest + test("cpu") + test("display") + test("motherboard") + test("pointing_devices") + test("sound") +
-         test("webcam") + test("wifi") + test("optical_devices", " tests=\"\"") +
-         test("usb_ports", " tests=\"\"") + "</hardware_tests>\n"},
+     "\n<hardware_tests type=\"array\" key=\"test\" enabled=\"true\">\n" + batteryTest(true) + keyboardTest + memoryTest
+         + test("cpu") + test("display") + test("motherboard") + test("pointing_devices") + test("sound")
+         + test("webcam") + test("wifi") + test("optical_devices", " tests=\"\"") + test("usb_ports", " tests=\"\"")
+         + "</hardware_tests>\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(HardwareTestsCompletion, VersionedFragments, ::testing::ValuesIn(completionFragments));
@@ -98,8 +98,7 @@ void PrintTo(const TestLineCase &c, std::ostream *out)
 }
 
 class HardwareTestLines : public ::testing::TestWithParam<TestLineCase>
-{
-};
+{};
 
 TEST_P(HardwareTestLines, KeepTheirParametersThroughTheDocument)
 {

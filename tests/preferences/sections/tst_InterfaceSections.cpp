@@ -46,8 +46,8 @@ const std::string fullGui =
 
 std::string dialog(const std::string &tag, const std::string &timeout, bool focusOnProceed)
 {
-    return "  <" + tag + ">\n    " + timeout + "\n    " +
-           child("default_focus_on_proceed", focusOnProceed ? "true" : "false") + "\n  </" + tag + ">\n";
+    return "  <" + tag + ">\n    " + timeout + "\n    "
+           + child("default_focus_on_proceed", focusOnProceed ? "true" : "false") + "\n  </" + tag + ">\n";
 }
 
 // The gui element as written for a document that reaches `version`.
@@ -57,52 +57,52 @@ std::string fullGuiWritten(const std::string &version)
         return parseXmlVersion(QString::fromStdString(version)) >= parseXmlVersion(threshold) ? xml : std::string();
     };
     return "\n<gui>\n"
-           "  <erasure_console autoconnect=\"true\">jobspec</erasure_console>\n" +
-           from("4.6.0", "  <erasure_view>grid</erasure_view>\n") +
-           "  <show_removable_devices>true</show_removable_devices>\n"
-           "  <ssd_erasure_exception>true</ssd_erasure_exception>\n"
-           "  <report_view locked=\"true\">advanced</report_view>\n"
-           "  <erasure_settings locked=\"true\"/>\n"
-           "  <show_customer>true</show_customer>\n"
-           "  <show_operator>true</show_operator>\n"
-           "  <show_partitions>true</show_partitions>\n"
-           "  <screensaver locked=\"true\">\n    <timeout>300</timeout>\n"
-           "    <show_exceptions>true</show_exceptions>\n  </screensaver>\n"
-           "  <hexviewer>\n    <autostart>true</autostart>\n  </hexviewer>\n"
-           "  <mc_monitor>true</mc_monitor>\n" +
-           from("4.4.0", "  <drive_selection_percentage>12</drive_selection_percentage>\n") +
-           dialog("reconfigure_controller_mode", "<timeout enabled=\"true\">90</timeout>", true) +
-           dialog("disable_sid_block_authentication", "<timeout enabled=\"true\">100000</timeout>", true) +
-           from("4.6.0", "  <scale_factor>-25</scale_factor>\n") +
-           dialog("clear_tpm", "<timeout enabled=\"true\">45</timeout>", true) +
-           from("4.9.0", "  <accessibility>\n    <available>true</available>\n    <enabled>true</enabled>\n"
-                         "    <key_echo>true</key_echo>\n    <speaking_rate>-3</speaking_rate>\n"
-                         "  </accessibility>\n") +
-           from("4.10.0", "  <sound_level>55</sound_level>\n") + "</gui>\n";
+           "  <erasure_console autoconnect=\"true\">jobspec</erasure_console>\n"
+           + from("4.6.0", "  <erasure_view>grid</erasure_view>\n")
+           + "  <show_removable_devices>true</show_removable_devices>\n"
+             "  <ssd_erasure_exception>true</ssd_erasure_exception>\n"
+             "  <report_view locked=\"true\">advanced</report_view>\n"
+             "  <erasure_settings locked=\"true\"/>\n"
+             "  <show_customer>true</show_customer>\n"
+             "  <show_operator>true</show_operator>\n"
+             "  <show_partitions>true</show_partitions>\n"
+             "  <screensaver locked=\"true\">\n    <timeout>300</timeout>\n"
+             "    <show_exceptions>true</show_exceptions>\n  </screensaver>\n"
+             "  <hexviewer>\n    <autostart>true</autostart>\n  </hexviewer>\n"
+             "  <mc_monitor>true</mc_monitor>\n"
+           + from("4.4.0", "  <drive_selection_percentage>12</drive_selection_percentage>\n")
+           + dialog("reconfigure_controller_mode", "<timeout enabled=\"true\">90</timeout>", true)
+           + dialog("disable_sid_block_authentication", "<timeout enabled=\"true\">100000</timeout>", true)
+           + from("4.6.0", "  <scale_factor>-25</scale_factor>\n")
+           + dialog("clear_tpm", "<timeout enabled=\"true\">45</timeout>", true)
+           + from("4.9.0", "  <accessibility>\n    <available>true</available>\n    <enabled>true</enabled>\n"
+                           "    <key_echo>true</key_echo>\n    <speaking_rate>-3</speaking_rate>\n"
+                           "  </accessibility>\n")
+           + from("4.10.0", "  <sound_level>55</sound_level>\n") + "</gui>\n";
 }
 
 // A gui written for 4.6.0 with only the given children away from their defaults.
 std::string guiAt460(const std::string &console, const std::string &erasureView,
                      const std::string &drivePercentage = "5", const std::string &scaleFactor = "100")
 {
-    return "\n<gui>\n  " + console + "\n  " + child("erasure_view", erasureView) +
-           "\n"
-           "  <show_removable_devices>false</show_removable_devices>\n"
-           "  <ssd_erasure_exception>false</ssd_erasure_exception>\n"
-           "  <report_view locked=\"false\">standard</report_view>\n"
-           "  <erasure_settings locked=\"false\"/>\n"
-           "  <show_customer>false</show_customer>\n"
-           "  <show_operator>false</show_operator>\n"
-           "  <show_partitions>false</show_partitions>\n"
-           "  <screensaver locked=\"false\">\n    <timeout>0</timeout>\n"
-           "    <show_exceptions>false</show_exceptions>\n  </screensaver>\n"
-           "  <hexviewer>\n    <autostart>false</autostart>\n  </hexviewer>\n"
-           "  <mc_monitor>false</mc_monitor>\n  " +
-           child("drive_selection_percentage", drivePercentage) + "\n" +
-           dialog("reconfigure_controller_mode", "<timeout enabled=\"false\">30</timeout>", false) +
-           dialog("disable_sid_block_authentication", "<timeout enabled=\"false\">0</timeout>", false) + "  " +
-           child("scale_factor", scaleFactor) + "\n" +
-           dialog("clear_tpm", "<timeout enabled=\"false\">0</timeout>", false) + "</gui>\n";
+    return "\n<gui>\n  " + console + "\n  " + child("erasure_view", erasureView)
+           + "\n"
+             "  <show_removable_devices>false</show_removable_devices>\n"
+             "  <ssd_erasure_exception>false</ssd_erasure_exception>\n"
+             "  <report_view locked=\"false\">standard</report_view>\n"
+             "  <erasure_settings locked=\"false\"/>\n"
+             "  <show_customer>false</show_customer>\n"
+             "  <show_operator>false</show_operator>\n"
+             "  <show_partitions>false</show_partitions>\n"
+             "  <screensaver locked=\"false\">\n    <timeout>0</timeout>\n"
+             "    <show_exceptions>false</show_exceptions>\n  </screensaver>\n"
+             "  <hexviewer>\n    <autostart>false</autostart>\n  </hexviewer>\n"
+             "  <mc_monitor>false</mc_monitor>\n  "
+           + child("drive_selection_percentage", drivePercentage) + "\n"
+           + dialog("reconfigure_controller_mode", "<timeout enabled=\"false\">30</timeout>", false)
+           + dialog("disable_sid_block_authentication", "<timeout enabled=\"false\">0</timeout>", false) + "  "
+           + child("scale_factor", scaleFactor) + "\n"
+           + dialog("clear_tpm", "<timeout enabled=\"false\">0</timeout>", false) + "</gui>\n";
 }
 
 const std::string localConsole = "<erasure_console>local</erasure_console>";
@@ -114,8 +114,8 @@ const VersionedFragment guiFragments[] = {
      inDocumentOrder<GUISettings>(), "4.5.0", fullGui, fullGuiWritten("4.5.0")},
     {"GUISettings: 4.9.0 gets accessibility but no sound level", inDocumentOrder<GUISettings>(), "4.9.0", fullGui,
      fullGuiWritten("4.9.0")},
-    {"GUISettings: 3.2.0 still gets the dialogs, whose own gate never withholds them",
-     inDocumentOrder<GUISettings>(), "3.2.0", fullGui, fullGuiWritten("3.2.0")},
+    {"GUISettings: 3.2.0 still gets the dialogs, whose own gate never withholds them", inDocumentOrder<GUISettings>(),
+     "3.2.0", fullGui, fullGuiWritten("3.2.0")},
     {"GUISettings: an unknown view reads as unset", inDocumentOrder<GUISettings>(), "4.6.0",
      "<gui><erasure_view>tiles</erasure_view></gui>", guiAt460(localConsole, "unset")},
     {"GUISettings: a management console keeps no autoconnect", inDocumentOrder<GUISettings>(), "4.6.0",
@@ -124,8 +124,7 @@ const VersionedFragment guiFragments[] = {
     {"GUISettings: an unknown control type reads as the local console", inDocumentOrder<GUISettings>(), "4.6.0",
      "<gui><erasure_console autoconnect=\"true\">remote</erasure_console></gui>", guiAt460(localConsole, "unset")},
     {"GUISettings: a percentage that is no number reads as 0", inDocumentOrder<GUISettings>(), "4.6.0",
-     "<gui><drive_selection_percentage>12a</drive_selection_percentage></gui>",
-     guiAt460(localConsole, "unset", "0")},
+     "<gui><drive_selection_percentage>12a</drive_selection_percentage></gui>", guiAt460(localConsole, "unset", "0")},
     {"GUISettings: a fresh section", inDocumentOrder<GUISettings>(), "4.6.0", "<gui/>",
      guiAt460(localConsole, "unset")},
 };
@@ -162,15 +161,14 @@ void PrintTo(const DialogCase &c, std::ostream *out)
 }
 
 class DialogTimeouts : public ::testing::TestWithParam<DialogCase>
-{
-};
+{};
 
 template <typename Dialog>
 void expectTimeoutRead(const std::string &tag, const DialogCase &c)
 {
     Dialog dialog;
-    readInto(dialog, "<" + tag + ">" + c.timeout + "<default_focus_on_proceed>true</default_focus_on_proceed></" +
-                         tag + ">");
+    readInto(dialog,
+             "<" + tag + ">" + c.timeout + "<default_focus_on_proceed>true</default_focus_on_proceed></" + tag + ">");
     EXPECT_EQ(dialog.timeout.enabled.get(), c.enabled) << tag;
     EXPECT_EQ(dialog.timeout.seconds.get(), c.seconds) << tag;
     EXPECT_TRUE(dialog.default_focus_on_proceed.get()) << tag;
@@ -234,15 +232,14 @@ void PrintTo(const TerminationCase &c, std::ostream *out)
 }
 
 class TerminationFlags : public ::testing::TestWithParam<TerminationCase>
-{
-};
+{};
 
 template <typename Section>
 void expectFlagsRoundTrip(const std::string &tag, const TerminationCase &c)
 {
     const std::string xml = inDocumentOrder<Section>()(
-        "4.10", "<" + tag + "><after_erasure>" + c.afterErasure + "</after_erasure><after_successful_erasure>" +
-                    c.afterSuccessfulErasure + "</after_successful_erasure></" + tag + ">");
+        "4.10", "<" + tag + "><after_erasure>" + c.afterErasure + "</after_erasure><after_successful_erasure>"
+                    + c.afterSuccessfulErasure + "</after_successful_erasure></" + tag + ">");
     const auto text = [](bool flag) { return flag ? "true" : "false"; };
     EXPECT_EQ(xml, element(tag, {child("after_erasure", text(c.expectedAfterErasure)),
                                  child("after_successful_erasure", text(c.expectedAfterSuccessfulErasure))}));
@@ -267,9 +264,8 @@ const std::string offlineWorkflow = "<workflow offline=\"true\" default=\"true\"
 const std::string namedWorkflow = "<workflow default=\"true\">Erase all</workflow>";
 
 const VersionedFragment workflowFragments[] = {
-    {"WorkflowData: offline at 4.5.0 names the embedded workflow, never the default",
-     inDocumentOrder<WorkflowData>(), "4.5.0", offlineWorkflow,
-     "\n<workflow offline=\"true\" default=\"false\">Main – Prüfung</workflow>\n"},
+    {"WorkflowData: offline at 4.5.0 names the embedded workflow, never the default", inDocumentOrder<WorkflowData>(),
+     "4.5.0", offlineWorkflow, "\n<workflow offline=\"true\" default=\"false\">Main – Prüfung</workflow>\n"},
     {"WorkflowData: offline at 4.4.0 loses the flag but keeps the name", inDocumentOrder<WorkflowData>(), "4.4.0",
      offlineWorkflow, "\n<workflow default=\"false\">Main – Prüfung</workflow>\n"},
     {"WorkflowData: the console's default at 4.5.0", inDocumentOrder<WorkflowData>(), "4.5.0", namedWorkflow,
@@ -296,8 +292,8 @@ TEST(WorkflowData, TextGoesToTheNameOfItsModeOnly)
     // console's, and the default is gone.
     workflow.setVersion(parseXmlVersion("4.4.0"));
     WorkflowData reread;
-    readInto(reread, testxml::writeDocument([&](QXmlStreamWriter &writer) { workflow.write(writer, false); })
-                         .toStdString());
+    readInto(reread,
+             testxml::writeDocument([&](QXmlStreamWriter &writer) { workflow.write(writer, false); }).toStdString());
     EXPECT_FALSE(reread.offline);
     EXPECT_FALSE(reread.isDefault);
     EXPECT_EQ(reread.name, "Main – Prüfung");
@@ -315,9 +311,9 @@ std::string vnc(const std::string &mode, const std::string &host, const std::str
 
 std::string vncInput(const std::string &mode, const std::string &host, const std::string &port)
 {
-    return "<vnc_remote><password encrypted=\"true\">" + sealed + "</password><port>" + port +
-           "</port><repeater_hostname>" + host + "</repeater_hostname><mode>" + mode +
-           "</mode><enabled>true</enabled></vnc_remote>";
+    return "<vnc_remote><password encrypted=\"true\">" + sealed + "</password><port>" + port
+           + "</port><repeater_hostname>" + host + "</repeater_hostname><mode>" + mode
+           + "</mode><enabled>true</enabled></vnc_remote>";
 }
 
 const VersionedFragment vncFragments[] = {

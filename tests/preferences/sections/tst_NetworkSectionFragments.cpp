@@ -40,10 +40,9 @@ const std::string fullNetwork = "<network><enabled>true</enabled><dhcp>true</dhc
 
 std::string networkWith(const std::string &looping, std::initializer_list<std::string> vlan)
 {
-    std::string xml = "\n<network>\n  <enabled>false</enabled>\n  <dhcp>false</dhcp>\n  <sshd>false</sshd>\n" +
-                      looping +
-                      "  <address></address>\n  <mask></mask>\n  <gateway></gateway>\n  <dns1></dns1>\n"
-                      "  <dns2></dns2>\n";
+    std::string xml = "\n<network>\n  <enabled>false</enabled>\n  <dhcp>false</dhcp>\n  <sshd>false</sshd>\n" + looping
+                      + "  <address></address>\n  <mask></mask>\n  <gateway></gateway>\n  <dns1></dns1>\n"
+                        "  <dns2></dns2>\n";
     for (const std::string &line : vlan)
         xml += "  " + line + "\n";
     return xml + "</network>\n";
@@ -54,10 +53,10 @@ const std::string loopingOff = "  <looping>false</looping>\n";
 const VersionedFragment networkFragments[] = {
     {"NetworkData: every child set; the static address stays with DHCP on", inDocumentOrder<NetworkData>(), "4.10",
      fullNetwork,
-     element("network", {child("enabled", "true"), child("dhcp", "true"), child("sshd", "true"),
-                         child("looping", "true"), child("address", "10.1.2.3"), child("mask", "255.0.0.0"),
-                         child("gateway", "10.0.0.1"), child("dns1", "10.0.0.2"), child("dns2", "10.0.0.3"),
-                         child("vlan", "42")})},
+     element("network",
+             {child("enabled", "true"), child("dhcp", "true"), child("sshd", "true"), child("looping", "true"),
+              child("address", "10.1.2.3"), child("mask", "255.0.0.0"), child("gateway", "10.0.0.1"),
+              child("dns1", "10.0.0.2"), child("dns2", "10.0.0.3"), child("vlan", "42")})},
     {"NetworkData: 4.3.0 gets no looping, 3.9.0 still its VLAN", inDocumentOrder<NetworkData>(), "4.3.0",
      "<network><looping>true</looping><vlan>7</vlan></network>", networkWith("", {child("vlan", "7")})},
     {"NetworkData: 3.8.0 gets neither looping nor VLAN", inDocumentOrder<NetworkData>(), "3.8.0", fullNetwork,
@@ -78,8 +77,8 @@ const VersionedFragment networkFragments[] = {
      "<network><vlan>5000</vlan></network>", networkWith(loopingOff, {child("vlan", "4094")})},
     {"NetworkData: a VLAN that is no number becomes 1", inDocumentOrder<NetworkData>(), "4.10",
      "<network><vlan>abc</vlan></network>", networkWith(loopingOff, {child("vlan", "1")})},
-    {"NetworkData: an empty VLAN stays unset", inDocumentOrder<NetworkData>(), "4.10",
-     "<network><vlan/></network>", networkWith(loopingOff, {"<vlan></vlan>"})},
+    {"NetworkData: an empty VLAN stays unset", inDocumentOrder<NetworkData>(), "4.10", "<network><vlan/></network>",
+     networkWith(loopingOff, {"<vlan></vlan>"})},
     {"NetworkData: a missing VLAN stays unset", inDocumentOrder<NetworkData>(), "3.9.0", "<network/>",
      networkWith("", {"<vlan></vlan>"})},
 };
@@ -88,16 +87,15 @@ INSTANTIATE_TEST_SUITE_P(Network, VersionedFragments, ::testing::ValuesIn(networ
 
 const VersionedFragment networkSecurityFragments[] = {
     {"NetworkSecurityData: children written in their fixed order", inDocumentOrder<NetworkSecurityData>(), "4.10",
-     "<network_security><password encrypted=\"true\">" + sealedPassword + "</password><identity encrypted=\"true\">" +
-         sealedUser +
-         "</identity><protocols type=\"array\" key=\"protocol\"><protocol selected=\"true\">peap</protocol>"
-         "</protocols><certificate>true</certificate><enabled>true</enabled></network_security>",
-     element("network_security",
-             {child("enabled", "true"), child("certificate", "true"),
-              protocolList({"<protocol selected=\"true\">peap</protocol>"}), secret("identity", sealedUser),
-              secret("password", sealedPassword)})},
-    {"NetworkSecurityData: a fresh section has an empty protocol list", inDocumentOrder<NetworkSecurityData>(),
-     "4.10", "<network_security/>",
+     "<network_security><password encrypted=\"true\">" + sealedPassword + "</password><identity encrypted=\"true\">"
+         + sealedUser
+         + "</identity><protocols type=\"array\" key=\"protocol\"><protocol selected=\"true\">peap</protocol>"
+           "</protocols><certificate>true</certificate><enabled>true</enabled></network_security>",
+     element("network_security", {child("enabled", "true"), child("certificate", "true"),
+                                  protocolList({"<protocol selected=\"true\">peap</protocol>"}),
+                                  secret("identity", sealedUser), secret("password", sealedPassword)})},
+    {"NetworkSecurityData: a fresh section has an empty protocol list", inDocumentOrder<NetworkSecurityData>(), "4.10",
+     "<network_security/>",
      element("network_security", {child("enabled", "false"), child("certificate", "false"), protocolList({}),
                                   secret("identity", ""), secret("password", "")})},
     // The section's own minimum versions withhold nothing: the element and its
@@ -117,11 +115,11 @@ const VersionedFragment networkShareFragments[] = {
      "4.10",
      "<network_share><protocols type=\"array\" key=\"protocol\"><protocol>smb</protocol></protocols>"
      "<path>/reports/ü</path><hostname>nas</hostname><domain>LAB</domain>"
-     "<password encrypted=\"true\">" + sealedPassword + "</password><username encrypted=\"true\">" + sealedUser +
-         "</username></network_share>",
-     element("network_share", {secret("username", sealedUser), secret("password", sealedPassword),
-                               child("domain", "LAB"), child("hostname", "nas"), child("path", "/reports/ü"),
-                               smbSelected})},
+     "<password encrypted=\"true\">"
+         + sealedPassword + "</password><username encrypted=\"true\">" + sealedUser + "</username></network_share>",
+     element("network_share",
+             {secret("username", sealedUser), secret("password", sealedPassword), child("domain", "LAB"),
+              child("hostname", "nas"), child("path", "/reports/ü"), smbSelected})},
     {"NetworkShareData: a protocol other than smb is dropped", inDocumentOrder<NetworkShareData>(), "4.10",
      "<network_share><protocols type=\"array\" key=\"protocol\"><protocol selected=\"true\">nfs</protocol>"
      "<protocol>smb</protocol></protocols></network_share>",
@@ -136,15 +134,17 @@ INSTANTIATE_TEST_SUITE_P(NetworkShare, VersionedFragments, ::testing::ValuesIn(n
 
 std::string proxyWithPort(const std::string &port)
 {
-    return element("proxy", {"<proxy_address></proxy_address>", port, secret("proxy_username", ""),
-                             secret("proxy_password", "")});
+    return element(
+        "proxy", {"<proxy_address></proxy_address>", port, secret("proxy_username", ""), secret("proxy_password", "")});
 }
 
 const VersionedFragment proxyFragments[] = {
     {"ProxyData: every child set", inDocumentOrder<ProxyData>(), "4.10",
-     "<proxy><proxy_password encrypted=\"true\">" + sealedPassword + "</proxy_password><proxy_username "
-         "encrypted=\"true\">" + sealedUser +
-         "</proxy_username><proxy_port>3128</proxy_port><proxy_address>proxy.lab</proxy_address></proxy>",
+     "<proxy><proxy_password encrypted=\"true\">" + sealedPassword
+         + "</proxy_password><proxy_username "
+           "encrypted=\"true\">"
+         + sealedUser
+         + "</proxy_username><proxy_port>3128</proxy_port><proxy_address>proxy.lab</proxy_address></proxy>",
      element("proxy", {child("proxy_address", "proxy.lab"), child("proxy_port", "3128"),
                        secret("proxy_username", sealedUser), secret("proxy_password", sealedPassword)})},
     {"ProxyData: a port that is no number becomes 1", inDocumentOrder<ProxyData>(), "4.10",
@@ -165,14 +165,15 @@ INSTANTIATE_TEST_SUITE_P(Proxy, VersionedFragments, ::testing::ValuesIn(proxyFra
 
 const VersionedFragment wirelessFragments[] = {
     {"WirelessData: every child set; scan_ssid is numeric", inDocumentOrder<WirelessData>(), "4.10",
-     "<wireless><scan_ssid>1</scan_ssid><key_mgmt>WPA-EAP</key_mgmt><password encrypted=\"true\">" + sealedPassword +
-         "</password><ssid encrypted=\"true\">" + sealedUser + "</ssid><enabled>true</enabled></wireless>",
+     "<wireless><scan_ssid>1</scan_ssid><key_mgmt>WPA-EAP</key_mgmt><password encrypted=\"true\">" + sealedPassword
+         + "</password><ssid encrypted=\"true\">" + sealedUser + "</ssid><enabled>true</enabled></wireless>",
      element("wireless", {child("enabled", "true"), secret("ssid", sealedUser), secret("password", sealedPassword),
                           child("key_mgmt", "WPA-EAP"), child("scan_ssid", "1")})},
     {"WirelessData: names are case-sensitive, so wpa-psk is none and drops its key", inDocumentOrder<WirelessData>(),
      "4.10",
-     "<wireless><password encrypted=\"true\">" + sealedPassword + "</password><key_mgmt>wpa-psk</key_mgmt>"
-         "<scan_ssid>true</scan_ssid></wireless>",
+     "<wireless><password encrypted=\"true\">" + sealedPassword
+         + "</password><key_mgmt>wpa-psk</key_mgmt>"
+           "<scan_ssid>true</scan_ssid></wireless>",
      element("wireless", {child("enabled", "false"), secret("ssid", ""), secret("password", ""),
                           child("key_mgmt", "NONE"), child("scan_ssid", "0")})},
     {"WirelessData: a fresh section", inDocumentOrder<WirelessData>(), "3.2.0", "<wireless/>",
@@ -184,8 +185,9 @@ INSTANTIATE_TEST_SUITE_P(Wireless, VersionedFragments, ::testing::ValuesIn(wirel
 
 const std::string fullMc = "<mc><validate_remote_certificate>true</validate_remote_certificate><local>false</local>"
                            "<timeout>120</timeout><address>10.0.0.9</address><port>8443</port>"
-                           "<hostname>mc.lab</hostname><password encrypted=\"true\">" + sealedPassword +
-                           "</password><username encrypted=\"true\">" + sealedUser + "</username></mc>";
+                           "<hostname>mc.lab</hostname><password encrypted=\"true\">"
+                           + sealedPassword + "</password><username encrypted=\"true\">" + sealedUser
+                           + "</username></mc>";
 
 std::string mcWithPort(const std::string &port)
 {
@@ -195,9 +197,9 @@ std::string mcWithPort(const std::string &port)
 
 const VersionedFragment mcFragments[] = {
     {"MCData: 3.2.0 gets the old address and the embedded flag", inDocumentOrder<MCData>(), "3.2.0", fullMc,
-     element("mc", {secret("username", sealedUser), secret("password", sealedPassword), child("hostname", "mc.lab"),
-                    child("port", "8443"), child("address", "10.0.0.9"), child("timeout", "120"),
-                    child("local", "false")})},
+     element("mc",
+             {secret("username", sealedUser), secret("password", sealedPassword), child("hostname", "mc.lab"),
+              child("port", "8443"), child("address", "10.0.0.9"), child("timeout", "120"), child("local", "false")})},
     {"MCData: 3.3.0 no longer gets the address", inDocumentOrder<MCData>(), "3.3.0", fullMc,
      element("mc", {secret("username", sealedUser), secret("password", sealedPassword), child("hostname", "mc.lab"),
                     child("port", "8443"), child("timeout", "120"), child("local", "false")})},
@@ -208,8 +210,7 @@ const VersionedFragment mcFragments[] = {
     {"MCData: 4.6.0 no longer gets the embedded flag", inDocumentOrder<MCData>(), "4.6.0", fullMc,
      element("mc", {secret("username", sealedUser), secret("password", sealedPassword), child("hostname", "mc.lab"),
                     child("port", "8443"), child("timeout", "120"), child("validate_remote_certificate", "true")})},
-    {"MCData: a missing port stays unset", inDocumentOrder<MCData>(), "4.10", "<mc/>",
-     mcWithPort("<port></port>")},
+    {"MCData: a missing port stays unset", inDocumentOrder<MCData>(), "4.10", "<mc/>", mcWithPort("<port></port>")},
     {"MCData: an empty port stays unset", inDocumentOrder<MCData>(), "4.10", "<mc><port/></mc>",
      mcWithPort("<port></port>")},
     {"MCData: port 70000 becomes 65535", inDocumentOrder<MCData>(), "4.10", "<mc><port>70000</port></mc>",

@@ -31,8 +31,7 @@ void PrintTo(const CredentialsCase &c, std::ostream *out)
 }
 
 class CredentialsFixUp : public ::testing::TestWithParam<CredentialsCase>
-{
-};
+{};
 
 template <typename Section>
 void expectCredentialsAfterFixUp(const std::string &tag, const CredentialsCase &c)
@@ -68,11 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "<username>ab</username>" + sealedPassword, "", ""},
         CredentialsCase{"an encrypted 2-byte user name is kept", false,
                         "<username encrypted=\"true\">ab</username>" + sealedPassword, "ab", "S"},
-        CredentialsCase{"ää counts 4 bytes and is long enough", false, "<username>ää</username>" + plainPassword,
-                        "ää", "secret"},
+        CredentialsCase{"ää counts 4 bytes and is long enough", false, "<username>ää</username>" + plainPassword, "ää",
+                        "secret"},
         CredentialsCase{"ä counts 2 bytes and is too short", false, "<username>ä</username>" + plainPassword, "", ""},
-        CredentialsCase{"3 bytes is the shortest user name", false, "<username>abc</username>" + plainPassword,
-                        "abc", "secret"},
+        CredentialsCase{"3 bytes is the shortest user name", false, "<username>abc</username>" + plainPassword, "abc",
+                        "secret"},
         CredentialsCase{"64 bytes is the longest user name", false,
                         "<username>" + std::string(64, 'u') + "</username>" + plainPassword, std::string(64, 'u'),
                         "secret"},
@@ -84,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         CredentialsCase{"a plain 65-byte password goes", false,
                         "<username>abc</username><password>" + std::string(65, 'p') + "</password>", "abc", ""},
         CredentialsCase{"an encrypted short password is never measured", false,
-                        "<username encrypted=\"true\">x</username><password encrypted=\"true\">p</password>", "x",
-                        "p"},
+                        "<username encrypted=\"true\">x</username><password encrypted=\"true\">p</password>", "x", "p"},
         CredentialsCase{"the share keeps a 300-byte user name", true,
                         "<username>" + std::string(300, 'u') + "</username>" + plainPassword, std::string(300, 'u'),
                         "secret"},
@@ -118,15 +116,14 @@ void PrintTo(const CertificateCase &c, std::ostream *out)
 }
 
 class CertificateValidation : public ::testing::TestWithParam<CertificateCase>
-{
-};
+{};
 
 TEST_P(CertificateValidation, IsSwitchedOffAtFixUpWhereNotAllowed)
 {
     const CertificateCase &c = GetParam();
     MCData mc;
-    readInto(mc, std::string("<mc><hostname>") + c.hostname + "</hostname><local>" + (c.local ? "true" : "false") +
-                     "</local><validate_remote_certificate>true</validate_remote_certificate></mc>");
+    readInto(mc, std::string("<mc><hostname>") + c.hostname + "</hostname><local>" + (c.local ? "true" : "false")
+                     + "</local><validate_remote_certificate>true</validate_remote_certificate></mc>");
     EXPECT_EQ(mc.allowRemoteCertificateValidation(), c.allowed);
     mc.fixUp();
     EXPECT_EQ(mc.validate_remote_certificate.get(), c.allowed);
@@ -146,17 +143,13 @@ TEST_P(CertificateValidation, IsSwitchedOffAtOnceWhenTheConsoleChanges)
     EXPECT_EQ(validationChanges, c.allowed ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CertificateValidation,
-                         ::testing::Values(CertificateCase{"mc.lab.example", false, true},
-                                           CertificateCase{"mc.lab.example", true, false},
-                                           CertificateCase{"localhost", false, false},
-                                           CertificateCase{"LOCALHOST", false, true},
-                                           CertificateCase{"192.168.1.10", false, false},
-                                           CertificateCase{"10.0.0.1", false, false},
-                                           CertificateCase{"::1", false, true},
-                                           CertificateCase{"fd00::15", false, true},
-                                           CertificateCase{"192.168.1.300", false, true},
-                                           CertificateCase{"", false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CertificateValidation,
+    ::testing::Values(CertificateCase{"mc.lab.example", false, true}, CertificateCase{"mc.lab.example", true, false},
+                      CertificateCase{"localhost", false, false}, CertificateCase{"LOCALHOST", false, true},
+                      CertificateCase{"192.168.1.10", false, false}, CertificateCase{"10.0.0.1", false, false},
+                      CertificateCase{"::1", false, true}, CertificateCase{"fd00::15", false, true},
+                      CertificateCase{"192.168.1.300", false, true}, CertificateCase{"", false, true}));
 
 TEST(CertificateValidation, WithoutListenersOnlyTheFixUpRepairs)
 {
@@ -196,15 +189,14 @@ void PrintTo(const ProtocolCase &c, std::ostream *out)
 }
 
 class ProtocolRepairs : public ::testing::TestWithParam<ProtocolCase>
-{
-};
+{};
 
 template <typename Section>
 StringOptions protocolsAfterFixUp(const std::string &tag, const ProtocolCase &c)
 {
     Section section;
-    readInto(section, "<" + tag + "><protocols type=\"array\" key=\"protocol\">" + c.items + "</protocols></" + tag +
-                          ">");
+    readInto(section,
+             "<" + tag + "><protocols type=\"array\" key=\"protocol\">" + c.items + "</protocols></" + tag + ">");
     section.setVersion(parseXmlVersion(c.version));
     section.fixUp();
     return section.protocols;
@@ -234,17 +226,28 @@ INSTANTIATE_TEST_SUITE_P(
         ProtocolCase{"[tls*, peap] at 4.8.0 gives [peap*]", false, "4.8.0", tlsSelected + peap, {"peap"}, 0},
         ProtocolCase{"nothing selected: the first is", false, "4.10", tls + peap, {"tls", "peap"}, 0},
         ProtocolCase{"an empty list stays empty and unselected", false, "4.10", "", {}, std::nullopt},
-        ProtocolCase{"a selection behind an unknown key moves down", false, "4.10", ttls + peap + tlsSelected,
-                     {"peap", "tls"}, 1},
-        ProtocolCase{"a selection before an unknown key stays", false, "4.10", peapSelected + ttls + tls,
-                     {"peap", "tls"}, 0},
-        ProtocolCase{"an unknown selected key hands over to the entry before it", false, "4.10",
-                     peap + tls + ttlsSelected, {"peap", "tls"}, 1},
+        ProtocolCase{"a selection behind an unknown key moves down",
+                     false,
+                     "4.10",
+                     ttls + peap + tlsSelected,
+                     {"peap", "tls"},
+                     1},
+        ProtocolCase{
+            "a selection before an unknown key stays", false, "4.10", peapSelected + ttls + tls, {"peap", "tls"}, 0},
+        ProtocolCase{"an unknown selected key hands over to the entry before it",
+                     false,
+                     "4.10",
+                     peap + tls + ttlsSelected,
+                     {"peap", "tls"},
+                     1},
         ProtocolCase{"only unknown keys leave nothing", false, "4.10", ttlsSelected + ttls, {}, std::nullopt},
         ProtocolCase{"a later selected item wins", false, "4.10", peapSelected + tlsSelected, {"peap", "tls"}, 1},
-        ProtocolCase{"the share knows only smb", true, "4.10",
+        ProtocolCase{"the share knows only smb",
+                     true,
+                     "4.10",
                      "<protocol>nfs</protocol><protocol>peap</protocol><protocol selected=\"true\">smb</protocol>",
-                     {"smb"}, 0}));
+                     {"smb"},
+                     0}));
 
 TEST(ProtocolMaps, GiveTheLabelsTheEditorShows)
 {
@@ -283,15 +286,14 @@ void PrintTo(const WirelessKeyCase &c, std::ostream *out)
 }
 
 class WirelessKeys : public ::testing::TestWithParam<WirelessKeyCase>
-{
-};
+{};
 
 TEST_P(WirelessKeys, FitTheirKeyManagementOrAreDropped)
 {
     const WirelessKeyCase &c = GetParam();
     WirelessData wireless;
-    readInto(wireless, std::string("<wireless><password encrypted=\"") + (c.encrypted ? "true" : "false") + "\">" +
-                           c.key + "</password><key_mgmt>" + c.keyManagement + "</key_mgmt></wireless>");
+    readInto(wireless, std::string("<wireless><password encrypted=\"") + (c.encrypted ? "true" : "false") + "\">"
+                           + c.key + "</password><key_mgmt>" + c.keyManagement + "</key_mgmt></wireless>");
     wireless.registerCallbacks();
     wireless.fixUp();
     EXPECT_EQ(wireless.key_mgmt.get(), c.keyManagementAfter);
@@ -368,8 +370,7 @@ void PrintTo(const SsidCase &c, std::ostream *out)
 }
 
 class WirelessSsid : public ::testing::TestWithParam<SsidCase>
-{
-};
+{};
 
 TEST_P(WirelessSsid, IsNeededToStayEnabled)
 {

@@ -48,11 +48,16 @@ TEST(NetworkSectionsInDocument, FixtureSecretsAreSealedForTheTestKey)
 {
     auto document = fixtureDocument();
     const std::vector<std::pair<const EncryptableString *, std::string>> secrets = {
-        {&document->networkSecurity.identity, "lab\\eraser"}, {&document->networkSecurity.password, "S3cure-8021x"},
-        {&document->networkShare.username, "share-user"},      {&document->networkShare.password, "Sh@re-pass"},
-        {&document->proxy.proxyUsername, "proxy-user"},        {&document->proxy.proxyPassword, "Pr0xy-pass"},
-        {&document->mc.username, "mc-admin"},                  {&document->mc.password, "Mc-Passw0rd"},
-        {&document->wireless.ssid, "Kelmora Lab"},             {&document->wireless.password, "wpa-key-1234"},
+        {&document->networkSecurity.identity, "lab\\eraser"},
+        {&document->networkSecurity.password, "S3cure-8021x"},
+        {&document->networkShare.username, "share-user"},
+        {&document->networkShare.password, "Sh@re-pass"},
+        {&document->proxy.proxyUsername, "proxy-user"},
+        {&document->proxy.proxyPassword, "Pr0xy-pass"},
+        {&document->mc.username, "mc-admin"},
+        {&document->mc.password, "Mc-Passw0rd"},
+        {&document->wireless.ssid, "Kelmora Lab"},
+        {&document->wireless.password, "wpa-key-1234"},
     };
     const std::string key = testdocument::fixturePath("product-private-key.pem");
     for (const auto &[secret, plain] : secrets) {
@@ -63,8 +68,9 @@ TEST(NetworkSectionsInDocument, FixtureSecretsAreSealedForTheTestKey)
 
 TEST(NetworkSectionsInDocument, ProtocolListFollowsTheDocumentVersion)
 {
-    const std::string security = "<network_security><protocols type=\"array\" key=\"protocol\"><protocol>peap</protocol>"
-                                 "<protocol selected=\"true\">tls</protocol></protocols></network_security>";
+    const std::string security =
+        "<network_security><protocols type=\"array\" key=\"protocol\"><protocol>peap</protocol>"
+        "<protocol selected=\"true\">tls</protocol></protocols></network_security>";
     auto before = parse("<root><kelmora version=\"4.8\"/>" + security + "</root>");
     EXPECT_EQ(before->networkSecurity.protocols.items, std::vector<std::string>{"peap"});
     EXPECT_EQ(before->networkSecurity.protocols.selected, std::optional<unsigned char>(0));
@@ -85,8 +91,7 @@ void PrintTo(const ListenerCase &c, std::ostream *out)
 }
 
 class NetworkListeners : public ::testing::TestWithParam<ListenerCase>
-{
-};
+{};
 
 TEST_P(NetworkListeners, AreWiredInAParsedDocumentOnly)
 {
@@ -104,21 +109,20 @@ TEST_P(NetworkListeners, AreWiredInAParsedDocumentOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NetworkListeners,
-    ::testing::Values(
-        ListenerCase{"an IPv4 host name switches certificate validation off",
-                     [](orvik::ImagePreferences &document) { document.mc.hostname.set("192.168.1.10"); },
-                     [](const orvik::ImagePreferences &document) {
-                         return !document.mc.validate_remote_certificate.get();
-                     }},
-        ListenerCase{"the embedded console switches certificate validation off",
-                     [](orvik::ImagePreferences &document) { document.mc.local.set(true); },
-                     [](const orvik::ImagePreferences &document) {
-                         return !document.mc.validate_remote_certificate.get();
-                     }},
-        ListenerCase{"no key management drops the wireless key",
-                     [](orvik::ImagePreferences &document) { document.wireless.key_mgmt.set(WKET_NONE); },
-                     [](const orvik::ImagePreferences &document) {
-                         return document.wireless.password.value.get().empty();
-                     }}));
+    ::testing::Values(ListenerCase{"an IPv4 host name switches certificate validation off",
+                                   [](orvik::ImagePreferences &document) { document.mc.hostname.set("192.168.1.10"); },
+                                   [](const orvik::ImagePreferences &document) {
+                                       return !document.mc.validate_remote_certificate.get();
+                                   }},
+                      ListenerCase{"the embedded console switches certificate validation off",
+                                   [](orvik::ImagePreferences &document) { document.mc.local.set(true); },
+                                   [](const orvik::ImagePreferences &document) {
+                                       return !document.mc.validate_remote_certificate.get();
+                                   }},
+                      ListenerCase{"no key management drops the wireless key",
+                                   [](orvik::ImagePreferences &document) { document.wireless.key_mgmt.set(WKET_NONE); },
+                                   [](const orvik::ImagePreferences &document) {
+                                       return document.wireless.password.value.get().empty();
+                                   }}));
 
 } // namespace

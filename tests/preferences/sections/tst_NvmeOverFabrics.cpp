@@ -13,8 +13,8 @@ namespace {
 
 std::string section(const std::string &connections, const char *enabled = "true")
 {
-    return std::string("<nvme_over_fabrics enabled=\"") + enabled + "\" type=\"array\" key=\"connection\">" +
-           connections + "</nvme_over_fabrics>";
+    return std::string("<nvme_over_fabrics enabled=\"") + enabled + "\" type=\"array\" key=\"connection\">"
+           + connections + "</nvme_over_fabrics>";
 }
 
 std::string writtenSection(const std::string &connections, const char *enabled = "true")
@@ -39,46 +39,69 @@ NvmeOverFabrics withEditorRows()
 }
 
 const Fragment nvmeFragments[] = {
-    {"NvmeOverFabrics: connections in order, attributes in the product's order", lifeOf<NvmeOverFabrics>(),
+    {"NvmeOverFabrics: connections in order, attributes in the product's order",
+     lifeOf<NvmeOverFabrics>(),
      "4.10.0",
      section("<connection protocol=\"rdma\" port=\"4421\" address=\"fd00::15\"/>" + tcpTarget),
      writtenSection("  <connection address=\"fd00::15\" port=\"4421\" protocol=\"rdma\"/>\n" + tcpTargetWritten),
      {}},
-    {"NvmeOverFabrics: a protocol in upper case is dropped", lifeOf<NvmeOverFabrics>(), "4.10.0",
+    {"NvmeOverFabrics: a protocol in upper case is dropped",
+     lifeOf<NvmeOverFabrics>(),
+     "4.10.0",
      section("<connection address=\"10.0.0.2\" port=\"4420\" protocol=\"TCP\"/>" + tcpTarget),
-     writtenSection(tcpTargetWritten), {}},
-    {"NvmeOverFabrics: an unset or missing protocol is dropped", lifeOf<NvmeOverFabrics>(), "4.10.0",
+     writtenSection(tcpTargetWritten),
+     {}},
+    {"NvmeOverFabrics: an unset or missing protocol is dropped",
+     lifeOf<NvmeOverFabrics>(),
+     "4.10.0",
      section("<connection address=\"10.0.0.2\" port=\"4420\" protocol=\"unset\"/>"
-             "<connection address=\"10.0.0.3\" port=\"4420\"/>" +
-             tcpTarget),
-     writtenSection(tcpTargetWritten), {}},
-    {"NvmeOverFabrics: port 0, a missing port and port 65536 are dropped, 65535 is kept", lifeOf<NvmeOverFabrics>(),
+             "<connection address=\"10.0.0.3\" port=\"4420\"/>"
+             + tcpTarget),
+     writtenSection(tcpTargetWritten),
+     {}},
+    {"NvmeOverFabrics: port 0, a missing port and port 65536 are dropped, 65535 is kept",
+     lifeOf<NvmeOverFabrics>(),
      "4.10.0",
      section("<connection address=\"10.0.0.2\" port=\"0\" protocol=\"tcp\"/>"
              "<connection address=\"10.0.0.3\" protocol=\"tcp\"/>"
              "<connection address=\"10.0.0.4\" port=\"65536\" protocol=\"tcp\"/>"
              "<connection address=\"10.0.0.5\" port=\"65535\" protocol=\"rdma\"/>"),
-     writtenSection("  <connection address=\"10.0.0.5\" port=\"65535\" protocol=\"rdma\"/>\n"), {}},
-    {"NvmeOverFabrics: an empty address is dropped", lifeOf<NvmeOverFabrics>(), "4.10.0",
+     writtenSection("  <connection address=\"10.0.0.5\" port=\"65535\" protocol=\"rdma\"/>\n"),
+     {}},
+    {"NvmeOverFabrics: an empty address is dropped",
+     lifeOf<NvmeOverFabrics>(),
+     "4.10.0",
      section("<connection address=\"\" port=\"4420\" protocol=\"tcp\"/><connection port=\"4420\" protocol=\"tcp\"/>"),
-     writtenSection(""), {}},
+     writtenSection(""),
+     {}},
     {"NvmeOverFabrics: an address the editor marked invalid is dropped, a duplicate port stays",
-     lifeOf<NvmeOverFabrics>(withEditorRows), "3.2.0", "",
+     lifeOf<NvmeOverFabrics>(withEditorRows),
+     "3.2.0",
+     "",
      writtenSection("  <connection address=\"192.0.2.1\" port=\"4420\" protocol=\"rdma\"/>\n"
                     "  <connection address=\"192.0.2.3\" port=\"4420\" protocol=\"tcp\"/>\n",
                     "false"),
      {}},
-    {"NvmeOverFabrics: two connections on one port both stay", lifeOf<NvmeOverFabrics>(), "4.10.0",
+    {"NvmeOverFabrics: two connections on one port both stay",
+     lifeOf<NvmeOverFabrics>(),
+     "4.10.0",
      section(tcpTarget + "<connection address=\"10.0.0.9\" port=\"4420\" protocol=\"rdma\"/>"),
-     writtenSection(tcpTargetWritten + "  <connection address=\"10.0.0.9\" port=\"4420\" protocol=\"rdma\"/>\n"), {}},
+     writtenSection(tcpTargetWritten + "  <connection address=\"10.0.0.9\" port=\"4420\" protocol=\"rdma\"/>\n"),
+     {}},
     {"NvmeOverFabrics: items are taken by the list's key and built only from their own tag",
-     lifeOf<NvmeOverFabrics>(), "4.10.0",
+     lifeOf<NvmeOverFabrics>(),
+     "4.10.0",
      "<nvme_over_fabrics enabled=\"true\" type=\"array\" key=\"target\">"
-     "<target address=\"10.0.0.2\" port=\"4420\" protocol=\"tcp\"/>" +
-         tcpTarget + "</nvme_over_fabrics>",
-     writtenSection(""), {}},
-    {"NvmeOverFabrics: reading replaces the list, also with an empty element", lifeOf<NvmeOverFabrics>(withEditorRows),
-     "4.10.0", "<nvme_over_fabrics enabled=\"TRUE\"/>", writtenSection("", "false"), {}},
+     "<target address=\"10.0.0.2\" port=\"4420\" protocol=\"tcp\"/>"
+         + tcpTarget + "</nvme_over_fabrics>",
+     writtenSection(""),
+     {}},
+    {"NvmeOverFabrics: reading replaces the list, also with an empty element",
+     lifeOf<NvmeOverFabrics>(withEditorRows),
+     "4.10.0",
+     "<nvme_over_fabrics enabled=\"TRUE\"/>",
+     writtenSection("", "false"),
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Nvme, SectionFragments, ::testing::ValuesIn(nvmeFragments));
@@ -93,8 +116,7 @@ struct ValidityCase
 };
 
 class ConnectionValidity : public ::testing::TestWithParam<ValidityCase>
-{
-};
+{};
 
 TEST_P(ConnectionValidity, NeedsProtocolPortAndAddress)
 {
@@ -141,8 +163,8 @@ TEST(NvmeConnections, AProtocolWithoutANameIsWrittenAsUnknownAndReadsBackUnset)
 
 TEST(NvmeReading, StopsAtTheSectionsEndSoThatWhatFollowsIsReadByItsOwner)
 {
-    testxml::ReaderAtRoot root("<configuration>" + QByteArray::fromStdString(section(tcpTarget)) +
-                               "<after/></configuration>");
+    testxml::ReaderAtRoot root("<configuration>" + QByteArray::fromStdString(section(tcpTarget))
+                               + "<after/></configuration>");
     root.reader.readNextStartElement();
     NvmeOverFabrics nvme;
     nvme.read(root.reader);

@@ -5,8 +5,8 @@
 
 using namespace orvik::image_preferences;
 using testsections::Fragment;
-using testsections::SectionFragments;
 using testsections::lifeOf;
+using testsections::SectionFragments;
 
 namespace {
 
@@ -38,8 +38,7 @@ struct PercentageCase
 };
 
 class VerificationPercentage : public ::testing::TestWithParam<PercentageCase>
-{
-};
+{};
 
 TEST_P(VerificationPercentage, FollowsTheIdentifierThroughWriteAndRead)
 {
@@ -64,8 +63,7 @@ struct ListCase
 };
 
 class StandardListSelection : public ::testing::TestWithParam<ListCase>
-{
-};
+{};
 
 TEST_P(StandardListSelection, SelectedComesFirstOnTheChosenStandard)
 {
@@ -81,21 +79,21 @@ TEST_P(StandardListSelection, SelectedComesFirstOnTheChosenStandard)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StandardListSelection,
-    ::testing::Values(
-        ListCase{"second selected",
-                 "<erasure_standards type=\"array\" key=\"standard\"><standard id=\"a\" name=\"A\"/>"
-                 "<standard enabled=\"true\" selected=\"true\" id=\"b\" name=\"B\"/></erasure_standards>",
-                 "\n<erasure_standards type=\"array\" key=\"standard\">\n"
-                 "  <standard enabled=\"false\" id=\"a\" name=\"A\"/>\n"
-                 "  <standard selected=\"true\" enabled=\"true\" id=\"b\" name=\"B\"/>\n"
-                 "</erasure_standards>\n",
-                 1},
-        ListCase{"none selected",
-                 "<erasure_standards type=\"array\" key=\"standard\"><standard id=\"a\" selected=\"yes\"/>"
-                 "</erasure_standards>",
-                 "\n<erasure_standards type=\"array\" key=\"standard\">\n"
-                 "  <standard enabled=\"false\" id=\"a\" name=\"\"/>\n"
-                 "</erasure_standards>\n",
-                 std::nullopt}));
+    ::testing::Values(ListCase{"second selected",
+                               "<erasure_standards type=\"array\" key=\"standard\"><standard id=\"a\" name=\"A\"/>"
+                               "<standard enabled=\"true\" selected=\"true\" id=\"b\" name=\"B\"/></erasure_standards>",
+                               "\n<erasure_standards type=\"array\" key=\"standard\">\n"
+                               "  <standard enabled=\"false\" id=\"a\" name=\"A\"/>\n"
+                               "  <standard selected=\"true\" enabled=\"true\" id=\"b\" name=\"B\"/>\n"
+                               "</erasure_standards>\n",
+                               1},
+                      ListCase{
+                          "none selected",
+                          "<erasure_standards type=\"array\" key=\"standard\"><standard id=\"a\" selected=\"yes\"/>"
+                          "</erasure_standards>",
+                          "\n<erasure_standards type=\"array\" key=\"standard\">\n"
+                          "  <standard enabled=\"false\" id=\"a\" name=\"\"/>\n"
+                          "</erasure_standards>\n",
+                          std::nullopt}));
 
 } // namespace

@@ -60,9 +60,15 @@ const std::string fullReport = R"(
 )";
 
 const Fragment reportFragments[] = {
-    {"ReportData: every child away from its default, written back in the product's order", lifeOf<ReportData>(),
-     "4.10.0", fullReport, fullReport, {"  <drive_life_estimation>true</drive_life_estimation>\n"}},
-    {"ReportData: children in any order come out in the product's order", lifeOf<ReportData>(), "4.6.0",
+    {"ReportData: every child away from its default, written back in the product's order",
+     lifeOf<ReportData>(),
+     "4.10.0",
+     fullReport,
+     fullReport,
+     {"  <drive_life_estimation>true</drive_life_estimation>\n"}},
+    {"ReportData: children in any order come out in the product's order",
+     lifeOf<ReportData>(),
+     "4.6.0",
      "<report><custom_signature><label>k</label><enabled>true</enabled></custom_signature>"
      "<drive_life_estimation>true</drive_life_estimation><network_info>true</network_info>"
      "<utc_offset>3600</utc_offset><per_drive>true</per_drive></report>",
@@ -73,20 +79,29 @@ const Fragment reportFragments[] = {
                                       "  </custom_signature>\n"},
                  {"drive_life_estimation", "  <drive_life_estimation>true</drive_life_estimation>\n"}}),
      {"  <drive_life_estimation>true</drive_life_estimation>\n"}},
-    {"ReportData: drive life estimation is read before 4.6.0 but not written", lifeOf<ReportData>(), "4.5.0",
+    {"ReportData: drive life estimation is read before 4.6.0 but not written",
+     lifeOf<ReportData>(),
+     "4.5.0",
      "<report><drive_life_estimation>true</drive_life_estimation></report>",
-     reportWith({{"drive_life_estimation", ""}}), {}},
-    {"ReportData: an extension list under another item tag is written with the product's", lifeOf<ReportData>(),
+     reportWith({{"drive_life_estimation", ""}}),
+     {}},
+    {"ReportData: an extension list under another item tag is written with the product's",
+     lifeOf<ReportData>(),
      "4.10.0",
      "<report><extensions type=\"list\" key=\"ext\"><ext selected=\"true\">pdf</ext><extension>no</extension>"
      "<ext>csv</ext></extensions></report>",
      reportWith({{"extensions", extensions("    <extension selected=\"true\">pdf</extension>\n"
                                            "    <extension>csv</extension>\n")}}),
      {driveLifeLine}},
-    {"ReportData: an extension list without a key holds nothing", lifeOf<ReportData>(), "4.10.0",
-     "<report><extensions type=\"array\"><extension>pdf</extension></extensions></report>", reportWith(),
+    {"ReportData: an extension list without a key holds nothing",
+     lifeOf<ReportData>(),
+     "4.10.0",
+     "<report><extensions type=\"array\"><extension>pdf</extension></extensions></report>",
+     reportWith(),
      {driveLifeLine}},
-    {"ReportData: of two selected extensions the later one counts", lifeOf<ReportData>(), "4.10.0",
+    {"ReportData: of two selected extensions the later one counts",
+     lifeOf<ReportData>(),
+     "4.10.0",
      "<report><extensions type=\"array\" key=\"extension\"><extension selected=\"true\">a</extension>"
      "<extension selected=\"TRUE\">b</extension><extension selected=\"true\">c</extension>"
      "<extension selected=\"1\">d</extension></extensions></report>",
@@ -94,19 +109,31 @@ const Fragment reportFragments[] = {
                                            "    <extension selected=\"true\">c</extension>\n"
                                            "    <extension>d</extension>\n")}}),
      {driveLifeLine}},
-    {"ReportData: a UTC offset that is no number is 0", lifeOf<ReportData>(), "4.10.0",
+    {"ReportData: a UTC offset that is no number is 0",
+     lifeOf<ReportData>(),
+     "4.10.0",
      "<report><utc_offset>abc</utc_offset><per_drive>1</per_drive><auto_backup>True</auto_backup></report>",
-     reportWith(), {driveLifeLine}},
-    {"ReportData: the westernmost UTC offset", lifeOf<ReportData>(), "4.10.0",
+     reportWith(),
+     {driveLifeLine}},
+    {"ReportData: the westernmost UTC offset",
+     lifeOf<ReportData>(),
+     "4.10.0",
      "<report><utc_offset>-43200</utc_offset></report>",
-     reportWith({{"utc_offset", "  <utc_offset>-43200</utc_offset>\n"}}), {driveLifeLine}},
+     reportWith({{"utc_offset", "  <utc_offset>-43200</utc_offset>\n"}}),
+     {driveLifeLine}},
 
-    {"CustomSignatureData: written also for 3.2.0, when its minimum is 3.4.0", lifeOf<CustomSignatureData>(),
-     "3.2.0", "<custom_signature><enabled>true</enabled><label>Prüfstelle</label></custom_signature>",
-     "\n<custom_signature>\n  <enabled>true</enabled>\n  <label>Prüfstelle</label>\n</custom_signature>\n", {}},
-    {"CustomSignatureData: only the exact word enables it", lifeOf<CustomSignatureData>(), "4.10.0",
+    {"CustomSignatureData: written also for 3.2.0, when its minimum is 3.4.0",
+     lifeOf<CustomSignatureData>(),
+     "3.2.0",
+     "<custom_signature><enabled>true</enabled><label>Prüfstelle</label></custom_signature>",
+     "\n<custom_signature>\n  <enabled>true</enabled>\n  <label>Prüfstelle</label>\n</custom_signature>\n",
+     {}},
+    {"CustomSignatureData: only the exact word enables it",
+     lifeOf<CustomSignatureData>(),
+     "4.10.0",
      "<custom_signature><enabled>yes</enabled></custom_signature>",
-     "\n<custom_signature>\n  <enabled>false</enabled>\n  <label></label>\n</custom_signature>\n", {}},
+     "\n<custom_signature>\n  <enabled>false</enabled>\n  <label></label>\n</custom_signature>\n",
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Report, SectionFragments, ::testing::ValuesIn(reportFragments));
@@ -117,8 +144,8 @@ TEST(ReportExtensions, SelectionBeyondWhatEightBitsHoldIsIgnored)
     for (int i = 0; i < 300; ++i)
         items += i == 260 ? "<extension selected=\"true\">x</extension>" : "<extension>e</extension>";
     ReportData report;
-    testxml::ReaderAtRoot root(
-        QByteArray::fromStdString("<report><extensions type=\"array\" key=\"extension\">" + items + "</extensions></report>"));
+    testxml::ReaderAtRoot root(QByteArray::fromStdString("<report><extensions type=\"array\" key=\"extension\">" + items
+                                                         + "</extensions></report>"));
     report.read(root.reader);
     EXPECT_EQ(report.extensions.items.size(), 300u);
     EXPECT_FALSE(report.extensions.selected.has_value());

@@ -40,36 +40,76 @@ std::vector<Fragment> defaultsAt(const std::string &version, bool driveLifeEstim
         return written ? std::vector<std::string>{line} : std::vector<std::string>{};
     };
     return {
-        {label("FormatDiskData"), lifeOf<FormatDiskData>(), version, "",
-         "\n<format_disk>\n  <enabled>false</enabled>\n  <type>exfat</type>\n</format_disk>\n", {}},
-        {label("CDEjectData"), lifeOf<CDEjectData>(), version, "",
+        {label("FormatDiskData"),
+         lifeOf<FormatDiskData>(),
+         version,
+         "",
+         "\n<format_disk>\n  <enabled>false</enabled>\n  <type>exfat</type>\n</format_disk>\n",
+         {}},
+        {label("CDEjectData"),
+         lifeOf<CDEjectData>(),
+         version,
+         "",
          "\n<cd_eject>\n  <after_boot>false</after_boot>\n  <after_erasure>false</after_erasure>\n"
          "  <after_report>false</after_report>\n  <at_shutdown>false</at_shutdown>\n</cd_eject>\n",
          {}},
-        {label("CustomerData"), lifeOf<CustomerData>(), version, "",
+        {label("CustomerData"),
+         lifeOf<CustomerData>(),
+         version,
+         "",
          "\n<customer_data>\n  <business_location></business_location>\n  <customer_license></customer_license>\n"
          "  <erasure_person></erasure_person>\n  <erasure_provider></erasure_provider>\n"
          "  <business_name></business_name>\n</customer_data>\n",
          {}},
-        {label("DeviceEnrollmentDetectionData"), lifeOf<DeviceEnrollmentDetectionData>(), version, "",
+        {label("DeviceEnrollmentDetectionData"),
+         lifeOf<DeviceEnrollmentDetectionData>(),
+         version,
+         "",
          "\n<device_enrollment_detection>\n  <persistent_software>false</persistent_software>\n"
          "</device_enrollment_detection>\n",
          {}},
-        {label("FingerprintData"), lifeOf<FingerprintData>(), version, "",
-         "\n<fingerprint>\n  <enabled>false</enabled>\n  <location>0</location>\n</fingerprint>\n", {}},
-        {label("HotplugData"), lifeOf<HotplugData>(), version, "",
-         "\n<hotplug>\n  <enabled>false</enabled>\n  <timeout>0</timeout>\n</hotplug>\n", {}},
-        {label("RaidData"), lifeOf<RaidData>(), version, "",
-         "\n<raid>\n  <show_logical_disks>false</show_logical_disks>\n  <enable_passthrough>false</enable_passthrough>\n"
+        {label("FingerprintData"),
+         lifeOf<FingerprintData>(),
+         version,
+         "",
+         "\n<fingerprint>\n  <enabled>false</enabled>\n  <location>0</location>\n</fingerprint>\n",
+         {}},
+        {label("HotplugData"),
+         lifeOf<HotplugData>(),
+         version,
+         "",
+         "\n<hotplug>\n  <enabled>false</enabled>\n  <timeout>0</timeout>\n</hotplug>\n",
+         {}},
+        {label("RaidData"),
+         lifeOf<RaidData>(),
+         version,
+         "",
+         "\n<raid>\n  <show_logical_disks>false</show_logical_disks>\n  "
+         "<enable_passthrough>false</enable_passthrough>\n"
          "  <kill_logical_disks>true</kill_logical_disks>\n</raid>\n",
          {}},
-        {label("SpinDownIdleDiskData"), lifeOf<SpinDownIdleDiskData>(), version, "",
-         "\n<spin_down_idle_disk>\n  <enabled>false</enabled>\n</spin_down_idle_disk>\n", {}},
-        {label("BootableReportData"), lifeOf<BootableReportData>(), version, "",
-         "\n<bootable_report>\n  <enabled>false</enabled>\n</bootable_report>\n", {}},
-        {label("NvmeOverFabrics"), lifeOf<NvmeOverFabrics>(), version, "",
-         "\n<nvme_over_fabrics enabled=\"false\" type=\"array\" key=\"connection\"/>\n", {}},
-        {label("ControllerModeData"), lifeOf<ControllerModeData>(), version, "",
+        {label("SpinDownIdleDiskData"),
+         lifeOf<SpinDownIdleDiskData>(),
+         version,
+         "",
+         "\n<spin_down_idle_disk>\n  <enabled>false</enabled>\n</spin_down_idle_disk>\n",
+         {}},
+        {label("BootableReportData"),
+         lifeOf<BootableReportData>(),
+         version,
+         "",
+         "\n<bootable_report>\n  <enabled>false</enabled>\n</bootable_report>\n",
+         {}},
+        {label("NvmeOverFabrics"),
+         lifeOf<NvmeOverFabrics>(),
+         version,
+         "",
+         "\n<nvme_over_fabrics enabled=\"false\" type=\"array\" key=\"connection\"/>\n",
+         {}},
+        {label("ControllerModeData"),
+         lifeOf<ControllerModeData>(),
+         version,
+         "",
          "\n<reconfigure_controller_mode>\n  <timeout enabled=\"false\">30</timeout>\n"
          "  <default_focus_on_proceed>false</default_focus_on_proceed>\n</reconfigure_controller_mode>\n",
          {}},
@@ -77,22 +117,22 @@ std::vector<Fragment> defaultsAt(const std::string &version, bool driveLifeEstim
          "\n<report>\n  <per_drive>false</per_drive>\n  <auto_backup>false</auto_backup>\n"
          "  <extensions type=\"array\" key=\"extension\"/>\n  <utc_offset>0</utc_offset>\n"
          "  <network_info>false</network_info>\n  <custom_signature>\n    <enabled>false</enabled>\n"
-         "    <label></label>\n  </custom_signature>\n" +
-             (driveLifeEstimation ? driveLifeLine : "") + "</report>\n",
+         "    <label></label>\n  </custom_signature>\n"
+             + (driveLifeEstimation ? driveLifeLine : "") + "</report>\n",
          gone(driveLifeEstimation, driveLifeLine)},
         {label("ExternalDeviceServiceData"), lifeOf<ExternalDeviceServiceData>(), version, "",
-         "\n<external_device_service>\n  <enabled>false</enabled>\n  <port>80</port>\n" +
-             (httpsPort ? httpsPortLine : "") +
-             "  <hardware_tests type=\"array\" key=\"test\" enabled=\"false\">\n"
-             "    <test enabled=\"false\" threshold=\"60\">battery</test>\n"
-             "    <test enabled=\"false\" threshold=\"50\" duration=\"600\">battery_discharge</test>\n"
-             "    <test enabled=\"false\">keyboard</test>\n"
-             "    <test enabled=\"false\" passes=\"0\">memory</test>\n"
-             "    <test enabled=\"false\">cpu</test>\n"
-             "    <test enabled=\"false\">display</test>\n"
-             "    <test enabled=\"false\">pointing_devices</test>\n"
-             "    <test enabled=\"false\">webcam</test>\n"
-             "  </hardware_tests>\n</external_device_service>\n",
+         "\n<external_device_service>\n  <enabled>false</enabled>\n  <port>80</port>\n"
+             + (httpsPort ? httpsPortLine : "")
+             + "  <hardware_tests type=\"array\" key=\"test\" enabled=\"false\">\n"
+               "    <test enabled=\"false\" threshold=\"60\">battery</test>\n"
+               "    <test enabled=\"false\" threshold=\"50\" duration=\"600\">battery_discharge</test>\n"
+               "    <test enabled=\"false\">keyboard</test>\n"
+               "    <test enabled=\"false\" passes=\"0\">memory</test>\n"
+               "    <test enabled=\"false\">cpu</test>\n"
+               "    <test enabled=\"false\">display</test>\n"
+               "    <test enabled=\"false\">pointing_devices</test>\n"
+               "    <test enabled=\"false\">webcam</test>\n"
+               "  </hardware_tests>\n</external_device_service>\n",
          gone(httpsPort, httpsPortLine)},
     };
 }

@@ -5,15 +5,15 @@
 
 using namespace orvik::image_preferences;
 using testsections::Fragment;
-using testsections::SectionFragments;
 using testsections::lifeOf;
+using testsections::SectionFragments;
 
 namespace {
 
 std::string range(const std::string &start, const std::string &end, const std::string &comment)
 {
-    return "\n<exclude_verification_range>\n  <start_sector>" + start + "</start_sector>\n  <end_sector>" + end +
-           "</end_sector>\n  <comment>" + comment + "</comment>\n</exclude_verification_range>\n";
+    return "\n<exclude_verification_range>\n  <start_sector>" + start + "</start_sector>\n  <end_sector>" + end
+           + "</end_sector>\n  <comment>" + comment + "</comment>\n</exclude_verification_range>\n";
 }
 
 std::string input(const std::string &children)
@@ -31,12 +31,12 @@ const std::string a256(256, 'a');
 const std::string a255(255, 'a');
 
 const Fragment skipSectorFragments[] = {
-    skip("negative start, empty comment",
-         "<comment/><end_sector>10</end_sector><start_sector>-5</start_sector>", range("-5", "10", "")),
-    skip("text that is no number is 0, a missing end is 0", "<start_sector>12abc</start_sector>",
-         range("0", "0", "")),
-    skip("the 64-bit extremes", "<start_sector>-9223372036854775808</start_sector>"
-                                "<end_sector>9223372036854775807</end_sector>",
+    skip("negative start, empty comment", "<comment/><end_sector>10</end_sector><start_sector>-5</start_sector>",
+         range("-5", "10", "")),
+    skip("text that is no number is 0, a missing end is 0", "<start_sector>12abc</start_sector>", range("0", "0", "")),
+    skip("the 64-bit extremes",
+         "<start_sector>-9223372036854775808</start_sector>"
+         "<end_sector>9223372036854775807</end_sector>",
          range("-9223372036854775808", "9223372036854775807", "")),
     skip("beyond 64 bits is no number", "<start_sector>9223372036854775808</start_sector>", range("0", "0", "")),
     skip("a comment of 300 bytes keeps its first 256", "<comment>" + a300 + "</comment>", range("0", "0", a256)),
@@ -44,8 +44,7 @@ const Fragment skipSectorFragments[] = {
     skip("the cut never splits a character", "<comment>" + a255 + "ü</comment>", range("0", "0", a255)),
     skip("a character ending on byte 256 stays", "<comment>" + std::string(254, 'a') + "ü</comment>",
          range("0", "0", std::string(254, 'a') + "ü")),
-    skip("unknown children are ignored", "<start>1</start><comment>x &lt; y</comment>",
-         range("0", "0", "x &lt; y")),
+    skip("unknown children are ignored", "<start>1</start><comment>x &lt; y</comment>", range("0", "0", "x &lt; y")),
 };
 
 INSTANTIATE_TEST_SUITE_P(SkipRanges, SectionFragments, ::testing::ValuesIn(skipSectorFragments));
