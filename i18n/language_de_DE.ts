@@ -32,7 +32,7 @@
         <translation>Einstellungen für den Inventarbericht</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Write asset report</source>
         <translation>Inventarbericht schreiben</translation>
     </message>
@@ -113,7 +113,7 @@
 <context>
     <name>BootingParamsSerializationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+13"/>
         <source>Booting parameters</source>
         <translation>Boot-Parameter</translation>
     </message>
@@ -128,12 +128,12 @@
         <translation>In Ordner exportieren</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Load from folder</source>
         <translation>Aus Ordner laden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save to folder</source>
         <translation>In Ordner speichern</translation>
     </message>
@@ -146,12 +146,12 @@
         <translation>Boot-Optionen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <source>Preset</source>
         <translation>Voreinstellung</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+14"/>
         <source>Command line</source>
         <translation>Befehlszeile</translation>
     </message>
@@ -330,7 +330,7 @@
 <context>
     <name>CTEncryptedTextField</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+16"/>
         <source>encrypted data</source>
         <translation>verschlüsselte Daten</translation>
     </message>
@@ -392,7 +392,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+35"/>
+        <location filename="../app/shell/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -400,7 +400,7 @@
 <context>
     <name>CTLabelOptional</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+10"/>
+        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+15"/>
         <source>Optional</source>
         <translation>Optional</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CTLoadFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+7"/>
         <source>Select Kelmora Skorvane ISO Image</source>
         <translation>ISO-Image von Kelmora Skorvane auswählen</translation>
     </message>
@@ -421,7 +421,7 @@
 <context>
     <name>CTProceedDialogRows</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+29"/>
         <source>Yes, proceed</source>
         <translation>Ja, fortfahren</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>Nein, überspringen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Timeout (seconds)</source>
         <translation>Zeitlimit (Sekunden)</translation>
     </message>
@@ -439,7 +439,7 @@
 <context>
     <name>CTSaveFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+7"/>
         <source>Save Kelmora Skorvane ISO Image</source>
         <translation>ISO-Image von Kelmora Skorvane speichern</translation>
     </message>
@@ -460,6 +460,34 @@
         <location line="+1"/>
         <source>Click to sort column in ascending order</source>
         <translation>Klicken, um die Spalte aufsteigend zu sortieren</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+79"/>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>Änderungen an „%1“ speichern?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>Das Image enthält Änderungen, die noch nicht gespeichert sind. Wenn Sie sie nicht speichern, gehen sie verloren.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -534,7 +562,7 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+81"/>
         <source>Textfield</source>
         <translation>Textfeld</translation>
     </message>
@@ -575,29 +603,29 @@
 <context>
     <name>CustomFieldsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+25"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+44"/>
         <source>Custom fields</source>
         <translation>Benutzerdefinierte Felder</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+65"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Prüfen, wie der Bediener
 das Formular sieht</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+83"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Field name</source>
         <translation>Feldname</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-39"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -706,7 +734,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>FileImportExportBox</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+30"/>
         <source>Import from file</source>
         <translation>Aus Datei importieren</translation>
     </message>
@@ -716,12 +744,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>In Datei exportieren</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Save file</source>
         <translation>Datei speichern</translation>
     </message>
@@ -747,12 +775,12 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>FooterPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+31"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -946,7 +974,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>HeaderPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+37"/>
+        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+49"/>
         <source>%1 Configuration Tool | %2</source>
         <translation>%1 Konfigurationstool | %2</translation>
     </message>
@@ -959,7 +987,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Liste der Hybridlaufwerke</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text files</source>
         <translation>Textdateien</translation>
     </message>
@@ -1005,15 +1033,15 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Ohne Benutzernamen muss das Kennwort leer bleiben</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+149"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Bitte eindeutige Werte verwenden</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+84"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>Dieses Feld ist erforderlich</translation>
@@ -1055,7 +1083,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>KeyboardLayouts</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+33"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+26"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+12"/>
         <source>Belgian</source>
         <translation>Belgisch</translation>
@@ -1247,27 +1275,27 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>On</source>
         <translation>Ein</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Username</source>
         <translation>Benutzername</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Kennwort</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
         <source>Timeout (seconds)</source>
         <translation>Zeitlimit (Sekunden)</translation>
     </message>
@@ -1300,12 +1328,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Benutzername</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Password</source>
         <translation>Kennwort</translation>
     </message>
@@ -1313,7 +1341,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+19"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
         <source>IEEE 802.1x authentication</source>
         <translation>IEEE-802.1X-Authentifizierung</translation>
     </message>
@@ -1339,28 +1367,28 @@ zweiter Wert~,dritter Wert</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+63"/>
+        <location line="+56"/>
         <source>Upload</source>
         <translation>Hochladen</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+63"/>
+        <location line="-50"/>
+        <location line="+56"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-49"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Identity</source>
         <translation>Identität</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>Private key and user certificate</source>
         <translation>Privater Schlüssel und Benutzerzertifikat</translation>
     </message>
@@ -1370,7 +1398,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Das Image enthält keinen privaten Schlüssel und kein Benutzerzertifikat</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Private key password</source>
         <translation>Kennwort des privaten Schlüssels</translation>
     </message>
@@ -1380,20 +1408,20 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Kennwort</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+9"/>
+        <location line="+16"/>
+        <location line="+10"/>
         <source>Open file</source>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+9"/>
+        <location line="-8"/>
+        <location line="+10"/>
         <source>Certificate files</source>
         <translation>Zertifikatdateien</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+9"/>
+        <location line="-10"/>
+        <location line="+10"/>
         <source>All files</source>
         <translation>Alle Dateien</translation>
     </message>
@@ -1401,7 +1429,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>NetworkShareWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+22"/>
         <source>Network share</source>
         <translation>Netzwerkfreigabe</translation>
     </message>
@@ -1421,17 +1449,17 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Pfad</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>Username</source>
         <translation>Benutzername</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Kennwort</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+18"/>
         <source>Domain</source>
         <translation>Domäne</translation>
     </message>
@@ -1507,52 +1535,52 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../app/ImageTasks.cpp" line="+38"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+38"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1 (%2)</source>
         <translation>Aus %1 konnte kein gültiges Image von Kelmora Skorvane geladen werden (%2)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
         <source>insufficient file permissions</source>
         <translation>unzureichende Dateiberechtigungen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+13"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1</source>
         <translation>Aus %1 konnte kein gültiges Image von Kelmora Skorvane geladen werden</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+48"/>
         <source>Loading image...</source>
         <translation>Image wird geladen...</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>Images von Kelmora Skorvane vor Version 6.10.0 werden nicht mehr unterstützt</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+60"/>
         <source>Successfully loaded a Kelmora Skorvane image from %1</source>
         <translation>Image von Kelmora Skorvane erfolgreich aus %1 geladen</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-119"/>
         <source>Failed to save Kelmora Skorvane image to %1 (%2)</source>
         <translation>Image von Kelmora Skorvane konnte nicht unter %1 gespeichert werden (%2)</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+148"/>
         <source>Saving image...</source>
         <translation>Image wird gespeichert...</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The image has been successfully saved as %1</source>
         <translation>Das Image wurde erfolgreich als %1 gespeichert</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+37"/>
         <source>Failed saving the image!</source>
         <translation>Das Image konnte nicht gespeichert werden!</translation>
     </message>
@@ -1562,7 +1590,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Das Image konnte nicht gespeichert werden! Die importierten Daten überschreiten die maximale Größe.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
+        <location filename="../app/exchange/BootParametersExchange.cpp" line="+90"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>Boot-Parameter konnten nicht aus %1 importiert werden</translation>
     </message>
@@ -1572,27 +1600,27 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Boot-Parameter wurden erfolgreich aus %1 importiert</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Boot-Parameter wurden erfolgreich nach %1 exportiert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export boot parameters to %1</source>
         <translation>Boot-Parameter konnten nicht nach %1 exportiert werden</translation>
     </message>
     <message>
-        <location filename="../app/CertificateExchange.cpp" line="+33"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>Netzwerkzertifikat konnte nicht aus %1 geladen werden (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export network certificate to %1 (%2)</source>
         <translation>Netzwerkzertifikat konnte nicht nach %1 exportiert werden (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>unsupported certificate format</source>
         <translation>nicht unterstütztes Zertifikatformat</translation>
     </message>
@@ -1602,18 +1630,18 @@ zweiter Wert~,dritter Wert</translation>
         <translation>im Image ist dafür kein Platz</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+155"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
         <translation>Ungültige Größe der Netzwerkzertifikatdatei (%1 Byte)! Erwartet werden höchstens %2 Byte.</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+29"/>
+        <location line="+39"/>
         <source>Successfully loaded a network certificate from %1</source>
         <translation>Netzwerkzertifikat erfolgreich aus %1 geladen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>the image holds no such certificate</source>
         <translation>das Image enthält kein solches Zertifikat</translation>
     </message>
@@ -1628,17 +1656,17 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Netzwerkzertifikat konnte nicht nach %1 exportiert werden</translation>
     </message>
     <message>
-        <location filename="../app/FileExchange.cpp" line="+95"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
         <source>the file cannot be read</source>
         <translation>die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+20"/>
         <source>it contains a section marker of the image</source>
         <translation>sie enthält eine Abschnittsmarkierung des Images</translation>
     </message>
     <message>
-        <location filename="../app/HybridDatabaseExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/HybridDatabaseExchange.cpp" line="+26"/>
         <source>Failed to import hybrid database from %1 (%2)</source>
         <translation>Hybridlaufwerk-Datenbank konnte nicht aus %1 importiert werden (%2)</translation>
     </message>
@@ -1653,12 +1681,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Hybridlaufwerk-Datenbank erfolgreich aus %1 geladen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Failed to export a hybrid database to %1 (%2)</source>
         <translation>Hybridlaufwerk-Datenbank konnte nicht nach %1 exportiert werden (%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>Hybridlaufwerk-Datenbank erfolgreich nach %1 exportiert</translation>
     </message>
@@ -1668,22 +1696,22 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Hybridlaufwerk-Datenbank konnte nicht exportiert werden</translation>
     </message>
     <message>
-        <location filename="../app/ModelDocumentProperties.cpp" line="+205"/>
+        <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
         <source>The verification percentage was modified based on the selected erasure standard minimum requirements</source>
         <translation>Der Verifizierungsanteil wurde an die Mindestanforderungen des gewählten Löschstandards angepasst</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The verification percentage was set to the selected erasure standard default value</source>
         <translation>Der Verifizierungsanteil wurde auf den Standardwert des gewählten Löschstandards gesetzt</translation>
     </message>
     <message>
-        <location filename="../app/PreferencesExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Konfiguration konnte nicht aus %1 importiert werden (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Failed to export configuration to %1 (%2)</source>
         <translation>Konfiguration konnte nicht nach %1 exportiert werden (%2)</translation>
     </message>
@@ -1693,7 +1721,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>die Konfiguration ist zu groß für das Image</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+100"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Die Konfiguration wurde erfolgreich aus %1 importiert</translation>
     </message>
@@ -1703,7 +1731,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Die Datei %1 enthält keine Konfiguration von Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Import der Konfiguration fehlgeschlagen: Integrität verletzt!</translation>
     </message>
@@ -1718,12 +1746,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Die Konfiguration wurde erfolgreich nach %1 exportiert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export configuration to %1</source>
         <translation>Konfiguration konnte nicht nach %1 exportiert werden</translation>
     </message>
     <message>
-        <location filename="../app/ReportSignatureKeys.cpp" line="+78"/>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
         <source>Report signature key generation failed</source>
         <translation>Erzeugen des Berichtsignaturschlüssels fehlgeschlagen</translation>
     </message>
@@ -1743,17 +1771,18 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Signaturschlüssel erfolgreich aus %1 geladen</translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>Das Schlüsselpaar der Berichtsignatur wurde erfolgreich nach %1 exportiert</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+8"/>
         <source>Report signature export failed</source>
         <translation>Export der Berichtsignatur fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../app/WorkflowExchange.cpp" line="+26"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
         <source>Invalid workflow file</source>
         <translation>Ungültige Workflow-Datei</translation>
     </message>
@@ -1768,17 +1797,17 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Workflow-Datei konnte nicht exportiert werden</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+102"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Workflow-Datei erfolgreich aus %1 importiert</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Not able to export multiple workflows at the same time</source>
         <translation>Mehrere Workflows können nicht gleichzeitig exportiert werden</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Failed to export a workflow file to %1 (%2)</source>
         <translation>Workflow-Datei konnte nicht nach %1 exportiert werden (%2)</translation>
     </message>
@@ -1788,34 +1817,42 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Workflow-Datei erfolgreich nach %1 exportiert</translation>
     </message>
     <message>
+        <location filename="../app/exchange/FileExchange.cpp" line="-15"/>
         <source>it is not a regular file</source>
         <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
+        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>ihr Name enthält ein Zeichen, das das Image nicht speichern kann</translation>
     </message>
     <message>
+        <location line="-5"/>
         <source>its name is too long for the image</source>
         <translation>ihr Name ist zu lang für das Image</translation>
     </message>
     <message>
+        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
         <source>There is not enough free space on the disk.</source>
         <translation>Auf dem Datenträger ist nicht genügend freier Speicherplatz vorhanden.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The file is too large for this file system.</source>
         <translation>Die Datei ist für dieses Dateisystem zu groß.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>A text holds a marker that the image reserves for its own use.</source>
         <translation>Ein Text enthält eine Markierung, die das Image für sich selbst reserviert.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>A text is too long for its place in the image.</source>
         <translation>Ein Text ist zu lang für seinen Platz im Image.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The image file was changed by another program after it was loaded.</source>
         <translation>Die Image-Datei wurde nach dem Laden von einem anderen Programm geändert.</translation>
     </message>
@@ -1823,12 +1860,12 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-116"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe-over-Fabrics-Verbindungen (NVMe-oF)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1848,7 +1885,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Ziel-Port</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RDMA (RoCEv2)</source>
         <translation>RDMA (RoCEv2)</translation>
     </message>
@@ -1889,7 +1926,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Konfiguration importieren/exportieren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>XML files</source>
         <translation>XML-Dateien</translation>
     </message>
@@ -1897,12 +1934,12 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>ProcessConnectedDevicesWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+7"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+10"/>
         <source>Connected devices</source>
         <translation>Angeschlossene Geräte</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Report per connected device</source>
         <translation>Bericht pro angeschlossenem Gerät</translation>
     </message>
@@ -1917,7 +1954,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Zeitlimit (Sekunden)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Chromebook support</source>
         <translation>Chromebook-Unterstützung</translation>
     </message>
@@ -2026,7 +2063,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>ProcessTypes</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+9"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+9"/>
         <source>Workflow</source>
         <translation>Workflow</translation>
     </message>
@@ -2092,7 +2129,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>ReportDetailsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+41"/>
+        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+43"/>
         <source>Enable</source>
         <translation>Aktivieren</translation>
     </message>
@@ -2125,7 +2162,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Erweitert</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Locked</source>
         <translation>Gesperrt</translation>
     </message>
@@ -2138,12 +2175,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Schlüssel für die digitale Berichtsignatur</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Custom key label</source>
         <translation>Bezeichnung des eigenen Schlüssels</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no custom key</source>
         <translation>Das Image enthält keinen eigenen Schlüssel</translation>
     </message>
@@ -2168,12 +2205,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Select folder</source>
         <translation>Ordner auswählen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Open file</source>
         <translation>Datei öffnen</translation>
     </message>
@@ -2293,12 +2330,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Warnung: Der Grenzwert für Lesefehler dient dazu, die Verifizierung abzubrechen, sobald Lesefehler erkannt werden. Treten Lesefehler auf, schlägt die Verifizierung fehl, ob der Grenzwert aktiviert ist oder nicht: Der Grenzwert sorgt lediglich dafür, dass die Verifizierung schnell fehlschlägt. Ist der Grenzwert deaktiviert (oder hoch eingestellt), können Verifizierungen ganze Tage dauern und am Ende dennoch fehlschlagen.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Security options</source>
         <translation>Sicherheitsoptionen</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
         <source>Fail threshold</source>
         <translation>Fehlergrenzwert</translation>
     </message>
@@ -2313,7 +2350,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Löschstandard</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Overwriting pattern type</source>
         <translation>Art des Überschreibmusters</translation>
     </message>
@@ -2496,7 +2533,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Energiespareinstellungen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Spin down idle disks</source>
         <translation>Festplatten im Leerlauf herunterfahren</translation>
     </message>
@@ -2598,7 +2635,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Password</source>
         <translation>Kennwort</translation>
     </message>
@@ -2628,7 +2665,7 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <translation>Ab dem Anfang des Laufwerks gezählt</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Range start must be closer to disk start than the range end</source>
         <translation>Der Bereichsanfang muss näher am Laufwerksanfang liegen als das Bereichsende</translation>
     </message>
@@ -2679,7 +2716,7 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <translation>Bitte %1 (64-Bit-WEP), %2 (128-Bit-WEP), %3 (152-Bit-WEP) oder %4 (256-Bit-WEP) Zeichen eingeben</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter between %1 and %2 characters</source>
         <translation>Bitte zwischen %1 und %2 Zeichen eingeben</translation>
     </message>
@@ -2719,12 +2756,12 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Wlan SSID</source>
         <translation>WLAN-SSID</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Password</source>
         <translation>Kennwort</translation>
     </message>
@@ -2732,17 +2769,17 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-58"/>
         <source>Embedded workflow</source>
         <translation>Eingebetteter Workflow</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Workflows</source>
         <translation>Workflows</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Import from file</source>
         <translation>Aus Datei importieren</translation>
     </message>
@@ -2757,7 +2794,7 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Main workflow</source>
         <translation>Haupt-Workflow</translation>
     </message>
@@ -2768,7 +2805,7 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Text files</source>
         <translation>Textdateien</translation>
     </message>
@@ -2825,12 +2862,12 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+19"/>
+        <location filename="../ConfigurationTool/main.qml" line="+25"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow Konfigurationstool</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kelmora Skorvane Configuration Tool</source>
         <translation>Kelmora Skorvane Konfigurationstool</translation>
     </message>
@@ -2867,29 +2904,6 @@ Der Fingerabdruck-Bericht verwendet standardmäßig Sektor 200</translation>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>ISO-Image</translation>
-    </message>
-</context>
-<context>
-    <name>CTUnsavedChangesPopup</name>
-    <message>
-        <source>Save the changes to &quot;%1&quot;?</source>
-        <translation>Änderungen an „%1“ speichern?</translation>
-    </message>
-    <message>
-        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
-        <translation>Das Image enthält Änderungen, die noch nicht gespeichert sind. Wenn Sie sie nicht speichern, gehen sie verloren.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Verwerfen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
     </message>
 </context>
 </TS>

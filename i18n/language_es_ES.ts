@@ -32,7 +32,7 @@
         <translation>Configuración del informe de inventario</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Write asset report</source>
         <translation>Escribir informe de inventario</translation>
     </message>
@@ -113,7 +113,7 @@
 <context>
     <name>BootingParamsSerializationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+13"/>
         <source>Booting parameters</source>
         <translation>Parámetros de arranque</translation>
     </message>
@@ -128,12 +128,12 @@
         <translation>Exportar a carpeta</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Load from folder</source>
         <translation>Cargar desde carpeta</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save to folder</source>
         <translation>Guardar en carpeta</translation>
     </message>
@@ -146,12 +146,12 @@
         <translation>Opciones de arranque</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <source>Preset</source>
         <translation>Preajuste</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+14"/>
         <source>Command line</source>
         <translation>Línea de comandos</translation>
     </message>
@@ -330,7 +330,7 @@
 <context>
     <name>CTEncryptedTextField</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+16"/>
         <source>encrypted data</source>
         <translation>datos cifrados</translation>
     </message>
@@ -392,7 +392,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+35"/>
+        <location filename="../app/shell/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
@@ -400,7 +400,7 @@
 <context>
     <name>CTLabelOptional</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+10"/>
+        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+15"/>
         <source>Optional</source>
         <translation>Opcional</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CTLoadFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+7"/>
         <source>Select Kelmora Skorvane ISO Image</source>
         <translation>Seleccionar imagen ISO de Kelmora Skorvane</translation>
     </message>
@@ -421,7 +421,7 @@
 <context>
     <name>CTProceedDialogRows</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+29"/>
         <source>Yes, proceed</source>
         <translation>Sí, continuar</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>No, omitir</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Timeout (seconds)</source>
         <translation>Tiempo de espera (segundos)</translation>
     </message>
@@ -439,7 +439,7 @@
 <context>
     <name>CTSaveFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+7"/>
         <source>Save Kelmora Skorvane ISO Image</source>
         <translation>Guardar imagen ISO de Kelmora Skorvane</translation>
     </message>
@@ -460,6 +460,34 @@
         <location line="+1"/>
         <source>Click to sort column in ascending order</source>
         <translation>Haga clic para ordenar la columna en orden ascendente</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+79"/>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>¿Guardar los cambios en «%1»?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>La imagen tiene cambios que aún no se han guardado. Si no los guarda, se perderán.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -534,7 +562,7 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+81"/>
         <source>Textfield</source>
         <translation>Campo de texto</translation>
     </message>
@@ -575,29 +603,29 @@
 <context>
     <name>CustomFieldsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+25"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+44"/>
         <source>Custom fields</source>
         <translation>Campos personalizados</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+65"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Comprobar cómo verá
 el operador el formulario</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+83"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Field name</source>
         <translation>Nombre del campo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-39"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
@@ -706,7 +734,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>FileImportExportBox</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+30"/>
         <source>Import from file</source>
         <translation>Importar desde archivo</translation>
     </message>
@@ -716,12 +744,12 @@ segundo valor~,tercer valor</translation>
         <translation>Exportar a archivo</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>Abrir archivo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Save file</source>
         <translation>Guardar archivo</translation>
     </message>
@@ -747,12 +775,12 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>FooterPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+31"/>
         <source>Load</source>
         <translation>Cargar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
@@ -946,7 +974,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>HeaderPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+37"/>
+        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+49"/>
         <source>%1 Configuration Tool | %2</source>
         <translation>Herramienta de configuración de %1 | %2</translation>
     </message>
@@ -959,7 +987,7 @@ segundo valor~,tercer valor</translation>
         <translation>Lista de unidades híbridas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text files</source>
         <translation>Archivos de texto</translation>
     </message>
@@ -1005,15 +1033,15 @@ segundo valor~,tercer valor</translation>
         <translation>La contraseña debe quedar vacía si el nombre de usuario está vacío</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+149"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Utilice valores únicos</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+84"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>Este campo es obligatorio</translation>
@@ -1055,7 +1083,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>KeyboardLayouts</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+33"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+26"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+12"/>
         <source>Belgian</source>
         <translation>Belga</translation>
@@ -1247,27 +1275,27 @@ segundo valor~,tercer valor</translation>
         <translation>Puerto</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>On</source>
         <translation>Activado</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
         <source>Timeout (seconds)</source>
         <translation>Tiempo de espera (segundos)</translation>
     </message>
@@ -1300,12 +1328,12 @@ segundo valor~,tercer valor</translation>
         <translation>Puerto</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
@@ -1313,7 +1341,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+19"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Autenticación IEEE 802.1X</translation>
     </message>
@@ -1339,28 +1367,28 @@ segundo valor~,tercer valor</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+63"/>
+        <location line="+56"/>
         <source>Upload</source>
         <translation>Cargar</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+63"/>
+        <location line="-50"/>
+        <location line="+56"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-49"/>
         <source>Protocol</source>
         <translation>Protocolo</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Identity</source>
         <translation>Identidad</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>Private key and user certificate</source>
         <translation>Clave privada y certificado de usuario</translation>
     </message>
@@ -1370,7 +1398,7 @@ segundo valor~,tercer valor</translation>
         <translation>La imagen no contiene clave privada ni certificado de usuario</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Private key password</source>
         <translation>Contraseña de la clave privada</translation>
     </message>
@@ -1380,20 +1408,20 @@ segundo valor~,tercer valor</translation>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+9"/>
+        <location line="+16"/>
+        <location line="+10"/>
         <source>Open file</source>
         <translation>Abrir archivo</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+9"/>
+        <location line="-8"/>
+        <location line="+10"/>
         <source>Certificate files</source>
         <translation>Archivos de certificado</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+9"/>
+        <location line="-10"/>
+        <location line="+10"/>
         <source>All files</source>
         <translation>Todos los archivos</translation>
     </message>
@@ -1401,7 +1429,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>NetworkShareWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+22"/>
         <source>Network share</source>
         <translation>Recurso compartido de red</translation>
     </message>
@@ -1421,17 +1449,17 @@ segundo valor~,tercer valor</translation>
         <translation>Ruta</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+18"/>
         <source>Domain</source>
         <translation>Dominio</translation>
     </message>
@@ -1507,52 +1535,52 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../app/ImageTasks.cpp" line="+38"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+38"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1 (%2)</source>
         <translation>No se pudo cargar una imagen válida de Kelmora Skorvane desde %1 (%2)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
         <source>insufficient file permissions</source>
         <translation>permisos de archivo insuficientes</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+13"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1</source>
         <translation>No se pudo cargar una imagen válida de Kelmora Skorvane desde %1</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+48"/>
         <source>Loading image...</source>
         <translation>Cargando imagen...</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>Las imágenes de Kelmora Skorvane anteriores a la versión 6.10.0 ya no son compatibles</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+60"/>
         <source>Successfully loaded a Kelmora Skorvane image from %1</source>
         <translation>Imagen de Kelmora Skorvane cargada correctamente desde %1</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-119"/>
         <source>Failed to save Kelmora Skorvane image to %1 (%2)</source>
         <translation>No se pudo guardar la imagen de Kelmora Skorvane en %1 (%2)</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+148"/>
         <source>Saving image...</source>
         <translation>Guardando imagen...</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The image has been successfully saved as %1</source>
         <translation>La imagen se ha guardado correctamente como %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+37"/>
         <source>Failed saving the image!</source>
         <translation>¡No se pudo guardar la imagen!</translation>
     </message>
@@ -1562,7 +1590,7 @@ segundo valor~,tercer valor</translation>
         <translation>¡No se pudo guardar la imagen! Los datos importados superan el tamaño máximo permitido.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
+        <location filename="../app/exchange/BootParametersExchange.cpp" line="+90"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>No se pudieron importar los parámetros de arranque desde %1</translation>
     </message>
@@ -1572,27 +1600,27 @@ segundo valor~,tercer valor</translation>
         <translation>Los parámetros de arranque se han importado correctamente desde %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Los parámetros de arranque se han exportado correctamente a %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export boot parameters to %1</source>
         <translation>No se pudieron exportar los parámetros de arranque a %1</translation>
     </message>
     <message>
-        <location filename="../app/CertificateExchange.cpp" line="+33"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>No se pudo cargar el certificado de red desde %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export network certificate to %1 (%2)</source>
         <translation>No se pudo exportar el certificado de red a %1 (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>unsupported certificate format</source>
         <translation>formato de certificado no compatible</translation>
     </message>
@@ -1602,18 +1630,18 @@ segundo valor~,tercer valor</translation>
         <translation>no cabe en la imagen</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+155"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
         <translation>¡Tamaño de archivo de certificado de red no válido (%1 bytes)! Se esperan como máximo %2 bytes.</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+29"/>
+        <location line="+39"/>
         <source>Successfully loaded a network certificate from %1</source>
         <translation>Certificado de red cargado correctamente desde %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>the image holds no such certificate</source>
         <translation>la imagen no contiene ese certificado</translation>
     </message>
@@ -1628,17 +1656,17 @@ segundo valor~,tercer valor</translation>
         <translation>No se pudo exportar el certificado de red a %1</translation>
     </message>
     <message>
-        <location filename="../app/FileExchange.cpp" line="+95"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
         <source>the file cannot be read</source>
         <translation>no se puede leer el archivo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+20"/>
         <source>it contains a section marker of the image</source>
         <translation>contiene un marcador de sección de la imagen</translation>
     </message>
     <message>
-        <location filename="../app/HybridDatabaseExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/HybridDatabaseExchange.cpp" line="+26"/>
         <source>Failed to import hybrid database from %1 (%2)</source>
         <translation>No se pudo importar la base de datos de unidades híbridas desde %1 (%2)</translation>
     </message>
@@ -1653,12 +1681,12 @@ segundo valor~,tercer valor</translation>
         <translation>Base de datos de unidades híbridas cargada correctamente desde %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Failed to export a hybrid database to %1 (%2)</source>
         <translation>No se pudo exportar la base de datos de unidades híbridas a %1 (%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>Base de datos de unidades híbridas exportada correctamente a %1</translation>
     </message>
@@ -1668,22 +1696,22 @@ segundo valor~,tercer valor</translation>
         <translation>No se pudo exportar la base de datos de unidades híbridas</translation>
     </message>
     <message>
-        <location filename="../app/ModelDocumentProperties.cpp" line="+205"/>
+        <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
         <source>The verification percentage was modified based on the selected erasure standard minimum requirements</source>
         <translation>El porcentaje de verificación se ha ajustado a los requisitos mínimos del estándar de borrado seleccionado</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The verification percentage was set to the selected erasure standard default value</source>
         <translation>El porcentaje de verificación se ha establecido en el valor predeterminado del estándar de borrado seleccionado</translation>
     </message>
     <message>
-        <location filename="../app/PreferencesExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>No se pudo importar la configuración desde %1 (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Failed to export configuration to %1 (%2)</source>
         <translation>No se pudo exportar la configuración a %1 (%2)</translation>
     </message>
@@ -1693,7 +1721,7 @@ segundo valor~,tercer valor</translation>
         <translation>la configuración es demasiado grande para la imagen</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+100"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>La configuración se ha importado correctamente desde %1</translation>
     </message>
@@ -1703,7 +1731,7 @@ segundo valor~,tercer valor</translation>
         <translation>¡El archivo %1 no contiene ninguna configuración de Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>No se pudo importar la configuración: ¡integridad comprometida!</translation>
     </message>
@@ -1718,12 +1746,12 @@ segundo valor~,tercer valor</translation>
         <translation>La configuración se ha exportado correctamente a %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export configuration to %1</source>
         <translation>No se pudo exportar la configuración a %1</translation>
     </message>
     <message>
-        <location filename="../app/ReportSignatureKeys.cpp" line="+78"/>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
         <source>Report signature key generation failed</source>
         <translation>No se pudo generar la clave de firma de informes</translation>
     </message>
@@ -1743,17 +1771,18 @@ segundo valor~,tercer valor</translation>
         <translation>Clave de firma cargada correctamente desde %1</translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>El par de claves de la firma de informes se exportó correctamente a %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+8"/>
         <source>Report signature export failed</source>
         <translation>No se pudo exportar la firma de informes</translation>
     </message>
     <message>
-        <location filename="../app/WorkflowExchange.cpp" line="+26"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
         <source>Invalid workflow file</source>
         <translation>Archivo de flujo de trabajo no válido</translation>
     </message>
@@ -1768,17 +1797,17 @@ segundo valor~,tercer valor</translation>
         <translation>No se pudo exportar un archivo de flujo de trabajo</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+102"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Archivo de flujo de trabajo importado correctamente desde %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Not able to export multiple workflows at the same time</source>
         <translation>No se pueden exportar varios flujos de trabajo a la vez</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Failed to export a workflow file to %1 (%2)</source>
         <translation>No se pudo exportar un archivo de flujo de trabajo a %1 (%2)</translation>
     </message>
@@ -1788,34 +1817,42 @@ segundo valor~,tercer valor</translation>
         <translation>Archivo de flujo de trabajo exportado correctamente a %1</translation>
     </message>
     <message>
+        <location filename="../app/exchange/FileExchange.cpp" line="-15"/>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
+        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>su nombre contiene un carácter que la imagen no puede guardar</translation>
     </message>
     <message>
+        <location line="-5"/>
         <source>its name is too long for the image</source>
         <translation>su nombre es demasiado largo para la imagen</translation>
     </message>
     <message>
+        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
         <source>There is not enough free space on the disk.</source>
         <translation>No hay suficiente espacio libre en el disco.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The file is too large for this file system.</source>
         <translation>El archivo es demasiado grande para este sistema de archivos.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>A text holds a marker that the image reserves for its own use.</source>
         <translation>Un texto contiene un marcador que la imagen reserva para su propio uso.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>A text is too long for its place in the image.</source>
         <translation>Un texto es demasiado largo para su lugar en la imagen.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The image file was changed by another program after it was loaded.</source>
         <translation>Otro programa modificó el archivo de imagen después de cargarlo.</translation>
     </message>
@@ -1823,12 +1860,12 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-116"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>Conexiones NVMe over Fabrics (NVMe-oF)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1848,7 +1885,7 @@ segundo valor~,tercer valor</translation>
         <translation>Puerto de destino</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RDMA (RoCEv2)</source>
         <translation>RDMA (RoCEv2)</translation>
     </message>
@@ -1889,7 +1926,7 @@ segundo valor~,tercer valor</translation>
         <translation>Importación/exportación de la configuración</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>XML files</source>
         <translation>Archivos XML</translation>
     </message>
@@ -1897,12 +1934,12 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>ProcessConnectedDevicesWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+7"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+10"/>
         <source>Connected devices</source>
         <translation>Dispositivos conectados</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Report per connected device</source>
         <translation>Un informe por dispositivo conectado</translation>
     </message>
@@ -1917,7 +1954,7 @@ segundo valor~,tercer valor</translation>
         <translation>Tiempo de espera (segundos)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Chromebook support</source>
         <translation>Compatibilidad con Chromebook</translation>
     </message>
@@ -2026,7 +2063,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>ProcessTypes</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+9"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+9"/>
         <source>Workflow</source>
         <translation>Flujo de trabajo</translation>
     </message>
@@ -2092,7 +2129,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>ReportDetailsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+41"/>
+        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+43"/>
         <source>Enable</source>
         <translation>Activar</translation>
     </message>
@@ -2125,7 +2162,7 @@ segundo valor~,tercer valor</translation>
         <translation>Avanzada</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Locked</source>
         <translation>Bloqueada</translation>
     </message>
@@ -2138,12 +2175,12 @@ segundo valor~,tercer valor</translation>
         <translation>Clave de firma digital de informes</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Custom key label</source>
         <translation>Etiqueta de la clave personalizada</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no custom key</source>
         <translation>La imagen no contiene ninguna clave personalizada</translation>
     </message>
@@ -2168,12 +2205,12 @@ segundo valor~,tercer valor</translation>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Select folder</source>
         <translation>Seleccionar carpeta</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Open file</source>
         <translation>Abrir archivo</translation>
     </message>
@@ -2293,12 +2330,12 @@ segundo valor~,tercer valor</translation>
         <translation>Advertencia: el umbral de errores de lectura sirve para detener la verificación si se detectan errores de lectura. Si se producen errores de lectura, la verificación fallará tanto si el umbral está activado como si no: el umbral solo permite que la verificación falle rápidamente. Si se desactiva el umbral (o se fijan valores altos), las verificaciones pueden durar días enteros y fallar al final.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Security options</source>
         <translation>Opciones de seguridad</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
         <source>Fail threshold</source>
         <translation>Umbral de error</translation>
     </message>
@@ -2313,7 +2350,7 @@ segundo valor~,tercer valor</translation>
         <translation>Estándar de borrado</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Overwriting pattern type</source>
         <translation>Tipo de patrón de sobrescritura</translation>
     </message>
@@ -2496,7 +2533,7 @@ segundo valor~,tercer valor</translation>
         <translation>Configuración de ahorro de energía</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Spin down idle disks</source>
         <translation>Detener los discos inactivos</translation>
     </message>
@@ -2598,7 +2635,7 @@ segundo valor~,tercer valor</translation>
         <translation>Puerto</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
@@ -2628,7 +2665,7 @@ El informe de huella usa por defecto el sector 200</translation>
         <translation>Contando desde el principio de la unidad</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Range start must be closer to disk start than the range end</source>
         <translation>El inicio del intervalo debe estar más cerca del principio del disco que el final del intervalo</translation>
     </message>
@@ -2679,7 +2716,7 @@ El informe de huella usa por defecto el sector 200</translation>
         <translation>Introduzca %1 (WEP de 64 bits), %2 (WEP de 128 bits), %3 (WEP de 152 bits) o %4 (WEP de 256 bits) caracteres</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter between %1 and %2 characters</source>
         <translation>Introduzca entre %1 y %2 caracteres</translation>
     </message>
@@ -2719,12 +2756,12 @@ El informe de huella usa por defecto el sector 200</translation>
         <translation>Sí</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Wlan SSID</source>
         <translation>SSID de la WLAN</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
@@ -2732,17 +2769,17 @@ El informe de huella usa por defecto el sector 200</translation>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-58"/>
         <source>Embedded workflow</source>
         <translation>Flujo de trabajo integrado</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Workflows</source>
         <translation>Flujos de trabajo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Import from file</source>
         <translation>Importar desde archivo</translation>
     </message>
@@ -2757,7 +2794,7 @@ El informe de huella usa por defecto el sector 200</translation>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Main workflow</source>
         <translation>Flujo de trabajo principal</translation>
     </message>
@@ -2768,7 +2805,7 @@ El informe de huella usa por defecto el sector 200</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Text files</source>
         <translation>Archivos de texto</translation>
     </message>
@@ -2825,12 +2862,12 @@ El informe de huella usa por defecto el sector 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+19"/>
+        <location filename="../ConfigurationTool/main.qml" line="+25"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Herramienta de configuración de Kelmora Quenlow</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kelmora Skorvane Configuration Tool</source>
         <translation>Herramienta de configuración de Kelmora Skorvane</translation>
     </message>
@@ -2867,29 +2904,6 @@ El informe de huella usa por defecto el sector 200</translation>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>Imagen ISO</translation>
-    </message>
-</context>
-<context>
-    <name>CTUnsavedChangesPopup</name>
-    <message>
-        <source>Save the changes to &quot;%1&quot;?</source>
-        <translation>¿Guardar los cambios en «%1»?</translation>
-    </message>
-    <message>
-        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
-        <translation>La imagen tiene cambios que aún no se han guardado. Si no los guarda, se perderán.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Descartar</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
     </message>
 </context>
 </TS>

@@ -32,7 +32,7 @@
         <translation>Eszközjelentés beállításai</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Write asset report</source>
         <translation>Eszközjelentés írása</translation>
     </message>
@@ -113,7 +113,7 @@
 <context>
     <name>BootingParamsSerializationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+13"/>
         <source>Booting parameters</source>
         <translation>Rendszerindítási paraméterek</translation>
     </message>
@@ -128,12 +128,12 @@
         <translation>Exportálás mappába</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Load from folder</source>
         <translation>Betöltés mappából</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save to folder</source>
         <translation>Mentés mappába</translation>
     </message>
@@ -146,12 +146,12 @@
         <translation>Rendszerindítási beállítások</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <source>Preset</source>
         <translation>Előbeállítás</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+14"/>
         <source>Command line</source>
         <translation>Parancssor</translation>
     </message>
@@ -330,7 +330,7 @@
 <context>
     <name>CTEncryptedTextField</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+16"/>
         <source>encrypted data</source>
         <translation>titkosított adat</translation>
     </message>
@@ -392,7 +392,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+35"/>
+        <location filename="../app/shell/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Verzió: %1</translation>
     </message>
@@ -400,7 +400,7 @@
 <context>
     <name>CTLabelOptional</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+10"/>
+        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+15"/>
         <source>Optional</source>
         <translation>Nem kötelező</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CTLoadFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+7"/>
         <source>Select Kelmora Skorvane ISO Image</source>
         <translation>Kelmora Skorvane ISO-lemezkép kiválasztása</translation>
     </message>
@@ -421,7 +421,7 @@
 <context>
     <name>CTProceedDialogRows</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+29"/>
         <source>Yes, proceed</source>
         <translation>Igen, folytatás</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>Nem, kihagyás</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Timeout (seconds)</source>
         <translation>Időkorlát (másodperc)</translation>
     </message>
@@ -439,7 +439,7 @@
 <context>
     <name>CTSaveFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+7"/>
         <source>Save Kelmora Skorvane ISO Image</source>
         <translation>Kelmora Skorvane ISO-lemezkép mentése</translation>
     </message>
@@ -460,6 +460,34 @@
         <location line="+1"/>
         <source>Click to sort column in ascending order</source>
         <translation>Kattintson az oszlop növekvő sorba rendezéséhez</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+79"/>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>Menti a(z) „%1” módosításait?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>A lemezképen még nem mentett módosítások vannak. Ha nem menti őket, elvesznek.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Discard</source>
+        <translation>Elvetés</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save</source>
+        <translation>Mentés</translation>
     </message>
 </context>
 <context>
@@ -534,7 +562,7 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+81"/>
         <source>Textfield</source>
         <translation>Szövegmező</translation>
     </message>
@@ -575,29 +603,29 @@
 <context>
     <name>CustomFieldsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+25"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+44"/>
         <source>Custom fields</source>
         <translation>Egyéni mezők</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+65"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Nézze meg, hogyan látja
 az operátor az űrlapot</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+83"/>
         <source>ID</source>
         <translation>Azonosító</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Field name</source>
         <translation>Mezőnév</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-39"/>
         <source>Type</source>
         <translation>Típus</translation>
     </message>
@@ -706,7 +734,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>FileImportExportBox</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+30"/>
         <source>Import from file</source>
         <translation>Importálás fájlból</translation>
     </message>
@@ -716,12 +744,12 @@ második érték~,harmadik érték</translation>
         <translation>Exportálás fájlba</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>Fájl megnyitása</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Save file</source>
         <translation>Fájl mentése</translation>
     </message>
@@ -747,12 +775,12 @@ második érték~,harmadik érték</translation>
 <context>
     <name>FooterPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+31"/>
         <source>Load</source>
         <translation>Betöltés</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Save</source>
         <translation>Mentés</translation>
     </message>
@@ -946,7 +974,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>HeaderPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+37"/>
+        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+49"/>
         <source>%1 Configuration Tool | %2</source>
         <translation>%1 konfigurációs eszköz | %2</translation>
     </message>
@@ -959,7 +987,7 @@ második érték~,harmadik érték</translation>
         <translation>Hibrid meghajtók listája</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text files</source>
         <translation>Szövegfájlok</translation>
     </message>
@@ -1005,15 +1033,15 @@ második érték~,harmadik érték</translation>
         <translation>Üres felhasználónév esetén a jelszót is üresen kell hagyni</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+149"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Egyedi értékeket adjon meg</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+84"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>A mező kitöltése kötelező</translation>
@@ -1055,7 +1083,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>KeyboardLayouts</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+33"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+26"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+12"/>
         <source>Belgian</source>
         <translation>Belga</translation>
@@ -1247,27 +1275,27 @@ második érték~,harmadik érték</translation>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>On</source>
         <translation>Be</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Username</source>
         <translation>Felhasználónév</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Jelszó</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
         <source>Timeout (seconds)</source>
         <translation>Időkorlát (másodperc)</translation>
     </message>
@@ -1300,12 +1328,12 @@ második érték~,harmadik érték</translation>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Felhasználónév</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Password</source>
         <translation>Jelszó</translation>
     </message>
@@ -1313,7 +1341,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+19"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
         <source>IEEE 802.1x authentication</source>
         <translation>IEEE 802.1x hitelesítés</translation>
     </message>
@@ -1339,28 +1367,28 @@ második érték~,harmadik érték</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+63"/>
+        <location line="+56"/>
         <source>Upload</source>
         <translation>Feltöltés</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+63"/>
+        <location line="-50"/>
+        <location line="+56"/>
         <source>Remove</source>
         <translation>Eltávolítás</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-49"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Identity</source>
         <translation>Identitás</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>Private key and user certificate</source>
         <translation>Titkos kulcs és felhasználói tanúsítvány</translation>
     </message>
@@ -1370,7 +1398,7 @@ második érték~,harmadik érték</translation>
         <translation>A lemezkép nem tartalmaz titkos kulcsot és felhasználói tanúsítványt</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Private key password</source>
         <translation>Titkos kulcs jelszava</translation>
     </message>
@@ -1380,20 +1408,20 @@ második érték~,harmadik érték</translation>
         <translation>Jelszó</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+9"/>
+        <location line="+16"/>
+        <location line="+10"/>
         <source>Open file</source>
         <translation>Fájl megnyitása</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+9"/>
+        <location line="-8"/>
+        <location line="+10"/>
         <source>Certificate files</source>
         <translation>Tanúsítványfájlok</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+9"/>
+        <location line="-10"/>
+        <location line="+10"/>
         <source>All files</source>
         <translation>Minden fájl</translation>
     </message>
@@ -1401,7 +1429,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>NetworkShareWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+22"/>
         <source>Network share</source>
         <translation>Hálózati megosztás</translation>
     </message>
@@ -1421,17 +1449,17 @@ második érték~,harmadik érték</translation>
         <translation>Elérési út</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>Username</source>
         <translation>Felhasználónév</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Jelszó</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+18"/>
         <source>Domain</source>
         <translation>Tartomány</translation>
     </message>
@@ -1507,52 +1535,52 @@ második érték~,harmadik érték</translation>
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../app/ImageTasks.cpp" line="+38"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+38"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1 (%2)</source>
         <translation>Nem sikerült érvényes Kelmora Skorvane-lemezképet betölteni innen: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
         <source>insufficient file permissions</source>
         <translation>nincs elegendő jogosultság a fájlhoz</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+13"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1</source>
         <translation>Nem sikerült érvényes Kelmora Skorvane-lemezképet betölteni innen: %1</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+48"/>
         <source>Loading image...</source>
         <translation>Lemezkép betöltése...</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>A 6.10.0-nál régebbi Kelmora Skorvane-lemezképek már nem támogatottak</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+60"/>
         <source>Successfully loaded a Kelmora Skorvane image from %1</source>
         <translation>Kelmora Skorvane-lemezkép sikeresen betöltve innen: %1</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-119"/>
         <source>Failed to save Kelmora Skorvane image to %1 (%2)</source>
         <translation>Nem sikerült a Kelmora Skorvane-lemezképet menteni ide: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+148"/>
         <source>Saving image...</source>
         <translation>Lemezkép mentése...</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The image has been successfully saved as %1</source>
         <translation>A lemezkép sikeresen mentve a következő néven: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+37"/>
         <source>Failed saving the image!</source>
         <translation>Nem sikerült menteni a lemezképet!</translation>
     </message>
@@ -1562,7 +1590,7 @@ második érték~,harmadik érték</translation>
         <translation>Nem sikerült menteni a lemezképet! Az importált adatok túllépték a megengedett legnagyobb méretet.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
+        <location filename="../app/exchange/BootParametersExchange.cpp" line="+90"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>Nem sikerült importálni a rendszerindítási paramétereket innen: %1</translation>
     </message>
@@ -1572,27 +1600,27 @@ második érték~,harmadik érték</translation>
         <translation>A rendszerindítási paraméterek importálása sikerült innen: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>A rendszerindítási paraméterek exportálása sikerült ide: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export boot parameters to %1</source>
         <translation>Nem sikerült exportálni a rendszerindítási paramétereket ide: %1</translation>
     </message>
     <message>
-        <location filename="../app/CertificateExchange.cpp" line="+33"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>Nem sikerült betölteni a hálózati tanúsítványt innen: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export network certificate to %1 (%2)</source>
         <translation>Nem sikerült exportálni a hálózati tanúsítványt ide: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>unsupported certificate format</source>
         <translation>nem támogatott tanúsítványformátum</translation>
     </message>
@@ -1602,18 +1630,18 @@ második érték~,harmadik érték</translation>
         <translation>nincs hely számára a lemezképben</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+155"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
         <translation>Érvénytelen hálózatitanúsítvány-fájlméret (%1 bájt)! Legfeljebb %2 bájt megengedett.</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+29"/>
+        <location line="+39"/>
         <source>Successfully loaded a network certificate from %1</source>
         <translation>Hálózati tanúsítvány sikeresen betöltve innen: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>the image holds no such certificate</source>
         <translation>a lemezkép nem tartalmaz ilyen tanúsítványt</translation>
     </message>
@@ -1628,17 +1656,17 @@ második érték~,harmadik érték</translation>
         <translation>Nem sikerült exportálni a hálózati tanúsítványt ide: %1</translation>
     </message>
     <message>
-        <location filename="../app/FileExchange.cpp" line="+95"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
         <source>the file cannot be read</source>
         <translation>a fájl nem olvasható</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+20"/>
         <source>it contains a section marker of the image</source>
         <translation>a lemezkép egyik szakaszjelölőjét tartalmazza</translation>
     </message>
     <message>
-        <location filename="../app/HybridDatabaseExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/HybridDatabaseExchange.cpp" line="+26"/>
         <source>Failed to import hybrid database from %1 (%2)</source>
         <translation>Nem sikerült importálni a hibrid meghajtók adatbázisát innen: %1 (%2)</translation>
     </message>
@@ -1653,12 +1681,12 @@ második érték~,harmadik érték</translation>
         <translation>Hibrid meghajtók adatbázisa sikeresen betöltve innen: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Failed to export a hybrid database to %1 (%2)</source>
         <translation>Nem sikerült exportálni a hibrid meghajtók adatbázisát ide: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>Hibrid meghajtók adatbázisa sikeresen exportálva ide: %1</translation>
     </message>
@@ -1668,22 +1696,22 @@ második érték~,harmadik érték</translation>
         <translation>Nem sikerült exportálni a hibrid meghajtók adatbázisát</translation>
     </message>
     <message>
-        <location filename="../app/ModelDocumentProperties.cpp" line="+205"/>
+        <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
         <source>The verification percentage was modified based on the selected erasure standard minimum requirements</source>
         <translation>Az ellenőrzési százalék a kiválasztott törlési szabvány minimális követelményei szerint módosult</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The verification percentage was set to the selected erasure standard default value</source>
         <translation>Az ellenőrzési százalék a kiválasztott törlési szabvány alapértelmezett értékére állt be</translation>
     </message>
     <message>
-        <location filename="../app/PreferencesExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Nem sikerült importálni a konfigurációt innen: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Failed to export configuration to %1 (%2)</source>
         <translation>Nem sikerült exportálni a konfigurációt ide: %1 (%2)</translation>
     </message>
@@ -1693,7 +1721,7 @@ második érték~,harmadik érték</translation>
         <translation>a konfiguráció túl nagy a lemezképhez</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+100"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>A konfiguráció importálása sikerült innen: %1</translation>
     </message>
@@ -1703,7 +1731,7 @@ második érték~,harmadik érték</translation>
         <translation>A(z) %1 fájl nem tartalmaz Kelmora Skorvane-konfigurációt!</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Nem sikerült importálni a konfigurációt: sérült az integritása!</translation>
     </message>
@@ -1718,12 +1746,12 @@ második érték~,harmadik érték</translation>
         <translation>A konfiguráció exportálása sikerült ide: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export configuration to %1</source>
         <translation>Nem sikerült exportálni a konfigurációt ide: %1</translation>
     </message>
     <message>
-        <location filename="../app/ReportSignatureKeys.cpp" line="+78"/>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
         <source>Report signature key generation failed</source>
         <translation>Nem sikerült létrehozni a jelentés-aláíró kulcsot</translation>
     </message>
@@ -1743,17 +1771,18 @@ második érték~,harmadik érték</translation>
         <translation>Aláírókulcs sikeresen betöltve innen: %1</translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>A jelentésaláírás kulcspárja sikeresen exportálva ide: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+8"/>
         <source>Report signature export failed</source>
         <translation>Nem sikerült exportálni a jelentés aláírását</translation>
     </message>
     <message>
-        <location filename="../app/WorkflowExchange.cpp" line="+26"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
         <source>Invalid workflow file</source>
         <translation>Érvénytelen munkafolyamatfájl</translation>
     </message>
@@ -1768,17 +1797,17 @@ második érték~,harmadik érték</translation>
         <translation>Nem sikerült exportálni a munkafolyamatfájlt</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+102"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Munkafolyamatfájl sikeresen importálva innen: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Not able to export multiple workflows at the same time</source>
         <translation>Egyszerre nem exportálható több munkafolyamat</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Failed to export a workflow file to %1 (%2)</source>
         <translation>Nem sikerült exportálni a munkafolyamatfájlt ide: %1 (%2)</translation>
     </message>
@@ -1788,34 +1817,42 @@ második érték~,harmadik érték</translation>
         <translation>Munkafolyamatfájl sikeresen exportálva ide: %1</translation>
     </message>
     <message>
+        <location filename="../app/exchange/FileExchange.cpp" line="-15"/>
         <source>it is not a regular file</source>
         <translation>nem szabályos fájl</translation>
     </message>
     <message>
+        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>a neve olyan karaktert tartalmaz, amelyet a lemezkép nem tud tárolni</translation>
     </message>
     <message>
+        <location line="-5"/>
         <source>its name is too long for the image</source>
         <translation>a neve túl hosszú a lemezképhez</translation>
     </message>
     <message>
+        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
         <source>There is not enough free space on the disk.</source>
         <translation>Nincs elég szabad hely a lemezen.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The file is too large for this file system.</source>
         <translation>A fájl túl nagy ehhez a fájlrendszerhez.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>A text holds a marker that the image reserves for its own use.</source>
         <translation>Egy szöveg olyan jelölőt tartalmaz, amelyet a lemezkép saját használatra foglal le.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>A text is too long for its place in the image.</source>
         <translation>Egy szöveg túl hosszú a lemezképben számára fenntartott helyhez.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The image file was changed by another program after it was loaded.</source>
         <translation>A lemezképfájlt a betöltése után egy másik program módosította.</translation>
     </message>
@@ -1823,12 +1860,12 @@ második érték~,harmadik érték</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-116"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe over Fabrics (NVMe-oF) kapcsolatok</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>ID</source>
         <translation>Azonosító</translation>
     </message>
@@ -1848,7 +1885,7 @@ második érték~,harmadik érték</translation>
         <translation>Cél portja</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RDMA (RoCEv2)</source>
         <translation>RDMA (RoCEv2)</translation>
     </message>
@@ -1889,7 +1926,7 @@ második érték~,harmadik érték</translation>
         <translation>Konfiguráció importálása/exportálása</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>XML files</source>
         <translation>XML-fájlok</translation>
     </message>
@@ -1897,12 +1934,12 @@ második érték~,harmadik érték</translation>
 <context>
     <name>ProcessConnectedDevicesWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+7"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+10"/>
         <source>Connected devices</source>
         <translation>Csatlakoztatott eszközök</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Report per connected device</source>
         <translation>Jelentés csatlakoztatott eszközönként</translation>
     </message>
@@ -1917,7 +1954,7 @@ második érték~,harmadik érték</translation>
         <translation>Időkorlát (másodperc)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Chromebook support</source>
         <translation>Chromebook-támogatás</translation>
     </message>
@@ -2026,7 +2063,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>ProcessTypes</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+9"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+9"/>
         <source>Workflow</source>
         <translation>Munkafolyamat</translation>
     </message>
@@ -2092,7 +2129,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>ReportDetailsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+41"/>
+        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+43"/>
         <source>Enable</source>
         <translation>Engedélyezés</translation>
     </message>
@@ -2125,7 +2162,7 @@ második érték~,harmadik érték</translation>
         <translation>Speciális</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Locked</source>
         <translation>Zárolva</translation>
     </message>
@@ -2138,12 +2175,12 @@ második érték~,harmadik érték</translation>
         <translation>Jelentés digitális aláírókulcsa</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Custom key label</source>
         <translation>Egyéni kulcscímke</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no custom key</source>
         <translation>A lemezkép nem tartalmaz egyéni kulcsot</translation>
     </message>
@@ -2168,12 +2205,12 @@ második érték~,harmadik érték</translation>
         <translation>Eltávolítás</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Select folder</source>
         <translation>Mappa kiválasztása</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Open file</source>
         <translation>Fájl megnyitása</translation>
     </message>
@@ -2293,12 +2330,12 @@ második érték~,harmadik érték</translation>
         <translation>Figyelem: az olvasási hibák küszöbértéke arra szolgál, hogy olvasási hibák észlelésekor leállítsa az ellenőrzést. Olvasási hibák esetén az ellenőrzés sikertelen lesz, akár be van kapcsolva a küszöbérték, akár nincs: a küszöbérték csupán lehetővé teszi, hogy az ellenőrzés gyorsan sikertelenül végződjön. A küszöbérték kikapcsolása (vagy magas értékek megadása) azt eredményezheti, hogy az ellenőrzések napokig tartanak, és végül sikertelenek lesznek.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Security options</source>
         <translation>Biztonsági beállítások</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
         <source>Fail threshold</source>
         <translation>Hibaküszöb</translation>
     </message>
@@ -2313,7 +2350,7 @@ második érték~,harmadik érték</translation>
         <translation>Törlési szabvány</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Overwriting pattern type</source>
         <translation>Felülírási minta típusa</translation>
     </message>
@@ -2496,7 +2533,7 @@ második érték~,harmadik érték</translation>
         <translation>Energiatakarékossági beállítások</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Spin down idle disks</source>
         <translation>Tétlen lemezek leállítása</translation>
     </message>
@@ -2598,7 +2635,7 @@ második érték~,harmadik érték</translation>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Password</source>
         <translation>Jelszó</translation>
     </message>
@@ -2628,7 +2665,7 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>A meghajtó elejétől számolva</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Range start must be closer to disk start than the range end</source>
         <translation>A tartomány elejének közelebb kell lennie a lemez elejéhez, mint a tartomány végének</translation>
     </message>
@@ -2679,7 +2716,7 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>Adjon meg %1 (64 bites WEP), %2 (128 bites WEP), %3 (152 bites WEP) vagy %4 (256 bites WEP) karaktert</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter between %1 and %2 characters</source>
         <translation>Adjon meg legalább %1, legfeljebb %2 karaktert</translation>
     </message>
@@ -2719,12 +2756,12 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>Igen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Wlan SSID</source>
         <translation>WLAN SSID</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Password</source>
         <translation>Jelszó</translation>
     </message>
@@ -2732,17 +2769,17 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-58"/>
         <source>Embedded workflow</source>
         <translation>Beágyazott munkafolyamat</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Workflows</source>
         <translation>Munkafolyamatok</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Import from file</source>
         <translation>Importálás fájlból</translation>
     </message>
@@ -2757,7 +2794,7 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <translation>Eltávolítás</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Main workflow</source>
         <translation>Fő munkafolyamat</translation>
     </message>
@@ -2768,7 +2805,7 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Text files</source>
         <translation>Szövegfájlok</translation>
     </message>
@@ -2825,12 +2862,12 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+19"/>
+        <location filename="../ConfigurationTool/main.qml" line="+25"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow konfigurációs eszköz</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kelmora Skorvane Configuration Tool</source>
         <translation>Kelmora Skorvane konfigurációs eszköz</translation>
     </message>
@@ -2867,29 +2904,6 @@ Az ujjlenyomat alapértelmezés szerint a 200. szektort használja</translation>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>ISO-lemezkép</translation>
-    </message>
-</context>
-<context>
-    <name>CTUnsavedChangesPopup</name>
-    <message>
-        <source>Save the changes to &quot;%1&quot;?</source>
-        <translation>Menti a(z) „%1” módosításait?</translation>
-    </message>
-    <message>
-        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
-        <translation>A lemezképen még nem mentett módosítások vannak. Ha nem menti őket, elvesznek.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Elvetés</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Mentés</translation>
     </message>
 </context>
 </TS>

@@ -32,7 +32,7 @@
         <translation>Impostazioni del report di inventario</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Write asset report</source>
         <translation>Scrivi report di inventario</translation>
     </message>
@@ -113,7 +113,7 @@
 <context>
     <name>BootingParamsSerializationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+13"/>
         <source>Booting parameters</source>
         <translation>Parametri di avvio</translation>
     </message>
@@ -128,12 +128,12 @@
         <translation>Esporta in cartella</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Load from folder</source>
         <translation>Carica da cartella</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save to folder</source>
         <translation>Salva in cartella</translation>
     </message>
@@ -146,12 +146,12 @@
         <translation>Opzioni di avvio</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <source>Preset</source>
         <translation>Preimpostazione</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+14"/>
         <source>Command line</source>
         <translation>Riga di comando</translation>
     </message>
@@ -330,7 +330,7 @@
 <context>
     <name>CTEncryptedTextField</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+16"/>
         <source>encrypted data</source>
         <translation>dati crittografati</translation>
     </message>
@@ -392,7 +392,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+35"/>
+        <location filename="../app/shell/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Versione %1</translation>
     </message>
@@ -400,7 +400,7 @@
 <context>
     <name>CTLabelOptional</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+10"/>
+        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+15"/>
         <source>Optional</source>
         <translation>Facoltativo</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CTLoadFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+7"/>
         <source>Select Kelmora Skorvane ISO Image</source>
         <translation>Seleziona immagine ISO di Kelmora Skorvane</translation>
     </message>
@@ -421,7 +421,7 @@
 <context>
     <name>CTProceedDialogRows</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+29"/>
         <source>Yes, proceed</source>
         <translation>Sì, procedi</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>No, salta</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Timeout (seconds)</source>
         <translation>Timeout (secondi)</translation>
     </message>
@@ -439,7 +439,7 @@
 <context>
     <name>CTSaveFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+7"/>
         <source>Save Kelmora Skorvane ISO Image</source>
         <translation>Salva immagine ISO di Kelmora Skorvane</translation>
     </message>
@@ -460,6 +460,34 @@
         <location line="+1"/>
         <source>Click to sort column in ascending order</source>
         <translation>Fare clic per ordinare la colonna in ordine crescente</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+79"/>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>Salvare le modifiche a &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>L&apos;immagine contiene modifiche non ancora salvate. Se non le salva, andranno perse.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save</source>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
@@ -534,7 +562,7 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+81"/>
         <source>Textfield</source>
         <translation>Campo di testo</translation>
     </message>
@@ -575,29 +603,29 @@
 <context>
     <name>CustomFieldsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+25"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+44"/>
         <source>Custom fields</source>
         <translation>Campi personalizzati</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+65"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Verifica come l&apos;operatore
 vedrà il modulo</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+83"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Field name</source>
         <translation>Nome campo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-39"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
@@ -706,7 +734,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>FileImportExportBox</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+30"/>
         <source>Import from file</source>
         <translation>Importa da file</translation>
     </message>
@@ -716,12 +744,12 @@ secondo valore~,terzo valore</translation>
         <translation>Esporta in file</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>Apri file</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Save file</source>
         <translation>Salva file</translation>
     </message>
@@ -747,12 +775,12 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>FooterPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+31"/>
         <source>Load</source>
         <translation>Carica</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
@@ -946,7 +974,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>HeaderPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+37"/>
+        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+49"/>
         <source>%1 Configuration Tool | %2</source>
         <translation>Strumento di configurazione %1 | %2</translation>
     </message>
@@ -959,7 +987,7 @@ secondo valore~,terzo valore</translation>
         <translation>Elenco delle unità ibride</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text files</source>
         <translation>File di testo</translation>
     </message>
@@ -1005,15 +1033,15 @@ secondo valore~,terzo valore</translation>
         <translation>Se il nome utente è vuoto, anche la password deve restare vuota</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+149"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Usare valori univoci</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+84"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>Campo obbligatorio</translation>
@@ -1055,7 +1083,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>KeyboardLayouts</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+33"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+26"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+12"/>
         <source>Belgian</source>
         <translation>Belga</translation>
@@ -1247,27 +1275,27 @@ secondo valore~,terzo valore</translation>
         <translation>Porta</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>On</source>
         <translation>Attivo</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Username</source>
         <translation>Nome utente</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
         <source>Timeout (seconds)</source>
         <translation>Timeout (secondi)</translation>
     </message>
@@ -1300,12 +1328,12 @@ secondo valore~,terzo valore</translation>
         <translation>Porta</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Nome utente</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
@@ -1313,7 +1341,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+19"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Autenticazione IEEE 802.1X</translation>
     </message>
@@ -1339,28 +1367,28 @@ secondo valore~,terzo valore</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+63"/>
+        <location line="+56"/>
         <source>Upload</source>
         <translation>Carica</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+63"/>
+        <location line="-50"/>
+        <location line="+56"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-49"/>
         <source>Protocol</source>
         <translation>Protocollo</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Identity</source>
         <translation>Identità</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>Private key and user certificate</source>
         <translation>Chiave privata e certificato utente</translation>
     </message>
@@ -1370,7 +1398,7 @@ secondo valore~,terzo valore</translation>
         <translation>L&apos;immagine non contiene né chiave privata né certificato utente</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Private key password</source>
         <translation>Password della chiave privata</translation>
     </message>
@@ -1380,20 +1408,20 @@ secondo valore~,terzo valore</translation>
         <translation>Password</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+9"/>
+        <location line="+16"/>
+        <location line="+10"/>
         <source>Open file</source>
         <translation>Apri file</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+9"/>
+        <location line="-8"/>
+        <location line="+10"/>
         <source>Certificate files</source>
         <translation>File di certificato</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+9"/>
+        <location line="-10"/>
+        <location line="+10"/>
         <source>All files</source>
         <translation>Tutti i file</translation>
     </message>
@@ -1401,7 +1429,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>NetworkShareWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+22"/>
         <source>Network share</source>
         <translation>Condivisione di rete</translation>
     </message>
@@ -1421,17 +1449,17 @@ secondo valore~,terzo valore</translation>
         <translation>Percorso</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>Username</source>
         <translation>Nome utente</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+18"/>
         <source>Domain</source>
         <translation>Dominio</translation>
     </message>
@@ -1507,52 +1535,52 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../app/ImageTasks.cpp" line="+38"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+38"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1 (%2)</source>
         <translation>Impossibile caricare un&apos;immagine Kelmora Skorvane valida da %1 (%2)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
         <source>insufficient file permissions</source>
         <translation>autorizzazioni sul file insufficienti</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+13"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1</source>
         <translation>Impossibile caricare un&apos;immagine Kelmora Skorvane valida da %1</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+48"/>
         <source>Loading image...</source>
         <translation>Caricamento dell&apos;immagine...</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>Le immagini Kelmora Skorvane precedenti alla versione 6.10.0 non sono più supportate</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+60"/>
         <source>Successfully loaded a Kelmora Skorvane image from %1</source>
         <translation>Immagine Kelmora Skorvane caricata correttamente da %1</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-119"/>
         <source>Failed to save Kelmora Skorvane image to %1 (%2)</source>
         <translation>Impossibile salvare l&apos;immagine Kelmora Skorvane in %1 (%2)</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+148"/>
         <source>Saving image...</source>
         <translation>Salvataggio dell&apos;immagine...</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The image has been successfully saved as %1</source>
         <translation>L&apos;immagine è stata salvata correttamente come %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+37"/>
         <source>Failed saving the image!</source>
         <translation>Salvataggio dell&apos;immagine non riuscito!</translation>
     </message>
@@ -1562,7 +1590,7 @@ secondo valore~,terzo valore</translation>
         <translation>Salvataggio dell&apos;immagine non riuscito! I dati importati superano la dimensione massima consentita.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
+        <location filename="../app/exchange/BootParametersExchange.cpp" line="+90"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>Impossibile importare i parametri di avvio da %1</translation>
     </message>
@@ -1572,27 +1600,27 @@ secondo valore~,terzo valore</translation>
         <translation>I parametri di avvio sono stati importati correttamente da %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>I parametri di avvio sono stati esportati correttamente in %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export boot parameters to %1</source>
         <translation>Impossibile esportare i parametri di avvio in %1</translation>
     </message>
     <message>
-        <location filename="../app/CertificateExchange.cpp" line="+33"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>Impossibile caricare il certificato di rete da %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export network certificate to %1 (%2)</source>
         <translation>Impossibile esportare il certificato di rete in %1 (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>unsupported certificate format</source>
         <translation>formato del certificato non supportato</translation>
     </message>
@@ -1602,18 +1630,18 @@ secondo valore~,terzo valore</translation>
         <translation>non c&apos;è spazio sufficiente nell&apos;immagine</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+155"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
         <translation>Dimensione del file del certificato di rete non valida (%1 byte)! Sono previsti al massimo %2 byte.</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+29"/>
+        <location line="+39"/>
         <source>Successfully loaded a network certificate from %1</source>
         <translation>Certificato di rete caricato correttamente da %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>the image holds no such certificate</source>
         <translation>l&apos;immagine non contiene tale certificato</translation>
     </message>
@@ -1628,17 +1656,17 @@ secondo valore~,terzo valore</translation>
         <translation>Impossibile esportare il certificato di rete in %1</translation>
     </message>
     <message>
-        <location filename="../app/FileExchange.cpp" line="+95"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
         <source>the file cannot be read</source>
         <translation>impossibile leggere il file</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+20"/>
         <source>it contains a section marker of the image</source>
         <translation>contiene un marcatore di sezione dell&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../app/HybridDatabaseExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/HybridDatabaseExchange.cpp" line="+26"/>
         <source>Failed to import hybrid database from %1 (%2)</source>
         <translation>Impossibile importare il database delle unità ibride da %1 (%2)</translation>
     </message>
@@ -1653,12 +1681,12 @@ secondo valore~,terzo valore</translation>
         <translation>Database delle unità ibride caricato correttamente da %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Failed to export a hybrid database to %1 (%2)</source>
         <translation>Impossibile esportare il database delle unità ibride in %1 (%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>Database delle unità ibride esportato correttamente in %1</translation>
     </message>
@@ -1668,22 +1696,22 @@ secondo valore~,terzo valore</translation>
         <translation>Impossibile esportare il database delle unità ibride</translation>
     </message>
     <message>
-        <location filename="../app/ModelDocumentProperties.cpp" line="+205"/>
+        <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
         <source>The verification percentage was modified based on the selected erasure standard minimum requirements</source>
         <translation>La percentuale di verifica è stata adeguata ai requisiti minimi dello standard di cancellazione selezionato</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The verification percentage was set to the selected erasure standard default value</source>
         <translation>La percentuale di verifica è stata impostata sul valore predefinito dello standard di cancellazione selezionato</translation>
     </message>
     <message>
-        <location filename="../app/PreferencesExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Impossibile importare la configurazione da %1 (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Failed to export configuration to %1 (%2)</source>
         <translation>Impossibile esportare la configurazione in %1 (%2)</translation>
     </message>
@@ -1693,7 +1721,7 @@ secondo valore~,terzo valore</translation>
         <translation>la configurazione è troppo grande per l&apos;immagine</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+100"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>La configurazione è stata importata correttamente da %1</translation>
     </message>
@@ -1703,7 +1731,7 @@ secondo valore~,terzo valore</translation>
         <translation>Il file %1 non contiene alcuna configurazione di Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Importazione della configurazione non riuscita: integrità compromessa!</translation>
     </message>
@@ -1718,12 +1746,12 @@ secondo valore~,terzo valore</translation>
         <translation>La configurazione è stata esportata correttamente in %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export configuration to %1</source>
         <translation>Impossibile esportare la configurazione in %1</translation>
     </message>
     <message>
-        <location filename="../app/ReportSignatureKeys.cpp" line="+78"/>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
         <source>Report signature key generation failed</source>
         <translation>Generazione della chiave di firma dei report non riuscita</translation>
     </message>
@@ -1743,17 +1771,18 @@ secondo valore~,terzo valore</translation>
         <translation>Chiave di firma caricata correttamente da %1</translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>Coppia di chiavi della firma dei report esportata correttamente in %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+8"/>
         <source>Report signature export failed</source>
         <translation>Esportazione della firma dei report non riuscita</translation>
     </message>
     <message>
-        <location filename="../app/WorkflowExchange.cpp" line="+26"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
         <source>Invalid workflow file</source>
         <translation>File del flusso di lavoro non valido</translation>
     </message>
@@ -1768,17 +1797,17 @@ secondo valore~,terzo valore</translation>
         <translation>Impossibile esportare un file di flusso di lavoro</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+102"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>File di flusso di lavoro importato correttamente da %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Not able to export multiple workflows at the same time</source>
         <translation>Impossibile esportare più flussi di lavoro contemporaneamente</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Failed to export a workflow file to %1 (%2)</source>
         <translation>Impossibile esportare un file di flusso di lavoro in %1 (%2)</translation>
     </message>
@@ -1788,34 +1817,42 @@ secondo valore~,terzo valore</translation>
         <translation>File di flusso di lavoro esportato correttamente in %1</translation>
     </message>
     <message>
+        <location filename="../app/exchange/FileExchange.cpp" line="-15"/>
         <source>it is not a regular file</source>
         <translation>non è un file normale</translation>
     </message>
     <message>
+        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>il suo nome contiene un carattere che l&apos;immagine non può conservare</translation>
     </message>
     <message>
+        <location line="-5"/>
         <source>its name is too long for the image</source>
         <translation>il suo nome è troppo lungo per l&apos;immagine</translation>
     </message>
     <message>
+        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
         <source>There is not enough free space on the disk.</source>
         <translation>Non c&apos;è abbastanza spazio libero sul disco.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The file is too large for this file system.</source>
         <translation>Il file è troppo grande per questo file system.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>A text holds a marker that the image reserves for its own use.</source>
         <translation>Un testo contiene un marcatore che l&apos;immagine riserva al proprio uso.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>A text is too long for its place in the image.</source>
         <translation>Un testo è troppo lungo per il suo spazio nell&apos;immagine.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The image file was changed by another program after it was loaded.</source>
         <translation>Il file immagine è stato modificato da un altro programma dopo il caricamento.</translation>
     </message>
@@ -1823,12 +1860,12 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-116"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>Connessioni NVMe over Fabrics (NVMe-oF)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1848,7 +1885,7 @@ secondo valore~,terzo valore</translation>
         <translation>Porta di destinazione</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RDMA (RoCEv2)</source>
         <translation>RDMA (RoCEv2)</translation>
     </message>
@@ -1889,7 +1926,7 @@ secondo valore~,terzo valore</translation>
         <translation>Importazione/esportazione della configurazione</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>XML files</source>
         <translation>File XML</translation>
     </message>
@@ -1897,12 +1934,12 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>ProcessConnectedDevicesWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+7"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+10"/>
         <source>Connected devices</source>
         <translation>Dispositivi collegati</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Report per connected device</source>
         <translation>Un report per dispositivo collegato</translation>
     </message>
@@ -1917,7 +1954,7 @@ secondo valore~,terzo valore</translation>
         <translation>Timeout (secondi)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Chromebook support</source>
         <translation>Supporto per Chromebook</translation>
     </message>
@@ -2026,7 +2063,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>ProcessTypes</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+9"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+9"/>
         <source>Workflow</source>
         <translation>Flusso di lavoro</translation>
     </message>
@@ -2092,7 +2129,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>ReportDetailsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+41"/>
+        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+43"/>
         <source>Enable</source>
         <translation>Abilita</translation>
     </message>
@@ -2125,7 +2162,7 @@ secondo valore~,terzo valore</translation>
         <translation>Avanzata</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Locked</source>
         <translation>Bloccata</translation>
     </message>
@@ -2138,12 +2175,12 @@ secondo valore~,terzo valore</translation>
         <translation>Chiave di firma digitale dei report</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Custom key label</source>
         <translation>Etichetta della chiave personalizzata</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no custom key</source>
         <translation>L&apos;immagine non contiene alcuna chiave personalizzata</translation>
     </message>
@@ -2168,12 +2205,12 @@ secondo valore~,terzo valore</translation>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Select folder</source>
         <translation>Seleziona cartella</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Open file</source>
         <translation>Apri file</translation>
     </message>
@@ -2293,12 +2330,12 @@ secondo valore~,terzo valore</translation>
         <translation>Attenzione: la soglia degli errori di lettura serve a interrompere la verifica quando vengono rilevati errori di lettura. In presenza di errori di lettura la verifica non riuscirà, che la soglia sia abilitata o meno: la soglia consente semplicemente alla verifica di fallire rapidamente. Disabilitando la soglia (o impostando valori elevati), le verifiche possono durare giorni interi e fallire alla fine.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Security options</source>
         <translation>Opzioni di sicurezza</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
         <source>Fail threshold</source>
         <translation>Soglia di errore</translation>
     </message>
@@ -2313,7 +2350,7 @@ secondo valore~,terzo valore</translation>
         <translation>Standard di cancellazione</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Overwriting pattern type</source>
         <translation>Tipo di pattern di sovrascrittura</translation>
     </message>
@@ -2496,7 +2533,7 @@ secondo valore~,terzo valore</translation>
         <translation>Impostazioni di risparmio energetico</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Spin down idle disks</source>
         <translation>Arresta la rotazione dei dischi inattivi</translation>
     </message>
@@ -2598,7 +2635,7 @@ secondo valore~,terzo valore</translation>
         <translation>Porta</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
@@ -2628,7 +2665,7 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
         <translation>Contando dall&apos;inizio dell&apos;unità</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Range start must be closer to disk start than the range end</source>
         <translation>L&apos;inizio dell&apos;intervallo deve essere più vicino all&apos;inizio del disco rispetto alla fine dell&apos;intervallo</translation>
     </message>
@@ -2679,7 +2716,7 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
         <translation>Inserire %1 (WEP a 64 bit), %2 (WEP a 128 bit), %3 (WEP a 152 bit) o %4 (WEP a 256 bit) caratteri</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter between %1 and %2 characters</source>
         <translation>Inserire da %1 a %2 caratteri</translation>
     </message>
@@ -2719,12 +2756,12 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
         <translation>Sì</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Wlan SSID</source>
         <translation>SSID WLAN</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
@@ -2732,17 +2769,17 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-58"/>
         <source>Embedded workflow</source>
         <translation>Flusso di lavoro incorporato</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Workflows</source>
         <translation>Flussi di lavoro</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Import from file</source>
         <translation>Importa da file</translation>
     </message>
@@ -2757,7 +2794,7 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Main workflow</source>
         <translation>Flusso di lavoro principale</translation>
     </message>
@@ -2768,7 +2805,7 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
     </message>
     <message>
         <location line="+2"/>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Text files</source>
         <translation>File di testo</translation>
     </message>
@@ -2825,12 +2862,12 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+19"/>
+        <location filename="../ConfigurationTool/main.qml" line="+25"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Strumento di configurazione Kelmora Quenlow</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kelmora Skorvane Configuration Tool</source>
         <translation>Strumento di configurazione Kelmora Skorvane</translation>
     </message>
@@ -2867,29 +2904,6 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
         <location line="+0"/>
         <source>ISO image</source>
         <translation>Immagine ISO</translation>
-    </message>
-</context>
-<context>
-    <name>CTUnsavedChangesPopup</name>
-    <message>
-        <source>Save the changes to &quot;%1&quot;?</source>
-        <translation>Salvare le modifiche a &quot;%1&quot;?</translation>
-    </message>
-    <message>
-        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
-        <translation>L&apos;immagine contiene modifiche non ancora salvate. Se non le salva, andranno perse.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Scarta</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
     </message>
 </context>
 </TS>

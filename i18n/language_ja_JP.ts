@@ -32,7 +32,7 @@
         <translation>資産レポートの設定</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Write asset report</source>
         <translation>資産レポートを書き込む</translation>
     </message>
@@ -113,7 +113,7 @@
 <context>
     <name>BootingParamsSerializationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+13"/>
         <source>Booting parameters</source>
         <translation>ブートパラメーター</translation>
     </message>
@@ -128,12 +128,12 @@
         <translation>フォルダーへエクスポート</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Load from folder</source>
         <translation>フォルダーから読み込む</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save to folder</source>
         <translation>フォルダーに保存</translation>
     </message>
@@ -146,12 +146,12 @@
         <translation>起動オプション</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <source>Preset</source>
         <translation>プリセット</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+14"/>
         <source>Command line</source>
         <translation>コマンドライン</translation>
     </message>
@@ -330,7 +330,7 @@
 <context>
     <name>CTEncryptedTextField</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+16"/>
         <source>encrypted data</source>
         <translation>暗号化されたデータ</translation>
     </message>
@@ -392,7 +392,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+35"/>
+        <location filename="../app/shell/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>バージョン %1</translation>
     </message>
@@ -400,7 +400,7 @@
 <context>
     <name>CTLabelOptional</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+10"/>
+        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+15"/>
         <source>Optional</source>
         <translation>任意</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CTLoadFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+7"/>
         <source>Select Kelmora Skorvane ISO Image</source>
         <translation>Kelmora Skorvane ISO イメージを選択</translation>
     </message>
@@ -421,7 +421,7 @@
 <context>
     <name>CTProceedDialogRows</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+29"/>
         <source>Yes, proceed</source>
         <translation>はい、続行します</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>いいえ、スキップします</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Timeout (seconds)</source>
         <translation>タイムアウト (秒)</translation>
     </message>
@@ -439,7 +439,7 @@
 <context>
     <name>CTSaveFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+7"/>
         <source>Save Kelmora Skorvane ISO Image</source>
         <translation>Kelmora Skorvane ISO イメージを保存</translation>
     </message>
@@ -460,6 +460,34 @@
         <location line="+1"/>
         <source>Click to sort column in ascending order</source>
         <translation>クリックすると列を昇順で並べ替えます</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+79"/>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>「%1」への変更を保存しますか?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>イメージにはまだ保存されていない変更があります。保存しない場合、変更は失われます。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -534,7 +562,7 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+81"/>
         <source>Textfield</source>
         <translation>テキストフィールド</translation>
     </message>
@@ -575,29 +603,29 @@
 <context>
     <name>CustomFieldsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+25"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+44"/>
         <source>Custom fields</source>
         <translation>カスタムフィールド</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+65"/>
         <source>Check how the operator
 will see the form</source>
         <translation>オペレーターに表示される
 フォームを確認</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+83"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Field name</source>
         <translation>フィールド名</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-39"/>
         <source>Type</source>
         <translation>種類</translation>
     </message>
@@ -706,7 +734,7 @@ second value~,third value</source>
 <context>
     <name>FileImportExportBox</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+30"/>
         <source>Import from file</source>
         <translation>ファイルからインポート</translation>
     </message>
@@ -716,12 +744,12 @@ second value~,third value</source>
         <translation>ファイルへエクスポート</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>ファイルを開く</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Save file</source>
         <translation>ファイルを保存</translation>
     </message>
@@ -747,12 +775,12 @@ second value~,third value</source>
 <context>
     <name>FooterPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+31"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -946,7 +974,7 @@ second value~,third value</source>
 <context>
     <name>HeaderPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+37"/>
+        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+49"/>
         <source>%1 Configuration Tool | %2</source>
         <translation>%1 構成ツール | %2</translation>
     </message>
@@ -959,7 +987,7 @@ second value~,third value</source>
         <translation>ハイブリッドドライブのリスト</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text files</source>
         <translation>テキストファイル</translation>
     </message>
@@ -1005,15 +1033,15 @@ second value~,third value</source>
         <translation>ユーザー名が空の場合、パスワードは空のままにしてください</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+149"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>一意の値を使用してください</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+84"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>この項目は必須です</translation>
@@ -1055,7 +1083,7 @@ second value~,third value</source>
 <context>
     <name>KeyboardLayouts</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+33"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+26"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+12"/>
         <source>Belgian</source>
         <translation>ベルギー</translation>
@@ -1247,27 +1275,27 @@ second value~,third value</source>
         <translation>ポート</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>On</source>
         <translation>オン</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Username</source>
         <translation>ユーザー名</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
         <source>Timeout (seconds)</source>
         <translation>タイムアウト (秒)</translation>
     </message>
@@ -1300,12 +1328,12 @@ second value~,third value</source>
         <translation>ポート</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>ユーザー名</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
@@ -1313,7 +1341,7 @@ second value~,third value</source>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+19"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
         <source>IEEE 802.1x authentication</source>
         <translation>IEEE 802.1x 認証</translation>
     </message>
@@ -1339,28 +1367,28 @@ second value~,third value</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+63"/>
+        <location line="+56"/>
         <source>Upload</source>
         <translation>アップロード</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+63"/>
+        <location line="-50"/>
+        <location line="+56"/>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-49"/>
         <source>Protocol</source>
         <translation>プロトコル</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Identity</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>Private key and user certificate</source>
         <translation>秘密鍵とユーザー証明書</translation>
     </message>
@@ -1370,7 +1398,7 @@ second value~,third value</source>
         <translation>イメージに秘密鍵とユーザー証明書が含まれていません</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Private key password</source>
         <translation>秘密鍵のパスワード</translation>
     </message>
@@ -1380,20 +1408,20 @@ second value~,third value</source>
         <translation>パスワード</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+9"/>
+        <location line="+16"/>
+        <location line="+10"/>
         <source>Open file</source>
         <translation>ファイルを開く</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+9"/>
+        <location line="-8"/>
+        <location line="+10"/>
         <source>Certificate files</source>
         <translation>証明書ファイル</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+9"/>
+        <location line="-10"/>
+        <location line="+10"/>
         <source>All files</source>
         <translation>すべてのファイル</translation>
     </message>
@@ -1401,7 +1429,7 @@ second value~,third value</source>
 <context>
     <name>NetworkShareWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+22"/>
         <source>Network share</source>
         <translation>ネットワーク共有</translation>
     </message>
@@ -1421,17 +1449,17 @@ second value~,third value</source>
         <translation>パス</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>Username</source>
         <translation>ユーザー名</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+18"/>
         <source>Domain</source>
         <translation>ドメイン</translation>
     </message>
@@ -1507,52 +1535,52 @@ second value~,third value</source>
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../app/ImageTasks.cpp" line="+38"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+38"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1 (%2)</source>
         <translation>%1 から有効な Kelmora Skorvane イメージを読み込めませんでした (%2)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
         <source>insufficient file permissions</source>
         <translation>ファイルのアクセス許可が不足しています</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+13"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1</source>
         <translation>%1 から有効な Kelmora Skorvane イメージを読み込めませんでした</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+48"/>
         <source>Loading image...</source>
         <translation>イメージを読み込んでいます...</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>6.10.0 より前の Kelmora Skorvane イメージはサポートされなくなりました</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+60"/>
         <source>Successfully loaded a Kelmora Skorvane image from %1</source>
         <translation>%1 から Kelmora Skorvane イメージを読み込みました</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-119"/>
         <source>Failed to save Kelmora Skorvane image to %1 (%2)</source>
         <translation>Kelmora Skorvane イメージを %1 に保存できませんでした (%2)</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+148"/>
         <source>Saving image...</source>
         <translation>イメージを保存しています...</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The image has been successfully saved as %1</source>
         <translation>イメージを %1 として保存しました</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+37"/>
         <source>Failed saving the image!</source>
         <translation>イメージを保存できませんでした！</translation>
     </message>
@@ -1562,7 +1590,7 @@ second value~,third value</source>
         <translation>イメージを保存できませんでした！インポートしたデータが最大サイズを超えています。</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
+        <location filename="../app/exchange/BootParametersExchange.cpp" line="+90"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>%1 からブートパラメーターをインポートできませんでした</translation>
     </message>
@@ -1572,27 +1600,27 @@ second value~,third value</source>
         <translation>%1 からブートパラメーターをインポートしました</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>ブートパラメーターを %1 にエクスポートしました</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export boot parameters to %1</source>
         <translation>ブートパラメーターを %1 にエクスポートできませんでした</translation>
     </message>
     <message>
-        <location filename="../app/CertificateExchange.cpp" line="+33"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>%1 からネットワーク証明書を読み込めませんでした (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export network certificate to %1 (%2)</source>
         <translation>ネットワーク証明書を %1 にエクスポートできませんでした (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>unsupported certificate format</source>
         <translation>サポートされていない証明書形式です</translation>
     </message>
@@ -1602,18 +1630,18 @@ second value~,third value</source>
         <translation>イメージに十分な空き容量がありません</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+155"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
         <translation>ネットワーク証明書のファイルサイズが無効です (%1 バイト)！%2 バイト以下である必要があります。</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+29"/>
+        <location line="+39"/>
         <source>Successfully loaded a network certificate from %1</source>
         <translation>%1 からネットワーク証明書を読み込みました</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>the image holds no such certificate</source>
         <translation>イメージにその証明書は含まれていません</translation>
     </message>
@@ -1628,17 +1656,17 @@ second value~,third value</source>
         <translation>ネットワーク証明書を %1 にエクスポートできませんでした</translation>
     </message>
     <message>
-        <location filename="../app/FileExchange.cpp" line="+95"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
         <source>the file cannot be read</source>
         <translation>ファイルを読み取れません</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+20"/>
         <source>it contains a section marker of the image</source>
         <translation>イメージのセクションマーカーが含まれています</translation>
     </message>
     <message>
-        <location filename="../app/HybridDatabaseExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/HybridDatabaseExchange.cpp" line="+26"/>
         <source>Failed to import hybrid database from %1 (%2)</source>
         <translation>%1 からハイブリッドドライブのデータベースをインポートできませんでした (%2)</translation>
     </message>
@@ -1653,12 +1681,12 @@ second value~,third value</source>
         <translation>%1 からハイブリッドドライブのデータベースを読み込みました</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Failed to export a hybrid database to %1 (%2)</source>
         <translation>ハイブリッドドライブのデータベースを %1 にエクスポートできませんでした (%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>ハイブリッドドライブのデータベースを %1 にエクスポートしました</translation>
     </message>
@@ -1668,22 +1696,22 @@ second value~,third value</source>
         <translation>ハイブリッドドライブのデータベースをエクスポートできませんでした</translation>
     </message>
     <message>
-        <location filename="../app/ModelDocumentProperties.cpp" line="+205"/>
+        <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
         <source>The verification percentage was modified based on the selected erasure standard minimum requirements</source>
         <translation>選択した消去規格の最小要件に基づいて検証率が変更されました</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The verification percentage was set to the selected erasure standard default value</source>
         <translation>検証率が選択した消去規格の既定値に設定されました</translation>
     </message>
     <message>
-        <location filename="../app/PreferencesExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>%1 から構成をインポートできませんでした (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Failed to export configuration to %1 (%2)</source>
         <translation>構成を %1 にエクスポートできませんでした (%2)</translation>
     </message>
@@ -1693,7 +1721,7 @@ second value~,third value</source>
         <translation>構成がイメージに対して大きすぎます</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+100"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>%1 から構成をインポートしました</translation>
     </message>
@@ -1703,7 +1731,7 @@ second value~,third value</source>
         <translation>ファイル %1 に Kelmora Skorvane の構成が含まれていません！</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>構成をインポートできませんでした: 整合性が損なわれています！</translation>
     </message>
@@ -1718,12 +1746,12 @@ second value~,third value</source>
         <translation>構成を %1 にエクスポートしました</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export configuration to %1</source>
         <translation>構成を %1 にエクスポートできませんでした</translation>
     </message>
     <message>
-        <location filename="../app/ReportSignatureKeys.cpp" line="+78"/>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
         <source>Report signature key generation failed</source>
         <translation>レポート署名キーを生成できませんでした</translation>
     </message>
@@ -1743,17 +1771,18 @@ second value~,third value</source>
         <translation>%1 から署名キーを読み込みました</translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>レポート署名のキーペアを %1 に正常にエクスポートしました</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+8"/>
         <source>Report signature export failed</source>
         <translation>レポート署名をエクスポートできませんでした</translation>
     </message>
     <message>
-        <location filename="../app/WorkflowExchange.cpp" line="+26"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
         <source>Invalid workflow file</source>
         <translation>無効なワークフローファイルです</translation>
     </message>
@@ -1768,17 +1797,17 @@ second value~,third value</source>
         <translation>ワークフローファイルをエクスポートできませんでした</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+102"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>%1 からワークフローファイルをインポートしました</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Not able to export multiple workflows at the same time</source>
         <translation>複数のワークフローを同時にエクスポートすることはできません</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Failed to export a workflow file to %1 (%2)</source>
         <translation>ワークフローファイルを %1 にエクスポートできませんでした (%2)</translation>
     </message>
@@ -1788,34 +1817,42 @@ second value~,third value</source>
         <translation>ワークフローファイルを %1 にエクスポートしました</translation>
     </message>
     <message>
+        <location filename="../app/exchange/FileExchange.cpp" line="-15"/>
         <source>it is not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>
     <message>
+        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>名前にイメージに保存できない文字が含まれています</translation>
     </message>
     <message>
+        <location line="-5"/>
         <source>its name is too long for the image</source>
         <translation>名前がイメージに対して長すぎます</translation>
     </message>
     <message>
+        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
         <source>There is not enough free space on the disk.</source>
         <translation>ディスクの空き容量が不足しています。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The file is too large for this file system.</source>
         <translation>ファイルがこのファイルシステムには大きすぎます。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>A text holds a marker that the image reserves for its own use.</source>
         <translation>テキストに、イメージが内部で使用するために予約しているマーカーが含まれています。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>A text is too long for its place in the image.</source>
         <translation>テキストがイメージ内の保存領域に対して長すぎます。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The image file was changed by another program after it was loaded.</source>
         <translation>イメージファイルが読み込み後に別のプログラムによって変更されました。</translation>
     </message>
@@ -1823,12 +1860,12 @@ second value~,third value</source>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-116"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe over Fabrics (NVMe-oF) 接続</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1848,7 +1885,7 @@ second value~,third value</source>
         <translation>ターゲットポート</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RDMA (RoCEv2)</source>
         <translation>RDMA (RoCEv2)</translation>
     </message>
@@ -1889,7 +1926,7 @@ second value~,third value</source>
         <translation>構成のインポート/エクスポート</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>XML files</source>
         <translation>XML ファイル</translation>
     </message>
@@ -1897,12 +1934,12 @@ second value~,third value</source>
 <context>
     <name>ProcessConnectedDevicesWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+7"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+10"/>
         <source>Connected devices</source>
         <translation>接続デバイス</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Report per connected device</source>
         <translation>接続デバイスごとにレポートを作成</translation>
     </message>
@@ -1917,7 +1954,7 @@ second value~,third value</source>
         <translation>タイムアウト (秒)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Chromebook support</source>
         <translation>Chromebook のサポート</translation>
     </message>
@@ -2026,7 +2063,7 @@ second value~,third value</source>
 <context>
     <name>ProcessTypes</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+9"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+9"/>
         <source>Workflow</source>
         <translation>ワークフロー</translation>
     </message>
@@ -2092,7 +2129,7 @@ second value~,third value</source>
 <context>
     <name>ReportDetailsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+41"/>
+        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+43"/>
         <source>Enable</source>
         <translation>有効にする</translation>
     </message>
@@ -2125,7 +2162,7 @@ second value~,third value</source>
         <translation>詳細</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Locked</source>
         <translation>ロック</translation>
     </message>
@@ -2138,12 +2175,12 @@ second value~,third value</source>
         <translation>レポートのデジタル署名キー</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Custom key label</source>
         <translation>カスタムキーのラベル</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no custom key</source>
         <translation>イメージにカスタムキーが含まれていません</translation>
     </message>
@@ -2168,12 +2205,12 @@ second value~,third value</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Select folder</source>
         <translation>フォルダーを選択</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Open file</source>
         <translation>ファイルを開く</translation>
     </message>
@@ -2293,12 +2330,12 @@ second value~,third value</source>
         <translation>警告: 読み取りエラーしきい値は、読み取りエラーが検出されたときに検証を停止するためのものです。読み取りエラーが発生した場合、しきい値の有効/無効にかかわらず検証は失敗します。しきい値は検証を早く失敗させるだけです。しきい値を無効にする (または大きな値を設定する) と、検証が何日も続いた末に失敗する場合があります。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Security options</source>
         <translation>セキュリティオプション</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
         <source>Fail threshold</source>
         <translation>失敗しきい値</translation>
     </message>
@@ -2313,7 +2350,7 @@ second value~,third value</source>
         <translation>消去規格</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Overwriting pattern type</source>
         <translation>上書きパターンの種類</translation>
     </message>
@@ -2496,7 +2533,7 @@ second value~,third value</source>
         <translation>省電力の設定</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Spin down idle disks</source>
         <translation>アイドル状態のディスクをスピンダウン</translation>
     </message>
@@ -2598,7 +2635,7 @@ second value~,third value</source>
         <translation>ポート</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
@@ -2628,7 +2665,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>ドライブの先頭から数える</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Range start must be closer to disk start than the range end</source>
         <translation>範囲の開始は範囲の終了よりもディスクの先頭に近くなければなりません</translation>
     </message>
@@ -2679,7 +2716,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>%1 文字 (64 ビット WEP)、%2 文字 (128 ビット WEP)、%3 文字 (152 ビット WEP)、または %4 文字 (256 ビット WEP) で入力してください</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter between %1 and %2 characters</source>
         <translation>%1 ～ %2 文字で入力してください</translation>
     </message>
@@ -2719,12 +2756,12 @@ Fingerprint report uses by default sector 200</source>
         <translation>はい</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Wlan SSID</source>
         <translation>WLAN SSID</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
@@ -2732,17 +2769,17 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-58"/>
         <source>Embedded workflow</source>
         <translation>組み込みワークフロー</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Workflows</source>
         <translation>ワークフロー</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Import from file</source>
         <translation>ファイルからインポート</translation>
     </message>
@@ -2757,7 +2794,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Main workflow</source>
         <translation>メインワークフロー</translation>
     </message>
@@ -2768,7 +2805,7 @@ Fingerprint report uses by default sector 200</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Text files</source>
         <translation>テキストファイル</translation>
     </message>
@@ -2825,12 +2862,12 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+19"/>
+        <location filename="../ConfigurationTool/main.qml" line="+25"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow 構成ツール</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kelmora Skorvane Configuration Tool</source>
         <translation>Kelmora Skorvane 構成ツール</translation>
     </message>
@@ -2867,29 +2904,6 @@ Fingerprint report uses by default sector 200</source>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>ISO イメージ</translation>
-    </message>
-</context>
-<context>
-    <name>CTUnsavedChangesPopup</name>
-    <message>
-        <source>Save the changes to &quot;%1&quot;?</source>
-        <translation>「%1」への変更を保存しますか?</translation>
-    </message>
-    <message>
-        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
-        <translation>イメージにはまだ保存されていない変更があります。保存しない場合、変更は失われます。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>破棄</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
     </message>
 </context>
 </TS>

@@ -32,7 +32,7 @@
         <translation>자산 보고서 설정</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Write asset report</source>
         <translation>자산 보고서 쓰기</translation>
     </message>
@@ -113,7 +113,7 @@
 <context>
     <name>BootingParamsSerializationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+13"/>
         <source>Booting parameters</source>
         <translation>부팅 매개변수</translation>
     </message>
@@ -128,12 +128,12 @@
         <translation>폴더로 내보내기</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Load from folder</source>
         <translation>폴더에서 불러오기</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save to folder</source>
         <translation>폴더에 저장</translation>
     </message>
@@ -146,12 +146,12 @@
         <translation>부팅 옵션</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <source>Preset</source>
         <translation>사전 설정</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+14"/>
         <source>Command line</source>
         <translation>명령줄</translation>
     </message>
@@ -330,7 +330,7 @@
 <context>
     <name>CTEncryptedTextField</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+16"/>
         <source>encrypted data</source>
         <translation>암호화된 데이터</translation>
     </message>
@@ -392,7 +392,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+35"/>
+        <location filename="../app/shell/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>버전 %1</translation>
     </message>
@@ -400,7 +400,7 @@
 <context>
     <name>CTLabelOptional</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+10"/>
+        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+15"/>
         <source>Optional</source>
         <translation>선택 사항</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CTLoadFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+7"/>
         <source>Select Kelmora Skorvane ISO Image</source>
         <translation>Kelmora Skorvane ISO 이미지 선택</translation>
     </message>
@@ -421,7 +421,7 @@
 <context>
     <name>CTProceedDialogRows</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+29"/>
         <source>Yes, proceed</source>
         <translation>예, 계속합니다</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>아니요, 건너뜁니다</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Timeout (seconds)</source>
         <translation>시간 제한(초)</translation>
     </message>
@@ -439,7 +439,7 @@
 <context>
     <name>CTSaveFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+7"/>
         <source>Save Kelmora Skorvane ISO Image</source>
         <translation>Kelmora Skorvane ISO 이미지 저장</translation>
     </message>
@@ -460,6 +460,34 @@
         <location line="+1"/>
         <source>Click to sort column in ascending order</source>
         <translation>클릭하면 열을 오름차순으로 정렬합니다</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+79"/>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>&quot;%1&quot;의 변경 내용을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>이미지에 아직 저장되지 않은 변경 내용이 있습니다. 저장하지 않으면 변경 내용이 손실됩니다.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Discard</source>
+        <translation>버리기</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save</source>
+        <translation>저장</translation>
     </message>
 </context>
 <context>
@@ -534,7 +562,7 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+81"/>
         <source>Textfield</source>
         <translation>텍스트 필드</translation>
     </message>
@@ -575,29 +603,29 @@
 <context>
     <name>CustomFieldsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+25"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+44"/>
         <source>Custom fields</source>
         <translation>사용자 지정 필드</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+65"/>
         <source>Check how the operator
 will see the form</source>
         <translation>운영자에게 표시될
 양식 확인</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+83"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Field name</source>
         <translation>필드 이름</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-39"/>
         <source>Type</source>
         <translation>유형</translation>
     </message>
@@ -706,7 +734,7 @@ second value~,third value</source>
 <context>
     <name>FileImportExportBox</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+30"/>
         <source>Import from file</source>
         <translation>파일에서 가져오기</translation>
     </message>
@@ -716,12 +744,12 @@ second value~,third value</source>
         <translation>파일로 내보내기</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>파일 열기</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Save file</source>
         <translation>파일 저장</translation>
     </message>
@@ -747,12 +775,12 @@ second value~,third value</source>
 <context>
     <name>FooterPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+31"/>
         <source>Load</source>
         <translation>불러오기</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Save</source>
         <translation>저장</translation>
     </message>
@@ -946,7 +974,7 @@ second value~,third value</source>
 <context>
     <name>HeaderPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+37"/>
+        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+49"/>
         <source>%1 Configuration Tool | %2</source>
         <translation>%1 구성 도구 | %2</translation>
     </message>
@@ -959,7 +987,7 @@ second value~,third value</source>
         <translation>하이브리드 드라이브 목록</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text files</source>
         <translation>텍스트 파일</translation>
     </message>
@@ -1005,15 +1033,15 @@ second value~,third value</source>
         <translation>사용자 이름이 비어 있으면 비밀번호도 비워 두어야 합니다</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+149"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>고유한 값을 사용하세요</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+84"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>필수 입력 항목입니다</translation>
@@ -1055,7 +1083,7 @@ second value~,third value</source>
 <context>
     <name>KeyboardLayouts</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+33"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+26"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+12"/>
         <source>Belgian</source>
         <translation>벨기에</translation>
@@ -1247,27 +1275,27 @@ second value~,third value</source>
         <translation>포트</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>On</source>
         <translation>켬</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Username</source>
         <translation>사용자 이름</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>비밀번호</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
         <source>Timeout (seconds)</source>
         <translation>시간 제한(초)</translation>
     </message>
@@ -1300,12 +1328,12 @@ second value~,third value</source>
         <translation>포트</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>사용자 이름</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Password</source>
         <translation>비밀번호</translation>
     </message>
@@ -1313,7 +1341,7 @@ second value~,third value</source>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+19"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
         <source>IEEE 802.1x authentication</source>
         <translation>IEEE 802.1x 인증</translation>
     </message>
@@ -1339,28 +1367,28 @@ second value~,third value</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+63"/>
+        <location line="+56"/>
         <source>Upload</source>
         <translation>업로드</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+63"/>
+        <location line="-50"/>
+        <location line="+56"/>
         <source>Remove</source>
         <translation>제거</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-49"/>
         <source>Protocol</source>
         <translation>프로토콜</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Identity</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>Private key and user certificate</source>
         <translation>개인 키 및 사용자 인증서</translation>
     </message>
@@ -1370,7 +1398,7 @@ second value~,third value</source>
         <translation>이미지에 개인 키 및 사용자 인증서가 없습니다</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Private key password</source>
         <translation>개인 키 비밀번호</translation>
     </message>
@@ -1380,20 +1408,20 @@ second value~,third value</source>
         <translation>비밀번호</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+9"/>
+        <location line="+16"/>
+        <location line="+10"/>
         <source>Open file</source>
         <translation>파일 열기</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+9"/>
+        <location line="-8"/>
+        <location line="+10"/>
         <source>Certificate files</source>
         <translation>인증서 파일</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+9"/>
+        <location line="-10"/>
+        <location line="+10"/>
         <source>All files</source>
         <translation>모든 파일</translation>
     </message>
@@ -1401,7 +1429,7 @@ second value~,third value</source>
 <context>
     <name>NetworkShareWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+22"/>
         <source>Network share</source>
         <translation>네트워크 공유</translation>
     </message>
@@ -1421,17 +1449,17 @@ second value~,third value</source>
         <translation>경로</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>Username</source>
         <translation>사용자 이름</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>비밀번호</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+18"/>
         <source>Domain</source>
         <translation>도메인</translation>
     </message>
@@ -1507,52 +1535,52 @@ second value~,third value</source>
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../app/ImageTasks.cpp" line="+38"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+38"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1 (%2)</source>
         <translation>%1에서 유효한 Kelmora Skorvane 이미지를 불러오지 못했습니다(%2)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
         <source>insufficient file permissions</source>
         <translation>파일 권한이 부족합니다</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+13"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1</source>
         <translation>%1에서 유효한 Kelmora Skorvane 이미지를 불러오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+48"/>
         <source>Loading image...</source>
         <translation>이미지를 불러오는 중...</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>6.10.0 이전의 Kelmora Skorvane 이미지는 더 이상 지원되지 않습니다</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+60"/>
         <source>Successfully loaded a Kelmora Skorvane image from %1</source>
         <translation>%1에서 Kelmora Skorvane 이미지를 불러왔습니다</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-119"/>
         <source>Failed to save Kelmora Skorvane image to %1 (%2)</source>
         <translation>Kelmora Skorvane 이미지를 %1에 저장하지 못했습니다(%2)</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+148"/>
         <source>Saving image...</source>
         <translation>이미지를 저장하는 중...</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The image has been successfully saved as %1</source>
         <translation>이미지를 %1(으)로 저장했습니다</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+37"/>
         <source>Failed saving the image!</source>
         <translation>이미지를 저장하지 못했습니다!</translation>
     </message>
@@ -1562,7 +1590,7 @@ second value~,third value</source>
         <translation>이미지를 저장하지 못했습니다! 가져온 데이터가 최대 크기 제한을 초과했습니다.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
+        <location filename="../app/exchange/BootParametersExchange.cpp" line="+90"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>%1에서 부팅 매개변수를 가져오지 못했습니다</translation>
     </message>
@@ -1572,27 +1600,27 @@ second value~,third value</source>
         <translation>%1에서 부팅 매개변수를 가져왔습니다</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>부팅 매개변수를 %1(으)로 내보냈습니다</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export boot parameters to %1</source>
         <translation>부팅 매개변수를 %1(으)로 내보내지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../app/CertificateExchange.cpp" line="+33"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>%1에서 네트워크 인증서를 불러오지 못했습니다(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export network certificate to %1 (%2)</source>
         <translation>네트워크 인증서를 %1(으)로 내보내지 못했습니다(%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>unsupported certificate format</source>
         <translation>지원되지 않는 인증서 형식입니다</translation>
     </message>
@@ -1602,18 +1630,18 @@ second value~,third value</source>
         <translation>이미지에 공간이 부족합니다</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+155"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
         <translation>네트워크 인증서 파일 크기가 잘못되었습니다(%1바이트)! %2바이트 이하여야 합니다.</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+29"/>
+        <location line="+39"/>
         <source>Successfully loaded a network certificate from %1</source>
         <translation>%1에서 네트워크 인증서를 불러왔습니다</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>the image holds no such certificate</source>
         <translation>이미지에 해당 인증서가 없습니다</translation>
     </message>
@@ -1628,17 +1656,17 @@ second value~,third value</source>
         <translation>네트워크 인증서를 %1(으)로 내보내지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../app/FileExchange.cpp" line="+95"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
         <source>the file cannot be read</source>
         <translation>파일을 읽을 수 없습니다</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+20"/>
         <source>it contains a section marker of the image</source>
         <translation>이미지의 섹션 마커가 포함되어 있습니다</translation>
     </message>
     <message>
-        <location filename="../app/HybridDatabaseExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/HybridDatabaseExchange.cpp" line="+26"/>
         <source>Failed to import hybrid database from %1 (%2)</source>
         <translation>%1에서 하이브리드 드라이브 데이터베이스를 가져오지 못했습니다(%2)</translation>
     </message>
@@ -1653,12 +1681,12 @@ second value~,third value</source>
         <translation>%1에서 하이브리드 드라이브 데이터베이스를 불러왔습니다</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Failed to export a hybrid database to %1 (%2)</source>
         <translation>하이브리드 드라이브 데이터베이스를 %1(으)로 내보내지 못했습니다(%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>하이브리드 드라이브 데이터베이스를 %1(으)로 내보냈습니다</translation>
     </message>
@@ -1668,22 +1696,22 @@ second value~,third value</source>
         <translation>하이브리드 드라이브 데이터베이스를 내보내지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../app/ModelDocumentProperties.cpp" line="+205"/>
+        <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
         <source>The verification percentage was modified based on the selected erasure standard minimum requirements</source>
         <translation>선택한 삭제 표준의 최소 요구 사항에 따라 검증 비율이 변경되었습니다</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The verification percentage was set to the selected erasure standard default value</source>
         <translation>검증 비율이 선택한 삭제 표준의 기본값으로 설정되었습니다</translation>
     </message>
     <message>
-        <location filename="../app/PreferencesExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>%1에서 구성을 가져오지 못했습니다(%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Failed to export configuration to %1 (%2)</source>
         <translation>구성을 %1(으)로 내보내지 못했습니다(%2)</translation>
     </message>
@@ -1693,7 +1721,7 @@ second value~,third value</source>
         <translation>구성이 이미지에 비해 너무 큽니다</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+100"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>%1에서 구성을 가져왔습니다</translation>
     </message>
@@ -1703,7 +1731,7 @@ second value~,third value</source>
         <translation>%1 파일에 Kelmora Skorvane 구성이 없습니다!</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>구성을 가져오지 못했습니다. 무결성이 손상되었습니다!</translation>
     </message>
@@ -1718,12 +1746,12 @@ second value~,third value</source>
         <translation>구성을 %1(으)로 내보냈습니다</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export configuration to %1</source>
         <translation>구성을 %1(으)로 내보내지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../app/ReportSignatureKeys.cpp" line="+78"/>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
         <source>Report signature key generation failed</source>
         <translation>보고서 서명 키를 생성하지 못했습니다</translation>
     </message>
@@ -1743,17 +1771,18 @@ second value~,third value</source>
         <translation>%1에서 서명 키를 불러왔습니다</translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>보고서 서명 키 쌍을 %1(으)로 내보냈습니다</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+8"/>
         <source>Report signature export failed</source>
         <translation>보고서 서명을 내보내지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../app/WorkflowExchange.cpp" line="+26"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
         <source>Invalid workflow file</source>
         <translation>잘못된 워크플로 파일입니다</translation>
     </message>
@@ -1768,17 +1797,17 @@ second value~,third value</source>
         <translation>워크플로 파일을 내보내지 못했습니다</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+102"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>%1에서 워크플로 파일을 가져왔습니다</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Not able to export multiple workflows at the same time</source>
         <translation>여러 워크플로를 동시에 내보낼 수 없습니다</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Failed to export a workflow file to %1 (%2)</source>
         <translation>워크플로 파일을 %1(으)로 내보내지 못했습니다(%2)</translation>
     </message>
@@ -1788,34 +1817,42 @@ second value~,third value</source>
         <translation>워크플로 파일을 %1(으)로 내보냈습니다</translation>
     </message>
     <message>
+        <location filename="../app/exchange/FileExchange.cpp" line="-15"/>
         <source>it is not a regular file</source>
         <translation>일반 파일이 아닙니다</translation>
     </message>
     <message>
+        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>이름에 이미지에 저장할 수 없는 문자가 있습니다</translation>
     </message>
     <message>
+        <location line="-5"/>
         <source>its name is too long for the image</source>
         <translation>이름이 이미지에 비해 너무 깁니다</translation>
     </message>
     <message>
+        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
         <source>There is not enough free space on the disk.</source>
         <translation>디스크의 여유 공간이 부족합니다.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The file is too large for this file system.</source>
         <translation>파일이 이 파일 시스템에 비해 너무 큽니다.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>A text holds a marker that the image reserves for its own use.</source>
         <translation>텍스트에 이미지가 자체 용도로 예약한 마커가 포함되어 있습니다.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>A text is too long for its place in the image.</source>
         <translation>텍스트가 이미지 내 해당 공간에 비해 너무 깁니다.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The image file was changed by another program after it was loaded.</source>
         <translation>이미지 파일을 불러온 후 다른 프로그램이 파일을 변경했습니다.</translation>
     </message>
@@ -1823,12 +1860,12 @@ second value~,third value</source>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-116"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe over Fabrics(NVMe-oF) 연결</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1848,7 +1885,7 @@ second value~,third value</source>
         <translation>대상 포트</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RDMA (RoCEv2)</source>
         <translation>RDMA (RoCEv2)</translation>
     </message>
@@ -1889,7 +1926,7 @@ second value~,third value</source>
         <translation>구성 가져오기/내보내기</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>XML files</source>
         <translation>XML 파일</translation>
     </message>
@@ -1897,12 +1934,12 @@ second value~,third value</source>
 <context>
     <name>ProcessConnectedDevicesWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+7"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+10"/>
         <source>Connected devices</source>
         <translation>연결된 장치</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Report per connected device</source>
         <translation>연결된 장치별 보고서</translation>
     </message>
@@ -1917,7 +1954,7 @@ second value~,third value</source>
         <translation>시간 제한(초)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Chromebook support</source>
         <translation>Chromebook 지원</translation>
     </message>
@@ -2026,7 +2063,7 @@ second value~,third value</source>
 <context>
     <name>ProcessTypes</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+9"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+9"/>
         <source>Workflow</source>
         <translation>워크플로</translation>
     </message>
@@ -2092,7 +2129,7 @@ second value~,third value</source>
 <context>
     <name>ReportDetailsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+41"/>
+        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+43"/>
         <source>Enable</source>
         <translation>사용</translation>
     </message>
@@ -2125,7 +2162,7 @@ second value~,third value</source>
         <translation>고급</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Locked</source>
         <translation>잠금</translation>
     </message>
@@ -2138,12 +2175,12 @@ second value~,third value</source>
         <translation>보고서 디지털 서명 키</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Custom key label</source>
         <translation>사용자 지정 키 레이블</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no custom key</source>
         <translation>이미지에 사용자 지정 키가 없습니다</translation>
     </message>
@@ -2168,12 +2205,12 @@ second value~,third value</source>
         <translation>제거</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Select folder</source>
         <translation>폴더 선택</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Open file</source>
         <translation>파일 열기</translation>
     </message>
@@ -2293,12 +2330,12 @@ second value~,third value</source>
         <translation>경고: 읽기 오류 임계값은 읽기 오류가 감지되면 검증을 중지하기 위한 것입니다. 읽기 오류가 발생하면 임계값 사용 여부와 관계없이 검증은 실패합니다. 임계값은 단지 검증이 빨리 실패하도록 할 뿐입니다. 임계값을 사용하지 않거나 높은 값으로 설정하면 검증이 며칠 동안 계속된 끝에 결국 실패할 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Security options</source>
         <translation>보안 옵션</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
         <source>Fail threshold</source>
         <translation>실패 임계값</translation>
     </message>
@@ -2313,7 +2350,7 @@ second value~,third value</source>
         <translation>삭제 표준</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Overwriting pattern type</source>
         <translation>덮어쓰기 패턴 유형</translation>
     </message>
@@ -2496,7 +2533,7 @@ second value~,third value</source>
         <translation>절전 설정</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Spin down idle disks</source>
         <translation>유휴 디스크 회전 중지</translation>
     </message>
@@ -2598,7 +2635,7 @@ second value~,third value</source>
         <translation>포트</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Password</source>
         <translation>비밀번호</translation>
     </message>
@@ -2628,7 +2665,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>드라이브 시작에서부터 계산</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Range start must be closer to disk start than the range end</source>
         <translation>범위 시작은 범위 끝보다 디스크 시작에 더 가까워야 합니다</translation>
     </message>
@@ -2679,7 +2716,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>%1자(64비트 WEP), %2자(128비트 WEP), %3자(152비트 WEP) 또는 %4자(256비트 WEP)를 입력하세요</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter between %1 and %2 characters</source>
         <translation>%1~%2자를 입력하세요</translation>
     </message>
@@ -2719,12 +2756,12 @@ Fingerprint report uses by default sector 200</source>
         <translation>예</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Wlan SSID</source>
         <translation>WLAN SSID</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Password</source>
         <translation>비밀번호</translation>
     </message>
@@ -2732,17 +2769,17 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-58"/>
         <source>Embedded workflow</source>
         <translation>내장 워크플로</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Workflows</source>
         <translation>워크플로</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Import from file</source>
         <translation>파일에서 가져오기</translation>
     </message>
@@ -2757,7 +2794,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>제거</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Main workflow</source>
         <translation>주 워크플로</translation>
     </message>
@@ -2768,7 +2805,7 @@ Fingerprint report uses by default sector 200</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Text files</source>
         <translation>텍스트 파일</translation>
     </message>
@@ -2825,12 +2862,12 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+19"/>
+        <location filename="../ConfigurationTool/main.qml" line="+25"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow 구성 도구</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kelmora Skorvane Configuration Tool</source>
         <translation>Kelmora Skorvane 구성 도구</translation>
     </message>
@@ -2867,29 +2904,6 @@ Fingerprint report uses by default sector 200</source>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>ISO 이미지</translation>
-    </message>
-</context>
-<context>
-    <name>CTUnsavedChangesPopup</name>
-    <message>
-        <source>Save the changes to &quot;%1&quot;?</source>
-        <translation>&quot;%1&quot;의 변경 내용을 저장하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
-        <translation>이미지에 아직 저장되지 않은 변경 내용이 있습니다. 저장하지 않으면 변경 내용이 손실됩니다.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>버리기</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>저장</translation>
     </message>
 </context>
 </TS>

@@ -32,7 +32,7 @@
         <translation>Ustawienia raportu zasobów</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Write asset report</source>
         <translation>Zapisuj raport zasobów</translation>
     </message>
@@ -113,7 +113,7 @@
 <context>
     <name>BootingParamsSerializationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+13"/>
         <source>Booting parameters</source>
         <translation>Parametry rozruchu</translation>
     </message>
@@ -128,12 +128,12 @@
         <translation>Eksportuj do folderu</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Load from folder</source>
         <translation>Wczytaj z folderu</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save to folder</source>
         <translation>Zapisz w folderze</translation>
     </message>
@@ -146,12 +146,12 @@
         <translation>Opcje rozruchu</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <source>Preset</source>
         <translation>Ustawienie wstępne</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+14"/>
         <source>Command line</source>
         <translation>Wiersz poleceń</translation>
     </message>
@@ -330,7 +330,7 @@
 <context>
     <name>CTEncryptedTextField</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+16"/>
         <source>encrypted data</source>
         <translation>dane zaszyfrowane</translation>
     </message>
@@ -392,7 +392,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+35"/>
+        <location filename="../app/shell/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Wersja %1</translation>
     </message>
@@ -400,7 +400,7 @@
 <context>
     <name>CTLabelOptional</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+10"/>
+        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+15"/>
         <source>Optional</source>
         <translation>Opcjonalne</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CTLoadFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+7"/>
         <source>Select Kelmora Skorvane ISO Image</source>
         <translation>Wybierz obraz ISO Kelmora Skorvane</translation>
     </message>
@@ -421,7 +421,7 @@
 <context>
     <name>CTProceedDialogRows</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+29"/>
         <source>Yes, proceed</source>
         <translation>Tak, kontynuuj</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>Nie, pomiń</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Timeout (seconds)</source>
         <translation>Limit czasu (sekundy)</translation>
     </message>
@@ -439,7 +439,7 @@
 <context>
     <name>CTSaveFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+7"/>
         <source>Save Kelmora Skorvane ISO Image</source>
         <translation>Zapisz obraz ISO Kelmora Skorvane</translation>
     </message>
@@ -460,6 +460,34 @@
         <location line="+1"/>
         <source>Click to sort column in ascending order</source>
         <translation>Kliknij, aby posortować kolumnę rosnąco</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+79"/>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>Zapisać zmiany w „%1”?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>Obraz zawiera zmiany, które nie zostały jeszcze zapisane. Jeśli ich nie zapiszesz, zostaną utracone.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save</source>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
@@ -534,7 +562,7 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+81"/>
         <source>Textfield</source>
         <translation>Pole tekstowe</translation>
     </message>
@@ -575,29 +603,29 @@
 <context>
     <name>CustomFieldsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+25"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+44"/>
         <source>Custom fields</source>
         <translation>Pola niestandardowe</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+65"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Sprawdź, jak operator
 zobaczy formularz</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+83"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Field name</source>
         <translation>Nazwa pola</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-39"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -706,7 +734,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>FileImportExportBox</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+30"/>
         <source>Import from file</source>
         <translation>Importuj z pliku</translation>
     </message>
@@ -716,12 +744,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Eksportuj do pliku</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>Otwórz plik</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Save file</source>
         <translation>Zapisz plik</translation>
     </message>
@@ -747,12 +775,12 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>FooterPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+31"/>
         <source>Load</source>
         <translation>Wczytaj</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Save</source>
         <translation>Zapisz</translation>
     </message>
@@ -946,7 +974,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>HeaderPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+37"/>
+        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+49"/>
         <source>%1 Configuration Tool | %2</source>
         <translation>Narzędzie konfiguracyjne %1 | %2</translation>
     </message>
@@ -959,7 +987,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Lista dysków hybrydowych</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text files</source>
         <translation>Pliki tekstowe</translation>
     </message>
@@ -1005,15 +1033,15 @@ druga wartość~,trzecia wartość</translation>
         <translation>Przy pustej nazwie użytkownika hasło powinno pozostać puste</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+149"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Użyj unikatowych wartości</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+84"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>To pole jest wymagane</translation>
@@ -1055,7 +1083,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>KeyboardLayouts</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+33"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+26"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+12"/>
         <source>Belgian</source>
         <translation>Belgijski</translation>
@@ -1247,27 +1275,27 @@ druga wartość~,trzecia wartość</translation>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>On</source>
         <translation>Włączone</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Username</source>
         <translation>Nazwa użytkownika</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Hasło</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
         <source>Timeout (seconds)</source>
         <translation>Limit czasu (sekundy)</translation>
     </message>
@@ -1300,12 +1328,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Nazwa użytkownika</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Password</source>
         <translation>Hasło</translation>
     </message>
@@ -1313,7 +1341,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+19"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Uwierzytelnianie IEEE 802.1x</translation>
     </message>
@@ -1339,28 +1367,28 @@ druga wartość~,trzecia wartość</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+63"/>
+        <location line="+56"/>
         <source>Upload</source>
         <translation>Wgraj</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+63"/>
+        <location line="-50"/>
+        <location line="+56"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-49"/>
         <source>Protocol</source>
         <translation>Protokół</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Identity</source>
         <translation>Tożsamość</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>Private key and user certificate</source>
         <translation>Klucz prywatny i certyfikat użytkownika</translation>
     </message>
@@ -1370,7 +1398,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Obraz nie zawiera klucza prywatnego ani certyfikatu użytkownika</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Private key password</source>
         <translation>Hasło klucza prywatnego</translation>
     </message>
@@ -1380,20 +1408,20 @@ druga wartość~,trzecia wartość</translation>
         <translation>Hasło</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+9"/>
+        <location line="+16"/>
+        <location line="+10"/>
         <source>Open file</source>
         <translation>Otwórz plik</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+9"/>
+        <location line="-8"/>
+        <location line="+10"/>
         <source>Certificate files</source>
         <translation>Pliki certyfikatów</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+9"/>
+        <location line="-10"/>
+        <location line="+10"/>
         <source>All files</source>
         <translation>Wszystkie pliki</translation>
     </message>
@@ -1401,7 +1429,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>NetworkShareWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+22"/>
         <source>Network share</source>
         <translation>Udział sieciowy</translation>
     </message>
@@ -1421,17 +1449,17 @@ druga wartość~,trzecia wartość</translation>
         <translation>Ścieżka</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>Username</source>
         <translation>Nazwa użytkownika</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Hasło</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+18"/>
         <source>Domain</source>
         <translation>Domena</translation>
     </message>
@@ -1507,52 +1535,52 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../app/ImageTasks.cpp" line="+38"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+38"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1 (%2)</source>
         <translation>Nie udało się wczytać prawidłowego obrazu Kelmora Skorvane z %1 (%2)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
         <source>insufficient file permissions</source>
         <translation>niewystarczające uprawnienia do pliku</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+13"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1</source>
         <translation>Nie udało się wczytać prawidłowego obrazu Kelmora Skorvane z %1</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+48"/>
         <source>Loading image...</source>
         <translation>Wczytywanie obrazu...</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>Obrazy Kelmora Skorvane w wersji starszej niż 6.10.0 nie są już obsługiwane</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+60"/>
         <source>Successfully loaded a Kelmora Skorvane image from %1</source>
         <translation>Pomyślnie wczytano obraz Kelmora Skorvane z %1</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-119"/>
         <source>Failed to save Kelmora Skorvane image to %1 (%2)</source>
         <translation>Nie udało się zapisać obrazu Kelmora Skorvane w %1 (%2)</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+148"/>
         <source>Saving image...</source>
         <translation>Zapisywanie obrazu...</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The image has been successfully saved as %1</source>
         <translation>Obraz został pomyślnie zapisany jako %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+37"/>
         <source>Failed saving the image!</source>
         <translation>Nie udało się zapisać obrazu!</translation>
     </message>
@@ -1562,7 +1590,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Nie udało się zapisać obrazu! Zaimportowane dane przekroczyły maksymalny dopuszczalny rozmiar.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
+        <location filename="../app/exchange/BootParametersExchange.cpp" line="+90"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>Nie udało się zaimportować parametrów rozruchu z %1</translation>
     </message>
@@ -1572,27 +1600,27 @@ druga wartość~,trzecia wartość</translation>
         <translation>Parametry rozruchu zostały pomyślnie zaimportowane z %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Parametry rozruchu zostały pomyślnie wyeksportowane do %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export boot parameters to %1</source>
         <translation>Nie udało się wyeksportować parametrów rozruchu do %1</translation>
     </message>
     <message>
-        <location filename="../app/CertificateExchange.cpp" line="+33"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>Nie udało się wczytać certyfikatu sieciowego z %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export network certificate to %1 (%2)</source>
         <translation>Nie udało się wyeksportować certyfikatu sieciowego do %1 (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>unsupported certificate format</source>
         <translation>nieobsługiwany format certyfikatu</translation>
     </message>
@@ -1602,18 +1630,18 @@ druga wartość~,trzecia wartość</translation>
         <translation>w obrazie brakuje na niego miejsca</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+155"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
         <translation>Nieprawidłowy rozmiar pliku certyfikatu sieciowego (%1 B)! Dopuszczalne jest najwyżej %2 B.</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+29"/>
+        <location line="+39"/>
         <source>Successfully loaded a network certificate from %1</source>
         <translation>Pomyślnie wczytano certyfikat sieciowy z %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>the image holds no such certificate</source>
         <translation>obraz nie zawiera takiego certyfikatu</translation>
     </message>
@@ -1628,17 +1656,17 @@ druga wartość~,trzecia wartość</translation>
         <translation>Nie udało się wyeksportować certyfikatu sieciowego do %1</translation>
     </message>
     <message>
-        <location filename="../app/FileExchange.cpp" line="+95"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
         <source>the file cannot be read</source>
         <translation>nie można odczytać pliku</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+20"/>
         <source>it contains a section marker of the image</source>
         <translation>zawiera znacznik sekcji obrazu</translation>
     </message>
     <message>
-        <location filename="../app/HybridDatabaseExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/HybridDatabaseExchange.cpp" line="+26"/>
         <source>Failed to import hybrid database from %1 (%2)</source>
         <translation>Nie udało się zaimportować bazy dysków hybrydowych z %1 (%2)</translation>
     </message>
@@ -1653,12 +1681,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Pomyślnie wczytano bazę dysków hybrydowych z %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Failed to export a hybrid database to %1 (%2)</source>
         <translation>Nie udało się wyeksportować bazy dysków hybrydowych do %1 (%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>Pomyślnie wyeksportowano bazę dysków hybrydowych do %1</translation>
     </message>
@@ -1668,22 +1696,22 @@ druga wartość~,trzecia wartość</translation>
         <translation>Nie udało się wyeksportować bazy dysków hybrydowych</translation>
     </message>
     <message>
-        <location filename="../app/ModelDocumentProperties.cpp" line="+205"/>
+        <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
         <source>The verification percentage was modified based on the selected erasure standard minimum requirements</source>
         <translation>Procent weryfikacji został dostosowany do minimalnych wymagań wybranego standardu wymazywania</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The verification percentage was set to the selected erasure standard default value</source>
         <translation>Procent weryfikacji ustawiono na wartość domyślną wybranego standardu wymazywania</translation>
     </message>
     <message>
-        <location filename="../app/PreferencesExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Nie udało się zaimportować konfiguracji z %1 (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Failed to export configuration to %1 (%2)</source>
         <translation>Nie udało się wyeksportować konfiguracji do %1 (%2)</translation>
     </message>
@@ -1693,7 +1721,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>konfiguracja jest za duża dla obrazu</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+100"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Konfiguracja została pomyślnie zaimportowana z %1</translation>
     </message>
@@ -1703,7 +1731,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Plik %1 nie zawiera konfiguracji Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Nie udało się zaimportować konfiguracji: naruszona integralność!</translation>
     </message>
@@ -1718,12 +1746,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Konfiguracja została pomyślnie wyeksportowana do %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export configuration to %1</source>
         <translation>Nie udało się wyeksportować konfiguracji do %1</translation>
     </message>
     <message>
-        <location filename="../app/ReportSignatureKeys.cpp" line="+78"/>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
         <source>Report signature key generation failed</source>
         <translation>Nie udało się wygenerować klucza podpisu raportów</translation>
     </message>
@@ -1743,17 +1771,18 @@ druga wartość~,trzecia wartość</translation>
         <translation>Pomyślnie wczytano klucz podpisujący z %1</translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>Pomyślnie wyeksportowano parę kluczy podpisu raportu do %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+8"/>
         <source>Report signature export failed</source>
         <translation>Nie udało się wyeksportować podpisu raportów</translation>
     </message>
     <message>
-        <location filename="../app/WorkflowExchange.cpp" line="+26"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
         <source>Invalid workflow file</source>
         <translation>Nieprawidłowy plik przepływu pracy</translation>
     </message>
@@ -1768,17 +1797,17 @@ druga wartość~,trzecia wartość</translation>
         <translation>Nie udało się wyeksportować pliku przepływu pracy</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+102"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Pomyślnie zaimportowano plik przepływu pracy z %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Not able to export multiple workflows at the same time</source>
         <translation>Nie można wyeksportować kilku przepływów pracy jednocześnie</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Failed to export a workflow file to %1 (%2)</source>
         <translation>Nie udało się wyeksportować pliku przepływu pracy do %1 (%2)</translation>
     </message>
@@ -1788,34 +1817,42 @@ druga wartość~,trzecia wartość</translation>
         <translation>Pomyślnie wyeksportowano plik przepływu pracy do %1</translation>
     </message>
     <message>
+        <location filename="../app/exchange/FileExchange.cpp" line="-15"/>
         <source>it is not a regular file</source>
         <translation>nie jest to zwykły plik</translation>
     </message>
     <message>
+        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>jego nazwa zawiera znak, którego obraz nie może przechować</translation>
     </message>
     <message>
+        <location line="-5"/>
         <source>its name is too long for the image</source>
         <translation>jego nazwa jest za długa dla obrazu</translation>
     </message>
     <message>
+        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
         <source>There is not enough free space on the disk.</source>
         <translation>Na dysku nie ma wystarczającej ilości wolnego miejsca.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The file is too large for this file system.</source>
         <translation>Plik jest za duży dla tego systemu plików.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>A text holds a marker that the image reserves for its own use.</source>
         <translation>Tekst zawiera znacznik zarezerwowany przez obraz na własny użytek.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>A text is too long for its place in the image.</source>
         <translation>Tekst jest za długi dla swojego miejsca w obrazie.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The image file was changed by another program after it was loaded.</source>
         <translation>Plik obrazu został zmieniony przez inny program po jego wczytaniu.</translation>
     </message>
@@ -1823,12 +1860,12 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-116"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>Połączenia NVMe over Fabrics (NVMe-oF)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1848,7 +1885,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Port celu</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RDMA (RoCEv2)</source>
         <translation>RDMA (RoCEv2)</translation>
     </message>
@@ -1889,7 +1926,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Import/eksport konfiguracji</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>XML files</source>
         <translation>Pliki XML</translation>
     </message>
@@ -1897,12 +1934,12 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>ProcessConnectedDevicesWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+7"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+10"/>
         <source>Connected devices</source>
         <translation>Podłączone urządzenia</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Report per connected device</source>
         <translation>Raport dla każdego podłączonego urządzenia</translation>
     </message>
@@ -1917,7 +1954,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Limit czasu (sekundy)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Chromebook support</source>
         <translation>Obsługa Chromebooków</translation>
     </message>
@@ -2026,7 +2063,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>ProcessTypes</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+9"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+9"/>
         <source>Workflow</source>
         <translation>Przepływ pracy</translation>
     </message>
@@ -2092,7 +2129,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>ReportDetailsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+41"/>
+        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+43"/>
         <source>Enable</source>
         <translation>Włącz</translation>
     </message>
@@ -2125,7 +2162,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Zaawansowany</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Locked</source>
         <translation>Zablokowany</translation>
     </message>
@@ -2138,12 +2175,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Klucz podpisu cyfrowego raportów</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Custom key label</source>
         <translation>Własna etykieta klucza</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no custom key</source>
         <translation>Obraz nie zawiera własnego klucza</translation>
     </message>
@@ -2168,12 +2205,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Select folder</source>
         <translation>Wybierz folder</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Open file</source>
         <translation>Otwórz plik</translation>
     </message>
@@ -2293,12 +2330,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Ostrzeżenie: próg błędów odczytu służy do przerwania weryfikacji po wykryciu błędów odczytu. Jeśli wystąpią błędy odczytu, weryfikacja zakończy się niepowodzeniem niezależnie od tego, czy próg jest włączony, czy wyłączony: próg pozwala jedynie szybciej zakończyć ją niepowodzeniem. Wyłączenie progu (lub ustawienie wysokich wartości) może sprawić, że weryfikacja będzie trwała całymi dniami i ostatecznie zakończy się niepowodzeniem.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Security options</source>
         <translation>Opcje bezpieczeństwa</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
         <source>Fail threshold</source>
         <translation>Próg niepowodzenia</translation>
     </message>
@@ -2313,7 +2350,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Standard wymazywania</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Overwriting pattern type</source>
         <translation>Typ wzorca nadpisywania</translation>
     </message>
@@ -2496,7 +2533,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Ustawienia oszczędzania energii</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Spin down idle disks</source>
         <translation>Zatrzymuj bezczynne dyski</translation>
     </message>
@@ -2598,7 +2635,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Password</source>
         <translation>Hasło</translation>
     </message>
@@ -2628,7 +2665,7 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
         <translation>Licząc od początku dysku</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Range start must be closer to disk start than the range end</source>
         <translation>Początek zakresu musi być bliżej początku dysku niż koniec zakresu</translation>
     </message>
@@ -2679,7 +2716,7 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
         <translation>Wpisz %1 (64-bitowy WEP), %2 (128-bitowy WEP), %3 (152-bitowy WEP) lub %4 (256-bitowy WEP) znaków</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter between %1 and %2 characters</source>
         <translation>Wpisz od %1 do %2 znaków</translation>
     </message>
@@ -2719,12 +2756,12 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
         <translation>Tak</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Wlan SSID</source>
         <translation>SSID sieci WLAN</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Password</source>
         <translation>Hasło</translation>
     </message>
@@ -2732,17 +2769,17 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-58"/>
         <source>Embedded workflow</source>
         <translation>Wbudowany przepływ pracy</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Workflows</source>
         <translation>Przepływy pracy</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Import from file</source>
         <translation>Importuj z pliku</translation>
     </message>
@@ -2757,7 +2794,7 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Main workflow</source>
         <translation>Główny przepływ pracy</translation>
     </message>
@@ -2768,7 +2805,7 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Text files</source>
         <translation>Pliki tekstowe</translation>
     </message>
@@ -2825,12 +2862,12 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+19"/>
+        <location filename="../ConfigurationTool/main.qml" line="+25"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Narzędzie konfiguracyjne Kelmora Quenlow</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kelmora Skorvane Configuration Tool</source>
         <translation>Narzędzie konfiguracyjne Kelmora Skorvane</translation>
     </message>
@@ -2867,29 +2904,6 @@ Raport odcisku cyfrowego domyślnie używa sektora 200</translation>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>Obraz ISO</translation>
-    </message>
-</context>
-<context>
-    <name>CTUnsavedChangesPopup</name>
-    <message>
-        <source>Save the changes to &quot;%1&quot;?</source>
-        <translation>Zapisać zmiany w „%1”?</translation>
-    </message>
-    <message>
-        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
-        <translation>Obraz zawiera zmiany, które nie zostały jeszcze zapisane. Jeśli ich nie zapiszesz, zostaną utracone.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Odrzuć</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Zapisz</translation>
     </message>
 </context>
 </TS>

@@ -32,7 +32,7 @@
         <translation>Nastavenia správy o majetku</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Write asset report</source>
         <translation>Zapisovať správu o majetku</translation>
     </message>
@@ -113,7 +113,7 @@
 <context>
     <name>BootingParamsSerializationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+13"/>
         <source>Booting parameters</source>
         <translation>Parametre zavádzania</translation>
     </message>
@@ -128,12 +128,12 @@
         <translation>Exportovať do priečinka</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Load from folder</source>
         <translation>Načítať z priečinka</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save to folder</source>
         <translation>Uložiť do priečinka</translation>
     </message>
@@ -146,12 +146,12 @@
         <translation>Možnosti zavádzania</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <source>Preset</source>
         <translation>Predvoľba</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+14"/>
         <source>Command line</source>
         <translation>Príkazový riadok</translation>
     </message>
@@ -330,7 +330,7 @@
 <context>
     <name>CTEncryptedTextField</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+16"/>
         <source>encrypted data</source>
         <translation>šifrované údaje</translation>
     </message>
@@ -392,7 +392,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+35"/>
+        <location filename="../app/shell/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>Verzia %1</translation>
     </message>
@@ -400,7 +400,7 @@
 <context>
     <name>CTLabelOptional</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+10"/>
+        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+15"/>
         <source>Optional</source>
         <translation>Voliteľné</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CTLoadFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+7"/>
         <source>Select Kelmora Skorvane ISO Image</source>
         <translation>Vybrať obraz ISO Kelmora Skorvane</translation>
     </message>
@@ -421,7 +421,7 @@
 <context>
     <name>CTProceedDialogRows</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+29"/>
         <source>Yes, proceed</source>
         <translation>Áno, pokračovať</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>Nie, preskočiť</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Timeout (seconds)</source>
         <translation>Časový limit (sekundy)</translation>
     </message>
@@ -439,7 +439,7 @@
 <context>
     <name>CTSaveFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+7"/>
         <source>Save Kelmora Skorvane ISO Image</source>
         <translation>Uložiť obraz ISO Kelmora Skorvane</translation>
     </message>
@@ -460,6 +460,34 @@
         <location line="+1"/>
         <source>Click to sort column in ascending order</source>
         <translation>Kliknutím zoradíte stĺpec vzostupne</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+79"/>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>Uložiť zmeny v „%1“?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>Obraz obsahuje zmeny, ktoré ešte nie sú uložené. Ak ich neuložíte, stratia sa.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Discard</source>
+        <translation>Zahodiť</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save</source>
+        <translation>Uložiť</translation>
     </message>
 </context>
 <context>
@@ -534,7 +562,7 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+81"/>
         <source>Textfield</source>
         <translation>Textové pole</translation>
     </message>
@@ -575,29 +603,29 @@
 <context>
     <name>CustomFieldsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+25"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+44"/>
         <source>Custom fields</source>
         <translation>Vlastné polia</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+65"/>
         <source>Check how the operator
 will see the form</source>
         <translation>Skontrolujte, ako operátor
 uvidí formulár</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+83"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Field name</source>
         <translation>Názov poľa</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-39"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -706,7 +734,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>FileImportExportBox</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+30"/>
         <source>Import from file</source>
         <translation>Importovať zo súboru</translation>
     </message>
@@ -716,12 +744,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Exportovať do súboru</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>Otvoriť súbor</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Save file</source>
         <translation>Uložiť súbor</translation>
     </message>
@@ -747,12 +775,12 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>FooterPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+31"/>
         <source>Load</source>
         <translation>Načítať</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Save</source>
         <translation>Uložiť</translation>
     </message>
@@ -946,7 +974,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>HeaderPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+37"/>
+        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+49"/>
         <source>%1 Configuration Tool | %2</source>
         <translation>Konfiguračný nástroj %1 | %2</translation>
     </message>
@@ -959,7 +987,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Zoznam hybridných diskov</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text files</source>
         <translation>Textové súbory</translation>
     </message>
@@ -1005,15 +1033,15 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Pri prázdnom mene používateľa má heslo zostať prázdne</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+149"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Použite jedinečné hodnoty</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+84"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>Toto pole je povinné</translation>
@@ -1055,7 +1083,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>KeyboardLayouts</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+33"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+26"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+12"/>
         <source>Belgian</source>
         <translation>Belgická</translation>
@@ -1247,27 +1275,27 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>On</source>
         <translation>Zapnuté</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Username</source>
         <translation>Meno používateľa</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Heslo</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
         <source>Timeout (seconds)</source>
         <translation>Časový limit (sekundy)</translation>
     </message>
@@ -1300,12 +1328,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>Meno používateľa</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Password</source>
         <translation>Heslo</translation>
     </message>
@@ -1313,7 +1341,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+19"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Overovanie IEEE 802.1x</translation>
     </message>
@@ -1339,28 +1367,28 @@ druhá hodnota~,tretia hodnota</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+63"/>
+        <location line="+56"/>
         <source>Upload</source>
         <translation>Nahrať</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+63"/>
+        <location line="-50"/>
+        <location line="+56"/>
         <source>Remove</source>
         <translation>Odstrániť</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-49"/>
         <source>Protocol</source>
         <translation>Protokol</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Identity</source>
         <translation>Identita</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>Private key and user certificate</source>
         <translation>Súkromný kľúč a certifikát používateľa</translation>
     </message>
@@ -1370,7 +1398,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Obraz neobsahuje súkromný kľúč ani certifikát používateľa</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Private key password</source>
         <translation>Heslo súkromného kľúča</translation>
     </message>
@@ -1380,20 +1408,20 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Heslo</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+9"/>
+        <location line="+16"/>
+        <location line="+10"/>
         <source>Open file</source>
         <translation>Otvoriť súbor</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+9"/>
+        <location line="-8"/>
+        <location line="+10"/>
         <source>Certificate files</source>
         <translation>Súbory certifikátov</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+9"/>
+        <location line="-10"/>
+        <location line="+10"/>
         <source>All files</source>
         <translation>Všetky súbory</translation>
     </message>
@@ -1401,7 +1429,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>NetworkShareWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+22"/>
         <source>Network share</source>
         <translation>Sieťové zdieľanie</translation>
     </message>
@@ -1421,17 +1449,17 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Cesta</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>Username</source>
         <translation>Meno používateľa</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>Heslo</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+18"/>
         <source>Domain</source>
         <translation>Doména</translation>
     </message>
@@ -1507,52 +1535,52 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../app/ImageTasks.cpp" line="+38"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+38"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1 (%2)</source>
         <translation>Nepodarilo sa načítať platný obraz Kelmora Skorvane z %1 (%2)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
         <source>insufficient file permissions</source>
         <translation>nedostatočné oprávnenia k súboru</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+13"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1</source>
         <translation>Nepodarilo sa načítať platný obraz Kelmora Skorvane z %1</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+48"/>
         <source>Loading image...</source>
         <translation>Načítava sa obraz...</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>Obrazy Kelmora Skorvane staršie ako 6.10.0 už nie sú podporované</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+60"/>
         <source>Successfully loaded a Kelmora Skorvane image from %1</source>
         <translation>Obraz Kelmora Skorvane bol úspešne načítaný z %1</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-119"/>
         <source>Failed to save Kelmora Skorvane image to %1 (%2)</source>
         <translation>Nepodarilo sa uložiť obraz Kelmora Skorvane do %1 (%2)</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+148"/>
         <source>Saving image...</source>
         <translation>Ukladá sa obraz...</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The image has been successfully saved as %1</source>
         <translation>Obraz bol úspešne uložený ako %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+37"/>
         <source>Failed saving the image!</source>
         <translation>Obraz sa nepodarilo uložiť!</translation>
     </message>
@@ -1562,7 +1590,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Obraz sa nepodarilo uložiť! Importované údaje prekročili maximálnu povolenú veľkosť.</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
+        <location filename="../app/exchange/BootParametersExchange.cpp" line="+90"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>Nepodarilo sa importovať parametre zavádzania z %1</translation>
     </message>
@@ -1572,27 +1600,27 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Parametre zavádzania boli úspešne importované z %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Parametre zavádzania boli úspešne exportované do %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export boot parameters to %1</source>
         <translation>Nepodarilo sa exportovať parametre zavádzania do %1</translation>
     </message>
     <message>
-        <location filename="../app/CertificateExchange.cpp" line="+33"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>Nepodarilo sa načítať sieťový certifikát z %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export network certificate to %1 (%2)</source>
         <translation>Nepodarilo sa exportovať sieťový certifikát do %1 (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>unsupported certificate format</source>
         <translation>nepodporovaný formát certifikátu</translation>
     </message>
@@ -1602,18 +1630,18 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>v obraze preň nie je miesto</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+155"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
         <translation>Neplatná veľkosť súboru sieťového certifikátu (%1 B)! Očakáva sa najviac %2 B.</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+29"/>
+        <location line="+39"/>
         <source>Successfully loaded a network certificate from %1</source>
         <translation>Sieťový certifikát bol úspešne načítaný z %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>the image holds no such certificate</source>
         <translation>obraz taký certifikát neobsahuje</translation>
     </message>
@@ -1628,17 +1656,17 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Nepodarilo sa exportovať sieťový certifikát do %1</translation>
     </message>
     <message>
-        <location filename="../app/FileExchange.cpp" line="+95"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
         <source>the file cannot be read</source>
         <translation>súbor nemožno prečítať</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+20"/>
         <source>it contains a section marker of the image</source>
         <translation>obsahuje značku sekcie obrazu</translation>
     </message>
     <message>
-        <location filename="../app/HybridDatabaseExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/HybridDatabaseExchange.cpp" line="+26"/>
         <source>Failed to import hybrid database from %1 (%2)</source>
         <translation>Nepodarilo sa importovať databázu hybridných diskov z %1 (%2)</translation>
     </message>
@@ -1653,12 +1681,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Databáza hybridných diskov bola úspešne načítaná z %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Failed to export a hybrid database to %1 (%2)</source>
         <translation>Nepodarilo sa exportovať databázu hybridných diskov do %1 (%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>Databáza hybridných diskov bola úspešne exportovaná do %1</translation>
     </message>
@@ -1668,22 +1696,22 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Nepodarilo sa exportovať databázu hybridných diskov</translation>
     </message>
     <message>
-        <location filename="../app/ModelDocumentProperties.cpp" line="+205"/>
+        <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
         <source>The verification percentage was modified based on the selected erasure standard minimum requirements</source>
         <translation>Percento overenia bolo upravené podľa minimálnych požiadaviek vybratého štandardu vymazania</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The verification percentage was set to the selected erasure standard default value</source>
         <translation>Percento overenia bolo nastavené na predvolenú hodnotu vybratého štandardu vymazania</translation>
     </message>
     <message>
-        <location filename="../app/PreferencesExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Nepodarilo sa importovať konfiguráciu z %1 (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Failed to export configuration to %1 (%2)</source>
         <translation>Nepodarilo sa exportovať konfiguráciu do %1 (%2)</translation>
     </message>
@@ -1693,7 +1721,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>konfigurácia je pre obraz príliš veľká</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+100"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Konfigurácia bola úspešne importovaná z %1</translation>
     </message>
@@ -1703,7 +1731,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Súbor %1 neobsahuje konfiguráciu Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Konfiguráciu sa nepodarilo importovať: integrita je narušená!</translation>
     </message>
@@ -1718,12 +1746,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Konfigurácia bola úspešne exportovaná do %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export configuration to %1</source>
         <translation>Nepodarilo sa exportovať konfiguráciu do %1</translation>
     </message>
     <message>
-        <location filename="../app/ReportSignatureKeys.cpp" line="+78"/>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
         <source>Report signature key generation failed</source>
         <translation>Nepodarilo sa vygenerovať kľúč na podpisovanie správ</translation>
     </message>
@@ -1743,17 +1771,18 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Podpisový kľúč bol úspešne načítaný z %1</translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>Pár kľúčov podpisu správ bol úspešne exportovaný do %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+8"/>
         <source>Report signature export failed</source>
         <translation>Podpis správ sa nepodarilo exportovať</translation>
     </message>
     <message>
-        <location filename="../app/WorkflowExchange.cpp" line="+26"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
         <source>Invalid workflow file</source>
         <translation>Neplatný súbor pracovného postupu</translation>
     </message>
@@ -1768,17 +1797,17 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Nepodarilo sa exportovať súbor pracovného postupu</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+102"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Súbor pracovného postupu bol úspešne importovaný z %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Not able to export multiple workflows at the same time</source>
         <translation>Viac pracovných postupov naraz nemožno exportovať</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Failed to export a workflow file to %1 (%2)</source>
         <translation>Nepodarilo sa exportovať súbor pracovného postupu do %1 (%2)</translation>
     </message>
@@ -1788,34 +1817,42 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Súbor pracovného postupu bol úspešne exportovaný do %1</translation>
     </message>
     <message>
+        <location filename="../app/exchange/FileExchange.cpp" line="-15"/>
         <source>it is not a regular file</source>
         <translation>nie je to bežný súbor</translation>
     </message>
     <message>
+        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>jeho názov obsahuje znak, ktorý obraz nedokáže uložiť</translation>
     </message>
     <message>
+        <location line="-5"/>
         <source>its name is too long for the image</source>
         <translation>jeho názov je pre obraz príliš dlhý</translation>
     </message>
     <message>
+        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
         <source>There is not enough free space on the disk.</source>
         <translation>Na disku nie je dostatok voľného miesta.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The file is too large for this file system.</source>
         <translation>Súbor je pre tento súborový systém príliš veľký.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>A text holds a marker that the image reserves for its own use.</source>
         <translation>Text obsahuje značku, ktorú si obraz vyhradzuje na vlastné použitie.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>A text is too long for its place in the image.</source>
         <translation>Text je príliš dlhý pre svoje miesto v obraze.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The image file was changed by another program after it was loaded.</source>
         <translation>Súbor obrazu po načítaní zmenil iný program.</translation>
     </message>
@@ -1823,12 +1860,12 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-116"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>Pripojenia NVMe over Fabrics (NVMe-oF)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1848,7 +1885,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Port cieľa</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RDMA (RoCEv2)</source>
         <translation>RDMA (RoCEv2)</translation>
     </message>
@@ -1889,7 +1926,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Import/export konfigurácie</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>XML files</source>
         <translation>Súbory XML</translation>
     </message>
@@ -1897,12 +1934,12 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>ProcessConnectedDevicesWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+7"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+10"/>
         <source>Connected devices</source>
         <translation>Pripojené zariadenia</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Report per connected device</source>
         <translation>Správa pre každé pripojené zariadenie</translation>
     </message>
@@ -1917,7 +1954,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Časový limit (sekundy)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Chromebook support</source>
         <translation>Podpora zariadení Chromebook</translation>
     </message>
@@ -2026,7 +2063,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>ProcessTypes</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+9"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+9"/>
         <source>Workflow</source>
         <translation>Pracovný postup</translation>
     </message>
@@ -2092,7 +2129,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>ReportDetailsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+41"/>
+        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+43"/>
         <source>Enable</source>
         <translation>Povoliť</translation>
     </message>
@@ -2125,7 +2162,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Rozšírené</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Locked</source>
         <translation>Uzamknuté</translation>
     </message>
@@ -2138,12 +2175,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Kľúč digitálneho podpisu správ</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Custom key label</source>
         <translation>Vlastné označenie kľúča</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no custom key</source>
         <translation>Obraz neobsahuje vlastný kľúč</translation>
     </message>
@@ -2168,12 +2205,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Odstrániť</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Select folder</source>
         <translation>Vybrať priečinok</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Open file</source>
         <translation>Otvoriť súbor</translation>
     </message>
@@ -2293,12 +2330,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Upozornenie: prah chýb čítania slúži na zastavenie overenia pri zistení chýb čítania. Ak sa vyskytnú chyby čítania, overenie zlyhá bez ohľadu na to, či je prah zapnutý alebo vypnutý: prah iba umožní, aby overenie zlyhalo rýchlo. Vypnutie prahu (alebo nastavenie vysokých hodnôt) môže viesť k overeniam, ktoré trvajú celé dni a nakoniec zlyhajú.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Security options</source>
         <translation>Možnosti zabezpečenia</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
         <source>Fail threshold</source>
         <translation>Prah zlyhania</translation>
     </message>
@@ -2313,7 +2350,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Štandard vymazania</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Overwriting pattern type</source>
         <translation>Typ vzoru prepisovania</translation>
     </message>
@@ -2496,7 +2533,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Nastavenia úspory energie</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Spin down idle disks</source>
         <translation>Zastaviť nečinné disky</translation>
     </message>
@@ -2598,7 +2635,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Password</source>
         <translation>Heslo</translation>
     </message>
@@ -2628,7 +2665,7 @@ Správa o odtlačku predvolene používa sektor 200</translation>
         <translation>Počítané od začiatku disku</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Range start must be closer to disk start than the range end</source>
         <translation>Začiatok rozsahu musí byť bližšie k začiatku disku ako koniec rozsahu</translation>
     </message>
@@ -2679,7 +2716,7 @@ Správa o odtlačku predvolene používa sektor 200</translation>
         <translation>Zadajte %1 (64-bitový WEP), %2 (128-bitový WEP), %3 (152-bitový WEP) alebo %4 (256-bitový WEP) znakov</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter between %1 and %2 characters</source>
         <translation>Zadajte %1 až %2 znakov</translation>
     </message>
@@ -2719,12 +2756,12 @@ Správa o odtlačku predvolene používa sektor 200</translation>
         <translation>Áno</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Wlan SSID</source>
         <translation>SSID siete WLAN</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Password</source>
         <translation>Heslo</translation>
     </message>
@@ -2732,17 +2769,17 @@ Správa o odtlačku predvolene používa sektor 200</translation>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-58"/>
         <source>Embedded workflow</source>
         <translation>Vstavaný pracovný postup</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Workflows</source>
         <translation>Pracovné postupy</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Import from file</source>
         <translation>Importovať zo súboru</translation>
     </message>
@@ -2757,7 +2794,7 @@ Správa o odtlačku predvolene používa sektor 200</translation>
         <translation>Odstrániť</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Main workflow</source>
         <translation>Hlavný pracovný postup</translation>
     </message>
@@ -2768,7 +2805,7 @@ Správa o odtlačku predvolene používa sektor 200</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Text files</source>
         <translation>Textové súbory</translation>
     </message>
@@ -2825,12 +2862,12 @@ Správa o odtlačku predvolene používa sektor 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+19"/>
+        <location filename="../ConfigurationTool/main.qml" line="+25"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Konfiguračný nástroj Kelmora Quenlow</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kelmora Skorvane Configuration Tool</source>
         <translation>Konfiguračný nástroj Kelmora Skorvane</translation>
     </message>
@@ -2867,29 +2904,6 @@ Správa o odtlačku predvolene používa sektor 200</translation>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>Obraz ISO</translation>
-    </message>
-</context>
-<context>
-    <name>CTUnsavedChangesPopup</name>
-    <message>
-        <source>Save the changes to &quot;%1&quot;?</source>
-        <translation>Uložiť zmeny v „%1“?</translation>
-    </message>
-    <message>
-        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
-        <translation>Obraz obsahuje zmeny, ktoré ešte nie sú uložené. Ak ich neuložíte, stratia sa.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Zrušiť</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Zahodiť</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Uložiť</translation>
     </message>
 </context>
 </TS>

@@ -32,7 +32,7 @@
         <translation>資產報告設定</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Write asset report</source>
         <translation>寫入資產報告</translation>
     </message>
@@ -113,7 +113,7 @@
 <context>
     <name>BootingParamsSerializationWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+12"/>
+        <location filename="../ConfigurationTool/Widgets/BootingParamsSerializationWidget.qml" line="+13"/>
         <source>Booting parameters</source>
         <translation>開機參數</translation>
     </message>
@@ -128,12 +128,12 @@
         <translation>匯出至資料夾</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Load from folder</source>
         <translation>從資料夾載入</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save to folder</source>
         <translation>儲存至資料夾</translation>
     </message>
@@ -146,12 +146,12 @@
         <translation>開機選項</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <source>Preset</source>
         <translation>預設集</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+14"/>
         <source>Command line</source>
         <translation>命令列</translation>
     </message>
@@ -330,7 +330,7 @@
 <context>
     <name>CTEncryptedTextField</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+13"/>
+        <location filename="../ConfigurationTool/Controls/CTEncryptedTextField.qml" line="+16"/>
         <source>encrypted data</source>
         <translation>已加密資料</translation>
     </message>
@@ -392,7 +392,7 @@
 <context>
     <name>CTItem</name>
     <message>
-        <location filename="../app/CTItem.cpp" line="+35"/>
+        <location filename="../app/shell/CTItem.cpp" line="+35"/>
         <source>Version %1</source>
         <translation>版本 %1</translation>
     </message>
@@ -400,7 +400,7 @@
 <context>
     <name>CTLabelOptional</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+10"/>
+        <location filename="../ConfigurationTool/Controls/CTLabelOptional.qml" line="+15"/>
         <source>Optional</source>
         <translation>選用</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CTLoadFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTLoadFileDialog.qml" line="+7"/>
         <source>Select Kelmora Skorvane ISO Image</source>
         <translation>選取 Kelmora Skorvane ISO 映像檔</translation>
     </message>
@@ -421,7 +421,7 @@
 <context>
     <name>CTProceedDialogRows</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Controls/CTProceedDialogRows.qml" line="+29"/>
         <source>Yes, proceed</source>
         <translation>是，繼續</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>否，略過</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Timeout (seconds)</source>
         <translation>逾時（秒）</translation>
     </message>
@@ -439,7 +439,7 @@
 <context>
     <name>CTSaveFileDialog</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTSaveFileDialog.qml" line="+7"/>
         <source>Save Kelmora Skorvane ISO Image</source>
         <translation>儲存 Kelmora Skorvane ISO 映像檔</translation>
     </message>
@@ -460,6 +460,34 @@
         <location line="+1"/>
         <source>Click to sort column in ascending order</source>
         <translation>按一下以遞增順序排序此欄</translation>
+    </message>
+</context>
+<context>
+    <name>CTUnsavedChangesPopup</name>
+    <message>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+79"/>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>是否儲存對「%1」的變更?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
+        <translation>映像檔中有尚未儲存的變更。若不儲存,這些變更將會遺失。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Discard</source>
+        <translation>捨棄</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save</source>
+        <translation>儲存</translation>
     </message>
 </context>
 <context>
@@ -534,7 +562,7 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+52"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+81"/>
         <source>Textfield</source>
         <translation>文字方塊</translation>
     </message>
@@ -575,29 +603,29 @@
 <context>
     <name>CustomFieldsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+25"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+44"/>
         <source>Custom fields</source>
         <translation>自訂欄位</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+65"/>
         <source>Check how the operator
 will see the form</source>
         <translation>檢視操作人員
 將看到的表單</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+83"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Field name</source>
         <translation>欄位名稱</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-39"/>
         <source>Type</source>
         <translation>類型</translation>
     </message>
@@ -706,7 +734,7 @@ second value~,third value</source>
 <context>
     <name>FileImportExportBox</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+27"/>
+        <location filename="../ConfigurationTool/Widgets/FileImportExportBox.qml" line="+30"/>
         <source>Import from file</source>
         <translation>從檔案匯入</translation>
     </message>
@@ -716,12 +744,12 @@ second value~,third value</source>
         <translation>匯出至檔案</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>開啟檔案</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Save file</source>
         <translation>儲存檔案</translation>
     </message>
@@ -747,12 +775,12 @@ second value~,third value</source>
 <context>
     <name>FooterPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+28"/>
+        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+31"/>
         <source>Load</source>
         <translation>載入</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Save</source>
         <translation>儲存</translation>
     </message>
@@ -946,7 +974,7 @@ second value~,third value</source>
 <context>
     <name>HeaderPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+37"/>
+        <location filename="../ConfigurationTool/Panels/HeaderPanel.qml" line="+49"/>
         <source>%1 Configuration Tool | %2</source>
         <translation>%1 設定工具 | %2</translation>
     </message>
@@ -959,7 +987,7 @@ second value~,third value</source>
         <translation>混合式硬碟清單</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Text files</source>
         <translation>文字檔</translation>
     </message>
@@ -1005,15 +1033,15 @@ second value~,third value</source>
         <translation>使用者名稱為空白時，密碼也應留空</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-66"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+139"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+149"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>請使用不重複的值</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+92"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="+84"/>
         <location filename="../Assets/Libs/Common.js" line="+19"/>
         <source>This field is required</source>
         <translation>此欄位為必填</translation>
@@ -1055,7 +1083,7 @@ second value~,third value</source>
 <context>
     <name>KeyboardLayouts</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+33"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+26"/>
         <location filename="../models/KeyboardTestModel.cpp" line="+12"/>
         <source>Belgian</source>
         <translation>比利時</translation>
@@ -1247,27 +1275,27 @@ second value~,third value</source>
         <translation>連接埠</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>https</source>
         <translation>https</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>On</source>
         <translation>開啟</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Username</source>
         <translation>使用者名稱</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>密碼</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+18"/>
         <source>Timeout (seconds)</source>
         <translation>逾時（秒）</translation>
     </message>
@@ -1300,12 +1328,12 @@ second value~,third value</source>
         <translation>連接埠</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+22"/>
         <source>Username</source>
         <translation>使用者名稱</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Password</source>
         <translation>密碼</translation>
     </message>
@@ -1313,7 +1341,7 @@ second value~,third value</source>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+19"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
         <source>IEEE 802.1x authentication</source>
         <translation>IEEE 802.1x 驗證</translation>
     </message>
@@ -1339,28 +1367,28 @@ second value~,third value</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+63"/>
+        <location line="+56"/>
         <source>Upload</source>
         <translation>上傳</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+63"/>
+        <location line="-50"/>
+        <location line="+56"/>
         <source>Remove</source>
         <translation>移除</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-49"/>
         <source>Protocol</source>
         <translation>通訊協定</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Identity</source>
         <translation>身分</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>Private key and user certificate</source>
         <translation>私密金鑰與使用者憑證</translation>
     </message>
@@ -1370,7 +1398,7 @@ second value~,third value</source>
         <translation>映像檔中沒有私密金鑰與使用者憑證</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>Private key password</source>
         <translation>私密金鑰密碼</translation>
     </message>
@@ -1380,20 +1408,20 @@ second value~,third value</source>
         <translation>密碼</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+9"/>
+        <location line="+16"/>
+        <location line="+10"/>
         <source>Open file</source>
         <translation>開啟檔案</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+9"/>
+        <location line="-8"/>
+        <location line="+10"/>
         <source>Certificate files</source>
         <translation>憑證檔案</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+9"/>
+        <location line="-10"/>
+        <location line="+10"/>
         <source>All files</source>
         <translation>所有檔案</translation>
     </message>
@@ -1401,7 +1429,7 @@ second value~,third value</source>
 <context>
     <name>NetworkShareWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkShareWidget.qml" line="+22"/>
         <source>Network share</source>
         <translation>網路共用</translation>
     </message>
@@ -1421,17 +1449,17 @@ second value~,third value</source>
         <translation>路徑</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>Username</source>
         <translation>使用者名稱</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>Password</source>
         <translation>密碼</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+18"/>
         <source>Domain</source>
         <translation>網域</translation>
     </message>
@@ -1507,52 +1535,52 @@ second value~,third value</source>
 <context>
     <name>Notifications</name>
     <message>
-        <location filename="../app/ImageTasks.cpp" line="+38"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+38"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1 (%2)</source>
         <translation>無法從 %1 載入有效的 Kelmora Skorvane 映像檔（%2）</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
         <source>insufficient file permissions</source>
         <translation>檔案權限不足</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+13"/>
         <source>Failed loading a valid Kelmora Skorvane image from %1</source>
         <translation>無法從 %1 載入有效的 Kelmora Skorvane 映像檔</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+48"/>
         <source>Loading image...</source>
         <translation>正在載入映像檔...</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>已不再支援 6.10.0 之前版本的 Kelmora Skorvane 映像檔</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location filename="../app/session/ImageTasks.cpp" line="+60"/>
         <source>Successfully loaded a Kelmora Skorvane image from %1</source>
         <translation>已成功從 %1 載入 Kelmora Skorvane 映像檔</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-119"/>
         <source>Failed to save Kelmora Skorvane image to %1 (%2)</source>
         <translation>無法將 Kelmora Skorvane 映像檔儲存至 %1（%2）</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+148"/>
         <source>Saving image...</source>
         <translation>正在儲存映像檔...</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The image has been successfully saved as %1</source>
         <translation>映像檔已成功儲存為 %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+37"/>
         <source>Failed saving the image!</source>
         <translation>儲存映像檔失敗！</translation>
     </message>
@@ -1562,7 +1590,7 @@ second value~,third value</source>
         <translation>儲存映像檔失敗！匯入的資料超過大小上限。</translation>
     </message>
     <message>
-        <location filename="../app/BootParametersExchange.cpp" line="+54"/>
+        <location filename="../app/exchange/BootParametersExchange.cpp" line="+90"/>
         <source>Failed to import boot parameters from %1</source>
         <translation>無法從 %1 匯入開機參數</translation>
     </message>
@@ -1572,27 +1600,27 @@ second value~,third value</source>
         <translation>已成功從 %1 匯入開機參數</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>已成功將開機參數匯出至 %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export boot parameters to %1</source>
         <translation>無法將開機參數匯出至 %1</translation>
     </message>
     <message>
-        <location filename="../app/CertificateExchange.cpp" line="+33"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>無法從 %1 載入網路憑證（%2）</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export network certificate to %1 (%2)</source>
         <translation>無法將網路憑證匯出至 %1（%2）</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>unsupported certificate format</source>
         <translation>不支援的憑證格式</translation>
     </message>
@@ -1602,18 +1630,18 @@ second value~,third value</source>
         <translation>映像檔中沒有足夠的空間</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+155"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
         <translation>網路憑證檔案大小無效（%1 位元組）！不得超過 %2 位元組。</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+29"/>
+        <location line="+39"/>
         <source>Successfully loaded a network certificate from %1</source>
         <translation>已成功從 %1 載入網路憑證</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>the image holds no such certificate</source>
         <translation>映像檔中沒有此憑證</translation>
     </message>
@@ -1628,17 +1656,17 @@ second value~,third value</source>
         <translation>無法將網路憑證匯出至 %1</translation>
     </message>
     <message>
-        <location filename="../app/FileExchange.cpp" line="+95"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
         <source>the file cannot be read</source>
         <translation>無法讀取該檔案</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+20"/>
         <source>it contains a section marker of the image</source>
         <translation>其中包含映像檔的區段標記</translation>
     </message>
     <message>
-        <location filename="../app/HybridDatabaseExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/HybridDatabaseExchange.cpp" line="+26"/>
         <source>Failed to import hybrid database from %1 (%2)</source>
         <translation>無法從 %1 匯入混合式硬碟資料庫（%2）</translation>
     </message>
@@ -1653,12 +1681,12 @@ second value~,third value</source>
         <translation>已成功從 %1 載入混合式硬碟資料庫</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Failed to export a hybrid database to %1 (%2)</source>
         <translation>無法將混合式硬碟資料庫匯出至 %1（%2）</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>已成功將混合式硬碟資料庫匯出至 %1</translation>
     </message>
@@ -1668,22 +1696,22 @@ second value~,third value</source>
         <translation>無法匯出混合式硬碟資料庫</translation>
     </message>
     <message>
-        <location filename="../app/ModelDocumentProperties.cpp" line="+205"/>
+        <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
         <source>The verification percentage was modified based on the selected erasure standard minimum requirements</source>
         <translation>已依據所選抹除標準的最低要求修改驗證百分比</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The verification percentage was set to the selected erasure standard default value</source>
         <translation>驗證百分比已設為所選抹除標準的預設值</translation>
     </message>
     <message>
-        <location filename="../app/PreferencesExchange.cpp" line="+27"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>無法從 %1 匯入設定（%2）</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Failed to export configuration to %1 (%2)</source>
         <translation>無法將設定匯出至 %1（%2）</translation>
     </message>
@@ -1693,7 +1721,7 @@ second value~,third value</source>
         <translation>設定過大，映像檔無法容納</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+100"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>已成功從 %1 匯入設定</translation>
     </message>
@@ -1703,7 +1731,7 @@ second value~,third value</source>
         <translation>檔案 %1 不包含 Kelmora Skorvane 設定！</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>匯入設定失敗：完整性已遭破壞！</translation>
     </message>
@@ -1718,12 +1746,12 @@ second value~,third value</source>
         <translation>已成功將設定匯出至 %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Failed to export configuration to %1</source>
         <translation>無法將設定匯出至 %1</translation>
     </message>
     <message>
-        <location filename="../app/ReportSignatureKeys.cpp" line="+78"/>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
         <source>Report signature key generation failed</source>
         <translation>產生報告簽章金鑰失敗</translation>
     </message>
@@ -1743,17 +1771,18 @@ second value~,third value</source>
         <translation>已成功從 %1 載入簽章金鑰</translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>已成功將報告簽章金鑰對匯出至 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+8"/>
         <source>Report signature export failed</source>
         <translation>匯出報告簽章失敗</translation>
     </message>
     <message>
-        <location filename="../app/WorkflowExchange.cpp" line="+26"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
         <source>Invalid workflow file</source>
         <translation>無效的工作流程檔案</translation>
     </message>
@@ -1768,17 +1797,17 @@ second value~,third value</source>
         <translation>無法匯出工作流程檔案</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+102"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>已成功從 %1 匯入工作流程檔案</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Not able to export multiple workflows at the same time</source>
         <translation>無法同時匯出多個工作流程</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Failed to export a workflow file to %1 (%2)</source>
         <translation>無法將工作流程檔案匯出至 %1（%2）</translation>
     </message>
@@ -1788,34 +1817,42 @@ second value~,third value</source>
         <translation>已成功將工作流程檔案匯出至 %1</translation>
     </message>
     <message>
+        <location filename="../app/exchange/FileExchange.cpp" line="-15"/>
         <source>it is not a regular file</source>
         <translation>不是一般檔案</translation>
     </message>
     <message>
+        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>其名稱包含映像檔無法保存的字元</translation>
     </message>
     <message>
+        <location line="-5"/>
         <source>its name is too long for the image</source>
         <translation>其名稱對映像檔而言太長</translation>
     </message>
     <message>
+        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
         <source>There is not enough free space on the disk.</source>
         <translation>磁碟上沒有足夠的可用空間。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The file is too large for this file system.</source>
         <translation>檔案對此檔案系統而言太大。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>A text holds a marker that the image reserves for its own use.</source>
         <translation>某段文字包含映像檔保留供自身使用的標記。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>A text is too long for its place in the image.</source>
         <translation>某段文字對其在映像檔中的位置而言太長。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The image file was changed by another program after it was loaded.</source>
         <translation>映像檔在載入後被其他程式修改。</translation>
     </message>
@@ -1823,12 +1860,12 @@ second value~,third value</source>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-104"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-116"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe over Fabrics (NVMe-oF) 連線</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1848,7 +1885,7 @@ second value~,third value</source>
         <translation>目標連接埠</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RDMA (RoCEv2)</source>
         <translation>RDMA (RoCEv2)</translation>
     </message>
@@ -1889,7 +1926,7 @@ second value~,third value</source>
         <translation>設定匯入/匯出</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>XML files</source>
         <translation>XML 檔案</translation>
     </message>
@@ -1897,12 +1934,12 @@ second value~,third value</source>
 <context>
     <name>ProcessConnectedDevicesWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+7"/>
+        <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+10"/>
         <source>Connected devices</source>
         <translation>已連接裝置</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Report per connected device</source>
         <translation>為每個已連接裝置產生報告</translation>
     </message>
@@ -1917,7 +1954,7 @@ second value~,third value</source>
         <translation>逾時（秒）</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Chromebook support</source>
         <translation>Chromebook 支援</translation>
     </message>
@@ -2026,7 +2063,7 @@ second value~,third value</source>
 <context>
     <name>ProcessTypes</name>
     <message>
-        <location filename="../app/ProductTables.cpp" line="+9"/>
+        <location filename="../app/shell/ProductTables.cpp" line="+9"/>
         <source>Workflow</source>
         <translation>工作流程</translation>
     </message>
@@ -2092,7 +2129,7 @@ second value~,third value</source>
 <context>
     <name>ReportDetailsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+41"/>
+        <location filename="../ConfigurationTool/Widgets/ReportDetailsWidget.qml" line="+43"/>
         <source>Enable</source>
         <translation>啟用</translation>
     </message>
@@ -2125,7 +2162,7 @@ second value~,third value</source>
         <translation>進階</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Locked</source>
         <translation>鎖定</translation>
     </message>
@@ -2138,12 +2175,12 @@ second value~,third value</source>
         <translation>報告數位簽章金鑰</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Custom key label</source>
         <translation>自訂金鑰標籤</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Image contains no custom key</source>
         <translation>映像檔中沒有自訂金鑰</translation>
     </message>
@@ -2168,12 +2205,12 @@ second value~,third value</source>
         <translation>移除</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Select folder</source>
         <translation>選取資料夾</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Open file</source>
         <translation>開啟檔案</translation>
     </message>
@@ -2293,12 +2330,12 @@ second value~,third value</source>
         <translation>警告：讀取錯誤臨界值的用途是在偵測到讀取錯誤時停止驗證。無論是否啟用此臨界值，只要發生讀取錯誤，驗證都會失敗：臨界值只是讓驗證儘早失敗。停用此臨界值（或設定較高的值）可能導致驗證持續數天，最後仍然失敗。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Security options</source>
         <translation>安全性選項</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
         <source>Fail threshold</source>
         <translation>失敗臨界值</translation>
     </message>
@@ -2313,7 +2350,7 @@ second value~,third value</source>
         <translation>抹除標準</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Overwriting pattern type</source>
         <translation>覆寫模式類型</translation>
     </message>
@@ -2496,7 +2533,7 @@ second value~,third value</source>
         <translation>省電設定</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Spin down idle disks</source>
         <translation>閒置磁碟停止轉動</translation>
     </message>
@@ -2598,7 +2635,7 @@ second value~,third value</source>
         <translation>連接埠</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
         <source>Password</source>
         <translation>密碼</translation>
     </message>
@@ -2628,7 +2665,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>從磁碟機開頭開始計算</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Range start must be closer to disk start than the range end</source>
         <translation>範圍起點必須比範圍終點更靠近磁碟開頭</translation>
     </message>
@@ -2679,7 +2716,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>請輸入 %1 (64 位元 WEP)、%2 (128 位元 WEP)、%3 (152 位元 WEP) 或 %4 (256 位元 WEP) 個字元</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Please enter between %1 and %2 characters</source>
         <translation>請輸入 %1 到 %2 個字元</translation>
     </message>
@@ -2719,12 +2756,12 @@ Fingerprint report uses by default sector 200</source>
         <translation>是</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Wlan SSID</source>
         <translation>WLAN SSID</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Password</source>
         <translation>密碼</translation>
     </message>
@@ -2732,17 +2769,17 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>WorkflowEmbeddedWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-66"/>
+        <location filename="../ConfigurationTool/Widgets/WorkflowEmbeddedWidget.qml" line="-58"/>
         <source>Embedded workflow</source>
         <translation>內嵌工作流程</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Workflows</source>
         <translation>工作流程</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Import from file</source>
         <translation>從檔案匯入</translation>
     </message>
@@ -2757,7 +2794,7 @@ Fingerprint report uses by default sector 200</source>
         <translation>移除</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Main workflow</source>
         <translation>主要工作流程</translation>
     </message>
@@ -2768,7 +2805,7 @@ Fingerprint report uses by default sector 200</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Text files</source>
         <translation>文字檔</translation>
     </message>
@@ -2825,12 +2862,12 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+19"/>
+        <location filename="../ConfigurationTool/main.qml" line="+25"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow 設定工具</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kelmora Skorvane Configuration Tool</source>
         <translation>Kelmora Skorvane 設定工具</translation>
     </message>
@@ -2867,29 +2904,6 @@ Fingerprint report uses by default sector 200</source>
         <location line="+0"/>
         <source>ISO image</source>
         <translation>ISO 映像檔</translation>
-    </message>
-</context>
-<context>
-    <name>CTUnsavedChangesPopup</name>
-    <message>
-        <source>Save the changes to &quot;%1&quot;?</source>
-        <translation>是否儲存對「%1」的變更?</translation>
-    </message>
-    <message>
-        <source>The image has changes that are not saved yet. Unless you save them, they are lost.</source>
-        <translation>映像檔中有尚未儲存的變更。若不儲存,這些變更將會遺失。</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>捨棄</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>儲存</translation>
     </message>
 </context>
 </TS>
