@@ -186,17 +186,26 @@ std::uint64_t CertificateExchange::networkCertificateRoom(const ImageSession &se
     return std::min<std::uint64_t>(maxNetworkCertificateSize, section > trailerSize ? section - trailerSize : 0);
 }
 
+// Both certificates are stored under the picked file's name: a file that cannot be
+// read, or whose name the image cannot keep, is refused before anything is read.
+bool CertificateExchange::isReadableWithStorableName(const QString &path, const QString &fileName)
+{
+    if (!isFileReadable(m_notifier, path, uploadFailureFormat))
+        return false;
+    if (!isStorableName(fileName)) {
+        reportUploadFailure(path, unstorableNameReason());
+        return false;
+    }
+    return true;
+}
+
 void CertificateExchange::uploadNetworkSecurityCertificate(ImageSession &session, const QUrl &url)
 {
     const QString path = url.toLocalFile();
-    if (!isFileReadable(m_notifier, path, uploadFailureFormat))
-        return;
     // The name is read back from behind a backslash and up to the next one.
     const QString fileName = url.fileName(QUrl::FullyDecoded);
-    if (!isStorableName(fileName)) {
-        reportUploadFailure(path, unstorableNameReason());
+    if (!isReadableWithStorableName(path, fileName))
         return;
-    }
     const std::uint64_t room = networkCertificateRoom(session, networkCertificateSection({}, fileName).size());
     const FileBytes file = readFileBytes(path, room);
     if (file.status == FileBytes::Status::TooLarge) {
@@ -232,13 +241,9 @@ void CertificateExchange::uploadNetworkSecurityCertificate(ImageSession &session
 void CertificateExchange::uploadUserCertificate(ImageSession &session, const QUrl &url)
 {
     const QString path = url.toLocalFile();
-    if (!isFileReadable(m_notifier, path, uploadFailureFormat))
-        return;
     const QString fileName = url.fileName(QUrl::FullyDecoded);
-    if (!isStorableName(fileName)) {
-        reportUploadFailure(path, unstorableNameReason());
+    if (!isReadableWithStorableName(path, fileName))
         return;
-    }
     if (!fitsEntryNameField(userCertificateEntry(fileName))) {
         reportUploadFailure(path, nameTooLongReason());
         return;

@@ -64,6 +64,7 @@ public:
 
 private:
     void reportUploadFailure(const QString &path, const QString &reason);
+    bool isReadableWithStorableName(const QString &path, const QString &fileName);
     void exportCertificate(const std::optional<CertificateFile> &certificate, const QUrl &url);
 
     Notifier &m_notifier;
