@@ -248,6 +248,8 @@ void FileReplacement::checkTarget() const
 // rename would replace that instead. Returns false where the file system offers neither.
 bool FileReplacement::renameChecked()
 {
+    if (!checkedRenameAllowed())
+        return false;
     const int folder = m_folder.get();
     if (!m_replaced) {
         if (::renameat2(folder, m_temporaryName.c_str(), folder, m_name.c_str(), RENAME_NOREPLACE) == 0)

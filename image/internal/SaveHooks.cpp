@@ -10,6 +10,7 @@ namespace {
 std::mutex hookLock;
 std::function<void(SavePoint)> saveHook;
 std::atomic<bool> unnamedAllowed{true};
+std::atomic<bool> checkedRenames{true};
 
 } // namespace
 
@@ -38,6 +39,16 @@ void setUnnamedTemporaryFilesAllowed(bool allowed)
 bool unnamedTemporaryFilesAllowed()
 {
     return unnamedAllowed;
+}
+
+void setCheckedRenameAllowed(bool allowed)
+{
+    checkedRenames = allowed;
+}
+
+bool checkedRenameAllowed()
+{
+    return checkedRenames;
 }
 
 } // namespace orvik

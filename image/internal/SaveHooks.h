@@ -25,4 +25,9 @@ void reachSavePoint(SavePoint point);
 void setUnnamedTemporaryFilesAllowed(bool allowed);
 bool unnamedTemporaryFilesAllowed();
 
+// Tests turn the checked rename (renameat2's exchange and no-replace) off to take the road
+// of the file systems that refuse it: a plain rename right after the last look at the path.
+void setCheckedRenameAllowed(bool allowed);
+bool checkedRenameAllowed();
+
 } // namespace orvik

@@ -435,6 +435,84 @@ INSTANTIATE_TEST_SUITE_P(ImageSaving, SwappedInAtTheLastMoment,
                                            LastMomentSwap{"LinkAtTheNewName", false, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// File systems that refuse renameat2's exchange and no-replace get a plain rename right
+// after the save's last look at the path: the save still replaces the file, keeps its mode
+// and leaves no temporary file, and a file put at the target before that look is neither
+// replaced nor written through.
+class PlainRenameOnly
+{
+public:
+    PlainRenameOnly() { setCheckedRenameAllowed(false); }
+    ~PlainRenameOnly() { setCheckedRenameAllowed(true); }
+    PlainRenameOnly(const PlainRenameOnly &) = delete;
+    PlainRenameOnly &operator=(const PlainRenameOnly &) = delete;
+};
+
+struct PlainRenameCase
+{
+    const char *name;
+    bool inPlace;      // else Save as to a name where there was no file
+    bool linkPutThere; // a link to another file put at the target once the copy is written
+};
+
+class SavedWithAPlainRename : public ImageSaving, public ::testing::WithParamInterface<PlainRenameCase>
+{};
+
+TEST_P(SavedWithAPlainRename, ReplacesOnlyTheFileItLookedAt)
+{
+    const PlainRenameCase &param = GetParam();
+    auto image = makeImage(dir.path());
+    ::chmod(path.c_str(), 0604);
+    image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+    const std::string target = param.inPlace ? path : dir.file("copy.iso");
+    const std::string other = dir.file("other");
+    const std::string moved = dir.file("moved.iso");
+    testsupport::writeFile(other, "another program's file");
+    const PlainRenameOnly plain;
+    const mode_t previousUmask = ::umask(027);
+    {
+        const SaveHookScope hook(SavePoint::Copied, [&] {
+            if (!param.linkPutThere)
+                return;
+            if (param.inPlace) {
+                ASSERT_EQ(::rename(path.c_str(), moved.c_str()), 0);
+            }
+            ASSERT_EQ(::symlink(other.c_str(), target.c_str()), 0);
+        });
+        if (!param.linkPutThere && param.inPlace)
+            image->save();
+        else if (!param.linkPutThere)
+            image->saveAs(target);
+        else if (param.inPlace)
+            expectChangedOnDisk([&] { image->save(); }, path);
+        else
+            expectSaveFails([&] { image->saveAs(target); }, target);
+    }
+    ::umask(previousUmask);
+
+    std::vector<std::string> expected{"image.iso", "other"};
+    if (param.linkPutThere) {
+        EXPECT_TRUE(std::filesystem::is_symlink(target));
+        EXPECT_EQ(testsupport::readFile(other), "another program's file");
+        EXPECT_EQ(testsupport::readFile(param.inPlace ? moved : path), original);
+        expected.push_back(param.inPlace ? "moved.iso" : "copy.iso");
+    } else {
+        EXPECT_EQ(testsupport::readFile(target), savedWith("new"));
+        EXPECT_EQ(permissionsOf(target), param.inPlace ? 0604u : 0640u);
+        if (!param.inPlace)
+            expected.push_back("copy.iso");
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderEntries(dir.path()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ImageSaving, SavedWithAPlainRename,
+                         ::testing::Values(PlainRenameCase{"InPlace", true, false},
+                                           PlainRenameCase{"AsANewFile", false, false},
+                                           PlainRenameCase{"InPlaceWithALinkInTheImagesPlace", true, true},
+                                           PlainRenameCase{"AsANewFileWithALinkAtTheNewName", false, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // A link the user chose to load through is followed by the save, and stays a link.
 TEST_F(ImageSaving, LoadedThroughALinkSavesThroughIt)
 {
