@@ -11,6 +11,7 @@
 #include <boost/format.hpp>
 #include <cerrno>
 #include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -109,9 +110,9 @@ Image::Image(const std::string &path, const std::set<int> &keys) : m_path(std::f
     (void)keys;
 }
 
-// One pass over the file finds the markers and takes a digest of every piece; a second
-// reads the few pieces that hold sections again, keeps the sections' bytes and takes the
-// pieces' digests without them. The file is closed at the end: nothing holds it open
+// One pass over the file finds the markers and takes a digest of every chunk it read; a
+// second reads the few chunks that hold sections again, keeps the sections' bytes and
+// takes those chunks' digests without them. The file is closed at the end: nothing holds it open
 // between load and save.
 void Image::readAndLocate(const std::string &path)
 {
@@ -149,7 +150,7 @@ void Image::readAndLocate(const std::string &path)
     }
 }
 
-void Image::keepSectionBytes(int fd, const std::vector<uint64_t> &pieceDigests)
+void Image::keepSectionBytes(int fd, const std::vector<uint64_t> &chunkDigests)
 {
     const uint64_t reach = markerTable().finder.longestMarker() - 1;
     std::vector<SectionContent> places;
@@ -172,37 +173,32 @@ void Image::keepSectionBytes(int fd, const std::vector<uint64_t> &pieceDigests)
             std::copy(chunk + (from - begin), chunk + (until - begin), to.begin() + std::ptrdiff_t(from - at));
     };
 
-    // In reads as small as the first pass's: fresh memory costs a page fault per page.
-    m_layout.digests = pieceDigests;
-    std::vector<unsigned char> chunk;
-    for (uint64_t index = 0; index < pieceDigests.size(); ++index) {
-        const uint64_t pieceBegin = index * imageReadPiece;
-        const uint64_t pieceEnd = std::min(m_layout.size, pieceBegin + imageReadPiece);
-        if (std::none_of(kept.begin(), kept.end(),
-                         [&](const auto &range) { return range.first < pieceEnd && pieceBegin < range.second; }))
-            continue;
-        chunk.resize(std::min(imageReadChunk, m_layout.size));
-        FastDigest asRead;
-        FastDigest withoutSections;
-        for (uint64_t begin = pieceBegin; begin < pieceEnd; begin += imageReadChunk) {
-            const uint64_t end = std::min(pieceEnd, begin + imageReadChunk);
-            readExactly(fd, chunk.data(), begin, end);
-            asRead.update(chunk.data(), end - begin);
-            for (const auto &[key, section] : m_sections) {
-                if (!section)
-                    continue;
-                SectionBytes &bytes = m_bytes[key];
-                copyOverlap(bytes.before, section->offset - bytes.before.size(), chunk.data(), begin, end);
-                copyOverlap(bytes.data, section->offset, chunk.data(), begin, end);
-                copyOverlap(bytes.after, section->offset + section->size, chunk.data(), begin, end);
-            }
-            blankSections(chunk.data(), begin, end, places);
-            withoutSections.update(chunk.data(), end - begin);
-        }
+    // Only the chunks that hold a section, or the bytes around one, are read again; in
+    // reads as small as the first pass's, since fresh memory costs a page fault per page.
+    std::set<uint64_t> again;
+    for (const auto &[first, last] : kept) {
+        for (uint64_t index = first / imageReadChunk; index * imageReadChunk < last; ++index)
+            again.insert(index);
+    }
+    m_layout.digests = chunkDigests;
+    std::vector<unsigned char> chunk(std::min(imageReadChunk, m_layout.size));
+    for (const uint64_t index : again) {
+        const uint64_t begin = index * imageReadChunk;
+        const uint64_t end = std::min(m_layout.size, begin + imageReadChunk);
+        readExactly(fd, chunk.data(), begin, end);
         // The sections must come from the bytes the first pass saw.
-        if (asRead.finish() != pieceDigests[index])
+        if (fastDigest(chunk.data(), end - begin) != chunkDigests[index])
             throw std::system_error(std::make_error_code(std::errc::io_error), "file changed while read");
-        m_layout.digests[index] = withoutSections.finish();
+        for (const auto &[key, section] : m_sections) {
+            if (!section)
+                continue;
+            SectionBytes &bytes = m_bytes[key];
+            copyOverlap(bytes.before, section->offset - bytes.before.size(), chunk.data(), begin, end);
+            copyOverlap(bytes.data, section->offset, chunk.data(), begin, end);
+            copyOverlap(bytes.after, section->offset + section->size, chunk.data(), begin, end);
+        }
+        blankSections(chunk.data(), begin, end, places);
+        m_layout.digests[index] = fastDigest(chunk.data(), end - begin);
     }
     for (auto &[key, bytes] : m_bytes)
         bytes.stored = bytes.data;

@@ -49,7 +49,7 @@ private:
     std::optional<SectionInfo> &findSection(int key) const;
     std::optional<SectionInfo> locateSection(int key, const std::vector<MarkerFinder::Occurrence> &markers) const;
     void readAndLocate(const std::string &path);
-    void keepSectionBytes(int fd, const std::vector<uint64_t> &pieceDigests);
+    void keepSectionBytes(int fd, const std::vector<uint64_t> &chunkDigests);
     void refuseEntangledSections(const std::vector<MarkerFinder::Occurrence> &markers) const;
     void refuseMarkers(int key, const SectionInfo &section, const std::vector<unsigned char> &data) const;
     void write(const std::optional<std::filesystem::path> &target) const;

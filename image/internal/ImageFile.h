@@ -42,8 +42,8 @@ struct SectionContent
 };
 
 // What the image's bytes outside its sections were when it was read: its size, and per
-// piece of the file a digest of the piece with every section's data zeroed. The sections'
-// own bytes may change, everything else must stay.
+// read chunk of the file a digest of its bytes with every section's data zeroed. The
+// sections' own bytes may change, everything else must stay.
 struct ImageLayout
 {
     uint64_t size = 0;
@@ -59,7 +59,7 @@ public:
 };
 
 // Zeroes the sections' data within the file's bytes [begin, end) held in `data`. Returns
-// false when, with the sections' bytes given, the piece held other bytes in their place.
+// false when, with the sections' bytes given, the chunk held other bytes in their place.
 bool blankSections(unsigned char *data, uint64_t begin, uint64_t end, const std::vector<SectionContent> &sections);
 
 // Writes the image to `target`: the bytes outside the sections are copied from the file of

@@ -50,7 +50,7 @@ void writeExactly(int fd, const unsigned char *bytes, uint64_t size, uint64_t of
 std::vector<uint64_t> readPieces(int fd, uint64_t size, uint64_t reach, const std::function<void(Chunk &chunk)> &visit)
 {
     const uint64_t pieces = (size + imageReadPiece - 1) / imageReadPiece;
-    std::vector<uint64_t> digests(pieces);
+    std::vector<uint64_t> digests((size + imageReadChunk - 1) / imageReadChunk);
     const uint64_t readers = std::clamp<uint64_t>(pieces / 8, 1, maxReaders);
     std::atomic<uint64_t> nextPiece{0};
     std::mutex failureLock;
@@ -60,16 +60,14 @@ std::vector<uint64_t> readPieces(int fd, uint64_t size, uint64_t reach, const st
             std::vector<unsigned char> buffer(std::min(size, imageReadChunk + reach));
             for (uint64_t index; (index = nextPiece.fetch_add(1)) < pieces;) {
                 const uint64_t pieceEnd = std::min(size, (index + 1) * imageReadPiece);
-                FastDigest digest;
                 for (uint64_t begin = index * imageReadPiece; begin < pieceEnd; begin += imageReadChunk) {
                     const uint64_t end = std::min(pieceEnd, begin + imageReadChunk);
                     const uint64_t readEnd = std::min(size, end + reach);
                     readExactly(fd, buffer.data(), begin, readEnd);
                     Chunk chunk{index, begin, end, buffer.data(), readEnd - begin};
                     visit(chunk);
-                    digest.update(buffer.data(), end - begin);
+                    digests[begin / imageReadChunk] = fastDigest(buffer.data(), end - begin);
                 }
-                digests[index] = digest.finish();
             }
         } catch (...) {
             nextPiece = pieces;

@@ -6,10 +6,11 @@
 
 namespace orvik {
 
-// The stretch of a file that one digest covers; pieces begin at its multiples.
+// The stretch of a file that one reader thread takes at a time; pieces begin at its multiples.
 constexpr uint64_t imageReadPiece = uint64_t(2) << 20;
-// What one read brings in: small enough that a reader's buffer costs a fresh process few
-// page faults, as cat's does, and a whole part of a piece.
+// What one read brings in, and what one digest covers: small enough that a reader's buffer
+// costs a fresh process few page faults, as cat's does, and that reading again what holds
+// the sections costs little; a whole part of a piece.
 constexpr uint64_t imageReadChunk = uint64_t(128) << 10;
 
 // What a reader thread sees of one read: the file's bytes [begin, end), part of piece
@@ -27,7 +28,7 @@ struct Chunk
 // Reads [0, size) of the open file with pread, as cat does, each reader thread a piece at
 // a time into its own reused buffer, and hands every read to `visit`, from several threads
 // at once. A thread the system refuses to create leaves the reading to the ones there are.
-// Returns the digest of every piece, taken of its bytes as `visit` left them.
+// Returns the digest of every chunk, in file order, taken of its bytes as `visit` left them.
 // Throws std::system_error; a file that ends early counts as an input/output error.
 std::vector<uint64_t> readPieces(int fd, uint64_t size, uint64_t reach, const std::function<void(Chunk &chunk)> &visit);
 

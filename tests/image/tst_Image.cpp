@@ -262,8 +262,8 @@ TEST_F(SectionLocation, FindsMarkersThatStraddleTheReadPieces)
 }
 
 // Several readers share the file: each read is seen once, with the file's bytes and as
-// many of the next ones as a marker search needs, and every piece's digest is that of its
-// bytes however they came in.
+// many of the next ones as a marker search needs, and every chunk's digest, in file order,
+// is that of its bytes.
 TEST_F(SectionLocation, EveryChunkIsReadOnceWithItsReach)
 {
     std::string content(9 * imageReadPiece + 12345, '\0');
@@ -289,10 +289,10 @@ TEST_F(SectionLocation, EveryChunkIsReadOnceWithItsReach)
     for (size_t i = 0; i < chunks.size(); ++i)
         EXPECT_EQ(chunks[i],
                   std::make_pair(i * imageReadChunk, std::min<uint64_t>(content.size(), (i + 1) * imageReadChunk)));
-    ASSERT_EQ(digests.size(), 10u);
+    ASSERT_EQ(digests.size(), chunks.size());
     for (size_t i = 0; i < digests.size(); ++i) {
-        const std::string piece = content.substr(i * imageReadPiece, imageReadPiece);
-        EXPECT_EQ(digests[i], fastDigest(reinterpret_cast<const unsigned char *>(piece.data()), piece.size())) << i;
+        const std::string bytes = content.substr(i * imageReadChunk, imageReadChunk);
+        EXPECT_EQ(digests[i], fastDigest(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size())) << i;
     }
 }
 
