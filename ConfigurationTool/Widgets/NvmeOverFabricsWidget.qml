@@ -145,7 +145,9 @@ CTGroupBox {
                     ancestorFlickable: widget.parentFlickable
                     from: widget.connections.minPort
                     to: widget.connections.maxPort
-                    text: String(port)
+                    // No port is 0: it stands for a cleared field, which
+                    // stays empty while the user types the new port.
+                    text: port === 0 ? "" : String(port)
                     errorHint: hasDuplicatePort ? qsTranslate("InputValidatorErrors", "Please use unique values")
                                                 : getBaseErrorHint()
                     onTextChanged: {

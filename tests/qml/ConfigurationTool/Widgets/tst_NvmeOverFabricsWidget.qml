@@ -78,6 +78,26 @@ TestCase {
         compare(CT.model.validity.processTabInvalid, true)
     }
 
+    // A port is typed as a user types it: cleared first, then digit by digit.
+    // The field must show what was typed, and the model hold that port.
+    function test_portTypedOverTheOldOneIsTheNewPort() {
+        loadConnections("4.10", true, [["10.0.0.7", 4420, "rdma"]])
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        tryVerify(function () { return Support.findByName(widget, "port") !== null })
+        var port = Support.findByName(widget, "port")
+        port.forceActiveFocus()
+        port.selectAll()
+        keyClick(Qt.Key_Backspace)
+        compare(port.text, "")
+        keyClick(Qt.Key_8)
+        keyClick(Qt.Key_0)
+        keyClick(Qt.Key_0)
+        keyClick(Qt.Key_9)
+        compare(port.text, "8009")
+        var nvme = CT.model.nvmeOverFabrics
+        compare(nvme.data(nvme.index(0, 0), 260), 8009)
+    }
+
     function test_switchingOffRemovesUnusableRows() {
         loadConnections("4.10", true, [["10.0.0.7", 4420, "rdma"], ["fd00::15", 4420, "tcp"],
                                        ["10.0.0.7", 4420, "rdma"], ["10.0.0.8", 4420, "tcp"]])
