@@ -39,8 +39,15 @@ CTGroupBox {
                 readonly property string testAutomationName:
                     "BootingParamsWidget_CTTextField_BootingParamsCustomCommandLineTextField"
                 ancestorFlickable: widget.parentFlickable
-                // A long line shows whole while it is edited.
-                width: activeFocus ? Math.min(1200, Math.max(modes.width, contentWidth + 15)) : modes.width
+                // A long line shows whole while it is edited, as far as the
+                // page's edge: beyond it the line's end would be out of sight.
+                width: activeFocus ? Math.max(modes.width, Math.min(contentWidth + 15, roomInPage())) : modes.width
+                function roomInPage() {
+                    var page = widget.parentFlickable
+                    if (!page)
+                        return 1200
+                    return page.width - mapToItem(page.contentItem, 0, 0).x - Theme.spacingM
+                }
                 maximumLength: widget.bootingParams.maxCustomCommandLineLength
                 text: widget.bootingParams.customCommandLine
                 onEditingFinished: widget.bootingParams.customCommandLine = text

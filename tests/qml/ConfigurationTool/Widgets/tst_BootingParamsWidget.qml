@@ -1,5 +1,6 @@
 import QtQuick 2.14
 import QtTest 1.14
+import ConfigurationTool.Pages 1.0
 import ConfigurationTool.Widgets 1.0
 import Orvik 1.0
 import "../../WidgetTestSupport.js" as Support
@@ -14,6 +15,7 @@ TestCase {
     height: 800
 
     Component { id: widgetComponent; BootingParamsWidget {} }
+    Component { id: pageComponent; OSPage { width: 800; height: 500 } }
 
     function init() {
         verify(TestImages.loadVersion(CT.model, "4.5"))
@@ -74,5 +76,24 @@ TestCase {
         compare(CT.model.bootingParams.customCommandLine, "quiet memtest=00 nomodeset")
         compare(field.text, "quiet memtest=00 nomodeset")
         compare(CT.model.bootingParams.memtest, 0)
+    }
+
+    // A long command line widens its field while it is edited, but never past
+    // the page's edge, where its end would be out of sight.
+    function test_widenedFieldStaysWithinThePage() {
+        var words = []
+        for (var i = 0; i < 40; ++i)
+            words.push("option" + i + "=value" + i)
+        CT.model.bootingParams.customCommandLine = words.join(" ")
+        var page = createTemporaryObject(pageComponent, testCase)
+        var field = Support.findByName(page, "BootingParamsWidget_CTTextField_BootingParamsCustomCommandLineTextField")
+        var modes = Support.findByName(page, "BootingParamsWidget_CTComboBox_BootingParamsModes")
+        verify(field.contentWidth > page.width)
+        field.forceActiveFocus()
+        verify(field.width > modes.width)
+        verify(field.mapToItem(page, field.width, 0).x <= page.width,
+               "the field ends at " + field.mapToItem(page, field.width, 0).x + " of " + page.width)
+        modes.forceActiveFocus()
+        compare(field.width, modes.width)
     }
 }
