@@ -1,5 +1,6 @@
 #include "Image.h"
 #include "FastDigest.h"
+#include "FileHooks.h"
 #include "FileIo.h"
 #include "ImageException.h"
 #include "MarkerFinder.h"
@@ -142,6 +143,7 @@ void Image::readAndLocate(const std::string &path)
         for (const auto &entry : sectionMarkers())
             m_sections.emplace(entry.first, locateSection(entry.first, markers));
         refuseEntangledSections(markers);
+        reachLoadPoint(LoadPoint::Located);
         keepSectionBytes(file.fd.get(), digests);
     } catch (const std::system_error &) {
         throw imageError("Failed to read file %s\r\n", path);

@@ -1,5 +1,5 @@
 #include "FileReplacement.h"
-#include "SaveHooks.h"
+#include "FileHooks.h"
 
 #include <cerrno>
 #include <csignal>

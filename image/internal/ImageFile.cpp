@@ -3,7 +3,7 @@
 #include "FileIo.h"
 #include "FileReplacement.h"
 #include "ParallelFileReader.h"
-#include "SaveHooks.h"
+#include "FileHooks.h"
 
 #include <algorithm>
 #include <atomic>

@@ -2,6 +2,7 @@
 // Image, with its FileIo, FileDescriptor, FastDigest and ParallelFileReader.
 #include "FastDigest.h"
 #include "FileDescriptor.h"
+#include "FileHooks.h"
 #include "FileIo.h"
 #include "Image.h"
 #include "ImageException.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <linux/capability.h>
@@ -295,6 +298,67 @@ TEST_F(SectionLocation, EveryChunkIsReadOnceWithItsReach)
         EXPECT_EQ(digests[i], fastDigest(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size())) << i;
     }
 }
+
+// Another program writes the file between the load's two reads. The sections must come
+// from the bytes their markers were found in: a change in a chunk that is read again fails
+// the load. A change elsewhere is in no digest the load took, so the next save refuses.
+struct ChangeBetweenReads
+{
+    const char *name;
+    int64_t offset; // from the section's start marker
+    bool loadFails;
+};
+
+class ChangedBetweenTheReads : public SectionLocation, public ::testing::WithParamInterface<ChangeBetweenReads>
+{};
+
+TEST_P(ChangedBetweenTheReads, FailsTheLoadOrTheNextSave)
+{
+    const ChangeBetweenReads &change = GetParam();
+    const uint64_t sectionAt = imageReadChunk + imageReadChunk / 2;
+    std::string content(3 * imageReadChunk, 'f');
+    const std::string section = markedSection(HYBRID_DATABASE, "hybrid");
+    content.replace(sectionAt, section.size(), section);
+    const std::string path = dir.file("image.iso");
+    testsupport::writeFile(path, content);
+
+    struct HookScope
+    {
+        explicit HookScope(std::function<void(LoadPoint)> hook) { setLoadHook(std::move(hook)); }
+        ~HookScope() { setLoadHook({}); }
+    };
+    std::shared_ptr<IImage> image;
+    {
+        const HookScope hook([&](LoadPoint) {
+            std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(std::streamoff(int64_t(sectionAt) + change.offset));
+            file << 'X';
+        });
+        image = createImage(path, {});
+    }
+    ASSERT_NE(testsupport::readFile(path), content) << "the file was not changed";
+    if (change.loadFails) {
+        EXPECT_FALSE(image);
+        return;
+    }
+    ASSERT_TRUE(image);
+    EXPECT_EQ(text(image->sectionData(HYBRID_DATABASE)), "hybrid");
+    image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+    try {
+        image->save();
+        FAIL() << "saving succeeded";
+    } catch (const ImageException &e) {
+        EXPECT_EQ(e.cause(), ImageException::Cause::ChangedOnDisk);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SectionLocation, ChangedBetweenTheReads,
+    ::testing::Values(ChangeBetweenReads{"InTheSectionsData",
+                                         int64_t(sectionMarkers().at(HYBRID_DATABASE).start.size()) + 1, true},
+                      ChangeBetweenReads{"BesideTheSection", 1000, true},
+                      ChangeBetweenReads{"InAChunkWithoutSections", -int64_t(imageReadChunk), false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // The digest of bytes that come in parts is that of the bytes in a row, however they are
 // cut; any changed byte changes it, and so do two stretches that change places.

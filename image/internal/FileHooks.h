@@ -20,6 +20,16 @@ enum class SavePoint {
 void setSaveHook(std::function<void(SavePoint)> hook);
 void reachSavePoint(SavePoint point);
 
+// Points of a load where tests step in, in the order a load passes them.
+enum class LoadPoint {
+    Located, // one pass over the file found every marker; the chunks holding sections are read again next
+};
+
+// Called at every load point of every load, on the loading thread; empty by default. Tests
+// use it to change the file between the two reads.
+void setLoadHook(std::function<void(LoadPoint)> hook);
+void reachLoadPoint(LoadPoint point);
+
 // Tests turn unnamed temporary files off to take the road of the file systems that have
 // none (vfat, exFAT, NFSv3, CIFS, many FUSE file systems).
 void setUnnamedTemporaryFilesAllowed(bool allowed);
