@@ -60,7 +60,7 @@ KM_ApplicationWindow {
     Binding { target: Theme; property: "fontFamily"; value: CT.fontFamily }
 
     header: HeaderPanel { verifier: CT.model.verifierMode }
-    footer: FooterPanel { unsavedChangesPopup: unsavedChanges }
+    footer: FooterPanel { id: footerPanel; unsavedChangesPopup: unsavedChanges }
 
     RowLayout {
         anchors.fill: parent
@@ -107,6 +107,7 @@ KM_ApplicationWindow {
         parent: window.contentItem.parent
         anchors.fill: parent
         z: 1
+        buttonsRoom: footerPanel.buttonsRoom
     }
 
     Connections {

@@ -5,6 +5,11 @@ import Kelmora.Style 1.0
 ListView {
     id: view
 
+    // The width the footer's buttons take at the window's right edge: notes
+    // stay left of it, their text wrapping, since a note lasts until it fades
+    // and would keep the user from the buttons until then.
+    property real buttonsRoom: 0
+
     // Each function takes one object, as the controller's messages arrive.
     function createNotification(note) {
         notes.insert(0, { text: note.message, type: note.type, messageId: note.messageId || "" })
@@ -43,7 +48,7 @@ ListView {
     model: ListModel { id: notes }
 
     delegate: CTNotificationPopup {
-        width: Math.min(implicitWidth, view.width - view.leftMargin - view.rightMargin)
+        width: Math.min(implicitWidth, view.width - view.leftMargin - Math.max(view.rightMargin, view.buttonsRoom + Theme.spacingL))
         text: model.text
         type: model.type
         onDismiss: notes.remove(index)

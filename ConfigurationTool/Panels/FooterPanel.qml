@@ -10,6 +10,9 @@ Item {
     // Asks before a load throws away unsaved edits; none: loads at once.
     property CTUnsavedChangesPopup unsavedChangesPopup: null
 
+    // What the buttons take of the footer's width, from its right edge.
+    readonly property real buttonsRoom: buttons.width + buttons.anchors.rightMargin
+
     implicitHeight: Theme.defaultControlHeight + Theme.spacingXXL
 
     Row {

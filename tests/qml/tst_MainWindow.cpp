@@ -227,6 +227,7 @@ private:
     QStringList shownWidgets(QQuickItem *page) const;
     void resize(const QSize &size);
     void saveScreenshot(const QString &name);
+    void expectNotesLeaveTheFooterButtonsFree();
 
     TestImages m_images;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -295,11 +296,37 @@ QStringList tst_MainWindow::shownWidgets(QQuickItem *page) const
     return shown;
 }
 
+// A note stays until it fades or is closed: one over the footer's buttons would
+// keep the user from loading another image until then.
+void tst_MainWindow::expectNotesLeaveTheFooterButtonsFree()
+{
+    const auto sceneRect = [](QQuickItem *item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    const QList<QQuickItem *> notes = m_driver.findType(QStringLiteral("CTNotificationPopup"));
+    QVERIFY(!notes.isEmpty());
+    for (const char *name : {"loadButton", "saveButton", "saveAsButton"}) {
+        QQuickItem *button = m_driver.find(QString::fromLatin1(name));
+        QVERIFY(button);
+        for (QQuickItem *note : notes) {
+            QVERIFY2(!note->isVisible() || !sceneRect(note).intersects(sceneRect(button)),
+                     qPrintable(QStringLiteral("a note covers %1 at %2x%3")
+                                    .arg(QString::fromLatin1(name))
+                                    .arg(m_driver.window()->width())
+                                    .arg(m_driver.window()->height())));
+        }
+    }
+}
+
 void tst_MainWindow::loadedImageIsAnnouncedInTheWindow()
 {
     resize(QSize(1600, 900));
-    const QString image = imageFile({QStringLiteral("4.6"), false, false});
-    QVERIFY2(!image.isEmpty(), "the test image could not be built");
+    const QString built = imageFile({QStringLiteral("4.6"), false, false});
+    QVERIFY2(!built.isEmpty(), "the test image could not be built");
+    // Named as images are: the note names the file, and it is as wide as its name.
+    const QString image =
+        QFileInfo(built).absolutePath() + QStringLiteral("/kelmora-skorvane-6.10.2-lab-3-erasure.iso");
+    QVERIFY(QFile::copy(built, image));
     QCOMPARE(m_driver.loadThroughDialog(image), QString());
 
     // Only the success note is left: the busy note went with the load.
@@ -307,8 +334,10 @@ void tst_MainWindow::loadedImageIsAnnouncedInTheWindow()
                                                + QDir::toNativeSeparators(image)));
     m_driver.settle(600); // the note's fade-in
     saveScreenshot(QStringLiteral("main-window-1600x900"));
+    expectNotesLeaveTheFooterButtonsFree();
     resize(QSize(1024, 768));
     saveScreenshot(QStringLiteral("main-window-1024x768"));
+    expectNotesLeaveTheFooterButtonsFree();
 
     // The language list names every language in its own script.
     QQuickItem *localeSwitch = m_driver.find(QStringLiteral("localeSwitch"));
