@@ -775,7 +775,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>FooterPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+31"/>
+        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+34"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
@@ -1034,7 +1034,7 @@ zweiter Wert~,dritter Wert</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+149"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Bitte eindeutige Werte verwenden</translation>
@@ -1630,13 +1630,13 @@ zweiter Wert~,dritter Wert</translation>
         <translation>im Image ist dafür kein Platz</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+164"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
         <translation>Ungültige Größe der Netzwerkzertifikatdatei (%1 Byte)! Erwartet werden höchstens %2 Byte.</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+39"/>
+        <location line="+35"/>
         <source>Successfully loaded a network certificate from %1</source>
         <translation>Netzwerkzertifikat erfolgreich aus %1 geladen</translation>
     </message>
@@ -1860,7 +1860,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-116"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-118"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe-over-Fabrics-Verbindungen (NVMe-oF)</translation>
     </message>

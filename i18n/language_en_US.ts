@@ -775,7 +775,7 @@ second value~,third value</translation>
 <context>
     <name>FooterPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+31"/>
+        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+34"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
@@ -1034,7 +1034,7 @@ second value~,third value</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+149"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Please use unique values</translation>
@@ -1630,13 +1630,13 @@ second value~,third value</translation>
         <translation>the image has no room for it</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+164"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
         <translation>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+39"/>
+        <location line="+35"/>
         <source>Successfully loaded a network certificate from %1</source>
         <translation>Successfully loaded a network certificate from %1</translation>
     </message>
@@ -1860,7 +1860,7 @@ second value~,third value</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-116"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-118"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe over Fabrics (NVMe-oF) connections</translation>
     </message>

@@ -775,7 +775,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>FooterPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+31"/>
+        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+34"/>
         <source>Load</source>
         <translation>Cargar</translation>
     </message>
@@ -1034,7 +1034,7 @@ segundo valor~,tercer valor</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+149"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Utilice valores únicos</translation>
@@ -1630,13 +1630,13 @@ segundo valor~,tercer valor</translation>
         <translation>no cabe en la imagen</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+164"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
         <translation>¡Tamaño de archivo de certificado de red no válido (%1 bytes)! Se esperan como máximo %2 bytes.</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+39"/>
+        <location line="+35"/>
         <source>Successfully loaded a network certificate from %1</source>
         <translation>Certificado de red cargado correctamente desde %1</translation>
     </message>
@@ -1860,7 +1860,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-116"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-118"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>Conexiones NVMe over Fabrics (NVMe-oF)</translation>
     </message>

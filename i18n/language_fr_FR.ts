@@ -775,7 +775,7 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>FooterPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+31"/>
+        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+34"/>
         <source>Load</source>
         <translation>Charger</translation>
     </message>
@@ -1034,7 +1034,7 @@ deuxième valeur~,troisième valeur</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+149"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Utilisez des valeurs uniques</translation>
@@ -1630,13 +1630,13 @@ deuxième valeur~,troisième valeur</translation>
         <translation>l&apos;image n&apos;a pas assez de place</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+164"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
         <translation>Taille du fichier de certificat réseau non valide (%1 octets)&#xa0;! %2 octets au maximum sont attendus.</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+39"/>
+        <location line="+35"/>
         <source>Successfully loaded a network certificate from %1</source>
         <translation>Certificat réseau chargé depuis %1</translation>
     </message>
@@ -1860,7 +1860,7 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-116"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-118"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>Connexions NVMe over Fabrics (NVMe-oF)</translation>
     </message>

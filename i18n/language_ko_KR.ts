@@ -775,7 +775,7 @@ second value~,third value</source>
 <context>
     <name>FooterPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+31"/>
+        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+34"/>
         <source>Load</source>
         <translation>불러오기</translation>
     </message>
@@ -1034,7 +1034,7 @@ second value~,third value</source>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+149"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>고유한 값을 사용하세요</translation>
@@ -1630,13 +1630,13 @@ second value~,third value</source>
         <translation>이미지에 공간이 부족합니다</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+164"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
         <translation>네트워크 인증서 파일 크기가 잘못되었습니다(%1바이트)! %2바이트 이하여야 합니다.</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+39"/>
+        <location line="+35"/>
         <source>Successfully loaded a network certificate from %1</source>
         <translation>%1에서 네트워크 인증서를 불러왔습니다</translation>
     </message>
@@ -1860,7 +1860,7 @@ second value~,third value</source>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-116"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-118"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>NVMe over Fabrics(NVMe-oF) 연결</translation>
     </message>

@@ -775,7 +775,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>FooterPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+31"/>
+        <location filename="../ConfigurationTool/Panels/FooterPanel.qml" line="+34"/>
         <source>Load</source>
         <translation>Wczytaj</translation>
     </message>
@@ -1034,7 +1034,7 @@ druga wartość~,trzecia wartość</translation>
     </message>
     <message>
         <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+149"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
         <translation>Użyj unikatowych wartości</translation>
@@ -1630,13 +1630,13 @@ druga wartość~,trzecia wartość</translation>
         <translation>w obrazie brakuje na niego miejsca</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+164"/>
         <source>Invalid network certificate file size (%1 bytes)! No more than %2 bytes are expected.</source>
         <translation>Nieprawidłowy rozmiar pliku certyfikatu sieciowego (%1 B)! Dopuszczalne jest najwyżej %2 B.</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+39"/>
+        <location line="+35"/>
         <source>Successfully loaded a network certificate from %1</source>
         <translation>Pomyślnie wczytano certyfikat sieciowy z %1</translation>
     </message>
@@ -1860,7 +1860,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>NvmeOverFabricsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-116"/>
+        <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="-118"/>
         <source>NVMe over Fabrics (NVMe-oF) connections</source>
         <translation>Połączenia NVMe over Fabrics (NVMe-oF)</translation>
     </message>
