@@ -113,8 +113,8 @@ Image::Image(const std::string &path, const std::set<int> &keys) : m_path(std::f
 
 // One pass over the file finds the markers and takes a digest of every chunk it read; a
 // second reads the few chunks that hold sections again, keeps the sections' bytes and
-// takes those chunks' digests without them. The file is closed at the end: nothing holds it open
-// between load and save.
+// takes those chunks' digests without them. The file is closed at the end: nothing holds
+// it open between load and save.
 void Image::readAndLocate(const std::string &path)
 {
     const MarkerFinder &finder = markerTable().finder;

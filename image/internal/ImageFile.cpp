@@ -1,9 +1,9 @@
 #include "ImageFile.h"
 #include "FastDigest.h"
+#include "FileHooks.h"
 #include "FileIo.h"
 #include "FileReplacement.h"
 #include "ParallelFileReader.h"
-#include "FileHooks.h"
 
 #include <algorithm>
 #include <atomic>

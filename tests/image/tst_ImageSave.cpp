@@ -1,10 +1,10 @@
 // Saving never destroys the only copy: failures leave the original file byte for byte.
 // Image's save, with failures injected through FileHooks.
 #include "FileDescriptor.h"
+#include "FileHooks.h"
 #include "Image.h"
 #include "ImageException.h"
 #include "ImageTestSupport.h"
-#include "FileHooks.h"
 #include "SectionKey.h"
 #include "TestSupport.h"
 
