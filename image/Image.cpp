@@ -164,7 +164,7 @@ void Image::keepSectionBytes(int fd, const std::vector<uint64_t> &chunkDigests)
         bytes.data.resize(section->size);
         bytes.before.resize(std::min(section->offset, reach));
         bytes.after.resize(std::min(m_layout.size - section->offset - section->size, reach));
-        places.push_back({section->offset, section->size, nullptr});
+        places.push_back({section->offset, section->size, nullptr, nullptr});
         kept.emplace_back(section->offset - bytes.before.size(), section->offset + section->size + bytes.after.size());
     }
     const auto copyOverlap = [](std::vector<unsigned char> &to, uint64_t at, const unsigned char *chunk, uint64_t begin,
@@ -376,7 +376,8 @@ void Image::write(const std::optional<std::filesystem::path> &target) const
     std::vector<SectionContent> sections;
     for (const auto &[key, section] : m_sections) {
         if (section)
-            sections.push_back({section->offset, section->size, m_bytes.at(key).data.data()});
+            sections.push_back(
+                {section->offset, section->size, m_bytes.at(key).data.data(), m_bytes.at(key).stored.data()});
     }
     try {
         m_origin = saveImageFile(m_origin, destination, m_layout, sections);

@@ -1,6 +1,7 @@
 #include "FileReplacement.h"
 #include "FileHooks.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -78,8 +79,10 @@ bool sameFile(const struct stat &a, const struct stat &b)
 
 // Temporary files of a save that was killed. A save still writing holds a lock on its
 // file, so only files nobody writes go; and only the tool's own: a regular file of the
-// name pattern with no other name.
-void removeStaleTemporaries(int folder)
+// name pattern with no other name, and none of the files the save itself works with (an
+// image may have been saved, or recovered, under such a name). A shared lock is enough to
+// tell, and unlike an exclusive one it is granted on a file open for reading over NFS.
+void removeStaleTemporaries(int folder, const std::vector<struct stat> &spared)
 {
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0)
@@ -102,7 +105,9 @@ void removeStaleTemporaries(int folder)
         struct stat named
         {};
         if (!file.isOpen() || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_nlink != 1
-            || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+            || std::any_of(spared.begin(), spared.end(),
+                           [&](const struct stat &kept) { return sameFile(kept, opened); })
+            || ::flock(file.get(), LOCK_SH | LOCK_NB) != 0)
             continue;
         if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, named))
             ::unlinkat(folder, name.c_str(), 0);
@@ -143,7 +148,7 @@ void keepExtendedAttributes(int from, int to)
 
 } // namespace
 
-FileReplacement::FileReplacement(const std::filesystem::path &file)
+FileReplacement::FileReplacement(const std::filesystem::path &file, const struct stat *spared)
 {
     ignoreFileSizeSignal();
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
@@ -163,7 +168,12 @@ FileReplacement::FileReplacement(const std::filesystem::path &file)
     } else if (errno != ENOENT) {
         throwErrno("stat");
     }
-    removeStaleTemporaries(m_folder.get());
+    std::vector<struct stat> kept;
+    if (m_replaced)
+        kept.push_back(*m_replaced);
+    if (spared)
+        kept.push_back(*spared);
+    removeStaleTemporaries(m_folder.get(), kept);
     create();
     reachSavePoint(SavePoint::TemporaryCreated);
 }

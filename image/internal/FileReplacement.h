@@ -29,8 +29,10 @@ class FileReplacement
 {
 public:
     // `file` names the file to replace or to create; a symbolic link there is not followed
-    // (the caller resolves one it means to write through). Throws std::system_error.
-    explicit FileReplacement(const std::filesystem::path &file);
+    // (the caller resolves one it means to write through). The clean-up of leftovers spares
+    // the file replaced and `spared` (the file a save copies from), whatever their names.
+    // Throws std::system_error.
+    explicit FileReplacement(const std::filesystem::path &file, const struct stat *spared = nullptr);
     ~FileReplacement();
     FileReplacement(const FileReplacement &) = delete;
     FileReplacement &operator=(const FileReplacement &) = delete;

@@ -96,6 +96,24 @@ void copyFile(int from, int to, uint64_t size)
     }
 }
 
+// The sections' bytes are in no digest, since a save may change them: another program's
+// edit to them would be overwritten unnoticed. Read in bounded pieces, as a section may be
+// large.
+void checkStoredSections(int fd, const std::vector<SectionContent> &sections)
+{
+    std::vector<unsigned char> buffer;
+    for (const SectionContent &section : sections) {
+        for (uint64_t done = 0; done < section.size;) {
+            const uint64_t length = std::min(section.size - done, imageReadChunk);
+            buffer.resize(length);
+            readExactly(fd, buffer.data(), section.offset + done, section.offset + done + length);
+            if (std::memcmp(buffer.data(), section.stored + done, length) != 0)
+                throw ImageChangedOnDisk("a section of the image file changed on disk after it was loaded");
+            done += length;
+        }
+    }
+}
+
 // Reads the new file back (from the page cache, where it still is) and compares it with
 // what was loaded: every byte outside the sections through the digests, the sections byte
 // for byte.
@@ -149,6 +167,7 @@ ImageOrigin saveImageFile(const ImageOrigin &origin, const std::filesystem::path
     const FileIdentity before = FileIdentity::of(opened.status);
     if (!before.sameFile(origin.identity) || before.size != layout.size)
         throw ImageChangedOnDisk("another file took the image file's place");
+    checkStoredSections(source.get(), sections);
 
     // A link is written through only where the user chose it: the one picked for Save as,
     // or the one the image was loaded through, which must still lead to the loaded file.
@@ -157,7 +176,7 @@ ImageOrigin saveImageFile(const ImageOrigin &origin, const std::filesystem::path
     if (inPlace ? origin.pathIsLink : std::filesystem::is_symlink(target))
         file = std::filesystem::weakly_canonical(target);
 
-    FileReplacement replacement(file);
+    FileReplacement replacement(file, &opened.status);
     const bool replacesOrigin =
         replacement.replaced() && FileIdentity::of(*replacement.replaced()).sameFile(origin.identity);
     if (inPlace && !replacesOrigin)

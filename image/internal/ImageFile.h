@@ -38,7 +38,8 @@ struct SectionContent
 {
     uint64_t offset;
     uint64_t size;
-    const unsigned char *data; // size bytes; null where only the place matters
+    const unsigned char *data;   // size bytes; null where only the place matters
+    const unsigned char *stored; // size bytes the file held when it was read or last saved
 };
 
 // What the image's bytes outside its sections were when it was read: its size, and per
@@ -65,7 +66,7 @@ bool blankSections(unsigned char *data, uint64_t begin, uint64_t end, const std:
 // Writes the image to `target`: the bytes outside the sections are copied from the file of
 // `origin` (cloned where the file system can), the sections are written from memory, and
 // the copy is read back and checked against `layout` before it is flushed and renamed over
-// the target. Saving to the origin's own path replaces only the file that was read, never
+// the target. The file's sections must still hold their stored bytes. Saving to the origin's own path replaces only the file that was read, never
 // a file or link put there since. Throws ImageChangedOnDisk when the file of `origin`
 // changed, before or during the save, and std::system_error; either way the target is
 // left as it was. Returns where the image now lies.

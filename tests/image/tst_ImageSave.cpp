@@ -6,6 +6,7 @@
 #include "ImageException.h"
 #include "ImageTestSupport.h"
 #include "SectionKey.h"
+#include "SectionMarkers.h"
 #include "TestSupport.h"
 
 #include <csignal>
@@ -200,6 +201,12 @@ const FileChange fileChanges[] = {
          rewriteAt(path, size - 100, "another program's bytes");
          const timespec times[2] = {before.st_atim, before.st_mtim};
          ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+     }},
+    // A section's bytes are in no digest: the save looks at them on their own. Another
+    // program's edit there would be lost under the tool's own.
+    {"SectionRewrittenInPlace",
+     [](const std::string &path, uint64_t) {
+         rewriteAt(path, sectionMarkers().at(HYBRID_DATABASE).start.size(), "LIST");
      }},
     {"CutShort", [](const std::string &path, uint64_t) { ASSERT_EQ(::truncate(path.c_str(), 100), 0); }},
     {"CutToNothing", [](const std::string &path, uint64_t) { ASSERT_EQ(::truncate(path.c_str(), 0), 0); }},
@@ -792,6 +799,28 @@ INSTANTIATE_TEST_SUITE_P(ImageSaving, KilledSave,
 
 // The temporary file of a save still running is no leftover: another save into the same
 // folder meanwhile leaves it alone.
+// An image may bear the name of a leftover, say one recovered from a save that was killed:
+// the clean-up of leftovers spares the file a save copies from and the one it replaces.
+TEST_F(ImageSaving, ImageNamedLikeALeftoverIsNeitherRemovedNorLost)
+{
+    makeImage(dir.path());
+    const std::string named = dir.file(".kelmora-AbCdEfGh.tmp");
+    ASSERT_EQ(::rename(path.c_str(), named.c_str()), 0);
+    auto image = createImage(named, {});
+    ASSERT_TRUE(image);
+    image->setSectionData(HYBRID_DATABASE, bytes("one"), false);
+    image->save();
+    EXPECT_EQ(testsupport::readFile(named), savedWith("one"));
+
+    auto other = createImage(named, {});
+    ASSERT_TRUE(other);
+    other->setSectionData(HYBRID_DATABASE, bytes("two"), false);
+    other->saveAs(dir.file("copy.iso"));
+    EXPECT_EQ(testsupport::readFile(named), savedWith("one"));
+    EXPECT_EQ(testsupport::readFile(dir.file("copy.iso")), savedWith("two"));
+    EXPECT_EQ(folderEntries(dir.path()), (std::vector<std::string>{".kelmora-AbCdEfGh.tmp", "copy.iso"}));
+}
+
 TEST_F(ImageSaving, TemporaryFileOfASaveStillRunningIsLeftAlone)
 {
     auto image = makeImage(dir.path());
