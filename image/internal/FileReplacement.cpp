@@ -270,13 +270,19 @@ bool FileReplacement::renameChecked()
         if (::renameat2(folder, m_temporaryName.c_str(), folder, m_name.c_str(), RENAME_EXCHANGE) == 0) {
             struct stat displaced
             {};
+            // The file taken out must be the one the replacement began with, unwritten: a
+            // write after the caller's last look would be lost with it. The exchange itself
+            // moves the change time, so the modification time and size tell.
             if (::fstatat(folder, m_temporaryName.c_str(), &displaced, AT_SYMLINK_NOFOLLOW) == 0
-                && sameFile(displaced, *m_replaced)) {
+                && sameFile(displaced, *m_replaced) && displaced.st_size == m_replaced->st_size
+                && displaced.st_mtim.tv_sec == m_replaced->st_mtim.tv_sec
+                && displaced.st_mtim.tv_nsec == m_replaced->st_mtim.tv_nsec) {
                 ::unlinkat(folder, m_temporaryName.c_str(), 0);
                 return true;
             }
-            // Another file took the path's place after the last check: it goes back, and
-            // the new file back to its temporary name, which the destructor removes.
+            // Another file took the path's place after the last check, or the file was
+            // written: it goes back, and the new file back to its temporary name, which the
+            // destructor removes.
             if (::renameat2(folder, m_temporaryName.c_str(), folder, m_name.c_str(), RENAME_EXCHANGE) != 0) {
                 // The temporary name now holds the other file: it must not be removed.
                 m_temporaryName.clear();

@@ -45,8 +45,8 @@ public:
     // Flushes the new file, gives it the attributes of the replaced file (those read from
     // `attributesFrom`, else from the file at the path) or, for a new file, the mode the
     // umask leaves, and renames it over the path. Throws TargetReplaced when the path now
-    // names another file than at the start (or any file, where there was none), and
-    // std::system_error. `beforeRename` runs last before the rename, the new file flushed;
+    // names another file than at the start (or any file, where there was none), or where
+    // the rename can tell, when that file was written since; and std::system_error. `beforeRename` runs last before the rename, the new file flushed;
     // it may throw to stop it. Once the rename is done, nothing fails any more: a folder
     // that cannot be synced is logged. Returns the status of the file now at the path.
     struct stat commit(int attributesFrom = -1, const std::function<void()> &beforeRename = {});

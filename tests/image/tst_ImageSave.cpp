@@ -520,6 +520,25 @@ INSTANTIATE_TEST_SUITE_P(ImageSaving, SavedWithAPlainRename,
                                            PlainRenameCase{"AsANewFileWithALinkAtTheNewName", false, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Another program writes the image after the save's last look at it, right before the new
+// file takes its place: the file taken out is put back, with that write, and the save
+// refuses. The image's time is set back first, so that the write moves it whatever the
+// clock's grain.
+TEST_F(ImageSaving, WrittenRightBeforeTheReplacementIsPutBack)
+{
+    makeImage(dir.path());
+    const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), anHourAgo, 0), 0);
+    auto image = createImage(path, {});
+    image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+    {
+        const SaveHookScope hook(SavePoint::Renaming, [&] { rewriteAt(path, 3000, "another program's bytes"); });
+        expectChangedOnDisk([&] { image->save(); }, path);
+    }
+    EXPECT_EQ(testsupport::readFile(path), std::string(original).replace(3000, 23, "another program's bytes"));
+    EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"image.iso"});
+}
+
 // A link the user chose to load through is followed by the save, and stays a link.
 TEST_F(ImageSaving, LoadedThroughALinkSavesThroughIt)
 {
