@@ -64,10 +64,6 @@ bool saveFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes,
     return file.commit();
 }
 
-} // namespace
-
-namespace {
-
 const QString minimumSupportedVersion = QStringLiteral("3.2.0");
 
 // A file is written to a temporary file beside the target and renamed over
