@@ -6,6 +6,7 @@
 #include "LocalFile.h"
 #include "Notifications.h"
 #include "Notifier.h"
+#include "StoredNames.h"
 
 #include <PrivateKey.h>
 #include <RsaKeyPair.h>
@@ -136,7 +137,13 @@ void ReportSignatureKeys::uploadReportSignatureKey(ImageSession &session, const 
 QString ReportSignatureKeys::fileNamePart(const QString &label)
 {
     static const QRegularExpression forbidden(QStringLiteral("[\\\\/:*?\"<>|&]"));
-    QString part = label;
+    // The name is shown to the user as a stored name is: nothing in it may
+    // break its line or turn its letters around.
+    QString part;
+    for (const uint c : label.toUcs4()) {
+        if (!isUnstorableCharacter(c))
+            part.append(QString::fromUcs4(&c, 1));
+    }
     part.remove(forbidden);
     // Removing one ".." may join dots into another.
     while (part.contains(QLatin1String("..")))

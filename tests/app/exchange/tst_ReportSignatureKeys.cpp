@@ -190,6 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, ReportSignatureFileName,
                                            LabelName{"a/../b", "ab"}, LabelName{"....", ""}, LabelName{".....", "."},
                                            LabelName{"a\\b/c:d*e?f\"g<h>i|j&k", "abcdefghijk"},
                                            LabelName{"v1.2", "v1.2"}, LabelName{"Schlüssel", "Schlüssel"},
+                                           LabelName{"a\u2028b\u2029c\nd\u202Eexe", "abcdexe"},
                                            LabelName{"0123456789012345678901234567890123456789xyz",
                                                      "01234567890123456789012345678901234567"}));
 
