@@ -1,8 +1,12 @@
 // Start-up and memory of the tool's window beside a minimal Qt Quick window,
 // each in fresh processes: the time from starting the process to its first
-// frame, and the private memory of the window idle two seconds later. A third
-// column starts the tool with its fonts registered by resource path, as
-// before, which copies them onto the heap.
+// frame, and the private memory of the window idle two seconds later. The
+// minimal window is a program of its own (bench_minimal_window, beside this
+// one), linked with Qt alone, so that it pays nothing for the tool's
+// libraries; the tool runs as a child of this program, which links what the
+// tool links. A third column starts the tool with its fonts registered by
+// resource path, as before, which copies them onto the heap. Each is started
+// and timed the same way, and reports the same way (StartupProbe).
 //
 // Beside the totals, where the child's time goes from main() on: creating the
 // application object, registering the fonts, loading the main QML file (its
@@ -13,10 +17,10 @@
 // Run under a display (e.g. xvfb-run -a -s "-screen 0 1600x900x24"):
 //   bench_startup [runs]
 #include "Startup.h"
+#include "StartupProbe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
@@ -24,12 +28,9 @@
 #include <QMap>
 #include <QProcess>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <QTextStream>
-#include <QTimer>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 // Q_INIT_RESOURCE declares the initialiser where it is used: outside of any
@@ -41,89 +42,28 @@ static void initFontResource()
 
 namespace {
 
-const char *const minimalQml = R"(
-import QtQuick 2.14
-import QtQuick.Window 2.14
-Window {
-    visible: true
-    width: 1600
-    height: 900
-    Text { anchors.centerIn: parent; text: "Kelmora" }
-}
-)";
-
-// Private_Clean + Private_Dirty of the whole process, in KiB.
-long privateKiB()
-{
-    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
-    if (!rollup.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    long total = 0;
-    for (const QByteArray &line : rollup.readAll().split('\n')) {
-        if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
-            total += line.split(':').value(1).trimmed().split(' ').value(0).toLong();
-    }
-    return total;
-}
-
-// Reported on standard output as "phase <name> <ms>", each since the one before.
-class Phases
-{
-public:
-    Phases() { m_clock.start(); }
-    void end(const char *name)
-    {
-        std::printf("phase %s %lld\n", name, m_clock.restart());
-        std::fflush(stdout);
-    }
-
-private:
-    QElapsedTimer m_clock;
-};
-
 int child(int argc, char *argv[], const QString &mode)
 {
-    Phases phases;
+    StartupProbe probe;
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication application(argc, argv);
-    phases.end("application");
+    probe.endPhase("application");
     QQmlApplicationEngine engine;
-    if (mode == QLatin1String("minimal")) {
-        engine.loadData(minimalQml);
+    if (mode == QLatin1String("tool-heap-fonts")) {
+        initFontResource();
+        for (const char *font : {":/Assets/Fonts/Lato-Regular.ttf", ":/Assets/Fonts/NotoSansCJK-Regular.ttc"})
+            QFontDatabase::addApplicationFont(QLatin1String(font));
+        QGuiApplication::setFont(QFont(startup::windowFontFamily(QLocale(QLocale::English, QLocale::UnitedStates))));
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Assets/Images/KelmoraLogoDotsColour.svg")));
     } else {
-        if (mode == QLatin1String("tool-heap-fonts")) {
-            initFontResource();
-            for (const char *font : {":/Assets/Fonts/Lato-Regular.ttf", ":/Assets/Fonts/NotoSansCJK-Regular.ttc"})
-                QFontDatabase::addApplicationFont(QLatin1String(font));
-            QGuiApplication::setFont(
-                QFont(startup::windowFontFamily(QLocale(QLocale::English, QLocale::UnitedStates))));
-            QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Assets/Images/KelmoraLogoDotsColour.svg")));
-        } else {
-            startup::setUpApplicationLook();
-        }
-        phases.end("fonts");
-        startup::setUpEngine(engine);
-        engine.load(startup::mainQml());
+        startup::setUpApplicationLook();
     }
-    phases.end("load");
-    auto *window =
-        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    if (!window)
+    probe.endPhase("fonts");
+    startup::setUpEngine(engine);
+    engine.load(startup::mainQml());
+    probe.endPhase("load");
+    if (engine.rootObjects().isEmpty() || !probe.watchFirstFrame(engine.rootObjects().first()))
         return 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &application, [&application, &phases] {
-        static bool first = true;
-        if (!first)
-            return;
-        first = false;
-        phases.end("frame");
-        std::printf("first-frame\n");
-        std::fflush(stdout);
-        QTimer::singleShot(2000, &application, [] {
-            std::printf("private-kib %ld\n", privateKiB());
-            std::fflush(stdout);
-            QCoreApplication::quit();
-        });
-    });
     return QApplication::exec();
 }
 
@@ -137,6 +77,7 @@ struct Run
     QMap<QString, double> phaseMs;
 };
 
+// Started with the same kind of arguments whichever program it is.
 Run measure(const QString &program, const QString &mode)
 {
     QProcess process;
@@ -179,6 +120,7 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     const int runs = argc >= 2 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;
     const QStringList modes = {QStringLiteral("minimal"), QStringLiteral("tool"), QStringLiteral("tool-heap-fonts")};
+    const QString minimalProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_minimal_window");
     QTextStream out(stdout);
     out << "runs per column: " << runs << "\n";
     out << QStringLiteral("%1 %2 %3\n")
@@ -191,7 +133,8 @@ int main(int argc, char *argv[])
     std::vector<QMap<QString, std::vector<double>>> phases(modes.size());
     for (int run = 0; run < runs; ++run) {
         for (int mode = 0; mode < modes.size(); ++mode) {
-            const Run result = measure(QCoreApplication::applicationFilePath(), modes[mode]);
+            const Run result =
+                measure(mode == 0 ? minimalProgram : QCoreApplication::applicationFilePath(), modes[mode]);
             frames[mode].push_back(result.frameMs);
             memory[mode].push_back(result.privateKiB);
             for (const QString &name : phaseNames)

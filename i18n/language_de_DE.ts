@@ -1540,7 +1540,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Aus %1 konnte kein gültiges Image von Kelmora Skorvane geladen werden (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+178"/>
         <source>insufficient file permissions</source>
         <translation>unzureichende Dateiberechtigungen</translation>
     </message>
@@ -1555,7 +1555,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Image wird geladen...</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-66"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>Images von Kelmora Skorvane vor Version 6.10.0 werden nicht mehr unterstützt</translation>
     </message>
@@ -1601,16 +1601,16 @@ zweiter Wert~,dritter Wert</translation>
     </message>
     <message>
         <location line="+19"/>
+        <source>Failed to export boot parameters to %1 (%2)</source>
+        <translation>Boot-Parameter konnten nicht nach %1 exportiert werden (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Boot-Parameter wurden erfolgreich nach %1 exportiert</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export boot parameters to %1</source>
-        <translation>Boot-Parameter konnten nicht nach %1 exportiert werden</translation>
-    </message>
-    <message>
-        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+37"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>Netzwerkzertifikat konnte nicht aus %1 geladen werden (%2)</translation>
     </message>
@@ -1646,17 +1646,52 @@ zweiter Wert~,dritter Wert</translation>
         <translation>das Image enthält kein solches Zertifikat</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Successfully exported a network certificate to %1</source>
         <translation>Netzwerkzertifikat erfolgreich nach %1 exportiert</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to export network certificate to %1</source>
-        <translation>Netzwerkzertifikat konnte nicht nach %1 exportiert werden</translation>
+        <location filename="../app/exchange/FileExchange.cpp" line="+21"/>
+        <source>the link leads to no file</source>
+        <translation>die Verknüpfung führt zu keiner Datei</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
+        <location line="+12"/>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>there is not enough free space on the disk</source>
+        <translation>auf dem Datenträger ist nicht genügend freier Speicherplatz vorhanden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another program changed %1 during the export</source>
+        <translation>ein anderes Programm hat %1 während des Exports geändert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file system refused the write</source>
+        <translation>das Dateisystem hat das Schreiben verweigert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>the file cannot be read</source>
         <translation>die Datei kann nicht gelesen werden</translation>
     </message>
@@ -1686,14 +1721,9 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Hybridlaufwerk-Datenbank konnte nicht nach %1 exportiert werden (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>Hybridlaufwerk-Datenbank erfolgreich nach %1 exportiert</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Failed to export a hybrid database</source>
-        <translation>Hybridlaufwerk-Datenbank konnte nicht exportiert werden</translation>
     </message>
     <message>
         <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
@@ -1741,22 +1771,27 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Einstellungen aus einer anderen Version von Kelmora Skorvane dürfen nicht importiert werden!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Die Konfiguration wurde erfolgreich nach %1 exportiert</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export configuration to %1</source>
-        <translation>Konfiguration konnte nicht nach %1 exportiert werden</translation>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+80"/>
+        <source>No new report signature key: no folder was chosen for the key pair. The image&apos;s key is unchanged.</source>
+        <translation>Kein neuer Berichtsignaturschlüssel: Für das Schlüsselpaar wurde kein Ordner gewählt. Der Schlüssel des Images bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
+        <location line="+8"/>
         <source>Report signature key generation failed</source>
         <translation>Erzeugen des Berichtsignaturschlüssels fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>No new report signature key: the key pair could not be written to %1 (%2). The image&apos;s key is unchanged.</source>
+        <translation>Kein neuer Berichtsignaturschlüssel: Das Schlüsselpaar konnte nicht nach %1 geschrieben werden (%2). Der Schlüssel des Images bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The key file is invalid and cannot be uploaded!</source>
         <translation>Die Schlüsseldatei ist ungültig und kann nicht hochgeladen werden!</translation>
     </message>
@@ -1771,15 +1806,25 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Signaturschlüssel erfolgreich aus %1 geladen</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>Das Schlüsselpaar der Berichtsignatur wurde erfolgreich nach %1 exportiert</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>Report signature export failed</source>
         <translation>Export der Berichtsignatur fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Failed to export the report signature key pair to %1 (%2)</source>
+        <translation>Das Schlüsselpaar der Berichtsignatur konnte nicht nach %1 exportiert werden (%2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Failed to export the report signature key to %1 (%2)</source>
+        <translation>Der Berichtsignaturschlüssel konnte nicht nach %1 exportiert werden (%2)</translation>
     </message>
     <message>
         <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
@@ -1812,7 +1857,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Workflow-Datei konnte nicht nach %1 exportiert werden (%2)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Workflow-Datei erfolgreich nach %1 exportiert</translation>
     </message>
@@ -1822,7 +1867,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
-        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
+        <location filename="../app/exchange/StoredNames.cpp" line="+56"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>ihr Name enthält ein Zeichen, das das Image nicht speichern kann</translation>
     </message>
@@ -2170,7 +2215,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>ReportSignatureKeyWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+18"/>
         <source>Report digital signature key</source>
         <translation>Schlüssel für die digitale Berichtsignatur</translation>
     </message>
@@ -2205,12 +2250,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Select folder</source>
         <translation>Ordner auswählen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>Datei öffnen</translation>
     </message>

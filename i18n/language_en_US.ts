@@ -1540,7 +1540,7 @@ second value~,third value</translation>
         <translation>Failed loading a valid Kelmora Skorvane image from %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+178"/>
         <source>insufficient file permissions</source>
         <translation>insufficient file permissions</translation>
     </message>
@@ -1555,7 +1555,7 @@ second value~,third value</translation>
         <translation>Loading image...</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-66"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>Kelmora Skorvane images prior to 6.10.0 are no longer supported</translation>
     </message>
@@ -1601,16 +1601,16 @@ second value~,third value</translation>
     </message>
     <message>
         <location line="+19"/>
+        <source>Failed to export boot parameters to %1 (%2)</source>
+        <translation>Failed to export boot parameters to %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Boot parameters have been successfully exported to %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export boot parameters to %1</source>
-        <translation>Failed to export boot parameters to %1</translation>
-    </message>
-    <message>
-        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+37"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>Failed to load network certificate from %1 (%2)</translation>
     </message>
@@ -1646,17 +1646,52 @@ second value~,third value</translation>
         <translation>the image holds no such certificate</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Successfully exported a network certificate to %1</source>
         <translation>Successfully exported a network certificate to %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to export network certificate to %1</source>
-        <translation>Failed to export network certificate to %1</translation>
+        <location filename="../app/exchange/FileExchange.cpp" line="+21"/>
+        <source>the link leads to no file</source>
+        <translation>the link leads to no file</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
+        <location line="+12"/>
+        <source>the folder does not exist</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 is a symbolic link</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1 belongs to another user</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>there is not enough free space on the disk</source>
+        <translation>there is not enough free space on the disk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another program changed %1 during the export</source>
+        <translation>another program changed %1 during the export</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file system refused the write</source>
+        <translation>the file system refused the write</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>the file cannot be read</source>
         <translation>the file cannot be read</translation>
     </message>
@@ -1686,14 +1721,9 @@ second value~,third value</translation>
         <translation>Failed to export a hybrid database to %1 (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>Successfully exported a hybrid database to %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Failed to export a hybrid database</source>
-        <translation>Failed to export a hybrid database</translation>
     </message>
     <message>
         <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
@@ -1741,22 +1771,27 @@ second value~,third value</translation>
         <translation>Importing preferences from a different version of Kelmora Skorvane is not allowed!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Configuration has been successfully exported to %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export configuration to %1</source>
-        <translation>Failed to export configuration to %1</translation>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+80"/>
+        <source>No new report signature key: no folder was chosen for the key pair. The image&apos;s key is unchanged.</source>
+        <translation>No new report signature key: no folder was chosen for the key pair. The image&apos;s key is unchanged.</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
+        <location line="+8"/>
         <source>Report signature key generation failed</source>
         <translation>Report signature key generation failed</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>No new report signature key: the key pair could not be written to %1 (%2). The image&apos;s key is unchanged.</source>
+        <translation>No new report signature key: the key pair could not be written to %1 (%2). The image&apos;s key is unchanged.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The key file is invalid and cannot be uploaded!</source>
         <translation>The key file is invalid and cannot be uploaded!</translation>
     </message>
@@ -1771,15 +1806,25 @@ second value~,third value</translation>
         <translation>Successfully loaded a signing key from %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>Successfully exported the report signature key pair to %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>Report signature export failed</source>
         <translation>Report signature export failed</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Failed to export the report signature key pair to %1 (%2)</source>
+        <translation>Failed to export the report signature key pair to %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Failed to export the report signature key to %1 (%2)</source>
+        <translation>Failed to export the report signature key to %1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
@@ -1812,7 +1857,7 @@ second value~,third value</translation>
         <translation>Failed to export a workflow file to %1 (%2)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Successfully exported a workflow file to %1</translation>
     </message>
@@ -1822,7 +1867,7 @@ second value~,third value</translation>
         <translation>it is not a regular file</translation>
     </message>
     <message>
-        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
+        <location filename="../app/exchange/StoredNames.cpp" line="+56"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>its name holds a character the image cannot keep</translation>
     </message>
@@ -2170,7 +2215,7 @@ second value~,third value</translation>
 <context>
     <name>ReportSignatureKeyWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+18"/>
         <source>Report digital signature key</source>
         <translation>Report digital signature key</translation>
     </message>
@@ -2205,12 +2250,12 @@ second value~,third value</translation>
         <translation>Remove</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Select folder</source>
         <translation>Select folder</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>Open file</translation>
     </message>

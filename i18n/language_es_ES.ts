@@ -1540,7 +1540,7 @@ segundo valor~,tercer valor</translation>
         <translation>No se pudo cargar una imagen válida de Kelmora Skorvane desde %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+178"/>
         <source>insufficient file permissions</source>
         <translation>permisos de archivo insuficientes</translation>
     </message>
@@ -1555,7 +1555,7 @@ segundo valor~,tercer valor</translation>
         <translation>Cargando imagen...</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-66"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>Las imágenes de Kelmora Skorvane anteriores a la versión 6.10.0 ya no son compatibles</translation>
     </message>
@@ -1601,16 +1601,16 @@ segundo valor~,tercer valor</translation>
     </message>
     <message>
         <location line="+19"/>
+        <source>Failed to export boot parameters to %1 (%2)</source>
+        <translation>No se pudieron exportar los parámetros de arranque a %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Los parámetros de arranque se han exportado correctamente a %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export boot parameters to %1</source>
-        <translation>No se pudieron exportar los parámetros de arranque a %1</translation>
-    </message>
-    <message>
-        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+37"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>No se pudo cargar el certificado de red desde %1 (%2)</translation>
     </message>
@@ -1646,17 +1646,52 @@ segundo valor~,tercer valor</translation>
         <translation>la imagen no contiene ese certificado</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Successfully exported a network certificate to %1</source>
         <translation>Certificado de red exportado correctamente a %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to export network certificate to %1</source>
-        <translation>No se pudo exportar el certificado de red a %1</translation>
+        <location filename="../app/exchange/FileExchange.cpp" line="+21"/>
+        <source>the link leads to no file</source>
+        <translation>el enlace no lleva a ningún archivo</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
+        <location line="+12"/>
+        <source>the folder does not exist</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 es un enlace simbólico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1 pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>there is not enough free space on the disk</source>
+        <translation>no hay suficiente espacio libre en el disco</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another program changed %1 during the export</source>
+        <translation>otro programa modificó %1 durante la exportación</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file system refused the write</source>
+        <translation>el sistema de archivos rechazó la escritura</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>the file cannot be read</source>
         <translation>no se puede leer el archivo</translation>
     </message>
@@ -1686,14 +1721,9 @@ segundo valor~,tercer valor</translation>
         <translation>No se pudo exportar la base de datos de unidades híbridas a %1 (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>Base de datos de unidades híbridas exportada correctamente a %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Failed to export a hybrid database</source>
-        <translation>No se pudo exportar la base de datos de unidades híbridas</translation>
     </message>
     <message>
         <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
@@ -1741,22 +1771,27 @@ segundo valor~,tercer valor</translation>
         <translation>¡No se permite importar preferencias de otra versión de Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>La configuración se ha exportado correctamente a %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export configuration to %1</source>
-        <translation>No se pudo exportar la configuración a %1</translation>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+80"/>
+        <source>No new report signature key: no folder was chosen for the key pair. The image&apos;s key is unchanged.</source>
+        <translation>No hay nueva clave de firma de informes: no se eligió ninguna carpeta para el par de claves. La clave de la imagen no cambia.</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
+        <location line="+8"/>
         <source>Report signature key generation failed</source>
         <translation>No se pudo generar la clave de firma de informes</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>No new report signature key: the key pair could not be written to %1 (%2). The image&apos;s key is unchanged.</source>
+        <translation>No hay nueva clave de firma de informes: no se pudo escribir el par de claves en %1 (%2). La clave de la imagen no cambia.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The key file is invalid and cannot be uploaded!</source>
         <translation>¡El archivo de clave no es válido y no se puede cargar!</translation>
     </message>
@@ -1771,15 +1806,25 @@ segundo valor~,tercer valor</translation>
         <translation>Clave de firma cargada correctamente desde %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>El par de claves de la firma de informes se exportó correctamente a %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>Report signature export failed</source>
         <translation>No se pudo exportar la firma de informes</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Failed to export the report signature key pair to %1 (%2)</source>
+        <translation>No se pudo exportar el par de claves de la firma de informes a %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Failed to export the report signature key to %1 (%2)</source>
+        <translation>No se pudo exportar la clave de firma de informes a %1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
@@ -1812,7 +1857,7 @@ segundo valor~,tercer valor</translation>
         <translation>No se pudo exportar un archivo de flujo de trabajo a %1 (%2)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Archivo de flujo de trabajo exportado correctamente a %1</translation>
     </message>
@@ -1822,7 +1867,7 @@ segundo valor~,tercer valor</translation>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
+        <location filename="../app/exchange/StoredNames.cpp" line="+56"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>su nombre contiene un carácter que la imagen no puede guardar</translation>
     </message>
@@ -2170,7 +2215,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>ReportSignatureKeyWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+18"/>
         <source>Report digital signature key</source>
         <translation>Clave de firma digital de informes</translation>
     </message>
@@ -2205,12 +2250,12 @@ segundo valor~,tercer valor</translation>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Select folder</source>
         <translation>Seleccionar carpeta</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>Abrir archivo</translation>
     </message>

@@ -1540,7 +1540,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Impossible de charger une image Kelmora Skorvane valide depuis %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+178"/>
         <source>insufficient file permissions</source>
         <translation>autorisations de fichier insuffisantes</translation>
     </message>
@@ -1555,7 +1555,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Chargement de l&apos;image...</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-66"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>Les images Kelmora Skorvane antérieures à la version 6.10.0 ne sont plus prises en charge</translation>
     </message>
@@ -1601,16 +1601,16 @@ deuxième valeur~,troisième valeur</translation>
     </message>
     <message>
         <location line="+19"/>
+        <source>Failed to export boot parameters to %1 (%2)</source>
+        <translation>Impossible d&apos;exporter les paramètres de démarrage vers %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Les paramètres de démarrage ont été exportés vers %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export boot parameters to %1</source>
-        <translation>Impossible d&apos;exporter les paramètres de démarrage vers %1</translation>
-    </message>
-    <message>
-        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+37"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>Impossible de charger le certificat réseau depuis %1 (%2)</translation>
     </message>
@@ -1646,17 +1646,52 @@ deuxième valeur~,troisième valeur</translation>
         <translation>l&apos;image ne contient pas ce certificat</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Successfully exported a network certificate to %1</source>
         <translation>Certificat réseau exporté vers %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to export network certificate to %1</source>
-        <translation>Impossible d&apos;exporter le certificat réseau vers %1</translation>
+        <location filename="../app/exchange/FileExchange.cpp" line="+21"/>
+        <source>the link leads to no file</source>
+        <translation>le lien ne mène à aucun fichier</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
+        <location line="+12"/>
+        <source>the folder does not exist</source>
+        <translation>le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 est un lien symbolique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1 appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>there is not enough free space on the disk</source>
+        <translation>il n&apos;y a pas assez d&apos;espace libre sur le disque</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another program changed %1 during the export</source>
+        <translation>un autre programme a modifié %1 pendant l&apos;exportation</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file system refused the write</source>
+        <translation>le système de fichiers a refusé l&apos;écriture</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>the file cannot be read</source>
         <translation>le fichier est illisible</translation>
     </message>
@@ -1686,14 +1721,9 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Impossible d&apos;exporter la base de données des disques hybrides vers %1 (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>Base de données des disques hybrides exportée vers %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Failed to export a hybrid database</source>
-        <translation>Impossible d&apos;exporter la base de données des disques hybrides</translation>
     </message>
     <message>
         <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
@@ -1741,22 +1771,27 @@ deuxième valeur~,troisième valeur</translation>
         <translation>L&apos;importation de préférences d&apos;une autre version de Kelmora Skorvane n&apos;est pas autorisée&#xa0;!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>La configuration a été exportée vers %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export configuration to %1</source>
-        <translation>Impossible d&apos;exporter la configuration vers %1</translation>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+80"/>
+        <source>No new report signature key: no folder was chosen for the key pair. The image&apos;s key is unchanged.</source>
+        <translation>Aucune nouvelle clé de signature des rapports : aucun dossier n&apos;a été choisi pour la paire de clés. La clé de l&apos;image reste inchangée.</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
+        <location line="+8"/>
         <source>Report signature key generation failed</source>
         <translation>Échec de la génération de la clé de signature des rapports</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>No new report signature key: the key pair could not be written to %1 (%2). The image&apos;s key is unchanged.</source>
+        <translation>Aucune nouvelle clé de signature des rapports : la paire de clés n&apos;a pas pu être écrite dans %1 (%2). La clé de l&apos;image reste inchangée.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The key file is invalid and cannot be uploaded!</source>
         <translation>Le fichier de clé n&apos;est pas valide et ne peut pas être téléversé&#xa0;!</translation>
     </message>
@@ -1771,15 +1806,25 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Clé de signature chargée depuis %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>La paire de clés de signature des rapports a été exportée avec succès vers %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>Report signature export failed</source>
         <translation>Échec de l&apos;exportation de la signature des rapports</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Failed to export the report signature key pair to %1 (%2)</source>
+        <translation>Impossible d&apos;exporter la paire de clés de signature des rapports vers %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Failed to export the report signature key to %1 (%2)</source>
+        <translation>Impossible d&apos;exporter la clé de signature des rapports vers %1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
@@ -1812,7 +1857,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Impossible d&apos;exporter un fichier de flux de travail vers %1 (%2)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Fichier de flux de travail exporté vers %1</translation>
     </message>
@@ -1822,7 +1867,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
+        <location filename="../app/exchange/StoredNames.cpp" line="+56"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>son nom contient un caractère que l&apos;image ne peut pas conserver</translation>
     </message>
@@ -2170,7 +2215,7 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>ReportSignatureKeyWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+18"/>
         <source>Report digital signature key</source>
         <translation>Clé de signature numérique des rapports</translation>
     </message>
@@ -2205,12 +2250,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Select folder</source>
         <translation>Sélectionner un dossier</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>Ouvrir un fichier</translation>
     </message>

@@ -1540,7 +1540,7 @@ második érték~,harmadik érték</translation>
         <translation>Nem sikerült érvényes Kelmora Skorvane-lemezképet betölteni innen: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+178"/>
         <source>insufficient file permissions</source>
         <translation>nincs elegendő jogosultság a fájlhoz</translation>
     </message>
@@ -1555,7 +1555,7 @@ második érték~,harmadik érték</translation>
         <translation>Lemezkép betöltése...</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-66"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>A 6.10.0-nál régebbi Kelmora Skorvane-lemezképek már nem támogatottak</translation>
     </message>
@@ -1601,16 +1601,16 @@ második érték~,harmadik érték</translation>
     </message>
     <message>
         <location line="+19"/>
+        <source>Failed to export boot parameters to %1 (%2)</source>
+        <translation>Nem sikerült exportálni a rendszerindítási paramétereket ide: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>A rendszerindítási paraméterek exportálása sikerült ide: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export boot parameters to %1</source>
-        <translation>Nem sikerült exportálni a rendszerindítási paramétereket ide: %1</translation>
-    </message>
-    <message>
-        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+37"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>Nem sikerült betölteni a hálózati tanúsítványt innen: %1 (%2)</translation>
     </message>
@@ -1646,17 +1646,52 @@ második érték~,harmadik érték</translation>
         <translation>a lemezkép nem tartalmaz ilyen tanúsítványt</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Successfully exported a network certificate to %1</source>
         <translation>Hálózati tanúsítvány sikeresen exportálva ide: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to export network certificate to %1</source>
-        <translation>Nem sikerült exportálni a hálózati tanúsítványt ide: %1</translation>
+        <location filename="../app/exchange/FileExchange.cpp" line="+21"/>
+        <source>the link leads to no file</source>
+        <translation>a hivatkozás nem vezet fájlhoz</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
+        <location line="+12"/>
+        <source>the folder does not exist</source>
+        <translation>a mappa nem létezik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 szimbolikus hivatkozás</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 nem szabályos fájl</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1 egy másik felhasználóé</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>there is not enough free space on the disk</source>
+        <translation>nincs elég szabad hely a lemezen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another program changed %1 during the export</source>
+        <translation>egy másik program módosította ezt: %1 az exportálás közben</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file system refused the write</source>
+        <translation>a fájlrendszer megtagadta az írást</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>the file cannot be read</source>
         <translation>a fájl nem olvasható</translation>
     </message>
@@ -1686,14 +1721,9 @@ második érték~,harmadik érték</translation>
         <translation>Nem sikerült exportálni a hibrid meghajtók adatbázisát ide: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>Hibrid meghajtók adatbázisa sikeresen exportálva ide: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Failed to export a hybrid database</source>
-        <translation>Nem sikerült exportálni a hibrid meghajtók adatbázisát</translation>
     </message>
     <message>
         <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
@@ -1741,22 +1771,27 @@ második érték~,harmadik érték</translation>
         <translation>A Kelmora Skorvane más verziójából származó beállítások importálása nem engedélyezett!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>A konfiguráció exportálása sikerült ide: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export configuration to %1</source>
-        <translation>Nem sikerült exportálni a konfigurációt ide: %1</translation>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+80"/>
+        <source>No new report signature key: no folder was chosen for the key pair. The image&apos;s key is unchanged.</source>
+        <translation>Nincs új jelentés-aláíró kulcs: nem lett mappa kiválasztva a kulcspárnak. A lemezkép kulcsa nem változik.</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
+        <location line="+8"/>
         <source>Report signature key generation failed</source>
         <translation>Nem sikerült létrehozni a jelentés-aláíró kulcsot</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>No new report signature key: the key pair could not be written to %1 (%2). The image&apos;s key is unchanged.</source>
+        <translation>Nincs új jelentés-aláíró kulcs: a kulcspárt nem sikerült ide írni: %1 (%2). A lemezkép kulcsa nem változik.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The key file is invalid and cannot be uploaded!</source>
         <translation>A kulcsfájl érvénytelen, nem tölthető fel!</translation>
     </message>
@@ -1771,15 +1806,25 @@ második érték~,harmadik érték</translation>
         <translation>Aláírókulcs sikeresen betöltve innen: %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>A jelentésaláírás kulcspárja sikeresen exportálva ide: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>Report signature export failed</source>
         <translation>Nem sikerült exportálni a jelentés aláírását</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Failed to export the report signature key pair to %1 (%2)</source>
+        <translation>Nem sikerült exportálni a jelentésaláírás kulcspárját ide: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Failed to export the report signature key to %1 (%2)</source>
+        <translation>Nem sikerült exportálni a jelentés-aláíró kulcsot ide: %1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
@@ -1812,7 +1857,7 @@ második érték~,harmadik érték</translation>
         <translation>Nem sikerült exportálni a munkafolyamatfájlt ide: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Munkafolyamatfájl sikeresen exportálva ide: %1</translation>
     </message>
@@ -1822,7 +1867,7 @@ második érték~,harmadik érték</translation>
         <translation>nem szabályos fájl</translation>
     </message>
     <message>
-        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
+        <location filename="../app/exchange/StoredNames.cpp" line="+56"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>a neve olyan karaktert tartalmaz, amelyet a lemezkép nem tud tárolni</translation>
     </message>
@@ -2170,7 +2215,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>ReportSignatureKeyWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+18"/>
         <source>Report digital signature key</source>
         <translation>Jelentés digitális aláírókulcsa</translation>
     </message>
@@ -2205,12 +2250,12 @@ második érték~,harmadik érték</translation>
         <translation>Eltávolítás</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Select folder</source>
         <translation>Mappa kiválasztása</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>Fájl megnyitása</translation>
     </message>

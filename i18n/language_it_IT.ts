@@ -1540,7 +1540,7 @@ secondo valore~,terzo valore</translation>
         <translation>Impossibile caricare un&apos;immagine Kelmora Skorvane valida da %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+178"/>
         <source>insufficient file permissions</source>
         <translation>autorizzazioni sul file insufficienti</translation>
     </message>
@@ -1555,7 +1555,7 @@ secondo valore~,terzo valore</translation>
         <translation>Caricamento dell&apos;immagine...</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-66"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>Le immagini Kelmora Skorvane precedenti alla versione 6.10.0 non sono più supportate</translation>
     </message>
@@ -1601,16 +1601,16 @@ secondo valore~,terzo valore</translation>
     </message>
     <message>
         <location line="+19"/>
+        <source>Failed to export boot parameters to %1 (%2)</source>
+        <translation>Impossibile esportare i parametri di avvio in %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>I parametri di avvio sono stati esportati correttamente in %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export boot parameters to %1</source>
-        <translation>Impossibile esportare i parametri di avvio in %1</translation>
-    </message>
-    <message>
-        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+37"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>Impossibile caricare il certificato di rete da %1 (%2)</translation>
     </message>
@@ -1646,17 +1646,52 @@ secondo valore~,terzo valore</translation>
         <translation>l&apos;immagine non contiene tale certificato</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Successfully exported a network certificate to %1</source>
         <translation>Certificato di rete esportato correttamente in %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to export network certificate to %1</source>
-        <translation>Impossibile esportare il certificato di rete in %1</translation>
+        <location filename="../app/exchange/FileExchange.cpp" line="+21"/>
+        <source>the link leads to no file</source>
+        <translation>il collegamento non porta ad alcun file</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
+        <location line="+12"/>
+        <source>the folder does not exist</source>
+        <translation>la cartella non esiste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 non è un file normale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1 appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>there is not enough free space on the disk</source>
+        <translation>non c&apos;è abbastanza spazio libero sul disco</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another program changed %1 during the export</source>
+        <translation>un altro programma ha modificato %1 durante l&apos;esportazione</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file system refused the write</source>
+        <translation>il file system ha rifiutato la scrittura</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>the file cannot be read</source>
         <translation>impossibile leggere il file</translation>
     </message>
@@ -1686,14 +1721,9 @@ secondo valore~,terzo valore</translation>
         <translation>Impossibile esportare il database delle unità ibride in %1 (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>Database delle unità ibride esportato correttamente in %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Failed to export a hybrid database</source>
-        <translation>Impossibile esportare il database delle unità ibride</translation>
     </message>
     <message>
         <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
@@ -1741,22 +1771,27 @@ secondo valore~,terzo valore</translation>
         <translation>Non è consentito importare preferenze da un&apos;altra versione di Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>La configurazione è stata esportata correttamente in %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export configuration to %1</source>
-        <translation>Impossibile esportare la configurazione in %1</translation>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+80"/>
+        <source>No new report signature key: no folder was chosen for the key pair. The image&apos;s key is unchanged.</source>
+        <translation>Nessuna nuova chiave di firma dei report: non è stata scelta alcuna cartella per la coppia di chiavi. La chiave dell&apos;immagine resta invariata.</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
+        <location line="+8"/>
         <source>Report signature key generation failed</source>
         <translation>Generazione della chiave di firma dei report non riuscita</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>No new report signature key: the key pair could not be written to %1 (%2). The image&apos;s key is unchanged.</source>
+        <translation>Nessuna nuova chiave di firma dei report: impossibile scrivere la coppia di chiavi in %1 (%2). La chiave dell&apos;immagine resta invariata.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The key file is invalid and cannot be uploaded!</source>
         <translation>Il file della chiave non è valido e non può essere caricato!</translation>
     </message>
@@ -1771,15 +1806,25 @@ secondo valore~,terzo valore</translation>
         <translation>Chiave di firma caricata correttamente da %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>Coppia di chiavi della firma dei report esportata correttamente in %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>Report signature export failed</source>
         <translation>Esportazione della firma dei report non riuscita</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Failed to export the report signature key pair to %1 (%2)</source>
+        <translation>Impossibile esportare la coppia di chiavi della firma dei report in %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Failed to export the report signature key to %1 (%2)</source>
+        <translation>Impossibile esportare la chiave di firma dei report in %1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
@@ -1812,7 +1857,7 @@ secondo valore~,terzo valore</translation>
         <translation>Impossibile esportare un file di flusso di lavoro in %1 (%2)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Successfully exported a workflow file to %1</source>
         <translation>File di flusso di lavoro esportato correttamente in %1</translation>
     </message>
@@ -1822,7 +1867,7 @@ secondo valore~,terzo valore</translation>
         <translation>non è un file normale</translation>
     </message>
     <message>
-        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
+        <location filename="../app/exchange/StoredNames.cpp" line="+56"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>il suo nome contiene un carattere che l&apos;immagine non può conservare</translation>
     </message>
@@ -2170,7 +2215,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>ReportSignatureKeyWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+18"/>
         <source>Report digital signature key</source>
         <translation>Chiave di firma digitale dei report</translation>
     </message>
@@ -2205,12 +2250,12 @@ secondo valore~,terzo valore</translation>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Select folder</source>
         <translation>Seleziona cartella</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>Apri file</translation>
     </message>

@@ -1540,7 +1540,7 @@ second value~,third value</source>
         <translation>%1 から有効な Kelmora Skorvane イメージを読み込めませんでした (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+178"/>
         <source>insufficient file permissions</source>
         <translation>ファイルのアクセス許可が不足しています</translation>
     </message>
@@ -1555,7 +1555,7 @@ second value~,third value</source>
         <translation>イメージを読み込んでいます...</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-66"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>6.10.0 より前の Kelmora Skorvane イメージはサポートされなくなりました</translation>
     </message>
@@ -1601,16 +1601,16 @@ second value~,third value</source>
     </message>
     <message>
         <location line="+19"/>
+        <source>Failed to export boot parameters to %1 (%2)</source>
+        <translation>ブートパラメーターを %1 にエクスポートできませんでした (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>ブートパラメーターを %1 にエクスポートしました</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export boot parameters to %1</source>
-        <translation>ブートパラメーターを %1 にエクスポートできませんでした</translation>
-    </message>
-    <message>
-        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+37"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>%1 からネットワーク証明書を読み込めませんでした (%2)</translation>
     </message>
@@ -1646,17 +1646,52 @@ second value~,third value</source>
         <translation>イメージにその証明書は含まれていません</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Successfully exported a network certificate to %1</source>
         <translation>ネットワーク証明書を %1 にエクスポートしました</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to export network certificate to %1</source>
-        <translation>ネットワーク証明書を %1 にエクスポートできませんでした</translation>
+        <location filename="../app/exchange/FileExchange.cpp" line="+21"/>
+        <source>the link leads to no file</source>
+        <translation>リンク先のファイルがありません</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
+        <location line="+12"/>
+        <source>the folder does not exist</source>
+        <translation>フォルダーが存在しません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 はシンボリックリンクです</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1 は別のユーザーのファイルです</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>there is not enough free space on the disk</source>
+        <translation>ディスクの空き容量が不足しています</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another program changed %1 during the export</source>
+        <translation>エクスポート中に別のプログラムが %1 を変更しました</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file system refused the write</source>
+        <translation>ファイルシステムが書き込みを拒否しました</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>the file cannot be read</source>
         <translation>ファイルを読み取れません</translation>
     </message>
@@ -1686,14 +1721,9 @@ second value~,third value</source>
         <translation>ハイブリッドドライブのデータベースを %1 にエクスポートできませんでした (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>ハイブリッドドライブのデータベースを %1 にエクスポートしました</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Failed to export a hybrid database</source>
-        <translation>ハイブリッドドライブのデータベースをエクスポートできませんでした</translation>
     </message>
     <message>
         <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
@@ -1741,22 +1771,27 @@ second value~,third value</source>
         <translation>異なるバージョンの Kelmora Skorvane から構成をインポートすることはできません！</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>構成を %1 にエクスポートしました</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export configuration to %1</source>
-        <translation>構成を %1 にエクスポートできませんでした</translation>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+80"/>
+        <source>No new report signature key: no folder was chosen for the key pair. The image&apos;s key is unchanged.</source>
+        <translation>新しいレポート署名キーはありません: キーペアの保存先フォルダーが選択されませんでした。イメージのキーは変更されていません。</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
+        <location line="+8"/>
         <source>Report signature key generation failed</source>
         <translation>レポート署名キーを生成できませんでした</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>No new report signature key: the key pair could not be written to %1 (%2). The image&apos;s key is unchanged.</source>
+        <translation>新しいレポート署名キーはありません: キーペアを %1 に書き込めませんでした (%2)。イメージのキーは変更されていません。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The key file is invalid and cannot be uploaded!</source>
         <translation>キーファイルが無効なため、アップロードできません！</translation>
     </message>
@@ -1771,15 +1806,25 @@ second value~,third value</source>
         <translation>%1 から署名キーを読み込みました</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>レポート署名のキーペアを %1 に正常にエクスポートしました</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>Report signature export failed</source>
         <translation>レポート署名をエクスポートできませんでした</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Failed to export the report signature key pair to %1 (%2)</source>
+        <translation>レポート署名のキーペアを %1 にエクスポートできませんでした (%2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Failed to export the report signature key to %1 (%2)</source>
+        <translation>レポート署名キーを %1 にエクスポートできませんでした (%2)</translation>
     </message>
     <message>
         <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
@@ -1812,7 +1857,7 @@ second value~,third value</source>
         <translation>ワークフローファイルを %1 にエクスポートできませんでした (%2)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Successfully exported a workflow file to %1</source>
         <translation>ワークフローファイルを %1 にエクスポートしました</translation>
     </message>
@@ -1822,7 +1867,7 @@ second value~,third value</source>
         <translation>通常のファイルではありません</translation>
     </message>
     <message>
-        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
+        <location filename="../app/exchange/StoredNames.cpp" line="+56"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>名前にイメージに保存できない文字が含まれています</translation>
     </message>
@@ -2170,7 +2215,7 @@ second value~,third value</source>
 <context>
     <name>ReportSignatureKeyWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+18"/>
         <source>Report digital signature key</source>
         <translation>レポートのデジタル署名キー</translation>
     </message>
@@ -2205,12 +2250,12 @@ second value~,third value</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Select folder</source>
         <translation>フォルダーを選択</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>ファイルを開く</translation>
     </message>

@@ -1540,7 +1540,7 @@ second value~,third value</source>
         <translation>%1에서 유효한 Kelmora Skorvane 이미지를 불러오지 못했습니다(%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+178"/>
         <source>insufficient file permissions</source>
         <translation>파일 권한이 부족합니다</translation>
     </message>
@@ -1555,7 +1555,7 @@ second value~,third value</source>
         <translation>이미지를 불러오는 중...</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-66"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>6.10.0 이전의 Kelmora Skorvane 이미지는 더 이상 지원되지 않습니다</translation>
     </message>
@@ -1601,16 +1601,16 @@ second value~,third value</source>
     </message>
     <message>
         <location line="+19"/>
+        <source>Failed to export boot parameters to %1 (%2)</source>
+        <translation>부팅 매개변수를 %1(으)로 내보내지 못했습니다 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>부팅 매개변수를 %1(으)로 내보냈습니다</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export boot parameters to %1</source>
-        <translation>부팅 매개변수를 %1(으)로 내보내지 못했습니다</translation>
-    </message>
-    <message>
-        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+37"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>%1에서 네트워크 인증서를 불러오지 못했습니다(%2)</translation>
     </message>
@@ -1646,17 +1646,52 @@ second value~,third value</source>
         <translation>이미지에 해당 인증서가 없습니다</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Successfully exported a network certificate to %1</source>
         <translation>네트워크 인증서를 %1(으)로 내보냈습니다</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to export network certificate to %1</source>
-        <translation>네트워크 인증서를 %1(으)로 내보내지 못했습니다</translation>
+        <location filename="../app/exchange/FileExchange.cpp" line="+21"/>
+        <source>the link leads to no file</source>
+        <translation>링크가 가리키는 파일이 없습니다</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
+        <location line="+12"/>
+        <source>the folder does not exist</source>
+        <translation>폴더가 없습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a symbolic link</source>
+        <translation>%1은(는) 심볼릭 링크입니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1은(는) 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1은(는) 다른 사용자의 파일입니다</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>there is not enough free space on the disk</source>
+        <translation>디스크의 여유 공간이 부족합니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another program changed %1 during the export</source>
+        <translation>내보내는 동안 다른 프로그램이 %1을(를) 변경했습니다</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file system refused the write</source>
+        <translation>파일 시스템이 쓰기를 거부했습니다</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>the file cannot be read</source>
         <translation>파일을 읽을 수 없습니다</translation>
     </message>
@@ -1686,14 +1721,9 @@ second value~,third value</source>
         <translation>하이브리드 드라이브 데이터베이스를 %1(으)로 내보내지 못했습니다(%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>하이브리드 드라이브 데이터베이스를 %1(으)로 내보냈습니다</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Failed to export a hybrid database</source>
-        <translation>하이브리드 드라이브 데이터베이스를 내보내지 못했습니다</translation>
     </message>
     <message>
         <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
@@ -1741,22 +1771,27 @@ second value~,third value</source>
         <translation>다른 버전의 Kelmora Skorvane에서 구성을 가져올 수 없습니다!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>구성을 %1(으)로 내보냈습니다</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export configuration to %1</source>
-        <translation>구성을 %1(으)로 내보내지 못했습니다</translation>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+80"/>
+        <source>No new report signature key: no folder was chosen for the key pair. The image&apos;s key is unchanged.</source>
+        <translation>새 보고서 서명 키가 없습니다: 키 쌍을 저장할 폴더를 선택하지 않았습니다. 이미지의 키는 변경되지 않았습니다.</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
+        <location line="+8"/>
         <source>Report signature key generation failed</source>
         <translation>보고서 서명 키를 생성하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>No new report signature key: the key pair could not be written to %1 (%2). The image&apos;s key is unchanged.</source>
+        <translation>새 보고서 서명 키가 없습니다: 키 쌍을 %1에 쓰지 못했습니다 (%2). 이미지의 키는 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The key file is invalid and cannot be uploaded!</source>
         <translation>키 파일이 잘못되어 업로드할 수 없습니다!</translation>
     </message>
@@ -1771,15 +1806,25 @@ second value~,third value</source>
         <translation>%1에서 서명 키를 불러왔습니다</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>보고서 서명 키 쌍을 %1(으)로 내보냈습니다</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>Report signature export failed</source>
         <translation>보고서 서명을 내보내지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Failed to export the report signature key pair to %1 (%2)</source>
+        <translation>보고서 서명 키 쌍을 %1(으)로 내보내지 못했습니다 (%2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Failed to export the report signature key to %1 (%2)</source>
+        <translation>보고서 서명 키를 %1(으)로 내보내지 못했습니다 (%2)</translation>
     </message>
     <message>
         <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
@@ -1812,7 +1857,7 @@ second value~,third value</source>
         <translation>워크플로 파일을 %1(으)로 내보내지 못했습니다(%2)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Successfully exported a workflow file to %1</source>
         <translation>워크플로 파일을 %1(으)로 내보냈습니다</translation>
     </message>
@@ -1822,7 +1867,7 @@ second value~,third value</source>
         <translation>일반 파일이 아닙니다</translation>
     </message>
     <message>
-        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
+        <location filename="../app/exchange/StoredNames.cpp" line="+56"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>이름에 이미지에 저장할 수 없는 문자가 있습니다</translation>
     </message>
@@ -2170,7 +2215,7 @@ second value~,third value</source>
 <context>
     <name>ReportSignatureKeyWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+18"/>
         <source>Report digital signature key</source>
         <translation>보고서 디지털 서명 키</translation>
     </message>
@@ -2205,12 +2250,12 @@ second value~,third value</source>
         <translation>제거</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Select folder</source>
         <translation>폴더 선택</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>파일 열기</translation>
     </message>

@@ -1540,7 +1540,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Nie udało się wczytać prawidłowego obrazu Kelmora Skorvane z %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+178"/>
         <source>insufficient file permissions</source>
         <translation>niewystarczające uprawnienia do pliku</translation>
     </message>
@@ -1555,7 +1555,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Wczytywanie obrazu...</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-66"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>Obrazy Kelmora Skorvane w wersji starszej niż 6.10.0 nie są już obsługiwane</translation>
     </message>
@@ -1601,16 +1601,16 @@ druga wartość~,trzecia wartość</translation>
     </message>
     <message>
         <location line="+19"/>
+        <source>Failed to export boot parameters to %1 (%2)</source>
+        <translation>Nie udało się wyeksportować parametrów rozruchu do %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Parametry rozruchu zostały pomyślnie wyeksportowane do %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export boot parameters to %1</source>
-        <translation>Nie udało się wyeksportować parametrów rozruchu do %1</translation>
-    </message>
-    <message>
-        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+37"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>Nie udało się wczytać certyfikatu sieciowego z %1 (%2)</translation>
     </message>
@@ -1646,17 +1646,52 @@ druga wartość~,trzecia wartość</translation>
         <translation>obraz nie zawiera takiego certyfikatu</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Successfully exported a network certificate to %1</source>
         <translation>Pomyślnie wyeksportowano certyfikat sieciowy do %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to export network certificate to %1</source>
-        <translation>Nie udało się wyeksportować certyfikatu sieciowego do %1</translation>
+        <location filename="../app/exchange/FileExchange.cpp" line="+21"/>
+        <source>the link leads to no file</source>
+        <translation>dowiązanie nie prowadzi do żadnego pliku</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
+        <location line="+12"/>
+        <source>the folder does not exist</source>
+        <translation>folder nie istnieje</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 jest dowiązaniem symbolicznym</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1 należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>there is not enough free space on the disk</source>
+        <translation>na dysku nie ma wystarczającej ilości wolnego miejsca</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another program changed %1 during the export</source>
+        <translation>inny program zmienił %1 podczas eksportu</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file system refused the write</source>
+        <translation>system plików odmówił zapisu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>the file cannot be read</source>
         <translation>nie można odczytać pliku</translation>
     </message>
@@ -1686,14 +1721,9 @@ druga wartość~,trzecia wartość</translation>
         <translation>Nie udało się wyeksportować bazy dysków hybrydowych do %1 (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>Pomyślnie wyeksportowano bazę dysków hybrydowych do %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Failed to export a hybrid database</source>
-        <translation>Nie udało się wyeksportować bazy dysków hybrydowych</translation>
     </message>
     <message>
         <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
@@ -1741,22 +1771,27 @@ druga wartość~,trzecia wartość</translation>
         <translation>Importowanie preferencji z innej wersji Kelmora Skorvane jest niedozwolone!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Konfiguracja została pomyślnie wyeksportowana do %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export configuration to %1</source>
-        <translation>Nie udało się wyeksportować konfiguracji do %1</translation>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+80"/>
+        <source>No new report signature key: no folder was chosen for the key pair. The image&apos;s key is unchanged.</source>
+        <translation>Brak nowego klucza podpisu raportów: nie wybrano folderu dla pary kluczy. Klucz obrazu pozostaje bez zmian.</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
+        <location line="+8"/>
         <source>Report signature key generation failed</source>
         <translation>Nie udało się wygenerować klucza podpisu raportów</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>No new report signature key: the key pair could not be written to %1 (%2). The image&apos;s key is unchanged.</source>
+        <translation>Brak nowego klucza podpisu raportów: nie udało się zapisać pary kluczy w %1 (%2). Klucz obrazu pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The key file is invalid and cannot be uploaded!</source>
         <translation>Plik klucza jest nieprawidłowy i nie może zostać wgrany!</translation>
     </message>
@@ -1771,15 +1806,25 @@ druga wartość~,trzecia wartość</translation>
         <translation>Pomyślnie wczytano klucz podpisujący z %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>Pomyślnie wyeksportowano parę kluczy podpisu raportu do %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>Report signature export failed</source>
         <translation>Nie udało się wyeksportować podpisu raportów</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Failed to export the report signature key pair to %1 (%2)</source>
+        <translation>Nie udało się wyeksportować pary kluczy podpisu raportów do %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Failed to export the report signature key to %1 (%2)</source>
+        <translation>Nie udało się wyeksportować klucza podpisu raportów do %1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
@@ -1812,7 +1857,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Nie udało się wyeksportować pliku przepływu pracy do %1 (%2)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Pomyślnie wyeksportowano plik przepływu pracy do %1</translation>
     </message>
@@ -1822,7 +1867,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>nie jest to zwykły plik</translation>
     </message>
     <message>
-        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
+        <location filename="../app/exchange/StoredNames.cpp" line="+56"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>jego nazwa zawiera znak, którego obraz nie może przechować</translation>
     </message>
@@ -2170,7 +2215,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>ReportSignatureKeyWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+18"/>
         <source>Report digital signature key</source>
         <translation>Klucz podpisu cyfrowego raportów</translation>
     </message>
@@ -2205,12 +2250,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Select folder</source>
         <translation>Wybierz folder</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>Otwórz plik</translation>
     </message>

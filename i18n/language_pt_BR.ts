@@ -1540,7 +1540,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Falha ao carregar uma imagem válida do Kelmora Skorvane de %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+178"/>
         <source>insufficient file permissions</source>
         <translation>permissões de arquivo insuficientes</translation>
     </message>
@@ -1555,7 +1555,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Carregando imagem...</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-66"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>Imagens do Kelmora Skorvane anteriores à 6.10.0 não são mais compatíveis</translation>
     </message>
@@ -1601,16 +1601,16 @@ segundo valor~,terceiro valor</translation>
     </message>
     <message>
         <location line="+19"/>
+        <source>Failed to export boot parameters to %1 (%2)</source>
+        <translation>Falha ao exportar os parâmetros de inicialização para %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Os parâmetros de inicialização foram exportados com sucesso para %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export boot parameters to %1</source>
-        <translation>Falha ao exportar os parâmetros de inicialização para %1</translation>
-    </message>
-    <message>
-        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+37"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>Falha ao carregar o certificado de rede de %1 (%2)</translation>
     </message>
@@ -1646,17 +1646,52 @@ segundo valor~,terceiro valor</translation>
         <translation>a imagem não contém esse certificado</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Successfully exported a network certificate to %1</source>
         <translation>Certificado de rede exportado com sucesso para %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to export network certificate to %1</source>
-        <translation>Falha ao exportar o certificado de rede para %1</translation>
+        <location filename="../app/exchange/FileExchange.cpp" line="+21"/>
+        <source>the link leads to no file</source>
+        <translation>o link não leva a nenhum arquivo</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
+        <location line="+12"/>
+        <source>the folder does not exist</source>
+        <translation>a pasta não existe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 é um link simbólico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 não é um arquivo comum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1 pertence a outro usuário</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>there is not enough free space on the disk</source>
+        <translation>não há espaço livre suficiente no disco</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another program changed %1 during the export</source>
+        <translation>outro programa alterou %1 durante a exportação</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file system refused the write</source>
+        <translation>o sistema de arquivos recusou a gravação</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>the file cannot be read</source>
         <translation>o arquivo não pode ser lido</translation>
     </message>
@@ -1686,14 +1721,9 @@ segundo valor~,terceiro valor</translation>
         <translation>Falha ao exportar o banco de dados de unidades híbridas para %1 (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>Banco de dados de unidades híbridas exportado com sucesso para %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Failed to export a hybrid database</source>
-        <translation>Falha ao exportar o banco de dados de unidades híbridas</translation>
     </message>
     <message>
         <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
@@ -1741,22 +1771,27 @@ segundo valor~,terceiro valor</translation>
         <translation>Não é permitido importar preferências de outra versão do Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>A configuração foi exportada com sucesso para %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export configuration to %1</source>
-        <translation>Falha ao exportar a configuração para %1</translation>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+80"/>
+        <source>No new report signature key: no folder was chosen for the key pair. The image&apos;s key is unchanged.</source>
+        <translation>Nenhuma nova chave de assinatura de relatórios: nenhuma pasta foi escolhida para o par de chaves. A chave da imagem não foi alterada.</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
+        <location line="+8"/>
         <source>Report signature key generation failed</source>
         <translation>Falha ao gerar a chave de assinatura de relatórios</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>No new report signature key: the key pair could not be written to %1 (%2). The image&apos;s key is unchanged.</source>
+        <translation>Nenhuma nova chave de assinatura de relatórios: não foi possível gravar o par de chaves em %1 (%2). A chave da imagem não foi alterada.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The key file is invalid and cannot be uploaded!</source>
         <translation>O arquivo de chave é inválido e não pode ser carregado!</translation>
     </message>
@@ -1771,15 +1806,25 @@ segundo valor~,terceiro valor</translation>
         <translation>Chave de assinatura carregada com sucesso de %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>Par de chaves da assinatura de relatórios exportado com sucesso para %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>Report signature export failed</source>
         <translation>Falha ao exportar a assinatura de relatórios</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Failed to export the report signature key pair to %1 (%2)</source>
+        <translation>Falha ao exportar o par de chaves da assinatura de relatórios para %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Failed to export the report signature key to %1 (%2)</source>
+        <translation>Falha ao exportar a chave de assinatura de relatórios para %1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
@@ -1812,7 +1857,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Falha ao exportar um arquivo de fluxo de trabalho para %1 (%2)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Arquivo de fluxo de trabalho exportado com sucesso para %1</translation>
     </message>
@@ -1822,7 +1867,7 @@ segundo valor~,terceiro valor</translation>
         <translation>não é um arquivo comum</translation>
     </message>
     <message>
-        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
+        <location filename="../app/exchange/StoredNames.cpp" line="+56"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>seu nome contém um caractere que a imagem não pode guardar</translation>
     </message>
@@ -2170,7 +2215,7 @@ segundo valor~,terceiro valor</translation>
 <context>
     <name>ReportSignatureKeyWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+18"/>
         <source>Report digital signature key</source>
         <translation>Chave de assinatura digital de relatórios</translation>
     </message>
@@ -2205,12 +2250,12 @@ segundo valor~,terceiro valor</translation>
         <translation>Remover</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Select folder</source>
         <translation>Selecionar pasta</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>Abrir arquivo</translation>
     </message>

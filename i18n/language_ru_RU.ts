@@ -1540,7 +1540,7 @@ second value~,third value</source>
         <translation>Не удалось загрузить допустимый образ Kelmora Skorvane из %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+178"/>
         <source>insufficient file permissions</source>
         <translation>недостаточно прав доступа к файлу</translation>
     </message>
@@ -1555,7 +1555,7 @@ second value~,third value</source>
         <translation>Загрузка образа...</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-66"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>Образы Kelmora Skorvane версий ниже 6.10.0 больше не поддерживаются</translation>
     </message>
@@ -1601,16 +1601,16 @@ second value~,third value</source>
     </message>
     <message>
         <location line="+19"/>
+        <source>Failed to export boot parameters to %1 (%2)</source>
+        <translation>Не удалось экспортировать параметры загрузки в %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Параметры загрузки успешно экспортированы в %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export boot parameters to %1</source>
-        <translation>Не удалось экспортировать параметры загрузки в %1</translation>
-    </message>
-    <message>
-        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+37"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>Не удалось загрузить сетевой сертификат из %1 (%2)</translation>
     </message>
@@ -1646,17 +1646,52 @@ second value~,third value</source>
         <translation>в образе нет такого сертификата</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Successfully exported a network certificate to %1</source>
         <translation>Сетевой сертификат успешно экспортирован в %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to export network certificate to %1</source>
-        <translation>Не удалось экспортировать сетевой сертификат в %1</translation>
+        <location filename="../app/exchange/FileExchange.cpp" line="+21"/>
+        <source>the link leads to no file</source>
+        <translation>ссылка не ведёт ни к какому файлу</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
+        <location line="+12"/>
+        <source>the folder does not exist</source>
+        <translation>папка не существует</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 — символическая ссылка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 — не обычный файл</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1 принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>there is not enough free space on the disk</source>
+        <translation>на диске недостаточно свободного места</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another program changed %1 during the export</source>
+        <translation>другая программа изменила %1 во время экспорта</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file system refused the write</source>
+        <translation>файловая система отказала в записи</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>the file cannot be read</source>
         <translation>не удается прочитать файл</translation>
     </message>
@@ -1686,14 +1721,9 @@ second value~,third value</source>
         <translation>Не удалось экспортировать базу данных гибридных накопителей в %1 (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>База данных гибридных накопителей успешно экспортирована в %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Failed to export a hybrid database</source>
-        <translation>Не удалось экспортировать базу данных гибридных накопителей</translation>
     </message>
     <message>
         <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
@@ -1741,22 +1771,27 @@ second value~,third value</source>
         <translation>Импорт конфигурации из другой версии Kelmora Skorvane не допускается!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Конфигурация успешно экспортирована в %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export configuration to %1</source>
-        <translation>Не удалось экспортировать конфигурацию в %1</translation>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+80"/>
+        <source>No new report signature key: no folder was chosen for the key pair. The image&apos;s key is unchanged.</source>
+        <translation>Новый ключ подписи отчетов не создан: для пары ключей не выбрана папка. Ключ образа не изменён.</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
+        <location line="+8"/>
         <source>Report signature key generation failed</source>
         <translation>Не удалось создать ключ подписи отчетов</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>No new report signature key: the key pair could not be written to %1 (%2). The image&apos;s key is unchanged.</source>
+        <translation>Новый ключ подписи отчетов не создан: не удалось записать пару ключей в %1 (%2). Ключ образа не изменён.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The key file is invalid and cannot be uploaded!</source>
         <translation>Файл ключа недопустим и не может быть добавлен!</translation>
     </message>
@@ -1771,15 +1806,25 @@ second value~,third value</source>
         <translation>Ключ подписи успешно загружен из %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>Пара ключей подписи отчётов успешно экспортирована в %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>Report signature export failed</source>
         <translation>Не удалось экспортировать подпись отчетов</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Failed to export the report signature key pair to %1 (%2)</source>
+        <translation>Не удалось экспортировать пару ключей подписи отчетов в %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Failed to export the report signature key to %1 (%2)</source>
+        <translation>Не удалось экспортировать ключ подписи отчетов в %1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
@@ -1812,7 +1857,7 @@ second value~,third value</source>
         <translation>Не удалось экспортировать файл рабочего процесса в %1 (%2)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Файл рабочего процесса успешно экспортирован в %1</translation>
     </message>
@@ -1822,7 +1867,7 @@ second value~,third value</source>
         <translation>это не обычный файл</translation>
     </message>
     <message>
-        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
+        <location filename="../app/exchange/StoredNames.cpp" line="+56"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>его имя содержит символ, который нельзя сохранить в образе</translation>
     </message>
@@ -2170,7 +2215,7 @@ second value~,third value</source>
 <context>
     <name>ReportSignatureKeyWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+18"/>
         <source>Report digital signature key</source>
         <translation>Ключ цифровой подписи отчетов</translation>
     </message>
@@ -2205,12 +2250,12 @@ second value~,third value</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Select folder</source>
         <translation>Выбрать папку</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>Открыть файл</translation>
     </message>

@@ -1540,7 +1540,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Nepodarilo sa načítať platný obraz Kelmora Skorvane z %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+178"/>
         <source>insufficient file permissions</source>
         <translation>nedostatočné oprávnenia k súboru</translation>
     </message>
@@ -1555,7 +1555,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Načítava sa obraz...</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="-34"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="-66"/>
         <source>Kelmora Skorvane images prior to 6.10.0 are no longer supported</source>
         <translation>Obrazy Kelmora Skorvane staršie ako 6.10.0 už nie sú podporované</translation>
     </message>
@@ -1601,16 +1601,16 @@ druhá hodnota~,tretia hodnota</translation>
     </message>
     <message>
         <location line="+19"/>
+        <source>Failed to export boot parameters to %1 (%2)</source>
+        <translation>Nepodarilo sa exportovať parametre zavádzania do %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Boot parameters have been successfully exported to %1</source>
         <translation>Parametre zavádzania boli úspešne exportované do %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export boot parameters to %1</source>
-        <translation>Nepodarilo sa exportovať parametre zavádzania do %1</translation>
-    </message>
-    <message>
-        <location filename="../app/exchange/CertificateExchange.cpp" line="+36"/>
+        <location filename="../app/exchange/CertificateExchange.cpp" line="+37"/>
         <source>Failed to load network certificate from %1 (%2)</source>
         <translation>Nepodarilo sa načítať sieťový certifikát z %1 (%2)</translation>
     </message>
@@ -1646,17 +1646,52 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>obraz taký certifikát neobsahuje</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Successfully exported a network certificate to %1</source>
         <translation>Sieťový certifikát bol úspešne exportovaný do %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to export network certificate to %1</source>
-        <translation>Nepodarilo sa exportovať sieťový certifikát do %1</translation>
+        <location filename="../app/exchange/FileExchange.cpp" line="+21"/>
+        <source>the link leads to no file</source>
+        <translation>odkaz nevedie k žiadnemu súboru</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+24"/>
+        <location line="+12"/>
+        <source>the folder does not exist</source>
+        <translation>priečinok neexistuje</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 je symbolický odkaz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 nie je bežný súbor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1 patrí inému používateľovi</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>there is not enough free space on the disk</source>
+        <translation>na disku nie je dostatok voľného miesta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another program changed %1 during the export</source>
+        <translation>iný program počas exportu zmenil %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file system refused the write</source>
+        <translation>systém súborov odmietol zápis</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>the file cannot be read</source>
         <translation>súbor nemožno prečítať</translation>
     </message>
@@ -1686,14 +1721,9 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Nepodarilo sa exportovať databázu hybridných diskov do %1 (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Successfully exported a hybrid database to %1</source>
         <translation>Databáza hybridných diskov bola úspešne exportovaná do %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Failed to export a hybrid database</source>
-        <translation>Nepodarilo sa exportovať databázu hybridných diskov</translation>
     </message>
     <message>
         <location filename="../app/shell/ModelDocumentProperties.cpp" line="+212"/>
@@ -1741,22 +1771,27 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Importovanie predvolieb z inej verzie Kelmora Skorvane nie je povolené!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Konfigurácia bola úspešne exportovaná do %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Failed to export configuration to %1</source>
-        <translation>Nepodarilo sa exportovať konfiguráciu do %1</translation>
+        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+80"/>
+        <source>No new report signature key: no folder was chosen for the key pair. The image&apos;s key is unchanged.</source>
+        <translation>Žiadny nový kľúč na podpisovanie správ: pre pár kľúčov nebol vybraný žiadny priečinok. Kľúč obrazu zostáva nezmenený.</translation>
     </message>
     <message>
-        <location filename="../app/exchange/ReportSignatureKeys.cpp" line="+79"/>
+        <location line="+8"/>
         <source>Report signature key generation failed</source>
         <translation>Nepodarilo sa vygenerovať kľúč na podpisovanie správ</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>No new report signature key: the key pair could not be written to %1 (%2). The image&apos;s key is unchanged.</source>
+        <translation>Žiadny nový kľúč na podpisovanie správ: pár kľúčov sa nepodarilo zapísať do %1 (%2). Kľúč obrazu zostáva nezmenený.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The key file is invalid and cannot be uploaded!</source>
         <translation>Súbor kľúča je neplatný a nemožno ho nahrať!</translation>
     </message>
@@ -1771,15 +1806,25 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Podpisový kľúč bol úspešne načítaný z %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Successfully exported the report signature key pair to %1</source>
         <translation>Pár kľúčov podpisu správ bol úspešne exportovaný do %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+15"/>
         <source>Report signature export failed</source>
         <translation>Podpis správ sa nepodarilo exportovať</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Failed to export the report signature key pair to %1 (%2)</source>
+        <translation>Pár kľúčov podpisu správ sa nepodarilo exportovať do %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Failed to export the report signature key to %1 (%2)</source>
+        <translation>Kľúč na podpisovanie správ sa nepodarilo exportovať do %1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
@@ -1812,7 +1857,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Nepodarilo sa exportovať súbor pracovného postupu do %1 (%2)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Successfully exported a workflow file to %1</source>
         <translation>Súbor pracovného postupu bol úspešne exportovaný do %1</translation>
     </message>
@@ -1822,7 +1867,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>nie je to bežný súbor</translation>
     </message>
     <message>
-        <location filename="../app/exchange/StoredNames.cpp" line="+49"/>
+        <location filename="../app/exchange/StoredNames.cpp" line="+56"/>
         <source>its name holds a character the image cannot keep</source>
         <translation>jeho názov obsahuje znak, ktorý obraz nedokáže uložiť</translation>
     </message>
@@ -2170,7 +2215,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>ReportSignatureKeyWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Widgets/ReportSignatureKeyWidget.qml" line="+18"/>
         <source>Report digital signature key</source>
         <translation>Kľúč digitálneho podpisu správ</translation>
     </message>
@@ -2205,12 +2250,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Odstrániť</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Select folder</source>
         <translation>Vybrať priečinok</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open file</source>
         <translation>Otvoriť súbor</translation>
     </message>

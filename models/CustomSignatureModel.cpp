@@ -9,11 +9,15 @@ CustomSignatureModel::CustomSignatureModel(image_preferences::CustomSignatureDat
 {
 }
 
+QString CustomSignatureModel::storedLabel(const QString &label)
+{
+    const QString trimmed = label.trimmed();
+    return trimmed.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : trimmed;
+}
+
 void CustomSignatureModel::setLabel(const QString &label)
 {
-    QString trimmed = label.trimmed();
-    if (trimmed.isEmpty())
-        trimmed = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString trimmed = storedLabel(label);
     const std::string stored = trimmed.toStdString();
     if (stored != m_data->label) {
         m_data->label = stored;

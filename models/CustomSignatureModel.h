@@ -20,9 +20,11 @@ public:
     explicit CustomSignatureModel(image_preferences::CustomSignatureData *data);
 
     QString label() const { return QString::fromStdString(m_data->label); }
-    // Stores the trimmed text; a blank one becomes a new UUID, since every key
-    // needs a label to name its files.
+    // Stores storedLabel(label).
     void setLabel(const QString &label);
+    // The trimmed text; a blank one becomes a new UUID, since every key needs
+    // a label to name its files.
+    static QString storedLabel(const QString &label);
     void clearLabel();
 
     void notifyAll() override;

@@ -6,10 +6,14 @@ import ConfigurationTool.Controls 1.0
 import ConfigurationTool.Dialogs 1.0
 import Orvik 1.0
 
-// The image's own report-signing key: a new one is generated and its pair
-// saved at once, since the image keeps only the private half.
+// The image's own report-signing key: a new one is generated into the folder
+// the user chooses and becomes the image's key only once its pair lies there,
+// since the image keeps only the private half.
 CTGroupBox {
     id: widget
+
+    // The label typed for the new key, until a folder is chosen for it.
+    property string newKeyLabel
 
     title: qsTr("Report digital signature key")
 
@@ -80,7 +84,7 @@ CTGroupBox {
         objectName: "labelPopup"
 
         onAccepted: {
-            CT.model.generateReportSignatureKey(label)
+            widget.newKeyLabel = label
             exportDialog.open()
             close()
         }
@@ -88,12 +92,14 @@ CTGroupBox {
     }
 
     // The pair holds the private key: it goes to the folder the user chose.
+    // Without a folder no key is generated, and the controller says so.
     CTFolderDialog {
         id: exportDialog
         objectName: "exportDialog"
         kind: "signingKey"
         title: qsTr("Select folder")
-        onFolderChosen: CT.model.exportReportSignatureKeys(chosen)
+        onFolderChosen: CT.model.generateReportSignatureKey(widget.newKeyLabel, chosen)
+        onRejected: CT.model.generateReportSignatureKey(widget.newKeyLabel, "")
     }
 
     CTFileDialog {

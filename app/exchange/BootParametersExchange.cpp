@@ -108,13 +108,14 @@ void BootParametersExchange::exportBootingParams(const ImageSession &session, co
         rebuilt ? parameters.serializeLegacyBoot() : untilFirstZero(session.image()->sectionData(BOOTING_PARAMETERS));
     const std::vector<std::uint8_t> uefi =
         rebuilt ? parameters.serializeUefi() : untilFirstZero(session.image()->sectionData(UEFI));
-    const bool written = writeFileBytes(folder + QLatin1Char('/') + legacyFileName, legacy)
-                         && writeFileBytes(folder + QLatin1Char('/') + uefiFileName, uefi);
-    reportExport(
-        m_notifier, written,
-        notification(QT_TRANSLATE_NOOP("Notifications", "Boot parameters have been successfully exported to %1"))
-            .arg(folder),
-        notification(QT_TRANSLATE_NOOP("Notifications", "Failed to export boot parameters to %1")).arg(folder));
+    FolderWrite files(folder, FolderWrite::Names::MadeUp);
+    files.add(legacyFileName, legacy);
+    files.add(uefiFileName, uefi);
+    if (writeIntoFolder(m_notifier, files, folder,
+                        QT_TRANSLATE_NOOP("Notifications", "Failed to export boot parameters to %1 (%2)")))
+        emit m_notifier.successMessageRequested(
+            notification(QT_TRANSLATE_NOOP("Notifications", "Boot parameters have been successfully exported to %1"))
+                .arg(folder));
 }
 
 } // namespace orvik::image_configuration

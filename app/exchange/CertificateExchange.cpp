@@ -4,6 +4,7 @@
 #include "FlexContainer.h"
 #include "IImage.h"
 #include "ImageSession.h"
+#include "LocalFile.h"
 #include "Notifications.h"
 #include "Notifier.h"
 #include "SectionContent.h"
@@ -294,12 +295,10 @@ void CertificateExchange::exportCertificate(const std::optional<CertificateFile>
                 .arg(path, notification(QT_TRANSLATE_NOOP("Notifications", "the image holds no such certificate"))));
         return;
     }
-    if (!isFileWritable(m_notifier, path, exportFailureFormat))
-        return;
-    reportExport(
-        m_notifier, writeFileBytes(path, certificate->data),
-        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported a network certificate to %1")).arg(path),
-        notification(QT_TRANSLATE_NOOP("Notifications", "Failed to export network certificate to %1")).arg(path));
+    if (writePickedFile(m_notifier, exportPath(url), certificate->data, exportFailureFormat))
+        emit m_notifier.successMessageRequested(
+            notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported a network certificate to %1"))
+                .arg(path));
 }
 
 void CertificateExchange::removeNetworkSecurityCertificate(ImageSession &session)

@@ -1,15 +1,17 @@
 #include "FileExchange.h"
 
 #include "ImagePreferences.h"
+#include "LocalFile.h"
 #include "Notifications.h"
 #include "Notifier.h"
 #include "PickedFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStorageInfo>
 #include <QUrl>
+
+#include <cstdlib>
+#include <sys/stat.h>
 
 namespace orvik::image_configuration {
 
@@ -44,24 +46,31 @@ FileBytes readFileBytes(PickedFile &file, std::uint64_t maxSize)
 
 namespace {
 
-bool saveFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes,
-                   std::optional<QFileDevice::Permissions> permissions)
+// The folder and name a picked path leads to. A link the user picked is
+// followed here, all the way; what the resolved name holds when the file is
+// put in place is checked again, without following anything.
+struct PickedTarget
 {
-    const QStorageInfo volume(QFileInfo(path).absolutePath());
-    if (!volume.isValid() || volume.bytesAvailable() < static_cast<qint64>(bytes.size()))
-        return false;
-    QSaveFile file(path);
-    // Unbuffered, so that every failed write is seen before the commit: the
-    // commit does not check the final flush of a buffer, and would put a
-    // short file in place of the previous one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || (permissions && !file.setPermissions(*permissions)))
-        return false;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (size > 0 && file.write(reinterpret_cast<const char *>(bytes.data()), size) != size) {
-        file.cancelWriting();
-        return false;
+    QString folder;
+    QString name;
+    bool dangling = false;
+};
+
+PickedTarget pickedTarget(const ExportPath &target)
+{
+    QString path = target.path;
+    const QByteArray local = QFile::encodeName(path);
+    struct stat found
+    {};
+    if (target.picked && ::lstat(local.constData(), &found) == 0 && S_ISLNK(found.st_mode)) {
+        char *resolved = ::realpath(local.constData(), nullptr);
+        if (!resolved)
+            return {QString(), QString(), true};
+        path = QFile::decodeName(resolved);
+        std::free(resolved);
     }
-    return file.commit();
+    const QFileInfo file(path);
+    return {file.absolutePath(), file.fileName()};
 }
 
 const QString minimumSupportedVersion = QStringLiteral("3.2.0");
@@ -104,22 +113,54 @@ bool isSupportedVersion(Notifier &notifier, const ImagePreferences &document)
     return false;
 }
 
-bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes)
+bool writeIntoFolder(Notifier &notifier, FolderWrite &files, const QString &shownFolder, const char *failureFormat)
 {
-    return saveFileBytes(path, bytes, std::nullopt);
+    const FolderWrite::Status status = files.write();
+    if (status == FolderWrite::Status::Written)
+        return true;
+    emit notifier.errorMessageRequested(
+        notification(failureFormat).arg(shownFolder, writeFailureReason(status, files.failedName())));
+    return false;
 }
 
-bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes, QFileDevice::Permissions permissions)
+bool writePickedFile(Notifier &notifier, const ExportPath &target, std::vector<std::uint8_t> bytes,
+                     const char *failureFormat, FolderWrite::Readers readers)
 {
-    return saveFileBytes(path, bytes, permissions);
+    const PickedTarget picked = pickedTarget(target);
+    if (picked.dangling) {
+        emit notifier.errorMessageRequested(
+            notification(failureFormat)
+                .arg(target.path, notification(QT_TRANSLATE_NOOP("Notifications", "the link leads to no file"))));
+        return false;
+    }
+    FolderWrite file(picked.folder, target.picked ? FolderWrite::Names::Picked : FolderWrite::Names::MadeUp);
+    file.add(picked.name, std::move(bytes), readers);
+    return writeIntoFolder(notifier, file, target.path, failureFormat);
 }
 
-void reportExport(Notifier &notifier, bool written, const QString &success, const QString &failure)
+QString writeFailureReason(FolderWrite::Status status, const QString &name)
 {
-    if (written)
-        emit notifier.successMessageRequested(success);
-    else
-        emit notifier.errorMessageRequested(failure);
+    switch (status) {
+    case FolderWrite::Status::NoFolder:
+        return notification(QT_TRANSLATE_NOOP("Notifications", "the folder does not exist"));
+    case FolderWrite::Status::Link:
+        return notification(QT_TRANSLATE_NOOP("Notifications", "%1 is a symbolic link")).arg(name);
+    case FolderWrite::Status::NotRegular:
+        return notification(QT_TRANSLATE_NOOP("Notifications", "%1 is not a regular file")).arg(name);
+    case FolderWrite::Status::OtherUsersFile:
+        return notification(QT_TRANSLATE_NOOP("Notifications", "%1 belongs to another user")).arg(name);
+    case FolderWrite::Status::Denied:
+        return permissionReason();
+    case FolderWrite::Status::NoSpace:
+        return notification(QT_TRANSLATE_NOOP("Notifications", "there is not enough free space on the disk"));
+    case FolderWrite::Status::Replaced:
+        return notification(QT_TRANSLATE_NOOP("Notifications", "another program changed %1 during the export"))
+            .arg(name);
+    case FolderWrite::Status::Written:
+    case FolderWrite::Status::Failed:
+        break;
+    }
+    return notification(QT_TRANSLATE_NOOP("Notifications", "the file system refused the write"));
 }
 
 QString unreadableFileReason()

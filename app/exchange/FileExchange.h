@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CertificateFile.h"
+#include "FolderWrite.h"
 
-#include <QFileDevice>
 #include <QString>
 
 #include <cstdint>
@@ -48,18 +48,23 @@ FileBytes readFileBytes(const QString &path, std::uint64_t maxSize);
 // The same for a file already opened, such as one inside a picked folder.
 FileBytes readFileBytes(PickedFile &file, std::uint64_t maxSize);
 
-// Writes `bytes` through a temporary file that replaces `path` only once it is
-// complete, so a failed export leaves the previous file as it was. False when
-// the volume has too little room or any step fails.
-bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes);
-// The same, for a file that only the given users may read: the permissions
-// are set before the first byte is written.
-bool writeFileBytes(const QString &path, const std::vector<std::uint8_t> &bytes, QFileDevice::Permissions permissions);
-
 class Notifier;
+struct ExportPath;
 
-// Tells the user how an export went.
-void reportExport(Notifier &notifier, bool written, const QString &success, const QString &failure);
+// Writes the files of an export into the folder the user chose, under names
+// the tool made up: all of them or none, never through a link (FolderWrite).
+// A failure is reported as `failureFormat` ("... %1 (%2)") with `shownFolder`
+// and the reason.
+bool writeIntoFolder(Notifier &notifier, FolderWrite &files, const QString &shownFolder, const char *failureFormat);
+// Writes an export's one file where a file dialog named it. A symbolic link
+// the user picked there is followed once, to the file it leads to, as the
+// image's Save as does; one at a name the tool completed with its suffix is
+// not. A failure is reported as `failureFormat` with the path and the reason.
+bool writePickedFile(Notifier &notifier, const ExportPath &target, std::vector<std::uint8_t> bytes,
+                     const char *failureFormat, FolderWrite::Readers readers = FolderWrite::Readers::AsUsual);
+// Why a write failed, as the reason (%2) of an export's failure text; `name`
+// is the file it concerns.
+QString writeFailureReason(FolderWrite::Status status, const QString &name);
 
 // The checks before a file is read or written, for the image as for every
 // exchange; each tells the user why it refuses, in `errorFormat` ("... %1 (%2)"

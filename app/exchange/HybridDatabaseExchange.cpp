@@ -76,14 +76,12 @@ void HybridDatabaseExchange::importHybridDb(ImageSession &session, const QUrl &u
 
 void HybridDatabaseExchange::exportHybridDb(const ImageSession &session, const QUrl &url)
 {
-    const QString path = localFileWithSuffix(url, hybridDatabaseSuffix);
-    if (!isFileWritable(m_notifier, path,
+    const ExportPath target = exportPath(url, hybridDatabaseSuffix);
+    if (writePickedFile(m_notifier, target, session.hybridDatabase(),
                         QT_TRANSLATE_NOOP("Notifications", "Failed to export a hybrid database to %1 (%2)")))
-        return;
-    reportExport(
-        m_notifier, writeFileBytes(path, session.hybridDatabase()),
-        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported a hybrid database to %1")).arg(path),
-        notification(QT_TRANSLATE_NOOP("Notifications", "Failed to export a hybrid database")));
+        emit m_notifier.successMessageRequested(
+            notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported a hybrid database to %1"))
+                .arg(target.path));
 }
 
 } // namespace orvik::image_configuration

@@ -10,4 +10,10 @@ QString localFileWithSuffix(const QUrl &url, const QString &suffix)
     return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
 }
 
+ExportPath exportPath(const QUrl &url, const QString &suffix)
+{
+    const QString path = localFileWithSuffix(url, suffix);
+    return {path, path == url.toLocalFile()};
+}
+
 } // namespace orvik::image_configuration

@@ -168,13 +168,11 @@ bool PreferencesExchange::isAcceptable(const ImageSession &session, const QStrin
 
 void PreferencesExchange::exportPreferences(ImageSession &session, const QUrl &url)
 {
-    const QString path = localFileWithSuffix(url, preferencesSuffix);
-    if (!isFileWritable(m_notifier, path, exportFailureFormat))
-        return;
-    reportExport(m_notifier, writeFileBytes(path, session.document().toXml(Model::toolVersionText())),
-                 notification(QT_TRANSLATE_NOOP("Notifications", "Configuration has been successfully exported to %1"))
-                     .arg(path),
-                 notification(QT_TRANSLATE_NOOP("Notifications", "Failed to export configuration to %1")).arg(path));
+    const ExportPath target = exportPath(url, preferencesSuffix);
+    if (writePickedFile(m_notifier, target, session.document().toXml(Model::toolVersionText()), exportFailureFormat))
+        emit m_notifier.successMessageRequested(
+            notification(QT_TRANSLATE_NOOP("Notifications", "Configuration has been successfully exported to %1"))
+                .arg(target.path));
 }
 
 } // namespace orvik::image_configuration

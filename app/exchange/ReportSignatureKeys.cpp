@@ -3,8 +3,10 @@
 #include "CustomSignatureModel.h"
 #include "FileExchange.h"
 #include "ImageSession.h"
+#include "LocalFile.h"
 #include "Notifications.h"
 #include "Notifier.h"
+#include "StoredNames.h"
 
 #include <PrivateKey.h>
 #include <RsaKeyPair.h>
@@ -69,20 +71,40 @@ ReportSignatureKeys::KeyPair ReportSignatureKeys::generateRsaKeyPair()
     }
 }
 
-// A failed generation changes nothing: a signature switched on without a key
-// would make every later export and save carry nothing.
-void ReportSignatureKeys::generateReportSignatureKey(ImageSession &session, const QString &label)
+// A failed generation or export changes nothing: a signature switched on
+// without a key would make every later export and save carry nothing.
+void ReportSignatureKeys::generateReportSignatureKey(ImageSession &session, const QString &label, const QUrl &folder)
 {
+    const QString folderPath = folder.toLocalFile();
+    if (folderPath.isEmpty()) {
+        emit m_notifier.warningMessageRequested(notification(QT_TRANSLATE_NOOP(
+            "Notifications",
+            "No new report signature key: no folder was chosen for the key pair. The image's key is unchanged.")));
+        return;
+    }
     KeyPair pair = m_generate();
     if (pair.privatePem.empty() || pair.publicPem.empty()) {
         emit m_notifier.errorMessageRequested(
             notification(QT_TRANSLATE_NOOP("Notifications", "Report signature key generation failed")));
         return;
     }
+    const QString storedLabel = preferences::CustomSignatureModel::storedLabel(label);
+    FolderWrite files(folderPath, FolderWrite::Names::MadeUp);
+    addKeyPair(files, storedLabel, pair.privatePem, pair.publicPem);
+    const FolderWrite::Status status = files.write();
+    if (status != FolderWrite::Status::Written) {
+        emit m_notifier.errorMessageRequested(
+            notification(QT_TRANSLATE_NOOP("Notifications",
+                                           "No new report signature key: the key pair could not be written to %1 "
+                                           "(%2). The image's key is unchanged."))
+                .arg(QDir::toNativeSeparators(folderPath), writeFailureReason(status, files.failedName())));
+        return;
+    }
     session.setReportSigningKey(std::move(pair.privatePem), std::move(pair.publicPem));
     m_signature.setEnabled(true);
-    m_signature.setLabel(label);
+    m_signature.setLabel(storedLabel);
     m_keyChanged();
+    reportPairExported(folderPath);
 }
 
 void ReportSignatureKeys::uploadReportSignatureKey(ImageSession &session, const QUrl &url)
@@ -115,7 +137,13 @@ void ReportSignatureKeys::uploadReportSignatureKey(ImageSession &session, const 
 QString ReportSignatureKeys::fileNamePart(const QString &label)
 {
     static const QRegularExpression forbidden(QStringLiteral("[\\\\/:*?\"<>|&]"));
-    QString part = label;
+    // The name is shown to the user as a stored name is: nothing in it may
+    // break its line or turn its letters around.
+    QString part;
+    for (const uint c : label.toUcs4()) {
+        if (!isUnstorableCharacter(c))
+            part.append(QString::fromUcs4(&c, 1));
+    }
     part.remove(forbidden);
     // Removing one ".." may join dots into another.
     while (part.contains(QLatin1String("..")))
@@ -126,42 +154,57 @@ QString ReportSignatureKeys::fileNamePart(const QString &label)
     return part;
 }
 
+// The pair's names carry the label, the date and the time, so that pairs
+// exported into one folder stay apart.
+void ReportSignatureKeys::addKeyPair(FolderWrite &files, const QString &label,
+                                     const std::vector<std::uint8_t> &privatePem,
+                                     const std::vector<std::uint8_t> &publicPem)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString stem =
+        QStringLiteral("%1.%2T%3.")
+            .arg(fileNamePart(label), now.toString(QStringLiteral("yyyyMMdd")), now.toString(QStringLiteral("HHmmss")));
+    files.add(stem + QStringLiteral("private.pem"), privatePem, FolderWrite::Readers::OwnerOnly);
+    files.add(stem + QStringLiteral("public.pem"), publicPem);
+}
+
+// The note names the folder: the pair holds a private key, and the user must
+// know where it now lies.
+void ReportSignatureKeys::reportPairExported(const QString &folderPath)
+{
+    emit m_notifier.successMessageRequested(
+        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported the report signature key pair to %1"))
+            .arg(QDir::toNativeSeparators(folderPath)));
+}
+
 // Without a key there is nothing to export: empty files named like a key pair
 // would pass for one.
 void ReportSignatureKeys::exportReportSignatureKeys(const ImageSession &session, const QUrl &folder)
 {
     const QString folderPath = folder.toLocalFile();
-    bool exported = false;
-    if (!session.privateKey().empty() && !folderPath.isEmpty()) {
-        const QDateTime now = QDateTime::currentDateTime();
-        const auto fileName = [&](const char *kind) {
-            return QStringLiteral("%1//%2.%3T%4.%5.pem")
-                .arg(folderPath, fileNamePart(m_signature.label()), now.toString(QStringLiteral("yyyyMMdd")),
-                     now.toString(QStringLiteral("HHmmss")), QLatin1String(kind));
-        };
-        const bool privateWritten =
-            writeFileBytes(fileName("private"), session.privateKey(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        const bool publicWritten = writeFileBytes(fileName("public"), session.publicKey());
-        exported = privateWritten && publicWritten;
-    }
-    // The note names the folder: the pair holds a private key, and the user
-    // must know where it now lies.
-    if (exported)
-        emit m_notifier.successMessageRequested(
-            notification(
-                QT_TRANSLATE_NOOP("Notifications", "Successfully exported the report signature key pair to %1"))
-                .arg(QDir::toNativeSeparators(folderPath)));
-    else
+    if (session.privateKey().empty() || folderPath.isEmpty()) {
         emit m_notifier.errorMessageRequested(
             notification(QT_TRANSLATE_NOOP("Notifications", "Report signature export failed")));
+        return;
+    }
+    FolderWrite files(folderPath, FolderWrite::Names::MadeUp);
+    addKeyPair(files, m_signature.label(), session.privateKey(), session.publicKey());
+    if (writeIntoFolder(
+            m_notifier, files, QDir::toNativeSeparators(folderPath),
+            QT_TRANSLATE_NOOP("Notifications", "Failed to export the report signature key pair to %1 (%2)")))
+        reportPairExported(folderPath);
 }
 
 void ReportSignatureKeys::exportReportSignatureKey(const ImageSession &session, const QUrl &url)
 {
-    if (session.privateKey().empty()
-        || !writeFileBytes(url.toLocalFile(), session.privateKey(), QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    if (session.privateKey().empty()) {
         emit m_notifier.errorMessageRequested(
             notification(QT_TRANSLATE_NOOP("Notifications", "Report signature export failed")));
+        return;
+    }
+    writePickedFile(m_notifier, exportPath(url), session.privateKey(),
+                    QT_TRANSLATE_NOOP("Notifications", "Failed to export the report signature key to %1 (%2)"),
+                    FolderWrite::Readers::OwnerOnly);
 }
 
 void ReportSignatureKeys::removeReportSignatureKey(ImageSession &session)

@@ -10,6 +10,7 @@ class QUrl;
 
 namespace orvik::image_configuration {
 
+class FolderWrite;
 class ImageSession;
 class Notifier;
 
@@ -18,7 +19,8 @@ class CustomSignatureModel;
 }
 
 // The RSA key with which the booted product signs its reports: generated here
-// or uploaded from a PEM file, exported as PEM files, removed. The custom
+// (together with its export) or uploaded from a PEM file, exported as PEM
+// files, removed. The custom
 // signature follows the key: on while there is one, off without.
 class ReportSignatureKeys
 {
@@ -42,7 +44,12 @@ public:
     ReportSignatureKeys(Notifier &notifier, preferences::CustomSignatureModel &signature,
                         std::function<void()> keyChanged, KeyGenerator generate = generateRsaKeyPair);
 
-    void generateReportSignatureKey(ImageSession &session, const QString &label);
+    // A new pair becomes the image's key only once it lies in `folder`: the
+    // image keeps only the private half, and a key whose public half the user
+    // never received signs reports nobody can check. Without a folder (the
+    // dialog was cancelled), or when the pair cannot be written there, the
+    // image keeps its key, label and signature state, and the user is told.
+    void generateReportSignatureKey(ImageSession &session, const QString &label, const QUrl &folder);
     void uploadReportSignatureKey(ImageSession &session, const QUrl &url);
     void exportReportSignatureKeys(const ImageSession &session, const QUrl &folder);
     void exportReportSignatureKey(const ImageSession &session, const QUrl &url);
@@ -54,6 +61,10 @@ public:
     static QString fileNamePart(const QString &label);
 
 private:
+    static void addKeyPair(FolderWrite &files, const QString &label, const std::vector<std::uint8_t> &privatePem,
+                           const std::vector<std::uint8_t> &publicPem);
+    void reportPairExported(const QString &folderPath);
+
     Notifier &m_notifier;
     preferences::CustomSignatureModel &m_signature;
     std::function<void()> m_keyChanged;

@@ -16,6 +16,13 @@ bool isBidiFormatting(char32_t c)
 
 } // namespace
 
+bool isUnstorableCharacter(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Other_Control || category == QChar::Separator_Line
+           || category == QChar::Separator_Paragraph || isBidiFormatting(c);
+}
+
 bool isStorableName(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
@@ -28,7 +35,7 @@ bool isStorableName(const QString &name)
             ++i;
         } else if (QChar::isSurrogate(c))
             return false;
-        if (c == '/' || c == '\\' || QChar::category(c) == QChar::Other_Control || isBidiFormatting(c))
+        if (c == '/' || c == '\\' || isUnstorableCharacter(c))
             return false;
     }
     return true;

@@ -143,16 +143,13 @@ void WorkflowExchange::exportWorkflow(const ImageSession &session, const QUrl &u
         reportError(exportFailure);
         return;
     }
-    const QString path = localFileWithSuffix(url, workflowSuffix);
-    if (!isFileWritable(m_notifier, path,
-                        QT_TRANSLATE_NOOP("Notifications", "Failed to export a workflow file to %1 (%2)")))
+    const ExportPath target = exportPath(url, workflowSuffix);
+    if (!writePickedFile(m_notifier, target, entries[static_cast<std::size_t>(index)].data(),
+                         QT_TRANSLATE_NOOP("Notifications", "Failed to export a workflow file to %1 (%2)")))
         return;
-    if (!writeFileBytes(path, entries[static_cast<std::size_t>(index)].data())) {
-        reportError(exportFailure);
-        return;
-    }
     emit m_notifier.successMessageRequested(
-        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported a workflow file to %1")).arg(path));
+        notification(QT_TRANSLATE_NOOP("Notifications", "Successfully exported a workflow file to %1"))
+            .arg(target.path));
 }
 
 void WorkflowExchange::removeSelectedWorkflows(ImageSession &session)

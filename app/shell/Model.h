@@ -207,9 +207,11 @@ public:
     Q_INVOKABLE void exportWorkflow(const QUrl &url) { m_workflows.exportWorkflow(*m_session, url); }
     Q_INVOKABLE void removeSelectedWorkflows() { m_workflows.removeSelectedWorkflows(*m_session); }
 
-    Q_INVOKABLE void generateReportSignatureKey(const QString &label)
+    // Generates a key pair into the chosen folder; an empty folder is a
+    // cancelled choice.
+    Q_INVOKABLE void generateReportSignatureKey(const QString &label, const QUrl &folder)
     {
-        m_reportSignatureKeys.generateReportSignatureKey(*m_session, label);
+        m_reportSignatureKeys.generateReportSignatureKey(*m_session, label, folder);
     }
     Q_INVOKABLE void uploadReportSignatureKey(const QUrl &url)
     {

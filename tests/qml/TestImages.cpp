@@ -162,6 +162,11 @@ bool TestImages::exists(const QString &path) const
     return QFile::exists(path);
 }
 
+QStringList TestImages::filesIn(const QString &folder) const
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 QString TestImages::manualProcess()
 {
     return QStringLiteral("<processes type=\"array\" key=\"process\"><process>workflow</process><process>auto</process>"

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QVariantMap>
@@ -64,6 +65,8 @@ public:
     Q_INVOKABLE QString readText(const QString &path) const;
     Q_INVOKABLE bool writeText(const QString &path, const QString &text) const;
     Q_INVOKABLE bool exists(const QString &path) const;
+    // The names in a folder, hidden ones too, sorted.
+    Q_INVOKABLE QStringList filesIn(const QString &folder) const;
 
 private:
     QTemporaryDir m_root;

@@ -23,9 +23,12 @@ private slots:
     void initTestCase();
     void reportKeyPairLandsInTheChosenFolder_data();
     void reportKeyPairLandsInTheChosenFolder();
+    void cancelledKeyFolderKeepsTheImagesKey();
     void dialogsOpenInTheImageFolderThenInTheLastOneOfTheirKind();
 
 private:
+    bool askForKeyFolder();
+
     TestImages m_images;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     WindowDriver m_driver;
@@ -39,6 +42,17 @@ void tst_ChosenFiles::initTestCase()
     const QString image = m_images.image(m_images.preferencesXml(QStringLiteral("4.10"))).toLocalFile();
     QVERIFY2(!image.isEmpty(), "the test image could not be built");
     QCOMPARE(m_driver.loadThroughDialog(image), QString());
+}
+
+// Generate on the Report page, then OK to the label: the folder dialog opens.
+bool tst_ChosenFiles::askForKeyFolder()
+{
+    if (!m_driver.openPage(QStringLiteral("Report"))
+        || !m_driver.click(m_driver.find(QStringLiteral("generateButton"))))
+        return false;
+    QQuickItem *label = m_driver.find(QStringLiteral("labelField"));
+    return label && QTest::qWaitFor([label] { return label->hasActiveFocus(); })
+           && m_driver.click(m_driver.find(QStringLiteral("okButton")));
 }
 
 void tst_ChosenFiles::reportKeyPairLandsInTheChosenFolder_data()
@@ -57,12 +71,7 @@ void tst_ChosenFiles::reportKeyPairLandsInTheChosenFolder()
     const QString chosen = parent + QStringLiteral("/keys");
     QVERIFY(QDir().mkpath(chosen));
 
-    QVERIFY(m_driver.openPage(QStringLiteral("Report")));
-    QVERIFY(m_driver.click(m_driver.find(QStringLiteral("generateButton"))));
-    QQuickItem *label = m_driver.find(QStringLiteral("labelField"));
-    QVERIFY(label);
-    QTRY_VERIFY(label->hasActiveFocus());
-    QVERIFY(m_driver.click(m_driver.find(QStringLiteral("okButton"))));
+    QVERIFY(askForKeyFolder());
 
     QSignalSpy succeeded(m_driver.model(), SIGNAL(successMessageRequested(QString)));
     QSignalSpy failed(m_driver.model(), SIGNAL(errorMessageRequested(QString)));
@@ -79,6 +88,36 @@ void tst_ChosenFiles::reportKeyPairLandsInTheChosenFolder()
     QVERIFY2(written.first().endsWith(QLatin1String(".private.pem")), qPrintable(written.join(QLatin1Char(' '))));
     QVERIFY2(written.last().endsWith(QLatin1String(".public.pem")), qPrintable(written.join(QLatin1Char(' '))));
     QCOMPARE(QDir(parent).entryList(QDir::Files), QStringList());
+}
+
+// The private key the image holds, as a file's bytes.
+static QByteArray heldKey(QObject *model, const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/held.pem");
+    QMetaObject::invokeMethod(model, "exportReportSignatureKey", Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Cancelled in the real dialog, a new key is no key: the image keeps the one
+// it has, whose pair the user holds, and the window says so.
+void tst_ChosenFiles::cancelledKeyFolderKeepsTheImagesKey()
+{
+    QVERIFY(m_driver.model()->property("hasReportSignatureKey").toBool());
+    const QByteArray before = heldKey(m_driver.model(), m_images.folder());
+    QVERIFY(!before.isEmpty());
+
+    QVERIFY(askForKeyFolder());
+    QSignalSpy warned(m_driver.model(), SIGNAL(warningMessageRequested(QString)));
+    QSignalSpy announced(m_driver.model(), SIGNAL(reportSignatureKeyChanged(bool)));
+    QVERIFY(m_driver.cancelFileDialog());
+
+    QTRY_COMPARE(warned.count(), 1);
+    QCOMPARE(warned.first().first().toString(),
+             QStringLiteral("No new report signature key: no folder was chosen for the key pair. The image's key is "
+                            "unchanged."));
+    QCOMPARE(announced.count(), 0);
+    QCOMPARE(heldKey(m_driver.model(), m_images.folder()), before);
 }
 
 // Each kind of file keeps its own folder; before the first choice of a kind

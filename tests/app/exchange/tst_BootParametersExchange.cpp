@@ -7,10 +7,12 @@
 #include "ControllerTestSupport.h"
 #include "IImage.h"
 #include "SectionKey.h"
+#include "SharedFolder.h"
 
 #include <QFile>
 
 #include <functional>
+#include <sys/stat.h>
 
 using namespace controllertest;
 
@@ -204,15 +206,97 @@ TEST_F(BootParametersExchange, FailedExportKeepsThePreviousFiles)
         FileSizeLimit full(0);
         model.exportBootingParams(url(folder));
     }
-    EXPECT_EQ(shown(), QStringList{"errorMessageRequested(Failed to export boot parameters to " + qpath(folder) + ")"});
+    EXPECT_EQ(shown(), QStringList{"errorMessageRequested(Failed to export boot parameters to " + qpath(folder)
+                                   + " (the file system refused the write))"});
     EXPECT_EQ(testsupport::readFile(folder + "/legacy_boot.txt"), "previous legacy");
     EXPECT_EQ(testsupport::readFile(folder + "/uefi.txt"), "previous uefi");
 
     const std::string missing = dir.file("no-folder");
     model.exportBootingParams(url(missing));
-    EXPECT_EQ(shown(),
-              QStringList{"errorMessageRequested(Failed to export boot parameters to " + qpath(missing) + ")"});
+    EXPECT_EQ(shown(), QStringList{"errorMessageRequested(Failed to export boot parameters to " + qpath(missing)
+                                   + " (the folder does not exist))"});
 }
+
+enum class Planted { Nothing, Link, OtherUsersFile, Folder, Fifo };
+
+struct SharedExport
+{
+    const char *name;
+    const char *file; // the name something is planted at
+    Planted planted;
+    const char *reason; // the refusal's reason, or nothing for a success
+};
+
+class BootParametersExportIntoASharedFolder : public BootParametersExchange,
+                                              public ::testing::WithParamInterface<SharedExport>
+{};
+
+// Root exports into a sticky folder that everyone may write, where another
+// user put something at one of the two names first. Nothing is written
+// through a link or into anything but a free name or root's own file, the
+// refusal says why, and nothing else is left behind: not even the other file
+// of the pair.
+TEST_P(BootParametersExportIntoASharedFolder, WritesBothFilesOrNoneAndSaysWhy)
+{
+    if (!SharedFolder::available())
+        GTEST_SKIP() << "planting as another user needs root, setpriv and the user nobody";
+    const SharedExport &c = GetParam();
+    SharedFolder folder;
+    const QStringList plantedOnly{c.file};
+    switch (c.planted) {
+    case Planted::Nothing:
+        break;
+    case Planted::Link:
+        ASSERT_TRUE(folder.plantLinks(plantedOnly));
+        break;
+    case Planted::OtherUsersFile:
+        ASSERT_TRUE(folder.plantFile(c.file, "theirs"));
+        break;
+    case Planted::Folder:
+        ASSERT_TRUE(folder.plantFolder(c.file));
+        break;
+    case Planted::Fifo:
+        ASSERT_TRUE(folder.plantFifo(c.file));
+        break;
+    }
+    const mode_t previousMask = ::umask(027);
+    model.exportBootingParams(url(folder.path()));
+    ::umask(previousMask);
+
+    EXPECT_EQ(testsupport::readFile(folder.secret()), SharedFolder::secretText);
+    if (!c.reason) {
+        EXPECT_EQ(shown(), QStringList{"successMessageRequested(Boot parameters have been successfully exported to "
+                                       + qpath(folder.path()) + ")"});
+        EXPECT_EQ(folder.entries(), (QStringList{"legacy_boot.txt", "uefi.txt"}));
+        const auto plain = exported("plain");
+        EXPECT_EQ(testsupport::readFile(folder.file("legacy_boot.txt")), plain.first);
+        EXPECT_EQ(testsupport::readFile(folder.file("uefi.txt")), plain.second);
+        for (const char *name : {"legacy_boot.txt", "uefi.txt"}) {
+            struct stat status
+            {};
+            ASSERT_EQ(::lstat(folder.file(name).c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, 0640u) << name;
+        }
+        return;
+    }
+    EXPECT_EQ(shown(), QStringList{"errorMessageRequested(Failed to export boot parameters to " + qpath(folder.path())
+                                   + " (" + c.reason + "))"});
+    EXPECT_EQ(folder.entries(), plantedOnly);
+    if (c.planted == Planted::OtherUsersFile) {
+        EXPECT_EQ(testsupport::readFile(folder.file(c.file)), "theirs");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planted, BootParametersExportIntoASharedFolder,
+    ::testing::Values(
+        SharedExport{"NothingPlanted", "uefi.txt", Planted::Nothing, nullptr},
+        SharedExport{"UefiLink", "uefi.txt", Planted::Link, "uefi.txt is a symbolic link"},
+        SharedExport{"LegacyLink", "legacy_boot.txt", Planted::Link, "legacy_boot.txt is a symbolic link"},
+        SharedExport{"UefiOfAnotherUser", "uefi.txt", Planted::OtherUsersFile, "uefi.txt belongs to another user"},
+        SharedExport{"UefiFolder", "uefi.txt", Planted::Folder, "uefi.txt is not a regular file"},
+        SharedExport{"LegacyFifo", "legacy_boot.txt", Planted::Fifo, "legacy_boot.txt is not a regular file"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // The fault this guards: a configuration the tool did not read whole was
 // rebuilt for the export, which lost options and still reported success. The

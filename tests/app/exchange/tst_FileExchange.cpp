@@ -1,5 +1,8 @@
 #include "ControllerTestSupport.h"
 #include "FileExchange.h"
+#include "LocalFile.h"
+#include "Notifier.h"
+#include "SignalLog.h"
 
 #include "TestSupport.h"
 
@@ -9,13 +12,18 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 using orvik::image_configuration::FileBytes;
+using orvik::image_configuration::Notifier;
 using orvik::image_configuration::readFileBytes;
 using orvik::image_configuration::readLocalFile;
-using orvik::image_configuration::writeFileBytes;
+using orvik::image_configuration::writePickedFile;
+
+// An export's failure text as the exchanges give it: the path, then the reason.
+const char *const failureFormat = "Failed to export to %1 (%2)";
 
 std::vector<std::uint8_t> bytes(const std::string &text)
 {
@@ -69,58 +77,82 @@ TEST(ReadFileBytes, AMissingFileAFolderAndAnUnreadableFileAreRefused)
     }
 }
 
-TEST(WriteFileBytes, ReplacesAFileWhole)
+TEST(WritePickedFile, ReplacesAFileWholeOrCreatesIt)
 {
     testsupport::TempDir dir;
     testsupport::writeFile(dir.file("out.txt"), "a much longer previous content");
+    Notifier notifier;
+    SignalLog log(&notifier);
 
-    ASSERT_TRUE(writeFileBytes(qpath(dir.file("out.txt")), bytes("new")));
+    EXPECT_TRUE(writePickedFile(notifier, {qpath(dir.file("out.txt"))}, bytes("new"), failureFormat));
     EXPECT_EQ(testsupport::readFile(dir.file("out.txt")), "new");
-    ASSERT_TRUE(writeFileBytes(qpath(dir.file("fresh.txt")), {}));
+    EXPECT_TRUE(writePickedFile(notifier, {qpath(dir.file("fresh.txt"))}, {}, failureFormat));
     EXPECT_EQ(testsupport::readFile(dir.file("fresh.txt")), "");
+    EXPECT_EQ(log.take(), QStringList{});
 }
 
-// The export must not destroy what it was to replace: on a full volume the
-// previous file stays as it was and no temporary file is left behind.
-TEST(WriteFileBytes, AFailedWriteLeavesThePreviousFileIntact)
+struct PickedLink
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "mounting a full volume needs root";
+    const char *name;
+    const char *linkTarget; // relative to the folder
+    bool picked;            // the user picked the link's own name
+    const char *refusal;    // the reason shown, or nothing when written
+};
+
+class WritePickedFileAtALink : public ::testing::TestWithParam<PickedLink>
+{};
+
+// A link the user picked in a file dialog leads where the user meant to
+// write, as the image's Save as follows one. A link at a name the tool
+// completed with its suffix was never shown to the user, and one that leads
+// to no file would create a file the user never named: both are refused.
+TEST_P(WritePickedFileAtALink, IsFollowedOnlyWhereTheUserPickedIt)
+{
+    const PickedLink &c = GetParam();
     testsupport::TempDir dir;
-    const std::string mount = dir.file("small");
-    ASSERT_EQ(testsupport::runCommand("mkdir " + mount + " && mount -t tmpfs -o size=64k tmpfs " + mount).exitCode, 0);
-    testsupport::writeFile(mount + "/out.txt", "previous");
+    ASSERT_EQ(::mkdir(dir.file("real").c_str(), 0755), 0);
+    testsupport::writeFile(dir.file("real/settings.xml"), "previous");
+    ASSERT_EQ(::symlink(c.linkTarget, dir.file("link.xml").c_str()), 0);
+    Notifier notifier;
+    SignalLog log(&notifier);
 
-    const bool written = writeFileBytes(qpath(mount + "/out.txt"), std::vector<std::uint8_t>(200 * 1024, 'x'));
-    const std::string after = testsupport::readFile(mount + "/out.txt");
-    const auto listing = testsupport::runCommand("ls -A " + mount).output;
-    testsupport::runCommand("umount " + mount);
-
-    EXPECT_FALSE(written);
-    EXPECT_EQ(after, "previous");
-    EXPECT_EQ(listing, "out.txt\n");
+    const QString path = qpath(dir.file("link.xml"));
+    const bool written = writePickedFile(notifier, {path, c.picked}, bytes("new"), failureFormat);
+    EXPECT_EQ(written, c.refusal == nullptr);
+    EXPECT_EQ(testsupport::readFile(dir.file("real/settings.xml")), written ? "new" : "previous");
+    EXPECT_EQ(log.take(), c.refusal ? QStringList{"errorMessageRequested(Failed to export to " + path + " ("
+                                                  + QString::fromUtf8(c.refusal) + "))"}
+                                    : QStringList{});
+    struct stat link
+    {};
+    ASSERT_EQ(::lstat(dir.file("link.xml").c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    EXPECT_EQ(testsupport::runCommand("ls -A " + testsupport::shellQuote(dir.path())).output, "link.xml\nreal\n");
+    EXPECT_EQ(testsupport::runCommand("ls -A " + testsupport::shellQuote(dir.file("real"))).output, "settings.xml\n");
 }
 
-// A write too small to leave the write buffer on its own fails only when the
-// buffer is flushed; that failure must still keep the previous file.
-TEST(WriteFileBytes, AFailedSmallWriteLeavesThePreviousFileIntact)
-{
-    testsupport::TempDir dir;
-    testsupport::writeFile(dir.file("out.txt"), "previous");
-    bool written = true;
-    {
-        controllertest::FileSizeLimit full(0);
-        written = writeFileBytes(qpath(dir.file("out.txt")), bytes("new content"));
-    }
-    EXPECT_FALSE(written);
-    EXPECT_EQ(testsupport::readFile(dir.file("out.txt")), "previous");
-    EXPECT_EQ(testsupport::runCommand("ls -A " + testsupport::shellQuote(dir.path())).output, "out.txt\n");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Links, WritePickedFileAtALink,
+    ::testing::Values(PickedLink{"Picked", "real/settings.xml", true, nullptr},
+                      PickedLink{"CompletedByTheTool", "real/settings.xml", false, "link.xml is a symbolic link"},
+                      PickedLink{"PickedLeadingNowhere", "real/missing.xml", true, "the link leads to no file"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
-TEST(WriteFileBytes, AFolderThatTakesNoFilesFails)
+TEST(WritePickedFile, RefusalsSayWhy)
 {
     testsupport::TempDir dir;
-    EXPECT_FALSE(writeFileBytes(qpath(dir.file("no/such/folder/out.txt")), bytes("x")));
+    ASSERT_EQ(::mkdir(dir.file("folder.xml").c_str(), 0755), 0);
+    Notifier notifier;
+    SignalLog log(&notifier);
+    const QString missing = qpath(dir.file("no/such/folder/out.txt"));
+    const QString folder = qpath(dir.file("folder.xml"));
+
+    EXPECT_FALSE(writePickedFile(notifier, {missing}, bytes("x"), failureFormat));
+    EXPECT_FALSE(writePickedFile(notifier, {folder}, bytes("x"), failureFormat));
+    EXPECT_EQ(
+        log.take(),
+        (QStringList{"errorMessageRequested(Failed to export to " + missing + " (the folder does not exist))",
+                     "errorMessageRequested(Failed to export to " + folder + " (folder.xml is not a regular file))"}));
 }
 
 TEST(ReadLocalFile, NamesTheFileByItsDecodedLastComponent)

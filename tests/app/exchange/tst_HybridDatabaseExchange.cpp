@@ -129,13 +129,14 @@ TEST_F(HybridDatabaseExchange, FailedExportsKeepThePreviousFile)
         FileSizeLimit full(0);
         model.exportHybridDb(url(target));
     }
-    EXPECT_EQ(shown(), QStringList{"errorMessageRequested(Failed to export a hybrid database)"});
+    EXPECT_EQ(shown(), QStringList{"errorMessageRequested(Failed to export a hybrid database to " + qpath(target)
+                                   + " (the file system refused the write))"});
     EXPECT_EQ(testsupport::readFile(target), "previous");
 
     const std::string unwritable = dir.file("no-folder/drives.txt");
     model.exportHybridDb(url(unwritable));
     EXPECT_EQ(shown(), QStringList{"errorMessageRequested(Failed to export a hybrid database to " + qpath(unwritable)
-                                   + " (insufficient file permissions))"});
+                                   + " (the folder does not exist))"});
     EXPECT_FALSE(QFile::exists(qpath(unwritable)));
 }
 

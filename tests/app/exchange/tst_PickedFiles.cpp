@@ -610,7 +610,8 @@ TEST(PickedFile, SizeShownIsWhatWasFound)
     EXPECT_EQ(file.size(), 5u);
 }
 
-// One rule for every name stored in the image.
+// One rule for every name stored in the image. A line or paragraph separator
+// breaks the line a name is shown on as a line feed does.
 TEST(StoredNames, RefuseSeparatorsControlsAndBidirectionalFormatting)
 {
     using orvik::image_configuration::isStorableName;
@@ -621,7 +622,8 @@ TEST(StoredNames, RefuseSeparatorsControlsAndBidirectionalFormatting)
          {QString(), QString("."), QString(".."), QString("a/b"), QString("a\\b"), QString("a\nb"), QString("a\rb"),
           QString("a\tb"), QString("a") + QChar(0x7f), QString("a") + QChar(0x85),
           QString("a") + QChar(0x202E) + "gpj.exe", QString("a") + QChar(0x202A), QString("a") + QChar(0x2066),
-          QString("a") + QChar(0x200F), QString("a") + QChar(0x061C), QString("a") + QChar(0xD800)})
+          QString("a") + QChar(0x200F), QString("a") + QChar(0x061C), QString("a") + QChar(0xD800),
+          QString("a") + QChar(0x2028) + "b", QString("a") + QChar(0x2029) + "b"})
         EXPECT_FALSE(isStorableName(name)) << name.toStdString();
 }
 

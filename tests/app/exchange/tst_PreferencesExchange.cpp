@@ -264,13 +264,14 @@ TEST_F(PreferencesExchange, FailedExportsKeepThePreviousFile)
         FileSizeLimit full(0);
         model.exportPreferences(url(target));
     }
-    EXPECT_EQ(shown(), QStringList{"errorMessageRequested(Failed to export configuration to " + qpath(target) + ")"});
+    EXPECT_EQ(shown(), QStringList{"errorMessageRequested(Failed to export configuration to " + qpath(target)
+                                   + " (the file system refused the write))"});
     EXPECT_EQ(testsupport::readFile(target), "previous");
 
     const std::string unwritable = dir.file("no-folder/conf.xml");
     model.exportPreferences(url(unwritable));
     EXPECT_EQ(shown(), QStringList{"errorMessageRequested(Failed to export configuration to " + qpath(unwritable)
-                                   + " (insufficient file permissions))"});
+                                   + " (the folder does not exist))"});
     EXPECT_FALSE(QFile::exists(qpath(unwritable)));
 }
 

@@ -10,8 +10,10 @@
 #include "Notifier.h"
 #include "ReportSignatureKeys.h"
 #include "SectionKey.h"
+#include "SharedFolder.h"
 #include "SignalLog.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -77,16 +79,18 @@ class ReportSignatureKeysTest : public ::testing::Test
 protected:
     QStringList shown() { return messages(log.take()); }
 
-    // Generates a key and exports the pair into a fresh folder; the two paths.
-    std::pair<std::string, std::string> exportGeneratedPair(const QString &label)
+    // Generates a key into the fresh folder `name`; the pair's two paths.
+    std::pair<std::string, std::string> exportGeneratedPair(const QString &label, const std::string &name = "export")
     {
-        model.generateReportSignatureKey(label);
-        const std::string folder = dir.file("export");
+        const std::string folder = dir.file(name);
         QDir().mkpath(QString::fromStdString(folder));
         log.take();
-        model.exportReportSignatureKeys(url(folder));
-        EXPECT_EQ(shown(), QStringList{"successMessageRequested(Successfully exported the report signature key pair to "
-                                       + QString::fromStdString(folder) + ")"});
+        model.generateReportSignatureKey(label, url(folder));
+        const QStringList entries = log.take();
+        EXPECT_EQ(messages(entries),
+                  QStringList{"successMessageRequested(Successfully exported the report signature key pair to "
+                              + QString::fromStdString(folder) + ")"});
+        EXPECT_TRUE(entries.contains("reportSignatureKeyChanged(true)"));
         const QStringList files = filesIn(folder);
         EXPECT_EQ(files.size(), 2);
         const QString privateName = files.filter(".private.pem").value(0);
@@ -186,8 +190,27 @@ INSTANTIATE_TEST_SUITE_P(Labels, ReportSignatureFileName,
                                            LabelName{"a/../b", "ab"}, LabelName{"....", ""}, LabelName{".....", "."},
                                            LabelName{"a\\b/c:d*e?f\"g<h>i|j&k", "abcdefghijk"},
                                            LabelName{"v1.2", "v1.2"}, LabelName{"Schlüssel", "Schlüssel"},
+                                           LabelName{"a\u2028b\u2029c\nd\u202Eexe", "abcdexe"},
                                            LabelName{"0123456789012345678901234567890123456789xyz",
                                                      "01234567890123456789012345678901234567"}));
+
+// What the export of the pair writes is the key the image holds: the one
+// generated last.
+TEST_F(ReportSignatureKeysTest, ExportedPairIsTheHeldKey)
+{
+    const auto generated = exportGeneratedPair("held", "generated");
+    const std::string folder = dir.file("again");
+    QDir().mkpath(QString::fromStdString(folder));
+    model.exportReportSignatureKeys(url(folder));
+    EXPECT_EQ(shown(), QStringList{"successMessageRequested(Successfully exported the report signature key pair to "
+                                   + QString::fromStdString(folder) + ")"});
+    const QStringList files = filesIn(folder);
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(testsupport::readFile(folder + "/" + files.filter(".private.pem").value(0).toStdString()),
+              testsupport::readFile(generated.first));
+    EXPECT_EQ(testsupport::readFile(folder + "/" + files.filter(".public.pem").value(0).toStdString()),
+              testsupport::readFile(generated.second));
+}
 
 TEST_F(ReportSignatureKeysTest, ExportWithoutKeyWritesNothingAndSaysSo)
 {
@@ -215,6 +238,7 @@ TEST_F(ReportSignatureKeysTest, SingleKeyExportWritesThePrivateKeyForItsOwnerOnl
 // carry a key that is not there.
 TEST(ReportSignatureKeyGeneration, FailureIsReportedAndChangesNothing)
 {
+    testsupport::TempDir dir;
     orvik::image_configuration::Notifier notifier;
     orvik::image_preferences::CustomSignatureData signature;
     orvik::image_configuration::preferences::CustomSignatureModel signatureModel(&signature);
@@ -226,19 +250,166 @@ TEST(ReportSignatureKeyGeneration, FailureIsReportedAndChangesNothing)
         notifier, signatureModel, [&] { ++announced; }, [] { return ReportSignatureKeys::KeyPair(); });
     SignalLog log(&notifier);
 
-    keys.generateReportSignatureKey(session, "new");
+    keys.generateReportSignatureKey(session, "new", url(dir.path()));
     EXPECT_EQ(log.take(), QStringList{"errorMessageRequested(Report signature key generation failed)"});
+    EXPECT_EQ(filesIn(dir.path()), QStringList{});
     EXPECT_EQ(session.privateKey(), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
     EXPECT_FALSE(signature.enabled.get());
     EXPECT_EQ(signature.label, "old");
     EXPECT_EQ(announced, 0);
 }
 
+// The label names the pair's files too: the one stored is the one in them.
 TEST_F(ReportSignatureKeysTest, GenerationWithBlankLabelGivesAUuidLabel)
 {
-    model.generateReportSignatureKey("  ");
-    EXPECT_TRUE(QRegularExpression("^[0-9a-f-]{36}$").match(model.report()->customSignature()->label()).hasMatch());
-    EXPECT_TRUE(log.take().contains("reportSignatureKeyChanged(true)"));
+    const auto [privatePath, publicPath] = exportGeneratedPair("  ");
+    const QString label = model.report()->customSignature()->label();
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f-]{36}$").match(label).hasMatch()) << label.toStdString();
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(privatePath)).fileName().startsWith(label + "."));
+}
+
+struct Generation
+{
+    const char *name;
+    bool keyBefore;
+    // The folder the key is generated into, as chosen; empty for a cancelled
+    // dialog.
+    std::string (*folder)(const testsupport::TempDir &);
+    // The message, with %1 for the folder; empty for the success.
+    const char *refusal;
+};
+
+class ReportSignatureKeyGenerationInto : public ReportSignatureKeysTest,
+                                         public ::testing::WithParamInterface<Generation>
+{};
+
+// A new key replaces the image's only once its pair lies in the folder the
+// user chose: without it the user could never check a report the key signs.
+// Cancelled or refused, the image keeps its key, label and signature state,
+// and the user is told.
+TEST_P(ReportSignatureKeyGenerationInto, ReplacesTheImagesKeyOnlyOnceThePairIsWritten)
+{
+    const Generation &c = GetParam();
+    if (c.keyBefore) {
+        model.uploadReportSignatureKey(url(rsaKey(2048)));
+        model.report()->customSignature()->setLabel("before");
+    }
+    const std::string folder = c.folder(dir);
+    log.take();
+    model.generateReportSignatureKey("after", folder.empty() ? QUrl() : url(folder));
+    const QStringList entries = log.take();
+    model.exportReportSignatureKey(url(dir.file("held.pem")));
+
+    if (!*c.refusal) {
+        EXPECT_EQ(messages(entries),
+                  QStringList{"successMessageRequested(Successfully exported the report signature key pair to "
+                              + QString::fromStdString(folder) + ")"});
+        EXPECT_TRUE(entries.contains("reportSignatureKeyChanged(true)"));
+        const QStringList files = filesIn(folder);
+        ASSERT_EQ(files.size(), 2);
+        EXPECT_EQ(testsupport::readFile(dir.file("held.pem")),
+                  testsupport::readFile(folder + "/" + files.filter(".private.pem").value(0).toStdString()));
+        EXPECT_EQ(model.report()->customSignature()->label(), "after");
+        EXPECT_TRUE(model.report()->customSignature()->enabled());
+        return;
+    }
+    const QString refusal = QString::fromUtf8(c.refusal);
+    EXPECT_EQ(entries, QStringList{refusal.contains("%1") ? refusal.arg(QString::fromStdString(folder)) : refusal});
+    EXPECT_EQ(model.hasReportSignatureKey(), c.keyBefore);
+    EXPECT_EQ(model.report()->customSignature()->enabled(), c.keyBefore);
+    EXPECT_EQ(model.report()->customSignature()->label(), c.keyBefore ? "before" : "");
+    if (c.keyBefore) {
+        EXPECT_EQ(testsupport::readFile(dir.file("held.pem")), testsupport::readFile(rsaKey(2048)));
+    }
+    if (!folder.empty() && QFileInfo(QString::fromStdString(folder)).isDir()) {
+        EXPECT_EQ(filesIn(folder), QStringList{});
+    }
+}
+
+const char *const notGenerated = "warningMessageRequested(No new report signature key: no folder was chosen for the "
+                                 "key pair. The image's key is unchanged.)";
+const char *const notWritten = "errorMessageRequested(No new report signature key: the key pair could not be written "
+                               "to %1 (the folder does not exist). The image's key is unchanged.)";
+
+std::string noFolder(const testsupport::TempDir &)
+{
+    return {};
+}
+
+std::string freshFolder(const testsupport::TempDir &dir)
+{
+    QDir().mkpath(QString::fromStdString(dir.file("keys")));
+    return dir.file("keys");
+}
+
+std::string missingFolder(const testsupport::TempDir &dir)
+{
+    return dir.file("missing");
+}
+
+std::string fileAsFolder(const testsupport::TempDir &dir)
+{
+    testsupport::writeFile(dir.file("file"), "not a folder");
+    return dir.file("file");
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, ReportSignatureKeyGenerationInto,
+                         ::testing::Values(Generation{"CancelledWithKey", true, noFolder, notGenerated},
+                                           Generation{"CancelledWithoutKey", false, noFolder, notGenerated},
+                                           Generation{"MissingFolderWithKey", true, missingFolder, notWritten},
+                                           Generation{"FileAsFolderWithoutKey", false, fileAsFolder, notWritten},
+                                           Generation{"WrittenWithKey", true, freshFolder, ""},
+                                           Generation{"WrittenWithoutKey", false, freshFolder, ""}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Another user of a sticky folder plants links at the pair's names for the
+// minutes to come, leading to a file only root may write. Root's generation
+// and export write through none of them, say why, and leave nothing behind;
+// the image keeps its key.
+TEST_F(ReportSignatureKeysTest, PairIsNeverWrittenThroughLinksPlantedForItsNames)
+{
+    if (!SharedFolder::available())
+        GTEST_SKIP() << "planting as another user needs root, setpriv and the user nobody";
+    SharedFolder folder;
+    QStringList planted;
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+    for (int second = 0; second < 180; ++second) {
+        const QDateTime at = start.addSecs(second);
+        for (const char *kind : {"private", "public"})
+            planted.append(QStringLiteral("Bench.%1T%2.%3.pem")
+                               .arg(at.toString("yyyyMMdd"), at.toString("HHmmss"), QLatin1String(kind)));
+    }
+    ASSERT_TRUE(folder.plantLinks(planted));
+    planted.sort();
+    const QString shared = QString::fromStdString(folder.path());
+    const QString linkReason = "\\(Bench\\.\\d{8}T\\d{6}\\.private\\.pem is a symbolic link\\)";
+
+    model.generateReportSignatureKey("Bench", url(folder.path()));
+    const QStringList generated = log.take();
+    ASSERT_EQ(generated.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^errorMessageRequested\\(No new report signature key: the key pair could not be "
+                                   "written to "
+                                   + QRegularExpression::escape(shared) + " " + linkReason
+                                   + "\\. The image's key is unchanged\\.\\)$")
+                    .match(generated.first())
+                    .hasMatch())
+        << generated.first().toStdString();
+    EXPECT_FALSE(model.hasReportSignatureKey());
+
+    model.uploadReportSignatureKey(url(rsaKey(2048)));
+    model.report()->customSignature()->setLabel("Bench");
+    log.take();
+    model.exportReportSignatureKeys(url(folder.path()));
+    const QStringList exported = shown();
+    ASSERT_EQ(exported.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^errorMessageRequested\\(Failed to export the report signature key pair to "
+                                   + QRegularExpression::escape(shared) + " " + linkReason + "\\)$")
+                    .match(exported.first())
+                    .hasMatch())
+        << exported.first().toStdString();
+
+    EXPECT_EQ(testsupport::readFile(folder.secret()), SharedFolder::secretText);
+    EXPECT_EQ(folder.entries(), planted);
 }
 
 // The modulus size in bits of a PEM private key, as openssl reads it.
@@ -257,7 +428,7 @@ class ReportSignatureKeyUpload : public ReportSignatureKeysTest, public ::testin
 // as 4104 bits. (openssl genrsa makes a 4096-bit key when asked for 4097.)
 TEST_P(ReportSignatureKeyUpload, AcceptsKeysOf256To512BytesOfModulus)
 {
-    model.generateReportSignatureKey("previous");
+    exportGeneratedPair("previous");
     model.exportReportSignatureKey(url(dir.file("previous.pem")));
     log.take();
     const std::string path = rsaKey(GetParam());
@@ -370,7 +541,7 @@ std::string opened(const std::string &section)
 TEST_F(ReportSignatureKeysTest, GeneratedKeyIsSavedSealedForTheProductAndReloads)
 {
     loadImage("");
-    model.generateReportSignatureKey("Lab");
+    exportGeneratedPair("Lab");
     model.exportReportSignatureKey(url(dir.file("generated.pem")));
     const std::string section = savedKeySection();
     EXPECT_EQ(opened(section), testsupport::readFile(dir.file("generated.pem")));

@@ -337,7 +337,7 @@ TEST_F(Workflows, ExportWritesTheOneSelectedWorkflow)
     EXPECT_EQ(testsupport::readFile(dir.file("upper.VEXLOR")), wipeBytes);
     EXPECT_EQ(exported("missing-folder/out"),
               Log{error("Failed to export a workflow file to " + q(dir.file("missing-folder/out.vexlor"))
-                        + " (insufficient file permissions)")});
+                        + " (the folder does not exist)")});
 
     model.workflow()->setWorkflowSelected("erase", true);
     EXPECT_EQ(exported("two"), multiple);

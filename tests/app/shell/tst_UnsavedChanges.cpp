@@ -153,6 +153,6 @@ TEST_F(UnsavedChanges, NewKeyIsOne)
 {
     loadImage(ImageContent(preferencesXml("4.10")));
     ASSERT_TRUE(settledUnmodified(model));
-    model.generateReportSignatureKey(QStringLiteral("Bench"));
+    model.generateReportSignatureKey(QStringLiteral("Bench"), url(dir.path()));
     EXPECT_TRUE(becomes([&] { return model.modified(); }));
 }

@@ -27,21 +27,33 @@ TestCase {
         return widget
     }
 
-    function generate(widget, label) {
+    // Generate, a label, OK: the folder dialog asks where the pair goes. How
+    // the real dialog hands over the folder is checked in tst_ChosenFiles.
+    function askForFolder(widget, label) {
         mouseClick(findChild(widget, "generateButton"))
         var popup = findChild(widget, "labelPopup")
         tryCompare(popup, "opened", true)
         findChild(popup.contentItem, "labelField").text = label
         mouseClick(findChild(popup.contentItem, "okButton"))
         tryCompare(popup, "visible", false)
-        // The pair is exported at once: the folder dialog asks where to. It
-        // is closed here; where the pair lands is checked with the real
-        // dialog in tst_ChosenFiles.
         var exportDialog = findChild(widget, "exportDialog")
         tryCompare(exportDialog, "visible", true)
         compare(exportDialog.selectFolder, true)
+        return exportDialog
+    }
+
+    function generate(widget, label, folder) {
+        var exportDialog = askForFolder(widget, label)
+        exportDialog.folderChosen(TestImages.fileUrl(folder))
         exportDialog.close()
         tryCompare(exportDialog, "visible", false)
+    }
+
+    // The private key the image holds, as a file's text.
+    function heldKey() {
+        var path = TestImages.folder() + "/held.pem"
+        CT.model.exportReportSignatureKey(TestImages.fileUrl(path))
+        return TestImages.readText(path)
     }
 
     function test_withoutKeyTheWidgetSaysSo() {
@@ -52,9 +64,17 @@ TestCase {
         compare(findChild(widget, "removeButton").visible, false)
     }
 
-    function test_generateStoresTheLabelAndAsksForAFolder() {
+    function test_generateWritesThePairThenStoresTheKeyAndLabel() {
         var widget = loadedWidget()
-        generate(widget, "Bench 7")
+        var folder = TestImages.folder()
+        var succeeded = spy("successMessageRequested")
+        generate(widget, "Bench 7", folder)
+        compare(succeeded.count, 1)
+        compare(succeeded.signalArguments[0][0], "Successfully exported the report signature key pair to " + folder)
+        var files = TestImages.filesIn(folder)
+        compare(files.length, 2)
+        verify(files[0].match(/^Bench 7\.\d{8}T\d{6}\.private\.pem$/), files[0])
+        compare(heldKey(), TestImages.readText(folder + "/" + files[0]))
         compare(CT.model.hasReportSignatureKey, true)
         compare(CT.model.report.customSignature.enabled, true)
         compare(findChild(widget, "keyLabel").text, "Bench 7")
@@ -62,9 +82,64 @@ TestCase {
         compare(findChild(widget, "removeButton").visible, true)
     }
 
+    function test_keyWithoutItsPairIsNeverTaken_data() {
+        return [
+            { tag: "cancelled, no key before", keyBefore: false, cancel: true },
+            { tag: "cancelled, a key before", keyBefore: true, cancel: true },
+            { tag: "folder gone, no key before", keyBefore: false, cancel: false },
+            { tag: "folder gone, a key before", keyBefore: true, cancel: false },
+        ]
+    }
+
+    // The image keeps its key, label and signature state until a new pair
+    // lies in a folder, and the user is told why nothing changed.
+    function test_keyWithoutItsPairIsNeverTaken(data) {
+        var widget = loadedWidget()
+        if (data.keyBefore) {
+            CT.model.generateReportSignatureKey("before", TestImages.fileUrl(TestImages.folder()))
+            // The buttons move down under the key's label field.
+            waitForRendering(widget)
+        }
+        var keyBefore = data.keyBefore ? heldKey() : ""
+        var folder = TestImages.folder() + "/gone"
+        var warned = spy("warningMessageRequested")
+        var failed = spy("errorMessageRequested")
+        var announced = spy("reportSignatureKeyChanged")
+
+        var exportDialog = askForFolder(widget, "after")
+        if (data.cancel) {
+            exportDialog.reject()
+        } else {
+            exportDialog.folderChosen(TestImages.fileUrl(folder))
+            exportDialog.close()
+        }
+        tryCompare(exportDialog, "visible", false)
+
+        if (data.cancel) {
+            compare(warned.count, 1)
+            compare(failed.count, 0)
+            compare(warned.signalArguments[0][0], "No new report signature key: no folder was chosen for the key "
+                                                  + "pair. The image's key is unchanged.")
+        } else {
+            compare(warned.count, 0)
+            compare(failed.count, 1)
+            compare(failed.signalArguments[0][0], "No new report signature key: the key pair could not be written "
+                                                  + "to " + folder + " (the folder does not exist). The image's key "
+                                                  + "is unchanged.")
+        }
+        compare(announced.count, 0)
+        compare(CT.model.hasReportSignatureKey, data.keyBefore)
+        compare(CT.model.report.customSignature.enabled, data.keyBefore)
+        compare(CT.model.report.customSignature.label, data.keyBefore ? "before" : "")
+        compare(findChild(widget, "noKeyLabel").visible, !data.keyBefore)
+        if (data.keyBefore)
+            compare(heldKey(), keyBefore)
+        compare(TestImages.exists(folder), false)
+    }
+
     function test_editedLabelIsStoredTrimmed() {
         var widget = loadedWidget()
-        generate(widget, "first")
+        generate(widget, "first", TestImages.folder())
         var field = findChild(widget, "keyLabel")
         field.forceActiveFocus()
         field.selectAll()
@@ -78,7 +153,7 @@ TestCase {
 
     function test_uploadThenRemove() {
         var widget = loadedWidget()
-        generate(widget, "to upload")
+        generate(widget, "to upload", TestImages.folder())
         var keyFile = TestImages.folder() + "/key.pem"
         CT.model.exportReportSignatureKey(TestImages.fileUrl(keyFile))
         mouseClick(findChild(widget, "removeButton"))
