@@ -7,6 +7,12 @@
 // `cp`/`sync` started by the shell; the start-up of an empty run is printed apart). The
 // memory figure is the peak of the process's resident memory above what it held before
 // the step: with nothing of the file mapped, that is private memory.
+// A load is fixed work (threads, the marker table, reading the sections again) plus work per
+// byte: a line fitted to the load's and cat's times over small images gives each part apart,
+// and every size's load is also compared with cat net of their fixed parts.
+// A save in place without edits confirms the file from its time stamps where they had
+// settled before the load (the image is left that long first), and reads the file where they
+// moved: both are timed, the second after a touch.
 // Files go to $KELMORA_BENCH_DIR, else the temp folder; $KELMORA_BENCH_RUNS sets the runs.
 // Usage: bench_image [SIZE_MiB...] (64, 1024 and 4096 where none are given)
 #include "IImage.h"
@@ -24,6 +30,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -156,14 +164,15 @@ struct Measurement
 
 // The median of the runs, after one that warms the page cache. Dirty pages are flushed
 // before each run, or their write-back would slow it down; `prepare` runs unmeasured.
-Measurement measure(const std::function<void()> &operation, const std::function<void()> &prepare = {})
+Measurement measure(const std::function<void()> &operation, const std::function<void()> &prepare = {},
+                    int count = runs())
 {
     if (prepare)
         prepare();
     operation();
     std::vector<double> times;
     double above = 0;
-    for (int run = 0; run < runs(); ++run) {
+    for (int run = 0; run < count; ++run) {
         if (prepare)
             prepare();
         ::sync();
@@ -176,6 +185,41 @@ Measurement measure(const std::function<void()> &operation, const std::function<
     }
     std::sort(times.begin(), times.end());
     return {times[times.size() / 2], above};
+}
+
+// A line through (bytes, seconds) points by least squares.
+struct Line
+{
+    double fixedSeconds;
+    double secondsPerGiB;
+};
+
+Line fitLine(const std::vector<std::pair<double, double>> &points)
+{
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const auto &[x, y] : points) {
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double n = double(points.size());
+    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    return {(sy - slope * sx) / n, slope * double(1024 * MiB)};
+}
+
+// A file's time stamps that a save may trust must be older than its load by more than their
+// grain (two seconds at the coarsest) and a second's margin; a fresh image waits that long.
+void letSettle(const std::string &path)
+{
+    struct stat status
+    {};
+    if (::stat(path.c_str(), &status) != 0)
+        throw std::runtime_error("cannot stat the image");
+    const auto newest =
+        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(std::max(status.st_mtim.tv_sec, status.st_ctim.tv_sec) + 1)));
+    std::this_thread::sleep_until(newest + std::chrono::milliseconds(3100));
 }
 
 void run(const std::string &command)
@@ -220,6 +264,31 @@ int main(int argc, char **argv)
 
     const Measurement startup = measure([] { run(shellQuoted(self) + " --nothing"); });
     std::printf("median of %d runs; start-up of an empty process run: %.3f s\n", runs(), startup.seconds);
+
+    // The load's fixed part against its part per byte, in the 2 MiB layout.
+    std::vector<std::pair<double, double>> loads;
+    std::vector<std::pair<double, double>> cats;
+    std::printf("%-10s %10s %10s\n", "image", "load ms", "cat ms");
+    for (const uint64_t size : {1 * MiB, 2 * MiB, 4 * MiB, 8 * MiB, 16 * MiB, 32 * MiB, 64 * MiB, 128 * MiB}) {
+        const std::string path = makeImage(size, 2 * MiB);
+        std::shared_ptr<orvik::IImage> loaded;
+        // Small images take little time, and more runs steady the fit.
+        const Measurement loadStep = measure([&] { loaded = load(path); }, [&] { loaded.reset(); }, 4 * runs());
+        loaded.reset();
+        const Measurement cat = measure([&] { catRead(path); }, {}, 4 * runs());
+        loads.emplace_back(double(size), loadStep.seconds);
+        cats.emplace_back(double(size), cat.seconds);
+        std::printf("%4llu MiB   %10.2f %10.2f\n", static_cast<unsigned long long>(size / MiB), loadStep.seconds * 1e3,
+                    cat.seconds * 1e3);
+        std::filesystem::remove(path);
+    }
+    const Line loadLine = fitLine(loads);
+    const Line catLine = fitLine(cats);
+    std::printf("fitted over 1-128 MiB: load %.2f ms fixed + %.1f ms per GiB; cat %.2f ms fixed + %.1f ms per GiB; "
+                "per-byte ratio %.2f\n\n",
+                loadLine.fixedSeconds * 1e3, loadLine.secondsPerGiB * 1e3, catLine.fixedSeconds * 1e3,
+                catLine.secondsPerGiB * 1e3, loadLine.secondsPerGiB / catLine.secondsPerGiB);
+
     std::printf("%-14s %-24s %9s %9s %10s %10s %9s\n", "image", "operation", "step s", "process s", "step ratio",
                 "proc ratio", "+MiB");
     // Against the plain tool's figure of the same kind; a process's figure without the
@@ -253,6 +322,9 @@ int main(int argc, char **argv)
             const Measurement loadProcess = measure([&] { run(shellQuoted(self) + " --load " + shellQuoted(path)); });
             row(name, "cat", cat, catProcess.seconds, nullptr, 0);
             row(name, "load", loadStep, loadProcess.seconds, &cat, catProcess.seconds);
+            const Measurement catPerByte{cat.seconds - catLine.fixedSeconds, 0};
+            const Measurement loadPerByte{loadStep.seconds - loadLine.fixedSeconds, loadStep.aboveMiB};
+            row(name, "load net of fixed parts", loadPerByte, 0, &catPerByte, 0);
 
             const Measurement copied = measure([&] { copyAndSync(path, copy); });
             const Measurement copiedProcess = measure(
@@ -276,10 +348,19 @@ int main(int argc, char **argv)
             row(name, "cp + sync", copied, copiedProcess.seconds, nullptr, 0);
             row(name, "save as", saveAs, saveAsProcess.seconds, &copied, copiedProcess.seconds);
 
+            letSettle(path);
             image = load(path);
             const Measurement unchanged = measure([&] { image->save(); });
+            const Measurement touched = measure([&] { image->save(); },
+                                                [&] {
+                                                    if (::utimensat(AT_FDCWD, path.c_str(), nullptr, 0) != 0)
+                                                        throw std::runtime_error("cannot touch the image");
+                                                });
             image.reset();
             row(name, "save in place, no edit", unchanged, 0, nullptr, 0);
+            row(name, "  the same after a touch", touched, 0, nullptr, 0);
+            std::printf("%-14s no-edit save in place: %.3f ms (after a touch: %.1f ms)\n", name.c_str(),
+                        unchanged.seconds * 1e3, touched.seconds * 1e3);
             std::filesystem::remove(path);
         }
     }

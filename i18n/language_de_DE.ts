@@ -1580,7 +1580,22 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Das Image wurde erfolgreich als %1 gespeichert</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+29"/>
+        <source>The image file is no longer there: another program deleted or moved it after it was loaded.</source>
+        <translation>Die Image-Datei ist nicht mehr vorhanden: Ein anderes Programm hat sie nach dem Laden gelöscht oder verschoben.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file lies in a shared folder where only its owner may replace it.</source>
+        <translation>Die Datei liegt in einem gemeinsam genutzten Ordner, in dem nur ihr Besitzer sie ersetzen darf.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The chosen file is a symbolic link to a file that does not exist.</source>
+        <translation>Die gewählte Datei ist eine symbolische Verknüpfung auf eine Datei, die nicht existiert.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed saving the image!</source>
         <translation>Das Image konnte nicht gespeichert werden!</translation>
     </message>
@@ -1877,7 +1892,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>ihr Name ist zu lang für das Image</translation>
     </message>
     <message>
-        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
+        <location filename="../app/session/ImageTasks.cpp" line="-49"/>
         <source>There is not enough free space on the disk.</source>
         <translation>Auf dem Datenträger ist nicht genügend freier Speicherplatz vorhanden.</translation>
     </message>

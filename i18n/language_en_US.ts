@@ -1580,7 +1580,22 @@ second value~,third value</translation>
         <translation>The image has been successfully saved as %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+29"/>
+        <source>The image file is no longer there: another program deleted or moved it after it was loaded.</source>
+        <translation>The image file is no longer there: another program deleted or moved it after it was loaded.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file lies in a shared folder where only its owner may replace it.</source>
+        <translation>The file lies in a shared folder where only its owner may replace it.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The chosen file is a symbolic link to a file that does not exist.</source>
+        <translation>The chosen file is a symbolic link to a file that does not exist.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed saving the image!</source>
         <translation>Failed saving the image!</translation>
     </message>
@@ -1877,7 +1892,7 @@ second value~,third value</translation>
         <translation>its name is too long for the image</translation>
     </message>
     <message>
-        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
+        <location filename="../app/session/ImageTasks.cpp" line="-49"/>
         <source>There is not enough free space on the disk.</source>
         <translation>There is not enough free space on the disk.</translation>
     </message>

@@ -1580,7 +1580,22 @@ segundo valor~,tercer valor</translation>
         <translation>La imagen se ha guardado correctamente como %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+29"/>
+        <source>The image file is no longer there: another program deleted or moved it after it was loaded.</source>
+        <translation>El archivo de imagen ya no está: otro programa lo eliminó o lo movió después de cargarlo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file lies in a shared folder where only its owner may replace it.</source>
+        <translation>El archivo está en una carpeta compartida donde solo su propietario puede reemplazarlo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The chosen file is a symbolic link to a file that does not exist.</source>
+        <translation>El archivo elegido es un enlace simbólico a un archivo que no existe.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed saving the image!</source>
         <translation>¡No se pudo guardar la imagen!</translation>
     </message>
@@ -1877,7 +1892,7 @@ segundo valor~,tercer valor</translation>
         <translation>su nombre es demasiado largo para la imagen</translation>
     </message>
     <message>
-        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
+        <location filename="../app/session/ImageTasks.cpp" line="-49"/>
         <source>There is not enough free space on the disk.</source>
         <translation>No hay suficiente espacio libre en el disco.</translation>
     </message>

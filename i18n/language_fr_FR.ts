@@ -1580,7 +1580,22 @@ deuxième valeur~,troisième valeur</translation>
         <translation>L&apos;image a été enregistrée sous %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+29"/>
+        <source>The image file is no longer there: another program deleted or moved it after it was loaded.</source>
+        <translation>Le fichier image n&apos;est plus là : un autre programme l&apos;a supprimé ou déplacé après son chargement.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file lies in a shared folder where only its owner may replace it.</source>
+        <translation>Le fichier se trouve dans un dossier partagé où seul son propriétaire peut le remplacer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The chosen file is a symbolic link to a file that does not exist.</source>
+        <translation>Le fichier choisi est un lien symbolique vers un fichier qui n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed saving the image!</source>
         <translation>Échec de l&apos;enregistrement de l&apos;image&#xa0;!</translation>
     </message>
@@ -1877,7 +1892,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>son nom est trop long pour l&apos;image</translation>
     </message>
     <message>
-        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
+        <location filename="../app/session/ImageTasks.cpp" line="-49"/>
         <source>There is not enough free space on the disk.</source>
         <translation>Il n&apos;y a pas assez d&apos;espace libre sur le disque.</translation>
     </message>

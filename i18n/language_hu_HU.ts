@@ -1580,7 +1580,22 @@ második érték~,harmadik érték</translation>
         <translation>A lemezkép sikeresen mentve a következő néven: %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+29"/>
+        <source>The image file is no longer there: another program deleted or moved it after it was loaded.</source>
+        <translation>A lemezképfájl már nincs meg: a betöltése után egy másik program törölte vagy áthelyezte.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file lies in a shared folder where only its owner may replace it.</source>
+        <translation>A fájl egy megosztott mappában van, ahol csak a tulajdonosa cserélheti le.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The chosen file is a symbolic link to a file that does not exist.</source>
+        <translation>A kiválasztott fájl egy nem létező fájlra mutató szimbolikus hivatkozás.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed saving the image!</source>
         <translation>Nem sikerült menteni a lemezképet!</translation>
     </message>
@@ -1877,7 +1892,7 @@ második érték~,harmadik érték</translation>
         <translation>a neve túl hosszú a lemezképhez</translation>
     </message>
     <message>
-        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
+        <location filename="../app/session/ImageTasks.cpp" line="-49"/>
         <source>There is not enough free space on the disk.</source>
         <translation>Nincs elég szabad hely a lemezen.</translation>
     </message>

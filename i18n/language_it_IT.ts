@@ -1580,7 +1580,22 @@ secondo valore~,terzo valore</translation>
         <translation>L&apos;immagine è stata salvata correttamente come %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+29"/>
+        <source>The image file is no longer there: another program deleted or moved it after it was loaded.</source>
+        <translation>Il file immagine non c&apos;è più: un altro programma lo ha eliminato o spostato dopo il caricamento.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file lies in a shared folder where only its owner may replace it.</source>
+        <translation>Il file si trova in una cartella condivisa in cui solo il suo proprietario può sostituirlo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The chosen file is a symbolic link to a file that does not exist.</source>
+        <translation>Il file scelto è un collegamento simbolico a un file che non esiste.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed saving the image!</source>
         <translation>Salvataggio dell&apos;immagine non riuscito!</translation>
     </message>
@@ -1877,7 +1892,7 @@ secondo valore~,terzo valore</translation>
         <translation>il suo nome è troppo lungo per l&apos;immagine</translation>
     </message>
     <message>
-        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
+        <location filename="../app/session/ImageTasks.cpp" line="-49"/>
         <source>There is not enough free space on the disk.</source>
         <translation>Non c&apos;è abbastanza spazio libero sul disco.</translation>
     </message>

@@ -1580,7 +1580,22 @@ second value~,third value</source>
         <translation>イメージを %1 として保存しました</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+29"/>
+        <source>The image file is no longer there: another program deleted or moved it after it was loaded.</source>
+        <translation>イメージファイルがありません。読み込み後に別のプログラムによって削除または移動されました。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file lies in a shared folder where only its owner may replace it.</source>
+        <translation>このファイルは共有フォルダーにあり、所有者だけが置き換えることができます。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The chosen file is a symbolic link to a file that does not exist.</source>
+        <translation>選択したファイルは、存在しないファイルへのシンボリックリンクです。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed saving the image!</source>
         <translation>イメージを保存できませんでした！</translation>
     </message>
@@ -1877,7 +1892,7 @@ second value~,third value</source>
         <translation>名前がイメージに対して長すぎます</translation>
     </message>
     <message>
-        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
+        <location filename="../app/session/ImageTasks.cpp" line="-49"/>
         <source>There is not enough free space on the disk.</source>
         <translation>ディスクの空き容量が不足しています。</translation>
     </message>

@@ -1580,7 +1580,22 @@ second value~,third value</source>
         <translation>이미지를 %1(으)로 저장했습니다</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+29"/>
+        <source>The image file is no longer there: another program deleted or moved it after it was loaded.</source>
+        <translation>이미지 파일이 더 이상 없습니다. 불러온 후 다른 프로그램이 삭제하거나 이동했습니다.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file lies in a shared folder where only its owner may replace it.</source>
+        <translation>이 파일은 소유자만 바꿀 수 있는 공유 폴더에 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The chosen file is a symbolic link to a file that does not exist.</source>
+        <translation>선택한 파일은 존재하지 않는 파일을 가리키는 심볼릭 링크입니다.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed saving the image!</source>
         <translation>이미지를 저장하지 못했습니다!</translation>
     </message>
@@ -1877,7 +1892,7 @@ second value~,third value</source>
         <translation>이름이 이미지에 비해 너무 깁니다</translation>
     </message>
     <message>
-        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
+        <location filename="../app/session/ImageTasks.cpp" line="-49"/>
         <source>There is not enough free space on the disk.</source>
         <translation>디스크의 여유 공간이 부족합니다.</translation>
     </message>

@@ -1580,7 +1580,22 @@ druga wartość~,trzecia wartość</translation>
         <translation>Obraz został pomyślnie zapisany jako %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+29"/>
+        <source>The image file is no longer there: another program deleted or moved it after it was loaded.</source>
+        <translation>Pliku obrazu już nie ma: inny program usunął go lub przeniósł po jego wczytaniu.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file lies in a shared folder where only its owner may replace it.</source>
+        <translation>Plik znajduje się w folderze współdzielonym, w którym tylko jego właściciel może go zastąpić.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The chosen file is a symbolic link to a file that does not exist.</source>
+        <translation>Wybrany plik jest dowiązaniem symbolicznym do pliku, który nie istnieje.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed saving the image!</source>
         <translation>Nie udało się zapisać obrazu!</translation>
     </message>
@@ -1877,7 +1892,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>jego nazwa jest za długa dla obrazu</translation>
     </message>
     <message>
-        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
+        <location filename="../app/session/ImageTasks.cpp" line="-49"/>
         <source>There is not enough free space on the disk.</source>
         <translation>Na dysku nie ma wystarczającej ilości wolnego miejsca.</translation>
     </message>

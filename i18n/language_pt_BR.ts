@@ -1580,7 +1580,22 @@ segundo valor~,terceiro valor</translation>
         <translation>A imagem foi salva com sucesso como %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+29"/>
+        <source>The image file is no longer there: another program deleted or moved it after it was loaded.</source>
+        <translation>O arquivo de imagem não está mais lá: outro programa o excluiu ou moveu depois de ser carregado.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file lies in a shared folder where only its owner may replace it.</source>
+        <translation>O arquivo está em uma pasta compartilhada onde somente o proprietário pode substituí-lo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The chosen file is a symbolic link to a file that does not exist.</source>
+        <translation>O arquivo escolhido é um link simbólico para um arquivo que não existe.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed saving the image!</source>
         <translation>Falha ao salvar a imagem!</translation>
     </message>
@@ -1877,7 +1892,7 @@ segundo valor~,terceiro valor</translation>
         <translation>seu nome é longo demais para a imagem</translation>
     </message>
     <message>
-        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
+        <location filename="../app/session/ImageTasks.cpp" line="-49"/>
         <source>There is not enough free space on the disk.</source>
         <translation>Não há espaço livre suficiente no disco.</translation>
     </message>

@@ -1580,7 +1580,22 @@ second value~,third value</source>
         <translation>Образ успешно сохранен как %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+29"/>
+        <source>The image file is no longer there: another program deleted or moved it after it was loaded.</source>
+        <translation>Файла образа больше нет: другая программа удалила или переместила его после загрузки.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file lies in a shared folder where only its owner may replace it.</source>
+        <translation>Файл находится в общей папке, где заменить его может только его владелец.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The chosen file is a symbolic link to a file that does not exist.</source>
+        <translation>Выбранный файл — символическая ссылка на несуществующий файл.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed saving the image!</source>
         <translation>Не удалось сохранить образ!</translation>
     </message>
@@ -1877,7 +1892,7 @@ second value~,third value</source>
         <translation>его имя слишком длинное для образа</translation>
     </message>
     <message>
-        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
+        <location filename="../app/session/ImageTasks.cpp" line="-49"/>
         <source>There is not enough free space on the disk.</source>
         <translation>На диске недостаточно свободного места.</translation>
     </message>

@@ -1580,7 +1580,22 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Obraz bol úspešne uložený ako %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+29"/>
+        <source>The image file is no longer there: another program deleted or moved it after it was loaded.</source>
+        <translation>Súbor obrazu už neexistuje: po načítaní ho iný program odstránil alebo presunul.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file lies in a shared folder where only its owner may replace it.</source>
+        <translation>Súbor je v zdieľanom priečinku, kde ho môže nahradiť iba jeho vlastník.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The chosen file is a symbolic link to a file that does not exist.</source>
+        <translation>Vybraný súbor je symbolický odkaz na súbor, ktorý neexistuje.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed saving the image!</source>
         <translation>Obraz sa nepodarilo uložiť!</translation>
     </message>
@@ -1877,7 +1892,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>jeho názov je pre obraz príliš dlhý</translation>
     </message>
     <message>
-        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
+        <location filename="../app/session/ImageTasks.cpp" line="-49"/>
         <source>There is not enough free space on the disk.</source>
         <translation>Na disku nie je dostatok voľného miesta.</translation>
     </message>

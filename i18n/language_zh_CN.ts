@@ -1580,7 +1580,22 @@ second value~,third value</source>
         <translation>镜像已成功保存为 %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+29"/>
+        <source>The image file is no longer there: another program deleted or moved it after it was loaded.</source>
+        <translation>镜像文件已不存在：加载后被其他程序删除或移动。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file lies in a shared folder where only its owner may replace it.</source>
+        <translation>该文件位于共享文件夹中，只有其所有者可以替换它。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The chosen file is a symbolic link to a file that does not exist.</source>
+        <translation>所选文件是指向不存在的文件的符号链接。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed saving the image!</source>
         <translation>保存镜像失败！</translation>
     </message>
@@ -1877,7 +1892,7 @@ second value~,third value</source>
         <translation>其名称对于镜像来说太长</translation>
     </message>
     <message>
-        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
+        <location filename="../app/session/ImageTasks.cpp" line="-49"/>
         <source>There is not enough free space on the disk.</source>
         <translation>磁盘上没有足够的可用空间。</translation>
     </message>

@@ -1580,7 +1580,22 @@ second value~,third value</source>
         <translation>映像檔已成功儲存為 %1</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+29"/>
+        <source>The image file is no longer there: another program deleted or moved it after it was loaded.</source>
+        <translation>映像檔已不存在：載入後被其他程式刪除或移動。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file lies in a shared folder where only its owner may replace it.</source>
+        <translation>此檔案位於共用資料夾中，只有其擁有者可以取代它。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The chosen file is a symbolic link to a file that does not exist.</source>
+        <translation>所選檔案是指向不存在之檔案的符號連結。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed saving the image!</source>
         <translation>儲存映像檔失敗！</translation>
     </message>
@@ -1877,7 +1892,7 @@ second value~,third value</source>
         <translation>其名稱對映像檔而言太長</translation>
     </message>
     <message>
-        <location filename="../app/session/ImageTasks.cpp" line="-39"/>
+        <location filename="../app/session/ImageTasks.cpp" line="-49"/>
         <source>There is not enough free space on the disk.</source>
         <translation>磁碟上沒有足夠的可用空間。</translation>
     </message>

@@ -33,10 +33,13 @@ public:
     // data do not fit.
     virtual void setSectionData(int key, const std::vector<unsigned char> &data, bool onlyIfFound) = 0;
 
-    // Writes the image to its own path, unless nothing changed since the last write.
+    // Writes the image to its own path. With nothing changed since the last write it writes
+    // nothing, yet still throws `ImageException` unless the path holds the file as loaded
+    // or last saved.
     virtual void save() const = 0;
 
-    // Writes the image to `path` (UTF-8); a later save() writes there too.
+    // Writes the image to `path` (UTF-8), as save() does where that is its own path; a later
+    // save() writes there too.
     virtual void saveAs(const std::string &path) const = 0;
 };
 

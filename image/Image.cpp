@@ -2,6 +2,7 @@
 #include "FastDigest.h"
 #include "FileHooks.h"
 #include "FileIo.h"
+#include "FileReplacement.h"
 #include "ImageException.h"
 #include "MarkerFinder.h"
 #include "ParallelFileReader.h"
@@ -120,11 +121,12 @@ void Image::readAndLocate(const std::string &path)
     const MarkerFinder &finder = markerTable().finder;
     const uint64_t reach = finder.longestMarker() - 1;
     try {
+        const timespec start = timeNow();
         const OpenedFile file = openForReading(m_path);
         if (!S_ISREG(file.status.st_mode))
             throw imageError("Regular file expected instead of %s\r\n", path);
         std::error_code ignored;
-        m_origin = {m_path, std::filesystem::is_symlink(m_path, ignored), FileIdentity::of(file.status)};
+        m_origin = {m_path, std::filesystem::is_symlink(m_path, ignored), FileIdentity::of(file.status), start};
         m_layout.size = uint64_t(file.status.st_size);
 
         std::vector<MarkerFinder::Occurrence> markers;
@@ -366,29 +368,41 @@ void Image::refuseMarkers(int key, const SectionInfo &section, const std::vector
 
 void Image::write(const std::optional<std::filesystem::path> &target) const
 {
-    const bool samePath = !target || *target == m_path;
-    const bool changed = std::any_of(m_sections.begin(), m_sections.end(),
-                                     [](const auto &entry) { return entry.second && entry.second->changed; });
-    if (samePath && !changed)
-        return;
-
     const std::filesystem::path destination = target ? *target : m_path;
     std::vector<SectionContent> sections;
+    bool changed = false;
     for (const auto &[key, section] : m_sections) {
-        if (section)
-            sections.push_back(
-                {section->offset, section->size, m_bytes.at(key).data.data(), m_bytes.at(key).stored.data()});
+        if (!section)
+            continue;
+        sections.push_back(
+            {section->offset, section->size, m_bytes.at(key).data.data(), m_bytes.at(key).stored.data()});
+        changed = changed || section->changed;
     }
+    // With nothing to write the save still looks at the file: its success must not claim a
+    // file that is gone, another one, or one another program wrote.
+    const bool nothingToWrite = destination == m_path && !changed;
     try {
-        m_origin = saveImageFile(m_origin, destination, m_layout, sections);
+        m_origin = nothingToWrite ? confirmImageFile(m_origin, m_layout, sections)
+                                  : saveImageFile(m_origin, destination, m_layout, sections);
+    } catch (const ImageFileGone &) {
+        throw imageError(ImageException::Cause::FileGone, "The image file is gone, path = \"%s\"\r\n",
+                         m_origin.path.u8string());
     } catch (const ImageChangedOnDisk &) {
         throw imageError(ImageException::Cause::ChangedOnDisk,
                          "The image file changed on disk after it was loaded, path = \"%s\"\r\n",
                          m_origin.path.u8string());
+    } catch (const TargetLinkLeadsNowhere &) {
+        throw imageError(ImageException::Cause::LinkToNoFile, "Failed to save image file \"%s\"\r\n",
+                         destination.u8string());
+    } catch (const TargetNotReplaceable &) {
+        throw imageError(ImageException::Cause::NotReplaceable, "Failed to save image file \"%s\"\r\n",
+                         destination.u8string());
     } catch (const std::system_error &error) {
         // File-system errors (resolving a link) are system errors too.
         throw imageError(causeOf(error.code()), "Failed to save image file \"%s\"\r\n", destination.u8string());
     }
+    if (nothingToWrite)
+        return;
     for (auto &[key, bytes] : m_bytes)
         bytes.stored = bytes.data;
     for (auto &entry : m_sections) {

@@ -18,6 +18,9 @@ public:
         DataHoldMarker, // section data hold one of the image's section markers
         DataTooLarge,   // section data do not fit their section
         ChangedOnDisk,  // the image file is no longer the one that was loaded
+        FileGone,       // no file is left at the image file's path
+        NotReplaceable, // the target's folder lets only the file's owner replace it (sticky bit)
+        LinkToNoFile,   // the target chosen is a symbolic link that leads to no file
     };
 
     explicit ImageException(std::string message, Cause cause = Cause::Other);

@@ -232,6 +232,16 @@ QString ImageTasks::saveRefusalReason(ImageException::Cause cause)
     case ImageException::Cause::ChangedOnDisk:
         return notification(
             QT_TRANSLATE_NOOP("Notifications", "The image file was changed by another program after it was loaded."));
+    case ImageException::Cause::FileGone:
+        return notification(QT_TRANSLATE_NOOP(
+            "Notifications",
+            "The image file is no longer there: another program deleted or moved it after it was loaded."));
+    case ImageException::Cause::NotReplaceable:
+        return notification(QT_TRANSLATE_NOOP("Notifications",
+                                              "The file lies in a shared folder where only its owner may replace it."));
+    case ImageException::Cause::LinkToNoFile:
+        return notification(
+            QT_TRANSLATE_NOOP("Notifications", "The chosen file is a symbolic link to a file that does not exist."));
     case ImageException::Cause::Other:
         break;
     }

@@ -1,7 +1,9 @@
 #include "FileHooks.h"
 
 #include <atomic>
+#include <cerrno>
 #include <mutex>
+#include <sys/file.h>
 
 namespace orvik {
 
@@ -38,6 +40,8 @@ Hook<SavePoint> saveHook;
 Hook<LoadPoint> loadHook;
 std::atomic<bool> unnamedAllowed{true};
 std::atomic<bool> checkedRenames{true};
+std::atomic<bool> locksAllowed{true};
+std::atomic<std::chrono::nanoseconds::rep> grainNanoseconds{0};
 
 } // namespace
 
@@ -79,6 +83,30 @@ void setCheckedRenameAllowed(bool allowed)
 bool checkedRenameAllowed()
 {
     return checkedRenames;
+}
+
+void setFileLocksAllowed(bool allowed)
+{
+    locksAllowed = allowed;
+}
+
+int lockFile(int fd, int operation)
+{
+    if (!locksAllowed) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return ::flock(fd, operation);
+}
+
+void setTimeStampGrain(std::chrono::nanoseconds grain)
+{
+    grainNanoseconds = grain.count();
+}
+
+std::chrono::nanoseconds timeStampGrain()
+{
+    return std::chrono::nanoseconds(grainNanoseconds.load());
 }
 
 } // namespace orvik

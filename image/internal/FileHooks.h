@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 namespace orvik {
@@ -39,5 +40,18 @@ bool unnamedTemporaryFilesAllowed();
 // of the file systems that refuse it: a plain rename right after the last look at the path.
 void setCheckedRenameAllowed(bool allowed);
 bool checkedRenameAllowed();
+
+// Tests turn file locks off to take the road of the file systems that refuse them (NFS
+// without a lock daemon answers ENOLCK, some FUSE file systems EOPNOTSUPP): every flock()
+// of a save then fails with ENOLCK.
+void setFileLocksAllowed(bool allowed);
+// flock(), or ENOLCK where tests turned locks off.
+int lockFile(int fd, int operation);
+
+// Tests coarsen every time stamp the image's load and save read to this grain, as a file
+// system with whole-second (ext2) or two-second (FAT) stamps keeps them, where two writes
+// within one grain leave the stamps equal. Zero (the default) keeps them as read.
+void setTimeStampGrain(std::chrono::nanoseconds grain);
+std::chrono::nanoseconds timeStampGrain();
 
 } // namespace orvik

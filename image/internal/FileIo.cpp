@@ -31,10 +31,12 @@ void replaceFile(const std::filesystem::path &target, const unsigned char *data,
 {
     const std::filesystem::path file =
         std::filesystem::is_symlink(target) ? std::filesystem::weakly_canonical(target) : target;
-    FileReplacement replacement(file);
-    writeExactly(replacement.fd(), data, size, 0);
     try {
+        FileReplacement replacement(file);
+        writeExactly(replacement.fd(), data, size, 0);
         replacement.commit();
+    } catch (const TargetNotReplaceable &) {
+        throw std::system_error(std::make_error_code(std::errc::operation_not_permitted), "the target's folder");
     } catch (const TargetReplaced &) {
         throw std::system_error(std::make_error_code(std::errc::file_exists), "the target changed while written");
     }

@@ -5,13 +5,16 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
+#include <linux/capability.h>
 #include <mutex>
 #include <random>
 #include <sys/file.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <system_error>
 #include <unistd.h>
@@ -30,6 +33,8 @@ const std::string temporaryPrefix = ".kelmora-";
 const std::string temporarySuffix = ".tmp";
 constexpr size_t temporaryLetters = 8;
 constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+// A save writes its temporary file from start to end within minutes.
+constexpr time_t leftoverAge = 24 * 60 * 60;
 
 // Short and of fixed length, so that a target whose name is near the file system's limit
 // can still be saved.
@@ -77,12 +82,46 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Temporary files of a save that was killed. A save still writing holds a lock on its
-// file, so only files nobody writes go; and only the tool's own: a regular file of the
-// name pattern with no other name, and none of the files the save itself works with (an
-// image may have been saved, or recovered, under such a name). A shared lock is enough to
-// tell, and unlike an exclusive one it is granted on a file open for reading over NFS.
-void removeStaleTemporaries(int folder, const std::vector<struct stat> &spared)
+bool sameTime(const timespec &a, const timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// CAP_FOWNER lets a process rename any file in a sticky folder, CAP_CHOWN give a file any
+// owner; root has both, unless its capabilities were dropped.
+bool hasCapability(unsigned capability)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return ::geteuid() == 0;
+    return (data[capability / 32].effective >> (capability % 32)) & 1u;
+}
+
+// What a save may have left: a regular file with no other name, owned by one of `owners`
+// (who this process's saves leave their files to), and none of the files the save itself
+// works with (an image may have been saved, or recovered, under such a name).
+bool mayBeLeftover(const struct stat &file, const std::vector<struct stat> &spared, const std::vector<uid_t> &owners)
+{
+    return S_ISREG(file.st_mode) && file.st_nlink == 1
+           && std::find(owners.begin(), owners.end(), file.st_uid) != owners.end()
+           && std::none_of(spared.begin(), spared.end(), [&](const struct stat &kept) { return sameFile(kept, file); });
+}
+
+// Where the file system refuses locks, only its age tells a killed save's file from a
+// running one's.
+bool unwrittenForADay(const struct stat &file)
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec - file.st_mtim.tv_sec > leftoverAge;
+}
+
+// Temporary files of a save that was killed. A save still writing holds an exclusive lock
+// on its file, and another program may hold a lock of either kind on a file of that name:
+// only a file this process can lock exclusively at once is nobody's. It is opened for
+// writing, since NFS grants an exclusive lock only on such a file, and never through a link.
+void removeStaleTemporaries(int folder, const std::vector<struct stat> &spared, const std::vector<uid_t> &owners)
 {
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0)
@@ -99,15 +138,18 @@ void removeStaleTemporaries(int folder, const std::vector<struct stat> &spared)
     }
     ::closedir(entries);
     for (const std::string &name : names) {
-        FileDescriptor file(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat opened
-        {};
         struct stat named
         {};
-        if (!file.isOpen() || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_nlink != 1
-            || std::any_of(spared.begin(), spared.end(),
-                           [&](const struct stat &kept) { return sameFile(kept, opened); })
-            || ::flock(file.get(), LOCK_SH | LOCK_NB) != 0)
+        if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !mayBeLeftover(named, spared, owners))
+            continue;
+        FileDescriptor file(::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat opened
+        {};
+        if (!file.isOpen() || ::fstat(file.get(), &opened) != 0 || !sameFile(opened, named)
+            || !mayBeLeftover(opened, spared, owners))
+            continue;
+        if (lockFile(file.get(), LOCK_EX | LOCK_NB) != 0
+            && !((errno == ENOLCK || errno == EOPNOTSUPP) && unwrittenForADay(opened)))
             continue;
         if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, named))
             ::unlinkat(folder, name.c_str(), 0);
@@ -164,6 +206,16 @@ FileReplacement::FileReplacement(const std::filesystem::path &file, const struct
         // Renaming needs only the folder's permission; a file the user may not write stays.
         if (::faccessat(m_folder.get(), m_name.c_str(), W_OK, AT_EACCESS) != 0)
             throwErrno("access");
+        // In a sticky folder (a shared one, like /tmp) the rename would fail only once the
+        // whole copy is written.
+        struct stat folder
+        {};
+        if (::fstat(m_folder.get(), &folder) != 0)
+            throwErrno("fstat folder");
+        const uid_t user = ::geteuid();
+        if ((folder.st_mode & S_ISVTX) && existing.st_uid != user && folder.st_uid != user
+            && !hasCapability(CAP_FOWNER))
+            throw TargetNotReplaceable("only the file's owner may replace it in its folder");
         m_replaced = existing;
     } else if (errno != ENOENT) {
         throwErrno("stat");
@@ -173,7 +225,12 @@ FileReplacement::FileReplacement(const std::filesystem::path &file, const struct
         kept.push_back(*m_replaced);
     if (spared)
         kept.push_back(*spared);
-    removeStaleTemporaries(m_folder.get(), kept);
+    // A killed save's file has the saving user as its owner, or the replaced file's owner
+    // once it was given to it.
+    std::vector<uid_t> owners{::geteuid()};
+    if (m_replaced && hasCapability(CAP_CHOWN))
+        owners.push_back(m_replaced->st_uid);
+    removeStaleTemporaries(m_folder.get(), kept, owners);
     create();
     reachSavePoint(SavePoint::TemporaryCreated);
 }
@@ -194,7 +251,7 @@ void FileReplacement::create()
             m_file = FileDescriptor(unnamed);
             // Held until the process ends, so that no other save takes the file, once
             // named, for one left behind.
-            (void)::flock(m_file.get(), LOCK_EX);
+            (void)lockFile(m_file.get(), LOCK_EX);
             return;
         }
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
@@ -206,7 +263,7 @@ void FileReplacement::create()
         if (fd >= 0) {
             m_file = FileDescriptor(fd);
             m_temporaryName = name;
-            (void)::flock(m_file.get(), LOCK_EX);
+            (void)lockFile(m_file.get(), LOCK_EX);
             return;
         }
         if (errno != EEXIST)
@@ -240,7 +297,8 @@ void FileReplacement::keepAttributes(int attributesFrom)
         throwErrno("fchmod");
 }
 
-void FileReplacement::checkTarget() const
+// Returns what the path names, which must be the file the replacement began with, if any.
+std::optional<struct stat> FileReplacement::checkTarget() const
 {
     struct stat now
     {};
@@ -249,6 +307,19 @@ void FileReplacement::checkTarget() const
         throwErrno("stat");
     if (exists != bool(m_replaced) || (exists && !sameFile(now, *m_replaced)))
         throw TargetReplaced("the target was replaced during the save");
+    return exists ? std::optional<struct stat>(now) : std::nullopt;
+}
+
+// Whether the file replaced, found with status `file`, is still as it was: as `unwritten`
+// tells, else by its size and modification time.
+bool FileReplacement::stillAsItWas(const struct stat &file,
+                                   const std::function<bool(const struct stat &)> &unwritten) const
+{
+    if (!sameFile(file, *m_replaced))
+        return false;
+    if (unwritten)
+        return unwritten(file);
+    return file.st_size == m_replaced->st_size && sameTime(file.st_mtim, m_replaced->st_mtim);
 }
 
 // Moves the new file into place in one step with checking what it replaces, where the file
@@ -256,7 +327,7 @@ void FileReplacement::checkTarget() const
 // replacement began with, or no file put at a path where there was none. Between a check
 // and a plain rename another program could put a file or a link at the path, and the
 // rename would replace that instead. Returns false where the file system offers neither.
-bool FileReplacement::renameChecked()
+bool FileReplacement::renameChecked(const std::function<bool(const struct stat &)> &unwritten)
 {
     if (!checkedRenameAllowed())
         return false;
@@ -268,26 +339,34 @@ bool FileReplacement::renameChecked()
             throw TargetReplaced("a file was put at the target during the save");
     } else {
         if (::renameat2(folder, m_temporaryName.c_str(), folder, m_name.c_str(), RENAME_EXCHANGE) == 0) {
-            struct stat displaced
-            {};
             // The file taken out must be the one the replacement began with, unwritten: a
             // write after the caller's last look would be lost with it. The exchange itself
-            // moves the change time, so the modification time and size tell.
-            if (::fstatat(folder, m_temporaryName.c_str(), &displaced, AT_SYMLINK_NOFOLLOW) == 0
-                && sameFile(displaced, *m_replaced) && displaced.st_size == m_replaced->st_size
-                && displaced.st_mtim.tv_sec == m_replaced->st_mtim.tv_sec
-                && displaced.st_mtim.tv_nsec == m_replaced->st_mtim.tv_nsec) {
+            // moves the change time.
+            const auto putBack = [&] {
+                if (::renameat2(folder, m_temporaryName.c_str(), folder, m_name.c_str(), RENAME_EXCHANGE) != 0) {
+                    // The temporary name now holds the other file: it must not be removed.
+                    m_temporaryName.clear();
+                    throwErrno("exchange back");
+                }
+            };
+            struct stat displaced
+            {};
+            bool kept = false;
+            try {
+                kept = ::fstatat(folder, m_temporaryName.c_str(), &displaced, AT_SYMLINK_NOFOLLOW) == 0
+                       && stillAsItWas(displaced, unwritten);
+            } catch (...) {
+                putBack();
+                throw;
+            }
+            if (kept) {
                 ::unlinkat(folder, m_temporaryName.c_str(), 0);
                 return true;
             }
             // Another file took the path's place after the last check, or the file was
             // written: it goes back, and the new file back to its temporary name, which the
             // destructor removes.
-            if (::renameat2(folder, m_temporaryName.c_str(), folder, m_name.c_str(), RENAME_EXCHANGE) != 0) {
-                // The temporary name now holds the other file: it must not be removed.
-                m_temporaryName.clear();
-                throwErrno("exchange back");
-            }
+            putBack();
             throw TargetReplaced("the target was replaced during the save");
         }
         if (errno == ENOENT)
@@ -305,7 +384,8 @@ void FileReplacement::renameUnchecked()
         throwErrno("rename");
 }
 
-struct stat FileReplacement::commit(int attributesFrom, const std::function<void()> &beforeRename)
+struct stat FileReplacement::commit(int attributesFrom, const std::function<void()> &beforeRename,
+                                    const std::function<bool(const struct stat &)> &unwritten)
 {
     keepAttributes(attributesFrom);
     if (::fsync(m_file.get()) != 0)
@@ -330,8 +410,12 @@ struct stat FileReplacement::commit(int attributesFrom, const std::function<void
         beforeRename();
     checkTarget();
     reachSavePoint(SavePoint::Renaming);
-    if (!renameChecked())
+    if (!renameChecked(unwritten)) {
+        const std::optional<struct stat> target = checkTarget();
+        if (target && !stillAsItWas(*target, unwritten))
+            throw TargetReplaced("the target was written during the save");
         renameUnchecked();
+    }
     m_committed = true;
     struct stat saved
     {};

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace imagetest {
@@ -20,22 +22,36 @@ std::string markedSection(int key, const std::string &data);
 // Offset of the first occurrence of `marker` in the file, as `grep -obUaF` reports it.
 std::optional<uint64_t> grepOffset(const std::string &file, const std::string &marker);
 
-// A tmpfs mounted for the test and unmounted with it; only root can make one.
-class TmpfsMount
+// A file system mounted for the test and unmounted with it; only root can make one. Each
+// factory returns an empty pointer when the mount fails (not root, no mount permission in
+// this container, no loop device).
+class TestMount
 {
 public:
-    // Empty when the mount fails (not root, no mount permission in this container).
-    static std::unique_ptr<TmpfsMount> mount(const std::string &folder, const std::string &options);
-    ~TmpfsMount();
-    TmpfsMount(const TmpfsMount &) = delete;
-    TmpfsMount &operator=(const TmpfsMount &) = delete;
+    static std::unique_ptr<TestMount> tmpfs(const std::string &folder, const std::string &options);
+    // A small ext2 with 128-byte inodes, which keep whole seconds as time stamps, held in
+    // the file `image` and mounted through a loop device.
+    static std::unique_ptr<TestMount> ext2WithWholeSecondStamps(const std::string &folder, const std::string &image);
+    ~TestMount();
+    TestMount(const TestMount &) = delete;
+    TestMount &operator=(const TestMount &) = delete;
 
     // Makes the mount read-only; false when remounting fails.
     bool makeReadOnly();
 
 private:
-    explicit TmpfsMount(std::string folder);
+    static std::unique_ptr<TestMount> mount(const std::string &folder, const std::string &arguments);
+    explicit TestMount(std::string folder);
     std::string m_folder;
 };
+
+// The unprivileged user that root's tests act as, and its group.
+constexpr uid_t nobody = 65534;
+constexpr gid_t nogroup = 65534;
+
+// Runs `body` in a child process as `user` (with `group` and no other groups) where that is
+// not the test's own user, and returns what it returns; -1 when the child could not become
+// that user or ended otherwise. The child ends without running the test's destructors.
+int resultInChildAs(uid_t user, gid_t group, const std::function<int()> &body);
 
 } // namespace imagetest

@@ -4,6 +4,7 @@
 #include "FileHooks.h"
 #include "Image.h"
 #include "ImageException.h"
+#include "ImageFile.h"
 #include "ImageTestSupport.h"
 #include "SectionKey.h"
 #include "SectionMarkers.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -83,6 +85,30 @@ public:
     SaveHookScope &operator=(const SaveHookScope &) = delete;
 };
 
+// Time stamps as a file system keeps them whose grain is far coarser than a test lasts:
+// another program's write leaves them as they were, as one within the second does on ext2.
+class CoarseTimeStamps
+{
+public:
+    CoarseTimeStamps() { setTimeStampGrain(std::chrono::hours(24 * 365)); }
+    ~CoarseTimeStamps() { setTimeStampGrain(std::chrono::nanoseconds(0)); }
+    CoarseTimeStamps(const CoarseTimeStamps &) = delete;
+    CoarseTimeStamps &operator=(const CoarseTimeStamps &) = delete;
+};
+
+// Bytes this process has read through system calls so far, from the page cache or a disk.
+uint64_t bytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    for (std::string label; io >> label;) {
+        uint64_t count = 0;
+        io >> count;
+        if (label == "rchar:")
+            return count;
+    }
+    return 0;
+}
+
 // Saves the image as `target` in a child process that is killed when the save reaches
 // `point`; false when the save ended any other way.
 bool killedSavingAt(IImage &image, const std::string &target, SavePoint point)
@@ -123,6 +149,16 @@ protected:
         } catch (const ImageException &e) {
             EXPECT_EQ(std::string(e.what()), saveError(target));
             EXPECT_EQ(e.cause(), cause);
+        }
+    }
+
+    void expectRefused(const std::function<void()> &save, ImageException::Cause cause)
+    {
+        try {
+            save();
+            FAIL() << "saving succeeded";
+        } catch (const ImageException &e) {
+            EXPECT_EQ(e.cause(), cause) << e.what();
         }
     }
 
@@ -238,8 +274,123 @@ TEST_P(ChangedImageFile, IsNeitherCopiedNorWrittenInto)
     EXPECT_EQ(image->path(), path);
 }
 
+// With nothing to write the save still looks at the file: it refuses the changed file, in
+// place and as Save as to the image's own path, and writes nothing. Where the time stamps'
+// grain hides the change, the file's bytes still tell.
+TEST_P(ChangedImageFile, IsRefusedBySavesWithoutEdits)
+{
+    for (const bool coarse : {false, true}) {
+        std::optional<CoarseTimeStamps> grain;
+        if (coarse)
+            grain.emplace();
+        auto image = makeImage(dir.path(), 64 * 1024);
+        ASSERT_TRUE(image);
+        GetParam().change(path, original.size());
+        const std::string changed = testsupport::readFile(path);
+
+        expectChangedOnDisk([&] { image->save(); }, path);
+        expectChangedOnDisk([&] { image->saveAs(path); }, path);
+        EXPECT_EQ(testsupport::readFile(path), changed) << coarse;
+        EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"image.iso"}) << coarse;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ImageSaving, ChangedImageFile, ::testing::ValuesIn(fileChanges),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Another file, or none, at the image's path after the load: the save refuses whether it
+// has anything to write or not, says which, and leaves the path as it found it.
+struct PathChange
+{
+    const char *name;
+    void (*change)(const std::string &path);
+    ImageException::Cause cause;
+};
+
+void PrintTo(const PathChange &change, std::ostream *out)
+{
+    *out << change.name;
+}
+
+class ImageFileReplacedAfterTheLoad : public ImageSaving, public ::testing::WithParamInterface<PathChange>
+{};
+
+TEST_P(ImageFileReplacedAfterTheLoad, IsRefusedWithOrWithoutEdits)
+{
+    for (const bool edited : {false, true}) {
+        const std::string folder = dir.file(edited ? "edited" : "unedited");
+        std::filesystem::create_directory(folder);
+        auto image = makeImage(folder);
+        ASSERT_TRUE(image);
+        if (edited)
+            image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+        GetParam().change(path);
+        const std::vector<std::string> entries = folderEntries(folder);
+        std::error_code error;
+        const bool exists = std::filesystem::exists(path, error);
+        const std::string now = exists ? testsupport::readFile(path) : std::string();
+
+        expectRefused([&] { image->save(); }, GetParam().cause);
+        expectRefused([&] { image->saveAs(path); }, GetParam().cause);
+        EXPECT_EQ(folderEntries(folder), entries) << edited;
+        EXPECT_EQ(std::filesystem::exists(path, error), exists) << edited;
+        if (exists) {
+            EXPECT_EQ(testsupport::readFile(path), now) << edited;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImageSaving, ImageFileReplacedAfterTheLoad,
+    ::testing::Values(PathChange{"Deleted", [](const std::string &path) { ASSERT_EQ(::unlink(path.c_str()), 0); },
+                                 ImageException::Cause::FileGone},
+                      // The same bytes, yet another file: the image is no longer the one loaded.
+                      PathChange{"AnotherImageMovedIntoItsPlace",
+                                 [](const std::string &path) {
+                                     const std::string other = path + ".other";
+                                     testsupport::writeFile(other, testsupport::readFile(path));
+                                     ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
+                                 },
+                                 ImageException::Cause::ChangedOnDisk},
+                      PathChange{"LinkToTheImageInItsPlace",
+                                 [](const std::string &path) {
+                                     const std::string moved = path + ".moved";
+                                     ASSERT_EQ(::rename(path.c_str(), moved.c_str()), 0);
+                                     ASSERT_EQ(::symlink(moved.c_str(), path.c_str()), 0);
+                                 },
+                                 ImageException::Cause::ChangedOnDisk}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// An image whose time stamps had settled before the load is confirmed from them alone: a
+// save without edits reads none of its bytes. A bare touch moves them, and the file is read
+// to find it unchanged; a write moves them too, and is refused.
+TEST_F(ImageSaving, SaveWithoutEditsReadsTheFileOnlyWhereItsTimeStampsMoved)
+{
+    makeImage(dir.path(), 4u << 20);
+    struct stat status
+    {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    // The stamps settle within their grain and a second's margin: three seconds at most.
+    for (int wait = 0; wait < 250 && !FileIdentity::of(status).settledBefore(timeNow()); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(FileIdentity::of(status).settledBefore(timeNow())) << "the image's time stamps never settled";
+    auto image = createImage(path, {});
+    ASSERT_TRUE(image);
+
+    uint64_t before = bytesReadSoFar();
+    image->save();
+    image->saveAs(path);
+    EXPECT_LT(bytesReadSoFar() - before, 64u * 1024) << "the unchanged file was read";
+
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), nullptr, 0), 0);
+    before = bytesReadSoFar();
+    image->save();
+    EXPECT_GE(bytesReadSoFar() - before, original.size()) << "the touched file was not read";
+    EXPECT_EQ(testsupport::readFile(path), original);
+
+    rewriteAt(path, 5000, "another program's bytes");
+    expectChangedOnDisk([&] { image->save(); }, path);
+}
 
 // The same changes while a save runs: before its copy is complete, and between the copy
 // and the rename. The image is larger than one copied stretch, so the first change lands
@@ -539,6 +690,100 @@ TEST_F(ImageSaving, WrittenRightBeforeTheReplacementIsPutBack)
     EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"image.iso"});
 }
 
+// Where time stamps are coarse, another program's write during the save may leave them as
+// they were: the file the new one replaces is then read before it goes, and put back with
+// the write when it differs from the loaded image. On both roads: after the exchange, and at
+// the last look before a plain rename. The first write lands in bytes already copied.
+struct WriteWithinTheGrain
+{
+    const char *name;
+    SavePoint point;
+    bool plainRename;
+    bool inSection;
+};
+
+void PrintTo(const WriteWithinTheGrain &write, std::ostream *out)
+{
+    *out << write.name;
+}
+
+class WrittenDuringTheSaveWithinTheStampsGrain : public ImageSaving,
+                                                 public ::testing::WithParamInterface<WriteWithinTheGrain>
+{};
+
+TEST_P(WrittenDuringTheSaveWithinTheStampsGrain, IsPutBackAndRefused)
+{
+    const WriteWithinTheGrain &write = GetParam();
+    const CoarseTimeStamps coarse;
+    auto image = makeImage(dir.path(), 20u << 20);
+    image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+    std::optional<PlainRenameOnly> plain;
+    if (write.plainRename)
+        plain.emplace();
+    const uint64_t offset = write.inSection ? sectionMarkers().at(HYBRID_DATABASE).start.size() : 3000;
+    const std::string written = write.inSection ? "LIST" : "another program's bytes";
+    {
+        const SaveHookScope hook(write.point, [&] { rewriteAt(path, offset, written); });
+        expectChangedOnDisk([&] { image->save(); }, path);
+    }
+    EXPECT_EQ(testsupport::readFile(path), std::string(original).replace(offset, written.size(), written));
+    EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"image.iso"});
+
+    // A save in place as the file now stands goes on, reading it from the grain's doubt.
+    auto again = createImage(path, {});
+    again->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+    again->save();
+    EXPECT_EQ(text(createImage(path, {})->sectionData(HYBRID_DATABASE)), std::string("new\0", 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImageSaving, WrittenDuringTheSaveWithinTheStampsGrain,
+    ::testing::Values(WriteWithinTheGrain{"WhileCopying", SavePoint::Copying, false, false},
+                      WriteWithinTheGrain{"OnceCopied", SavePoint::Copied, false, false},
+                      WriteWithinTheGrain{"RightBeforeTheExchange", SavePoint::Renaming, false, false},
+                      WriteWithinTheGrain{"IntoASectionOnceCopied", SavePoint::Copied, false, true},
+                      WriteWithinTheGrain{"WhileCopyingWithAPlainRename", SavePoint::Copying, true, false},
+                      WriteWithinTheGrain{"RightBeforeAPlainRename", SavePoint::Renaming, true, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The same on a file system whose stamps are whole seconds (ext2 with 128-byte inodes):
+// a write after the load, or during the save, mostly within the second of the load.
+TEST_F(ImageSaving, OnWholeSecondStampsAWriteAfterTheLoadIsCaught)
+{
+    const std::string folder = dir.file("ext2");
+    std::filesystem::create_directory(folder);
+    const auto mount = imagetest::TestMount::ext2WithWholeSecondStamps(folder, dir.file("ext2.img"));
+    if (!mount)
+        GTEST_SKIP() << "cannot make and mount an ext2 on a loop device here (needs root and a free loop device)";
+    auto image = makeImage(folder, 4u << 20);
+    ASSERT_TRUE(image);
+    struct stat status
+    {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    ASSERT_EQ(status.st_mtim.tv_nsec, 0) << "the file system keeps finer stamps than whole seconds";
+
+    rewriteAt(path, 3000, "another program's bytes");
+    expectChangedOnDisk([&] { image->save(); }, path);
+
+    image = createImage(path, {});
+    image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+    const std::string written = testsupport::readFile(path);
+    {
+        const SaveHookScope hook(SavePoint::Renaming, [&] { rewriteAt(path, 6000, "written during the save"); });
+        expectChangedOnDisk([&] { image->save(); }, path);
+    }
+    EXPECT_EQ(testsupport::readFile(path), std::string(written).replace(6000, 23, "written during the save"));
+    EXPECT_EQ(folderEntries(folder), (std::vector<std::string>{"image.iso", "lost+found"}));
+
+    // A bare touch is no change.
+    image = createImage(path, {});
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), nullptr, 0), 0);
+    image->save();
+    image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+    image->save();
+    EXPECT_EQ(text(createImage(path, {})->sectionData(HYBRID_DATABASE)), std::string("new\0", 4));
+}
+
 // A link the user chose to load through is followed by the save, and stays a link.
 TEST_F(ImageSaving, LoadedThroughALinkSavesThroughIt)
 {
@@ -571,7 +816,7 @@ TEST_F(ImageSaving, SavesInPlaceAgainAndAgainWhereOnlyTwoCopiesFit)
 {
     const std::string folder = dir.file("small");
     std::filesystem::create_directory(folder);
-    auto mount = imagetest::TmpfsMount::mount(folder, "size=7m");
+    auto mount = imagetest::TestMount::tmpfs(folder, "size=7m");
     if (!mount)
         GTEST_SKIP() << "needs root to mount a small tmpfs";
     auto image = makeImage(folder, 3u << 20);
@@ -629,13 +874,101 @@ TEST_F(ImageSaving, ThroughASymbolicLinkKeepsTheLink)
     EXPECT_EQ(text(createImage(path, {})->sectionData(HYBRID_DATABASE)), std::string("new\0", 4));
 }
 
+// Save as onto a symbolic link that leads to no file is refused before anything is written:
+// following it would create a file wherever the link points, which a link planted in a
+// shared folder chooses. A link to a file is followed, as above.
+TEST_F(ImageSaving, SaveAsOntoALinkToNoFileIsRefusedBeforeTheCopy)
+{
+    auto image = makeImage(dir.path());
+    image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+    const std::string link = dir.file("link.iso");
+    const std::string loop = dir.file("loop.iso");
+    ASSERT_EQ(::symlink(link.c_str(), loop.c_str()), 0);
+    for (const std::string &leadsTo : {dir.file("nowhere.iso"), dir.file("missing/nowhere.iso"), loop}) {
+        ::unlink(link.c_str());
+        ASSERT_EQ(::symlink(leadsTo.c_str(), link.c_str()), 0);
+        bool copied = false;
+        {
+            const SaveHookScope hook(SavePoint::TemporaryCreated, [&] { copied = true; });
+            expectRefused([&] { image->saveAs(link); }, ImageException::Cause::LinkToNoFile);
+        }
+        EXPECT_FALSE(copied) << leadsTo;
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << leadsTo;
+        EXPECT_EQ(folderEntries(dir.path()), (std::vector<std::string>{"image.iso", "link.iso", "loop.iso"}))
+            << leadsTo;
+        EXPECT_EQ(image->path(), path);
+    }
+    EXPECT_EQ(testsupport::readFile(path), original);
+}
+
+// In a shared folder (mode 1777) only the file's owner, the folder's owner and root may
+// rename a file, even one anybody may write: a save that could not put the new file in its
+// place is refused before anything is copied. Each case runs as the user it names.
+struct StickyFolderCase
+{
+    const char *name;
+    uid_t saver;
+    uid_t fileOwner;
+    uid_t folderOwner;
+    bool refused;
+};
+
+void PrintTo(const StickyFolderCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SaveInAStickyFolder : public ImageSaving, public ::testing::WithParamInterface<StickyFolderCase>
+{};
+
+TEST_P(SaveInAStickyFolder, IsRefusedBeforeTheCopyUnlessTheUserMayReplaceTheFile)
+{
+    const StickyFolderCase &c = GetParam();
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string folder = dir.file("shared");
+    std::filesystem::create_directory(folder);
+    auto image = makeImage(folder);
+    ASSERT_EQ(::chown(folder.c_str(), c.folderOwner, c.folderOwner), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(path.c_str(), c.fileOwner, c.fileOwner), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    image->setSectionData(HYBRID_DATABASE, bytes("new"), false);
+
+    enum Outcome { Saved, Refused, FailedOtherwise, Copied = 10 };
+    const int outcome = imagetest::resultInChildAs(c.saver, c.saver, [&] {
+        bool copied = false;
+        setSaveHook([&](SavePoint point) { copied = copied || point == SavePoint::TemporaryCreated; });
+        int result = Saved;
+        try {
+            image->save();
+        } catch (const ImageException &e) {
+            result = e.cause() == ImageException::Cause::NotReplaceable ? Refused : FailedOtherwise;
+        }
+        return result + (copied ? Copied : 0);
+    });
+    EXPECT_EQ(outcome, c.refused ? Refused : Saved + Copied);
+    EXPECT_EQ(testsupport::readFile(path), c.refused ? original : savedWith("new"));
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"image.iso"});
+}
+
+INSTANTIATE_TEST_SUITE_P(ImageSaving, SaveInAStickyFolder,
+                         ::testing::Values(StickyFolderCase{"AnotherUsersFile", imagetest::nobody, 0, 0, true},
+                                           StickyFolderCase{"OwnFile", imagetest::nobody, imagetest::nobody, 0, false},
+                                           StickyFolderCase{"AnotherUsersFileInOwnFolder", imagetest::nobody, 0,
+                                                            imagetest::nobody, false},
+                                           StickyFolderCase{"RootSavingAnotherUsersFileInAnotherUsersFolder", 0,
+                                                            imagetest::nobody, imagetest::nobody, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(ImageSaving, IntoAFolderThatCannotBeWrittenLeavesEverythingAsItWas)
 {
     const std::string folder = dir.file("readonly");
     std::filesystem::create_directory(folder);
     // Root ignores permission bits; a read-only mount stops it.
-    std::unique_ptr<imagetest::TmpfsMount> mount;
-    if (geteuid() == 0 && !(mount = imagetest::TmpfsMount::mount(folder, "size=1m")))
+    std::unique_ptr<imagetest::TestMount> mount;
+    if (geteuid() == 0 && !(mount = imagetest::TestMount::tmpfs(folder, "size=1m")))
         GTEST_SKIP() << "cannot mount a tmpfs here";
     auto image = makeImage(folder);
     if (mount && !mount->makeReadOnly())
@@ -663,7 +996,7 @@ TEST_F(ImageSaving, OntoAFullFileSystemLeavesTheOriginalAndRemovesTheTemporaryFi
 {
     const std::string folder = dir.file("small");
     std::filesystem::create_directory(folder);
-    auto mount = imagetest::TmpfsMount::mount(folder, "size=1m");
+    auto mount = imagetest::TestMount::tmpfs(folder, "size=1m");
     if (!mount)
         GTEST_SKIP() << "needs root to mount a small tmpfs";
     // Two copies of the image do not fit the file system.

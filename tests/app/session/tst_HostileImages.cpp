@@ -16,10 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace controllertest;
 using orvik::image_configuration::Model;
@@ -227,12 +230,14 @@ TEST(SaveRefusalReasons, EachCauseHasItsOwnReason)
     using orvik::image_configuration::ImageTasks;
     EXPECT_EQ(ImageTasks::saveRefusalReason(Cause::Other), QString());
     EXPECT_EQ(ImageTasks::saveRefusalReason(Cause::NoSpace), "There is not enough free space on the disk.");
+    const std::vector<Cause> causes{Cause::NoSpace,        Cause::FileTooLarge,  Cause::DataHoldMarker,
+                                    Cause::DataTooLarge,   Cause::ChangedOnDisk, Cause::FileGone,
+                                    Cause::NotReplaceable, Cause::LinkToNoFile};
     QStringList reasons;
-    for (const Cause cause :
-         {Cause::NoSpace, Cause::FileTooLarge, Cause::DataHoldMarker, Cause::DataTooLarge, Cause::ChangedOnDisk})
+    for (const Cause cause : causes)
         reasons.append(ImageTasks::saveRefusalReason(cause));
     reasons.removeDuplicates();
-    EXPECT_EQ(reasons.size(), 5);
+    EXPECT_EQ(reasons.size(), int(causes.size()));
     EXPECT_FALSE(reasons.contains(QString()));
 }
 
@@ -256,6 +261,85 @@ TEST_F(HostileImage, ImageChangedOnDiskAfterTheLoadIsNotSaved)
         EXPECT_EQ(save(), saveFailed("The image file was changed by another program after it was loaded.")) << cutShort;
         EXPECT_EQ(testsupport::readFile(path), bytes) << cutShort;
     }
+}
+
+// A save without edits still looks at the file: one gone, replaced or written since the load
+// is refused with its reason, in place and as Save as to the loaded path; a bare touch is no
+// change. The image is one the tool wrote, so that a save without edits writes nothing.
+struct UneditedSave
+{
+    const char *name;
+    void (*change)(const std::string &path);
+    const char *reason; // empty where the save succeeds
+};
+
+void PrintTo(const UneditedSave &save, std::ostream *out)
+{
+    *out << save.name;
+}
+
+class SaveWithoutEdits : public HostileImage, public ::testing::WithParamInterface<UneditedSave>
+{};
+
+TEST_P(SaveWithoutEdits, SucceedsOnlyWhereThePathHoldsTheFileAsLoaded)
+{
+    const UneditedSave &c = GetParam();
+    const std::string made = makeFile();
+    const std::string path = dir.file("written.iso");
+    ASSERT_EQ(load(made), loaded(made));
+    ASSERT_EQ(saveAs(path), savedAs(path));
+    ASSERT_EQ(load(path), loaded(path));
+    c.change(path);
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    const std::string now = exists ? testsupport::readFile(path) : std::string();
+    const auto entries = std::distance(std::filesystem::directory_iterator(dir.path()), {});
+    for (const bool saveAsTheLoadedPath : {false, true}) {
+        const QStringList shown = saveAsTheLoadedPath ? saveAs(path) : save();
+        EXPECT_EQ(shown, *c.reason ? saveFailed(c.reason) : savedAs(path)) << saveAsTheLoadedPath;
+        EXPECT_EQ(std::filesystem::exists(path, error), exists);
+        EXPECT_TRUE(!exists || testsupport::readFile(path) == now) << "the file was written";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), entries);
+    }
+}
+
+const char *const changedOnDiskReason = "The image file was changed by another program after it was loaded.";
+
+INSTANTIATE_TEST_SUITE_P(
+    HostileImage, SaveWithoutEdits,
+    ::testing::Values(
+        UneditedSave{"Deleted", [](const std::string &path) { ASSERT_EQ(::unlink(path.c_str()), 0); },
+                     "The image file is no longer there: another program deleted or moved it after it was loaded."},
+        UneditedSave{"AnotherImageMovedIntoItsPlace",
+                     [](const std::string &path) {
+                         testsupport::writeFile(path + ".other", testsupport::readFile(path));
+                         ASSERT_EQ(::rename((path + ".other").c_str(), path.c_str()), 0);
+                     },
+                     changedOnDiskReason},
+        UneditedSave{"WrittenOutsideTheSections",
+                     [](const std::string &path) {
+                         std::string bytes = testsupport::readFile(path);
+                         testsupport::writeFile(path, bytes.replace(100, 13, "other program"));
+                     },
+                     changedOnDiskReason},
+        UneditedSave{"SectionRewritten",
+                     [](const std::string &path) { patchFile(path, "<description>Lab 3", "<description>Lab 4"); },
+                     changedOnDiskReason},
+        UneditedSave{"Touched",
+                     [](const std::string &path) { ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), nullptr, 0), 0); },
+                     ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Save as onto a symbolic link that leads to no file says why it refuses.
+TEST_F(HostileImage, SaveAsOntoALinkToNoFileSaysSo)
+{
+    const std::string path = makeFile();
+    ASSERT_EQ(load(path), loaded(path));
+    const std::string link = dir.file("link.iso");
+    ASSERT_EQ(::symlink(dir.file("nowhere.iso").c_str(), link.c_str()), 0);
+    EXPECT_EQ(saveAs(link), saveFailed("The chosen file is a symbolic link to a file that does not exist."));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("nowhere.iso")));
 }
 
 // Beyond the file-size limit the write fails; the process lives on to say so.
