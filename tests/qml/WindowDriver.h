@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QFileDialog;
 class QQmlApplicationEngine;
 
 // Drives the tool's real window as a person does: clicks on what is shown,
@@ -69,6 +70,11 @@ public:
     QString shownDialogName() const;
     // Closes the file dialog shown now with its Cancel button.
     bool cancelFileDialog();
+    // The windows shown now besides the tool's own: a dialog, or a list of
+    // completions a dialog left behind.
+    QList<QWindow *> otherWindows() const;
+    // Whether a file dialog of Qt exists now, shown or hidden.
+    static bool fileDialogExists();
 
     // Whether the window asks what becomes of unsaved edits, and the answer
     // clicked: "unsavedSaveButton", "unsavedDiscardButton" or
@@ -94,7 +100,7 @@ private:
     bool chooseInDialog(const QString &buttonName, const QString &dialogType, const QString &file);
     QString awaitOutcome(const std::function<bool()> &start);
     // Waits for the file dialog to close and gives the window the keyboard back.
-    bool backFromDialog(QWidget *dialog);
+    bool backFromDialog(const QPointer<QFileDialog> &dialog);
 
     QPointer<QQuickWindow> m_window;
     QPointer<QObject> m_model;
