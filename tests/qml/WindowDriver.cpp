@@ -399,7 +399,7 @@ bool WindowDriver::fileDialogExists()
 
 QString WindowDriver::shownDialogName() const
 {
-    QFileDialog *widget = shownFileDialog();
+    QFileDialog *widget = awaitFileDialog();
     auto *name = widget ? widget->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
     return name ? name->text() : QString();
 }

@@ -64,8 +64,8 @@ public:
     // Answers the file dialog the window shows now with `path`; false when no
     // dialog shows or the path cannot be given.
     bool answerFileDialog(const QString &path, Answer answer = Answer::TypedPath);
-    // The folder a dialog shown now opens in, and the name it proposes; empty
-    // without a dialog.
+    // The folder the file dialog opens in once it shows, and the name it
+    // proposes; empty when none shows.
     QString shownDialogFolder() const;
     QString shownDialogName() const;
     // Closes the file dialog shown now with its Cancel button.

@@ -109,7 +109,8 @@ void tst_UnsavedEdits::loadAsksFirst()
     QVERIFY(m_driver.click(m_driver.find(QStringLiteral("loadButton"))));
     QVERIFY(m_driver.unsavedChangesAsked());
     QVERIFY(m_driver.answerUnsavedChanges(QStringLiteral("unsavedCancelButton")));
-    QCOMPARE(m_driver.shownDialogFolder(), QString());
+    // The dialogs exist only while they are open.
+    QVERIFY(!WindowDriver::fileDialogExists());
     QCOMPARE(descriptionField()->property("text").toString(), QStringLiteral("Kept after cancel"));
     QVERIFY(m_driver.model()->property("modified").toBool());
     QCOMPARE(windowTitle(), QStringLiteral("load.iso*") + product);
