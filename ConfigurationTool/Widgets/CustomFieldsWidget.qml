@@ -17,8 +17,8 @@ CTGroupBox {
     readonly property alias previewDialog: previewDialog
     // The least width of each column, by name.
     readonly property var leastColumns: ({
-        id: 40, title: 150, type: 130, values: 150, preview: 60, required: 70, perDrive: 80, locked: 60,
-        show: 60, pattern: 120, hint: 120, actions: 40
+        id: 40, title: 120, type: 130, values: 120, preview: 60, required: 70, perDrive: 80, locked: 60,
+        show: 60, pattern: 110, hint: 110, actions: 40
     })
     // The columns of free text, which share the room a wide page leaves
     // beyond what all columns need: the table then fills the page and shows

@@ -1,6 +1,7 @@
 #include "TestImages.h"
 #include "WindowDriver.h"
 
+#include "CTItem.h"
 #include "Startup.h"
 
 #include <QDir>
@@ -54,10 +55,18 @@ private slots:
     void footerButtonsLieOnTheScreen_data();
     void footerButtonsLieOnTheScreen();
     void navigationShowsEveryEntry();
+    void hardwareTestsFitThePage_data() { addLanguages(); }
     void hardwareTestsFitThePage();
+    void customFieldsShowWholeColumnsUnderTheirHeadings_data() { addLanguages(); }
     void customFieldsShowWholeColumnsUnderTheirHeadings();
+    void cleanup();
 
 private:
+    // English, and the languages whose texts draw widest.
+    static void addLanguages();
+    void setLanguage(const QString &locale);
+    // `name` for English, else followed by the language.
+    static QString shotName(const QString &name, const QString &locale);
     QString screenName() const;
     QRect onScreen(const QQuickItem *item) const;
     void saveScreenshot(const QString &name, bool wholeScreen = false);
@@ -65,6 +74,7 @@ private:
     TestImages m_images;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     WindowDriver m_driver;
+    CTItem *m_ct = nullptr;
 };
 
 void tst_FramedWindow::initTestCase()
@@ -75,6 +85,34 @@ void tst_FramedWindow::initTestCase()
     QVERIFY(m_driver.start(*m_engine));
     // A manager frames the window with a title bar.
     QTRY_VERIFY2(m_driver.window()->frameMargins().top() > 0, "no window manager frames the window");
+    m_ct = m_engine->singletonInstance<CTItem *>(qmlTypeId("Orvik", 1, 0, "CT"));
+    QVERIFY(m_ct);
+}
+
+void tst_FramedWindow::cleanup()
+{
+    setLanguage(QStringLiteral("en_US"));
+}
+
+void tst_FramedWindow::addLanguages()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *locale : {"en_US", "de_DE", "ja_JP"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+void tst_FramedWindow::setLanguage(const QString &locale)
+{
+    if (m_ct->locale() == locale)
+        return;
+    m_ct->setProperty("locale", locale);
+    QTRY_COMPARE(m_ct->locale(), locale);
+    m_driver.settle(100);
+}
+
+QString tst_FramedWindow::shotName(const QString &name, const QString &locale)
+{
+    return locale == QLatin1String("en_US") ? name : name + QLatin1Char('-') + locale;
 }
 
 QString tst_FramedWindow::screenName() const
@@ -172,13 +210,15 @@ void tst_FramedWindow::navigationShowsEveryEntry()
 // Nothing of the hardware tests needs scrolling sideways.
 void tst_FramedWindow::hardwareTestsFitThePage()
 {
+    QFETCH(QString, locale);
+    setLanguage(locale);
     QVERIFY(m_images.load(m_driver.model(), m_images.image(m_images.preferencesXml(QStringLiteral("4.10")))));
-    QVERIFY(m_driver.openPage(QStringLiteral("Hardware tests")));
+    QVERIFY(m_driver.openPage(QCoreApplication::translate("ButtonsPanel", "Hardware tests")));
     QQuickItem *page = m_driver.currentPage();
     QVERIFY(page);
     QQuickItem *tests = m_driver.find(QStringLiteral("hardwareTests"), page);
     QVERIFY(tests && tests->isVisible());
-    saveScreenshot(QStringLiteral("hardware-tests"));
+    saveScreenshot(shotName(QStringLiteral("hardware-tests"), locale));
     QTRY_VERIFY2(page->property("contentWidth").toReal() <= page->width() + slack,
                  qPrintable(QStringLiteral("%1 px of content in a page %2 px wide")
                                 .arg(page->property("contentWidth").toReal())
@@ -200,8 +240,10 @@ void tst_FramedWindow::hardwareTestsFitThePage()
 // end of the table the add and delete buttons show whole.
 void tst_FramedWindow::customFieldsShowWholeColumnsUnderTheirHeadings()
 {
+    QFETCH(QString, locale);
+    setLanguage(locale);
     QVERIFY(m_images.load(m_driver.model(), m_images.fullImage(QStringLiteral("4.10"))));
-    QVERIFY(m_driver.openPage(QStringLiteral("Custom fields")));
+    QVERIFY(m_driver.openPage(QCoreApplication::translate("ButtonsPanel", "Custom fields")));
     QQuickItem *page = m_driver.currentPage();
     QQuickItem *body = m_driver.find(QStringLiteral("tableBody"), page);
     QQuickItem *pinned = m_driver.find(QStringLiteral("pinnedHeadings"), page);
@@ -210,7 +252,7 @@ void tst_FramedWindow::customFieldsShowWholeColumnsUnderTheirHeadings()
     const int rows = body->property("rows").toInt();
     QVERIFY(rows >= 4);
     m_driver.settle(300);
-    saveScreenshot(QStringLiteral("custom-fields"));
+    saveScreenshot(shotName(QStringLiteral("custom-fields"), locale));
 
     QList<QQuickItem *> cells;
     for (QQuickItem *row : m_driver.findType(QStringLiteral("CustomFieldRowDelegate"), page)) {
@@ -275,7 +317,7 @@ void tst_FramedWindow::customFieldsShowWholeColumnsUnderTheirHeadings()
             QVERIFY2(headed, qPrintable(where + QStringLiteral(": %1 shows without its heading").arg(name)));
         }
         if (step == steps / 2 && steps > 0)
-            saveScreenshot(QStringLiteral("custom-fields-scrolled"));
+            saveScreenshot(shotName(QStringLiteral("custom-fields-scrolled"), locale));
     }
 
     // Scrolled to the end: the buttons at the right end show whole, clear of
@@ -289,7 +331,7 @@ void tst_FramedWindow::customFieldsShowWholeColumnsUnderTheirHeadings()
                      && sceneRect(button).right() <= view.right() + slack,
                  qPrintable(QStringLiteral("%1: %2 of %3 px shown").arg(name).arg(shown.width()).arg(button->width())));
     }
-    saveScreenshot(QStringLiteral("custom-fields-end"));
+    saveScreenshot(shotName(QStringLiteral("custom-fields-end"), locale));
     body->setProperty("contentX", body->property("originX"));
 }
 
