@@ -12,9 +12,20 @@ import Orvik 1.0
 KM_ApplicationWindow {
     id: window
 
-    // The window's own sizes, where the screen leaves room for them: on a
-    // smaller screen, a window larger than the screen would put its footer
-    // (Load, Save) and the header's language switch out of reach.
+    // What a window manager's frame (title bar and borders) may take around
+    // the window's content.
+    readonly property size frameRoom: Qt.size(16, 48)
+    // The room the screen leaves for the content: its work area less a frame.
+    readonly property size contentRoom: Qt.size(
+        Math.min(Screen.width, Screen.desktopAvailableWidth) - frameRoom.width,
+        Math.min(Screen.height, Screen.desktopAvailableHeight) - frameRoom.height)
+    // Whether the window's own size, framed, fits the screen. Where it does
+    // not, the window opens maximised: content sized to the work area would
+    // put the frame's title bar on top of it and the footer (Load, Save)
+    // below the screen's edge.
+    readonly property bool wantedSizeFits: contentRoom.width >= 1600 && contentRoom.height >= 900
+
+    // The window's own sizes, where the screen leaves room for them.
     function fitScreen(size, available) {
         return available > 0 ? Math.min(size, available) : size
     }
@@ -29,18 +40,18 @@ KM_ApplicationWindow {
         return path ? decodeURIComponent(path.substring(path.lastIndexOf("/") + 1)) : ""
     }
 
-    width: fitScreen(1600, Screen.desktopAvailableWidth)
-    height: fitScreen(900, Screen.desktopAvailableHeight)
-    minimumWidth: fitScreen(1024, Screen.desktopAvailableWidth)
-    minimumHeight: fitScreen(768, Screen.desktopAvailableHeight)
-    visible: true
+    width: fitScreen(1600, contentRoom.width)
+    height: fitScreen(900, contentRoom.height)
+    minimumWidth: fitScreen(1024, contentRoom.width)
+    minimumHeight: fitScreen(768, contentRoom.height)
     locale: Qt.locale(CT.locale)
-    // The size fits the screen once, when the window opens. Left a binding, it
+    // Size and state are set once, when the window opens. Left bindings, they
     // would be evaluated again on a language switch, which refreshes every
-    // binding, and undo the size the user gave the window.
+    // binding, and undo the size or state the user gave the window.
     Component.onCompleted: {
         width = width
         height = height
+        visibility = wantedSizeFits ? Window.Windowed : Window.Maximized
     }
     // The open file, marked while it holds unsaved edits, before the product.
     title: imageFileName ? "%1%2 - %3".arg(imageFileName).arg(CT.model.modified ? "*" : "").arg(productTitle)
@@ -84,7 +95,10 @@ KM_ApplicationWindow {
                 height: navigationView.availableHeight
             }
 
-            ButtonsPanel { id: navigation }
+            ButtonsPanel {
+                id: navigation
+                availableHeight: navigationView.availableHeight
+            }
         }
 
         PagesPanel {

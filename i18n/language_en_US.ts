@@ -159,57 +159,65 @@
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+60"/>
         <source>General</source>
         <translation>General</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+53"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Process</source>
         <translation>Process</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Workflow</source>
         <translation>Workflow</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+14"/>
         <source>Security</source>
         <translation>Security</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Verification</source>
         <translation>Verification</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+8"/>
         <source>Hardware tests</source>
         <translation>Hardware tests</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+8"/>
         <source>Report</source>
         <translation>Report</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+6"/>
         <source>Custom fields</source>
         <translation>Custom fields</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+9"/>
         <source>Communication</source>
         <translation>Communication</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Networking</source>
         <translation>Networking</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>OS</source>
         <translation>OS</translation>
     </message>
@@ -361,22 +369,22 @@
 <context>
     <name>CTHardwareTestTable</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTHardwareTestTable.qml" line="+41"/>
+        <location filename="../ConfigurationTool/Controls/CTHardwareTestTable.qml" line="+58"/>
         <source>Select hardware tests</source>
         <translation>Select hardware tests</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Required</source>
         <translation>Required</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Pass thresholds</source>
         <translation>Pass thresholds</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Duration</source>
         <translation>Duration</translation>
     </message>
@@ -465,7 +473,17 @@
 <context>
     <name>CTUnsavedChangesPopup</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+79"/>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="-9"/>
+        <source>The image cannot be saved while it is being loaded or saved.</source>
+        <translation>The image cannot be saved while it is being loaded or saved.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The image cannot be saved while these pages hold invalid settings: %1</source>
+        <translation>The image cannot be saved while these pages hold invalid settings: %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Save the changes to &quot;%1&quot;?</source>
         <translation>Save the changes to &quot;%1&quot;?</translation>
     </message>
@@ -475,17 +493,17 @@
         <translation>The image has changes that are not saved yet. Unless you save them, they are lost.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+22"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Discard</source>
         <translation>Discard</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Save</source>
         <translation>Save</translation>
     </message>
@@ -518,7 +536,7 @@
         <translation>Keyboard</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Memory</source>
         <translation>Memory</translation>
     </message>
@@ -562,7 +580,7 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+81"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+92"/>
         <source>Textfield</source>
         <translation>Textfield</translation>
     </message>
@@ -603,7 +621,7 @@
 <context>
     <name>CustomFieldsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+44"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+66"/>
         <source>Custom fields</source>
         <translation>Custom fields</translation>
     </message>
@@ -615,7 +633,7 @@ will see the form</source>
 will see the form</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+96"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -625,7 +643,7 @@ will see the form</translation>
         <translation>Field name</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
@@ -1033,7 +1051,7 @@ second value~,third value</translation>
         <translation>Password should be left empty for empty username</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-83"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -2922,7 +2940,7 @@ Fingerprint report uses by default sector 200</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+25"/>
+        <location filename="../ConfigurationTool/main.qml" line="+36"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow Configuration Tool</translation>
     </message>

@@ -159,57 +159,65 @@
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+60"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+53"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Process</source>
         <translation>Processo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Workflow</source>
         <translation>Flusso di lavoro</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+14"/>
         <source>Security</source>
         <translation>Sicurezza</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Verification</source>
         <translation>Verifica</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+8"/>
         <source>Hardware tests</source>
         <translation>Test hardware</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+8"/>
         <source>Report</source>
         <translation>Report</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+6"/>
         <source>Custom fields</source>
         <translation>Campi personalizzati</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+9"/>
         <source>Communication</source>
         <translation>Comunicazione</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Networking</source>
         <translation>Rete</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>OS</source>
         <translation>Sistema operativo</translation>
     </message>
@@ -361,22 +369,22 @@
 <context>
     <name>CTHardwareTestTable</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTHardwareTestTable.qml" line="+41"/>
+        <location filename="../ConfigurationTool/Controls/CTHardwareTestTable.qml" line="+58"/>
         <source>Select hardware tests</source>
         <translation>Seleziona test hardware</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Required</source>
         <translation>Obbligatorio</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Pass thresholds</source>
         <translation>Soglie di superamento</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Duration</source>
         <translation>Durata</translation>
     </message>
@@ -465,7 +473,17 @@
 <context>
     <name>CTUnsavedChangesPopup</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+79"/>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="-9"/>
+        <source>The image cannot be saved while it is being loaded or saved.</source>
+        <translation>Non è possibile salvare l&apos;immagine mentre viene caricata o salvata.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The image cannot be saved while these pages hold invalid settings: %1</source>
+        <translation>Non è possibile salvare l&apos;immagine finché queste pagine contengono impostazioni non valide: %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Save the changes to &quot;%1&quot;?</source>
         <translation>Salvare le modifiche a &quot;%1&quot;?</translation>
     </message>
@@ -475,17 +493,17 @@
         <translation>L&apos;immagine contiene modifiche non ancora salvate. Se non le salva, andranno perse.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+22"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Discard</source>
         <translation>Scarta</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
@@ -518,7 +536,7 @@
         <translation>Tastiera</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Memory</source>
         <translation>Memoria</translation>
     </message>
@@ -562,7 +580,7 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+81"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+92"/>
         <source>Textfield</source>
         <translation>Campo di testo</translation>
     </message>
@@ -603,7 +621,7 @@
 <context>
     <name>CustomFieldsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+44"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+66"/>
         <source>Custom fields</source>
         <translation>Campi personalizzati</translation>
     </message>
@@ -615,7 +633,7 @@ will see the form</source>
 vedrà il modulo</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+96"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -625,7 +643,7 @@ vedrà il modulo</translation>
         <translation>Nome campo</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
@@ -1033,7 +1051,7 @@ secondo valore~,terzo valore</translation>
         <translation>Se il nome utente è vuoto, anche la password deve restare vuota</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-83"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -2922,7 +2940,7 @@ Il report dell&apos;impronta usa per impostazione predefinita il settore 200</tr
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+25"/>
+        <location filename="../ConfigurationTool/main.qml" line="+36"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Strumento di configurazione Kelmora Quenlow</translation>
     </message>

@@ -159,57 +159,65 @@
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+60"/>
         <source>General</source>
         <translation>全般</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+53"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Process</source>
         <translation>プロセス</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Workflow</source>
         <translation>ワークフロー</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+14"/>
         <source>Security</source>
         <translation>セキュリティ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Verification</source>
         <translation>検証</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+8"/>
         <source>Hardware tests</source>
         <translation>ハードウェアテスト</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+8"/>
         <source>Report</source>
         <translation>レポート</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+6"/>
         <source>Custom fields</source>
         <translation>カスタムフィールド</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+9"/>
         <source>Communication</source>
         <translation>通信</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Networking</source>
         <translation>ネットワーク</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>OS</source>
         <translation>OS</translation>
     </message>
@@ -361,22 +369,22 @@
 <context>
     <name>CTHardwareTestTable</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTHardwareTestTable.qml" line="+41"/>
+        <location filename="../ConfigurationTool/Controls/CTHardwareTestTable.qml" line="+58"/>
         <source>Select hardware tests</source>
         <translation>ハードウェアテストを選択</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Required</source>
         <translation>必須</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Pass thresholds</source>
         <translation>合格しきい値</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Duration</source>
         <translation>所要時間</translation>
     </message>
@@ -465,7 +473,17 @@
 <context>
     <name>CTUnsavedChangesPopup</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+79"/>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="-9"/>
+        <source>The image cannot be saved while it is being loaded or saved.</source>
+        <translation>イメージの読み込み中または保存中は保存できません。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The image cannot be saved while these pages hold invalid settings: %1</source>
+        <translation>次のページに無効な設定があるため、イメージを保存できません: %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Save the changes to &quot;%1&quot;?</source>
         <translation>「%1」への変更を保存しますか?</translation>
     </message>
@@ -475,17 +493,17 @@
         <translation>イメージにはまだ保存されていない変更があります。保存しない場合、変更は失われます。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+22"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Discard</source>
         <translation>破棄</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -518,7 +536,7 @@
         <translation>キーボード</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Memory</source>
         <translation>メモリ</translation>
     </message>
@@ -562,7 +580,7 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+81"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+92"/>
         <source>Textfield</source>
         <translation>テキストフィールド</translation>
     </message>
@@ -603,7 +621,7 @@
 <context>
     <name>CustomFieldsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+44"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+66"/>
         <source>Custom fields</source>
         <translation>カスタムフィールド</translation>
     </message>
@@ -615,7 +633,7 @@ will see the form</source>
 フォームを確認</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+96"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -625,7 +643,7 @@ will see the form</source>
         <translation>フィールド名</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>Type</source>
         <translation>種類</translation>
     </message>
@@ -1033,7 +1051,7 @@ second value~,third value</source>
         <translation>ユーザー名が空の場合、パスワードは空のままにしてください</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-83"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -2922,7 +2940,7 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+25"/>
+        <location filename="../ConfigurationTool/main.qml" line="+36"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow 構成ツール</translation>
     </message>

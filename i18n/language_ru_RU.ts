@@ -159,57 +159,65 @@
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+60"/>
         <source>General</source>
         <translation>Общие</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+53"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Process</source>
         <translation>Процесс</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Workflow</source>
         <translation>Рабочий процесс</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+14"/>
         <source>Security</source>
         <translation>Безопасность</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Verification</source>
         <translation>Проверка</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+8"/>
         <source>Hardware tests</source>
         <translation>Тесты оборудования</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+8"/>
         <source>Report</source>
         <translation>Отчет</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+6"/>
         <source>Custom fields</source>
         <translation>Настраиваемые поля</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+9"/>
         <source>Communication</source>
         <translation>Связь</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Networking</source>
         <translation>Сеть</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>OS</source>
         <translation>ОС</translation>
     </message>
@@ -361,22 +369,22 @@
 <context>
     <name>CTHardwareTestTable</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTHardwareTestTable.qml" line="+41"/>
+        <location filename="../ConfigurationTool/Controls/CTHardwareTestTable.qml" line="+58"/>
         <source>Select hardware tests</source>
         <translation>Выбор тестов оборудования</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Required</source>
         <translation>Обязательный</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Pass thresholds</source>
         <translation>Пороги прохождения</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Duration</source>
         <translation>Длительность</translation>
     </message>
@@ -465,7 +473,17 @@
 <context>
     <name>CTUnsavedChangesPopup</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+79"/>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="-9"/>
+        <source>The image cannot be saved while it is being loaded or saved.</source>
+        <translation>Образ нельзя сохранить, пока он загружается или сохраняется.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The image cannot be saved while these pages hold invalid settings: %1</source>
+        <translation>Образ нельзя сохранить, пока на этих страницах есть недопустимые настройки: %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Save the changes to &quot;%1&quot;?</source>
         <translation>Сохранить изменения в «%1»?</translation>
     </message>
@@ -475,17 +493,17 @@
         <translation>В образе есть несохранённые изменения. Если их не сохранить, они будут потеряны.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+22"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Discard</source>
         <translation>Не сохранять</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
@@ -518,7 +536,7 @@
         <translation>Клавиатура</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Memory</source>
         <translation>Память</translation>
     </message>
@@ -562,7 +580,7 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+81"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+92"/>
         <source>Textfield</source>
         <translation>Текстовое поле</translation>
     </message>
@@ -603,7 +621,7 @@
 <context>
     <name>CustomFieldsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+44"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+66"/>
         <source>Custom fields</source>
         <translation>Настраиваемые поля</translation>
     </message>
@@ -615,7 +633,7 @@ will see the form</source>
 увидит форму</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+96"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -625,7 +643,7 @@ will see the form</source>
         <translation>Имя поля</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>Type</source>
         <translation>Тип</translation>
     </message>
@@ -1033,7 +1051,7 @@ second value~,third value</source>
         <translation>Если имя пользователя не указано, пароль должен быть пустым</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-83"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -2922,7 +2940,7 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+25"/>
+        <location filename="../ConfigurationTool/main.qml" line="+36"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Средство настройки Kelmora Quenlow</translation>
     </message>

@@ -159,57 +159,65 @@
 <context>
     <name>ButtonsPanel</name>
     <message>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+34"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+60"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+53"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Process</source>
         <translation>流程</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Workflow</source>
         <translation>工作流程</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+14"/>
         <source>Security</source>
         <translation>安全性</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Verification</source>
         <translation>驗證</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+8"/>
         <source>Hardware tests</source>
         <translation>硬體測試</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+8"/>
         <source>Report</source>
         <translation>報告</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+6"/>
         <source>Custom fields</source>
         <translation>自訂欄位</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+9"/>
         <source>Communication</source>
         <translation>通訊</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>Networking</source>
         <translation>網路</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+7"/>
         <source>OS</source>
         <translation>作業系統</translation>
     </message>
@@ -361,22 +369,22 @@
 <context>
     <name>CTHardwareTestTable</name>
     <message>
-        <location filename="../ConfigurationTool/Controls/CTHardwareTestTable.qml" line="+41"/>
+        <location filename="../ConfigurationTool/Controls/CTHardwareTestTable.qml" line="+58"/>
         <source>Select hardware tests</source>
         <translation>選取硬體測試</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Required</source>
         <translation>必要</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Pass thresholds</source>
         <translation>通過臨界值</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Duration</source>
         <translation>持續時間</translation>
     </message>
@@ -465,7 +473,17 @@
 <context>
     <name>CTUnsavedChangesPopup</name>
     <message>
-        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="+79"/>
+        <location filename="../ConfigurationTool/Dialogs/CTUnsavedChangesPopup.qml" line="-9"/>
+        <source>The image cannot be saved while it is being loaded or saved.</source>
+        <translation>正在載入或儲存映像檔時無法儲存。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The image cannot be saved while these pages hold invalid settings: %1</source>
+        <translation>下列頁面含有無效設定，無法儲存映像檔：%1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Save the changes to &quot;%1&quot;?</source>
         <translation>是否儲存對「%1」的變更?</translation>
     </message>
@@ -475,17 +493,17 @@
         <translation>映像檔中有尚未儲存的變更。若不儲存,這些變更將會遺失。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+22"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Discard</source>
         <translation>捨棄</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Save</source>
         <translation>儲存</translation>
     </message>
@@ -518,7 +536,7 @@
         <translation>鍵盤</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Memory</source>
         <translation>記憶體</translation>
     </message>
@@ -562,7 +580,7 @@
 <context>
     <name>CustomFieldRowDelegate</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+81"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="+92"/>
         <source>Textfield</source>
         <translation>文字方塊</translation>
     </message>
@@ -603,7 +621,7 @@
 <context>
     <name>CustomFieldsWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+44"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldsWidget.qml" line="+66"/>
         <source>Custom fields</source>
         <translation>自訂欄位</translation>
     </message>
@@ -615,7 +633,7 @@ will see the form</source>
 將看到的表單</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+96"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -625,7 +643,7 @@ will see the form</source>
         <translation>欄位名稱</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>Type</source>
         <translation>類型</translation>
     </message>
@@ -1033,7 +1051,7 @@ second value~,third value</source>
         <translation>使用者名稱為空白時，密碼也應留空</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-83"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -2922,7 +2940,7 @@ Fingerprint report uses by default sector 200</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../ConfigurationTool/main.qml" line="+25"/>
+        <location filename="../ConfigurationTool/main.qml" line="+36"/>
         <source>Kelmora Quenlow Configuration Tool</source>
         <translation>Kelmora Quenlow 設定工具</translation>
     </message>

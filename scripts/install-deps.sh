@@ -13,7 +13,7 @@ packages=(
     libssl-dev openssl libarchive-dev libboost-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-lato fonts-noto-cjk
-    xvfb xauth
+    xvfb xauth openbox
     xorriso libxml2-utils grub-common mtools dosfstools tar gzip coreutils
 )
 

@@ -15,7 +15,7 @@ CTHardwareTestRow {
 
     CTSliderWithTextField {
         objectName: "threshold"
-        width: Theme.defaultControlWidth
+        width: row.settingWidth
         from: row.battery ? row.battery.minThreshold : 0
         to: row.battery ? row.battery.maxThreshold : 0
         unit: "p.p."
@@ -26,7 +26,7 @@ CTHardwareTestRow {
 
     CTSliderWithTextField {
         objectName: "duration"
-        width: Theme.defaultControlWidth
+        width: row.settingWidth
         from: row.discharge ? row.discharge.minDuration : 0
         to: row.discharge ? row.discharge.maxDuration : 0
         unit: "min"

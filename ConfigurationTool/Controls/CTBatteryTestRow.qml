@@ -14,7 +14,7 @@ CTHardwareTestRow {
 
     CTSliderWithTextField {
         objectName: "threshold"
-        width: Theme.defaultControlWidth
+        width: row.settingWidth
         from: row.battery ? row.battery.minThreshold : 0
         to: row.battery ? row.battery.maxThreshold : 0
         unit: "%"

@@ -17,7 +17,9 @@ Row {
     property bool requiredEditable: true
     readonly property alias enabledBox: enabledBox
     readonly property alias requiredBox: requiredBox
-    readonly property int requiredColumnWidth: Theme.defaultControlWidth / 2
+    // The table the row stands in, which gives the columns their widths.
+    readonly property Item table: parent && parent.nameWidth !== undefined ? parent : null
+    readonly property real settingWidth: table ? table.settingWidth : Theme.defaultControlWidth
     default property alias settings: settingsRow.data
 
     // What checking or unchecking the test does, for the box and for Ctrl+A.
@@ -32,6 +34,7 @@ Row {
     CTCheckBox {
         id: enabledBox
         objectName: "enabled"
+        width: row.table ? row.table.nameWidth : implicitWidth
         anchors.verticalCenter: parent.verticalCenter
         checked: !!row.test && row.test.enabled
         enabled: row.requiredEditable && !(row.test && row.test.required)
@@ -40,7 +43,7 @@ Row {
 
     Item {
         visible: row.showsRequired
-        width: row.requiredColumnWidth
+        width: row.table ? row.table.requiredWidth : Theme.defaultControlWidth / 2
         height: Theme.defaultControlHeight
         anchors.verticalCenter: parent.verticalCenter
 

@@ -19,6 +19,8 @@ Item {
     readonly property alias body: body
     readonly property real availableWidth: body.width - contentLeftMargin - contentRightMargin
     readonly property real rowWidth: Math.max(body.width, headerContentItem ? headerContentItem.width : 0)
+    // The height that shows the header, every row and the scroll bar under them.
+    readonly property real fullHeight: headerBackground.height + body.contentHeight + sideBar.height
     // The room each row keeps under its cells for an error hint, by row.
     property var hintRooms: ({})
 
@@ -84,7 +86,7 @@ Item {
         // A shrinking table would otherwise stay scrolled into the empty space below it.
         onContentHeightChanged: if (contentHeight < height) contentY = originY
 
-        ScrollBar.horizontal: KM_ScrollBar {}
+        ScrollBar.horizontal: KM_ScrollBar { id: sideBar }
         ScrollBar.vertical: KM_ScrollBar {}
     }
 }

@@ -44,8 +44,36 @@ CTBasePopup {
         close()
     }
 
+    // Why Save is greyed: the pages whose settings keep the image from being
+    // saved, by the names the navigation gives them, or the image task running.
+    readonly property string cannotSaveReason: {
+        if (CT.model.hasPendingImage)
+            return qsTr("The image cannot be saved while it is being loaded or saved.")
+        var validity = CT.model.validity
+        var pages = [[validity.processTabInvalid, qsTranslate("ButtonsPanel", "Process")],
+                     [validity.workflowTabInvalid, qsTranslate("ButtonsPanel", "Workflow")],
+                     [validity.securityTabInvalid, qsTranslate("ButtonsPanel", "Security")],
+                     [validity.verificationTabInvalid, qsTranslate("ButtonsPanel", "Verification")],
+                     [validity.hardwareTestTabInvalid, qsTranslate("ButtonsPanel", "Hardware tests")],
+                     [validity.customFieldTabInvalid, qsTranslate("ButtonsPanel", "Custom fields")],
+                     [validity.communicationTabInvalid, qsTranslate("ButtonsPanel", "Communication")],
+                     [validity.networkingTabInvalid, qsTranslate("ButtonsPanel", "Networking")]]
+        var invalid = pages.filter(function (page) { return page[0] }).map(function (page) { return page[1] })
+        return qsTr("The image cannot be saved while these pages hold invalid settings: %1").arg(invalid.join(", "))
+    }
+
+    // Enter answers with the button that has the focus, as Space does.
+    component Answer: KM_Button {
+        buttonStyle: KM_Button.Secondary
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+    }
+
     width: 1.5 * Theme.defaultControlWidth
     closePolicy: Popup.CloseOnEscape
+    // The answer that loses nothing has the focus: Save where the image can
+    // be saved, else Cancel; never the last button used, which may be Discard.
+    onOpened: (saveButton.enabled ? saveButton : cancelButton).forceActiveFocus(Qt.PopupFocusReason)
     onClosed: pendingStep = null
 
     Connections {
@@ -88,27 +116,38 @@ CTBasePopup {
             wrapMode: Text.Wrap
         }
 
+        CTText {
+            objectName: "unsavedSaveReason"
+            Layout.fillWidth: true
+            visible: !saveButton.enabled
+            horizontalAlignment: Text.AlignRight
+            text: control.cannotSaveReason
+            color: Theme.defaultErrorColor
+            wrapMode: Text.Wrap
+        }
+
         RowLayout {
             Layout.alignment: Qt.AlignRight
             spacing: Theme.spacingM
             enabled: !control.saving
 
-            KM_Button {
+            Answer {
+                id: cancelButton
                 objectName: "unsavedCancelButton"
-                buttonStyle: KM_Button.Secondary
                 text: qsTr("Cancel")
                 onClicked: control.cancel()
             }
 
-            KM_Button {
+            Answer {
                 objectName: "unsavedDiscardButton"
-                buttonStyle: KM_Button.Secondary
                 text: qsTr("Discard")
                 onClicked: control.takeStep()
             }
 
-            CTButton {
+            Answer {
+                id: saveButton
                 objectName: "unsavedSaveButton"
+                buttonStyle: KM_Button.Primary
                 // Invalid fields keep the image from being saved; discard or
                 // cancel are left.
                 enabled: CT.model.validity.canSave && !CT.model.hasPendingImage

@@ -1,5 +1,6 @@
 import QtQuick 2.14
 import QtQuick.Controls 2.14
+import Kelmora.Style 1.0
 import ConfigurationTool.Controls 1.0
 import Orvik 1.0
 
@@ -15,8 +16,33 @@ Column {
     readonly property bool workflowProcess: model.selectedProcessId === ImagePreferences.PRT_WORKFLOW
     readonly property bool localConsole: model.guiSettings.erasureConsole.selectedTypeId === ImagePreferences.ECT_LOCAL
     readonly property bool perDriveReport: model.report.perDrive
+    // The height the entries share, none when unknown. They give up part of
+    // their padding to fit it, so that at the window's smallest size every
+    // entry shows without scrolling; below that the column scrolls.
+    property real availableHeight: 0
+    readonly property real entryHeight: {
+        var shown = 0
+        var full = 0
+        for (var i = 0; i < children.length; ++i) {
+            if (children[i].index !== undefined && children[i].visible) {
+                ++shown
+                full = children[i].implicitHeight
+            }
+        }
+        if (availableHeight <= 0 || shown === 0)
+            return full
+        var compact = full - 2 * (Theme.spacingL - Theme.spacingM)
+        return Math.max(compact, Math.min(full, Math.floor(availableHeight / shown)))
+    }
 
     enabled: !model.hasPendingImage
+
+    Component.onCompleted: {
+        for (var i = 0; i < children.length; ++i) {
+            if (children[i].index !== undefined)
+                children[i].height = Qt.binding(function () { return panel.entryHeight })
+        }
+    }
 
     ButtonGroup {
         id: pages

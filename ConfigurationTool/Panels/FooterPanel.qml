@@ -59,38 +59,13 @@ Item {
         }
     }
 
-    // A file dialog, once shown, keeps watching the folder it showed for as
-    // long as it exists: these exist only while they are open.
-    component DialogLoader: Loader {
-        id: loader
-
-        function open() {
-            active = true
-            item.open()
-        }
-
-        active: false
-        Connections {
-            target: loader.item
-            function onVisibleChanged() {
-                if (!loader.item.visible)
-                    Qt.callLater(function() {
-                        if (loader.item && !loader.item.visible)
-                            loader.active = false
-                    })
-            }
-        }
-    }
-
-    DialogLoader {
+    CTLoadFileDialog {
         id: loadDialog
-        objectName: "loadDialogLoader"
-        sourceComponent: Component { CTLoadFileDialog {} }
+        objectName: "loadDialog"
     }
 
-    DialogLoader {
+    CTSaveFileDialog {
         id: saveDialog
-        objectName: "saveDialogLoader"
-        sourceComponent: Component { CTSaveFileDialog {} }
+        objectName: "saveDialog"
     }
 }

@@ -70,6 +70,8 @@ CTGroupBox {
             }
 
             CTHardwareTestRow {
+                id: memoryRow
+
                 function switchTest(on) {
                     if (!on)
                         widget.setPasses(0)
@@ -86,7 +88,7 @@ CTGroupBox {
 
                 CTSliderWithTextField {
                     objectName: "passes"
-                    width: Theme.defaultControlWidth
+                    width: memoryRow.settingWidth
                     from: widget.bootingParams.minMemtest
                     to: widget.bootingParams.maxMemtest
                     target: widget.tests.memory

@@ -20,6 +20,8 @@ CTTableViewRowDelegate {
     // the table is scrolled sideways.
     property real frozenWidth: 0
     property real frozenShift: 0
+    // The width of the scrolled columns hidden under the pinned ones.
+    property real hiddenWidth: 0
     // Whether a choice field shows its options as the operator will.
     property bool previewMode: false
     readonly property QtObject fields: CT.model.customFields
@@ -68,138 +70,148 @@ CTTableViewRowDelegate {
             }
         }
 
-        Row {
-            id: cells
+        // Shows the cells from the first column no pinned one covers.
+        Item {
+            x: rowItem.frozenWidth + cells.spacing + rowItem.hiddenWidth
+            width: Math.max(0, cells.width - x)
             height: parent.height
-            leftPadding: rowItem.frozenWidth + spacing
-            spacing: rowItem.table ? rowItem.table.columnSpacing : Theme.spacingM
+            clip: true
 
-            CTComboBox {
-                objectName: "typeBox"
-                width: rowItem.columns.type
-                anchors.verticalCenter: parent.verticalCenter
-                model: [qsTr("Textfield"), qsTr("Droplist"), qsTr("Multidroplist")]
-                selectedIndex: rowItem.field ? rowItem.field.type : 0
-                onActivated: {
-                    if (index === ImagePreferences.CFT_INPUT)
-                        rowItem.previewMode = false
-                    rowItem.fields.setItemType(rowItem.fieldIndex, index)
-                }
-            }
-
-            Item {
-                width: rowItem.columns.values
-                height: Theme.defaultControlHeight
-                anchors.verticalCenter: parent.verticalCenter
-
-                KM_TextField {
-                    objectName: "valueField"
-                    anchors.fill: parent
-                    visible: !rowItem.previewMode
-                    maximumLength: 1023
-                    text: rowItem.field ? rowItem.field.value : ""
-                    erroneous: rowItem.field !== null && rowItem.field.isDefaultMissing && !activeFocus
-                    errorHint: erroneous ? qsTr("Default value must not be empty") : ""
-                    onEditingFinished: rowItem.fields.setItemValue(rowItem.fieldIndex, text)
-                }
+            Row {
+                id: cells
+                objectName: "scrolledCells"
+                x: -parent.x
+                height: parent.height
+                leftPadding: rowItem.frozenWidth + spacing
+                spacing: rowItem.table ? rowItem.table.columnSpacing : Theme.spacingM
 
                 CTComboBox {
-                    objectName: "valuePreviewBox"
-                    anchors.fill: parent
-                    visible: rowItem.previewMode && rowItem.field !== null
-                             && rowItem.field.type === ImagePreferences.CFT_DROPDOWN
-                    model: rowItem.field ? rowItem.field.values.options : []
-                    selectedIndex: rowItem.field ? Math.max(0, rowItem.field.values.selectedId) : 0
-                    erroneous: rowItem.field !== null && rowItem.field.isDefaultMissing && !activeFocus
-                    onActivated: rowItem.fields.setItemSelectedId(rowItem.fieldIndex, index)
+                    objectName: "typeBox"
+                    width: rowItem.columns.type
+                    anchors.verticalCenter: parent.verticalCenter
+                    model: [qsTr("Textfield"), qsTr("Droplist"), qsTr("Multidroplist")]
+                    selectedIndex: rowItem.field ? rowItem.field.type : 0
+                    onActivated: {
+                        if (index === ImagePreferences.CFT_INPUT)
+                            rowItem.previewMode = false
+                        rowItem.fields.setItemType(rowItem.fieldIndex, index)
+                    }
                 }
 
-                CTMultiselectComboBox {
-                    objectName: "valuePreviewMultiBox"
-                    anchors.fill: parent
-                    visible: rowItem.previewMode && rowItem.field !== null
-                             && rowItem.field.type === ImagePreferences.CFT_MULTIDROPDOWN
-                    model: visible ? rowItem.field.values : null
-                    onUserSelectionCompleted: rowItem.fields.validateModel()
+                Item {
+                    width: rowItem.columns.values
+                    height: Theme.defaultControlHeight
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    KM_TextField {
+                        objectName: "valueField"
+                        anchors.fill: parent
+                        visible: !rowItem.previewMode
+                        maximumLength: 1023
+                        text: rowItem.field ? rowItem.field.value : ""
+                        erroneous: rowItem.field !== null && rowItem.field.isDefaultMissing && !activeFocus
+                        errorHint: erroneous ? qsTr("Default value must not be empty") : ""
+                        onEditingFinished: rowItem.fields.setItemValue(rowItem.fieldIndex, text)
+                    }
+
+                    CTComboBox {
+                        objectName: "valuePreviewBox"
+                        anchors.fill: parent
+                        visible: rowItem.previewMode && rowItem.field !== null
+                                 && rowItem.field.type === ImagePreferences.CFT_DROPDOWN
+                        model: rowItem.field ? rowItem.field.values.options : []
+                        selectedIndex: rowItem.field ? Math.max(0, rowItem.field.values.selectedId) : 0
+                        erroneous: rowItem.field !== null && rowItem.field.isDefaultMissing && !activeFocus
+                        onActivated: rowItem.fields.setItemSelectedId(rowItem.fieldIndex, index)
+                    }
+
+                    CTMultiselectComboBox {
+                        objectName: "valuePreviewMultiBox"
+                        anchors.fill: parent
+                        visible: rowItem.previewMode && rowItem.field !== null
+                                 && rowItem.field.type === ImagePreferences.CFT_MULTIDROPDOWN
+                        model: visible ? rowItem.field.values : null
+                        onUserSelectionCompleted: rowItem.fields.validateModel()
+                    }
                 }
-            }
 
-            KM_IconButton {
-                objectName: "previewModeButton"
-                width: rowItem.columns.preview
-                anchors.verticalCenter: parent.verticalCenter
-                enabled: rowItem.field !== null && !rowItem.textField
-                icon.source: rowItem.previewMode ? "qrc:/Assets/Icons/Edit.svg" : "qrc:/Assets/Icons/Eye.svg"
-                onClicked: rowItem.previewMode = !rowItem.previewMode
+                KM_IconButton {
+                    objectName: "previewModeButton"
+                    width: rowItem.columns.preview
+                    anchors.verticalCenter: parent.verticalCenter
+                    enabled: rowItem.field !== null && !rowItem.textField
+                    icon.source: rowItem.previewMode ? "qrc:/Assets/Icons/Edit.svg" : "qrc:/Assets/Icons/Eye.svg"
+                    onClicked: rowItem.previewMode = !rowItem.previewMode
 
-                KM_ToolTip {
-                    visible: parent.hovered
-                    text: rowItem.previewMode ? qsTr("Edit the values") : qsTr("Preview the dropdown")
+                    KM_ToolTip {
+                        visible: parent.hovered
+                        text: rowItem.previewMode ? qsTr("Edit the values") : qsTr("Preview the dropdown")
+                    }
                 }
-            }
 
-            KM_CheckBox {
-                objectName: "requiredBox"
-                width: rowItem.columns.required
-                anchors.verticalCenter: parent.verticalCenter
-                enabled: !rowItem.workflowProcess
-                checked: rowItem.field ? rowItem.field.required : false
-                onToggled: rowItem.fields.setItemRequired(rowItem.fieldIndex, checked)
-            }
+                KM_CheckBox {
+                    objectName: "requiredBox"
+                    width: rowItem.columns.required
+                    anchors.verticalCenter: parent.verticalCenter
+                    enabled: !rowItem.workflowProcess
+                    checked: rowItem.field ? rowItem.field.required : false
+                    onToggled: rowItem.fields.setItemRequired(rowItem.fieldIndex, checked)
+                }
 
-            KM_CheckBox {
-                objectName: "perDriveBox"
-                width: rowItem.columns.perDrive
-                anchors.verticalCenter: parent.verticalCenter
-                enabled: CT.model.report.perDrive
-                checked: rowItem.field ? rowItem.field.perDrive : false
-                onToggled: rowItem.fields.setItemPerDrive(rowItem.fieldIndex, checked)
-            }
+                KM_CheckBox {
+                    objectName: "perDriveBox"
+                    width: rowItem.columns.perDrive
+                    anchors.verticalCenter: parent.verticalCenter
+                    enabled: CT.model.report.perDrive
+                    checked: rowItem.field ? rowItem.field.perDrive : false
+                    onToggled: rowItem.fields.setItemPerDrive(rowItem.fieldIndex, checked)
+                }
 
-            KM_CheckBox {
-                objectName: "lockedBox"
-                width: rowItem.columns.locked
-                anchors.verticalCenter: parent.verticalCenter
-                enabled: rowItem.textField && rowItem.field.value.length > 0
-                checked: rowItem.field ? rowItem.field.locked : false
-                onToggled: rowItem.fields.setItemLocked(rowItem.fieldIndex, checked)
-            }
+                KM_CheckBox {
+                    objectName: "lockedBox"
+                    width: rowItem.columns.locked
+                    anchors.verticalCenter: parent.verticalCenter
+                    enabled: rowItem.textField && rowItem.field.value.length > 0
+                    checked: rowItem.field ? rowItem.field.locked : false
+                    onToggled: rowItem.fields.setItemLocked(rowItem.fieldIndex, checked)
+                }
 
-            KM_CheckBox {
-                objectName: "showBox"
-                width: rowItem.columns.show
-                anchors.verticalCenter: parent.verticalCenter
-                visible: rowItem.showColumnVisible
-                checked: rowItem.field ? rowItem.field.showInEditor : false
-                onToggled: rowItem.field.showInEditor = checked
-            }
+                KM_CheckBox {
+                    objectName: "showBox"
+                    width: rowItem.columns.show
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: rowItem.showColumnVisible
+                    checked: rowItem.field ? rowItem.field.showInEditor : false
+                    onToggled: rowItem.field.showInEditor = checked
+                }
 
-            KM_TextField {
-                objectName: "patternField"
-                width: rowItem.columns.pattern
-                anchors.verticalCenter: parent.verticalCenter
-                maximumLength: 238
-                enabled: rowItem.textField
-                text: rowItem.field ? rowItem.field.pattern : ""
-                onEditingFinished: rowItem.fields.setItemPattern(rowItem.fieldIndex, text)
-            }
+                KM_TextField {
+                    objectName: "patternField"
+                    width: rowItem.columns.pattern
+                    anchors.verticalCenter: parent.verticalCenter
+                    maximumLength: 238
+                    enabled: rowItem.textField
+                    text: rowItem.field ? rowItem.field.pattern : ""
+                    onEditingFinished: rowItem.fields.setItemPattern(rowItem.fieldIndex, text)
+                }
 
-            KM_TextField {
-                objectName: "hintField"
-                width: rowItem.columns.hint
-                anchors.verticalCenter: parent.verticalCenter
-                maximumLength: 238
-                enabled: rowItem.textField
-                text: rowItem.field ? rowItem.field.hint : ""
-                onEditingFinished: rowItem.fields.setItemHint(rowItem.fieldIndex, text)
-            }
+                KM_TextField {
+                    objectName: "hintField"
+                    width: rowItem.columns.hint
+                    anchors.verticalCenter: parent.verticalCenter
+                    maximumLength: 238
+                    enabled: rowItem.textField
+                    text: rowItem.field ? rowItem.field.hint : ""
+                    onEditingFinished: rowItem.fields.setItemHint(rowItem.fieldIndex, text)
+                }
 
-            KM_IconButton {
-                objectName: "deleteButton"
-                width: rowItem.columns.actions
-                anchors.verticalCenter: parent.verticalCenter
-                icon.source: "qrc:/Assets/Icons/DeleteBin.svg"
-                onClicked: rowItem.fields.removeItem(rowItem.fieldIndex)
+                KM_IconButton {
+                    objectName: "deleteButton"
+                    width: rowItem.columns.actions
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon.source: "qrc:/Assets/Icons/DeleteBin.svg"
+                    onClicked: rowItem.fields.removeItem(rowItem.fieldIndex)
+                }
             }
         }
     }

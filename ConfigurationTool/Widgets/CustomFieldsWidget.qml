@@ -17,9 +17,16 @@ CTGroupBox {
     readonly property alias previewDialog: previewDialog
     // The least width of each column, by name.
     readonly property var leastColumns: ({
-        id: 40, title: 200, type: 130, values: 200, preview: 60, required: 70, perDrive: 80, locked: 60,
-        show: 60, pattern: 160, hint: 160, actions: 40
+        id: 40, title: 120, type: 130, values: 120, preview: 60, required: 70, perDrive: 80, locked: 60,
+        show: 60, pattern: 110, hint: 110, actions: 40
     })
+    // The columns of free text, which share the room a wide page leaves
+    // beyond what all columns need: the table then fills the page and shows
+    // every column whole without scrolling sideways.
+    readonly property var textColumns: ["title", "values", "pattern", "hint"]
+    // The columns that scroll sideways, in their order.
+    readonly property var scrolledColumns: ["type", "values", "preview", "required", "perDrive", "locked"]
+        .concat(showColumnVisible ? ["show"] : []).concat(["pattern", "hint", "actions"])
     // The width of each column, by name: at least as wide as its heading in
     // the language shown; the "Show" column only where it is shown.
     readonly property var columns: {
@@ -33,12 +40,27 @@ CTGroupBox {
         }
         if (!showColumnVisible)
             widths.show = 0
+        var needed = widths.id + widths.title + (scrolledColumns.length + 1) * table.columnSpacing
+        for (var k = 0; k < scrolledColumns.length; ++k)
+            needed += widths[scrolledColumns[k]]
+        var spare = Math.floor((table.availableWidth - needed) / textColumns.length)
+        for (var m = 0; spare > 0 && m < textColumns.length; ++m)
+            widths[textColumns[m]] += spare
         return widths
     }
     // The ID and name columns stay in view while the others scroll sideways
     // beneath them, so that a row being edited keeps its name in sight.
     readonly property real frozenWidth: columns.id + table.columnSpacing + columns.title
     readonly property real frozenShift: Math.max(0, table.body.contentX - table.body.originX)
+    // The width of the scrolled columns that lie wholly or partly under the
+    // pinned ones: they are hidden whole, heading and cells, rather than
+    // show a piece of their cells with no heading over it.
+    readonly property real hiddenWidth: {
+        var hidden = 0
+        for (var i = 0; i < scrolledColumns.length && hidden < frozenShift - 0.5; ++i)
+            hidden += columns[scrolledColumns[i]] + table.columnSpacing
+        return hidden
+    }
     property bool scrollToBottomPending: false
 
     title: qsTr("Custom fields")
@@ -121,7 +143,9 @@ CTGroupBox {
     CTTableView {
         id: table
         objectName: "customFieldsTable"
-        anchors.fill: parent
+        // As high as its rows, so that its scroll bar stands right under them.
+        width: parent.width
+        height: Math.min(parent.height, fullHeight)
         model: CT.model.customFields
 
         onRowsChanged: Qt.callLater(widget.scrollIfPending)
@@ -141,44 +165,55 @@ CTGroupBox {
                 return Math.max(Theme.defaultControlHeight * 1.6, highest + 2 * Theme.spacingS)
             }
 
-            Row {
-                id: scrolledHeadings
+            // Shows the headings from the first column no pinned one covers.
+            Item {
+                x: table.contentLeftMargin + widget.frozenWidth + table.columnSpacing + widget.hiddenWidth
+                width: Math.max(0, scrolledHeadings.width - x)
                 height: parent.height
-                leftPadding: table.contentLeftMargin + widget.frozenWidth + table.columnSpacing
-                rightPadding: table.contentRightMargin
-                spacing: table.columnSpacing
+                clip: true
 
-                Repeater {
-                    id: headings
-
-                    model: [{ key: "type", text: qsTr("Type") },
-                            { key: "values", text: qsTr("Values"),
-                              info: qsTr("Separate values with a comma.\nSet the default value by adding a\n\"~\" directly after it e.g. first value,\nsecond value~,third value") },
-                            { key: "preview", text: qsTr("Preview") }, { key: "required", text: qsTr("Required") },
-                            { key: "perDrive", text: qsTr("Per\nconnected\ndevice") }, { key: "locked", text: qsTr("Locked") },
-                            { key: "show", text: qsTr("Show"), info: qsTr("Show in Custom Fields Editor (Velt Workflow)") },
-                            { key: "pattern", text: qsTr("Regular expression") }, { key: "hint", text: qsTr("Hint") }]
-
-                    Heading {
-                        objectName: "header" + modelData.key
-                        key: modelData.key
-                        info: modelData.info || ""
-                        visible: key !== "show" || widget.showColumnVisible
-                        text: modelData.text
-                    }
-                }
-
-                KM_IconButton {
-                    objectName: "addButton"
-                    width: widget.columns.actions
+                Row {
+                    id: scrolledHeadings
+                    objectName: "scrolledHeadings"
+                    x: -parent.x
                     height: parent.height
-                    enabled: CT.model.hasImage
-                    icon.source: "qrc:/Assets/Icons/AddPlus.svg"
-                    onClicked: widget.addField()
+                    leftPadding: table.contentLeftMargin + widget.frozenWidth + table.columnSpacing
+                    rightPadding: table.contentRightMargin
+                    spacing: table.columnSpacing
+
+                    Repeater {
+                        id: headings
+
+                        model: [{ key: "type", text: qsTr("Type") },
+                                { key: "values", text: qsTr("Values"),
+                                  info: qsTr("Separate values with a comma.\nSet the default value by adding a\n\"~\" directly after it e.g. first value,\nsecond value~,third value") },
+                                { key: "preview", text: qsTr("Preview") }, { key: "required", text: qsTr("Required") },
+                                { key: "perDrive", text: qsTr("Per\nconnected\ndevice") }, { key: "locked", text: qsTr("Locked") },
+                                { key: "show", text: qsTr("Show"), info: qsTr("Show in Custom Fields Editor (Velt Workflow)") },
+                                { key: "pattern", text: qsTr("Regular expression") }, { key: "hint", text: qsTr("Hint") }]
+
+                        Heading {
+                            objectName: "header" + modelData.key
+                            key: modelData.key
+                            info: modelData.info || ""
+                            visible: key !== "show" || widget.showColumnVisible
+                            text: modelData.text
+                        }
+                    }
+
+                    KM_IconButton {
+                        objectName: "addButton"
+                        width: widget.columns.actions
+                        height: parent.height
+                        enabled: CT.model.hasImage
+                        icon.source: "qrc:/Assets/Icons/AddPlus.svg"
+                        onClicked: widget.addField()
+                    }
                 }
             }
 
             Rectangle {
+                objectName: "pinnedHeadings"
                 x: widget.frozenShift
                 width: table.contentLeftMargin + widget.frozenWidth + table.columnSpacing
                 height: parent.height
@@ -198,6 +233,7 @@ CTGroupBox {
         rowDelegate: CustomFieldRowDelegate {
             frozenWidth: widget.frozenWidth
             frozenShift: widget.frozenShift
+            hiddenWidth: widget.hiddenWidth
             field: model.field
             fieldIndex: row
             columns: widget.columns

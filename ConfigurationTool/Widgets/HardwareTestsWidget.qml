@@ -142,7 +142,7 @@ CTGroupBox {
 
                 CTSliderWithTextField {
                     objectName: "passes"
-                    width: Theme.defaultControlWidth
+                    width: memoryRow.settingWidth
                     from: widget.bootingParams.minMemtest
                     to: widget.bootingParams.maxMemtest
                     target: widget.bootingParams

@@ -6,7 +6,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,6 +16,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -293,38 +295,35 @@ bool WindowDriver::chooseInDialog(const QString &buttonName, const QString &dial
         dialogTimeoutMs);
     if (!dialog || !QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, dialogTimeoutMs))
         return false;
-
-    // Without a desktop's own dialog Qt shows its file dialog: the path is
-    // typed into its name field and confirmed with its button.
-    if (!answerFileDialog(file) && dialog) {
-        dialog->setProperty("currentFile", QUrl::fromLocalFile(file));
-        QMetaObject::invokeMethod(dialog, "accept");
-    }
-    m_window->requestActivate();
+    // Without a desktop's own dialog Qt shows its file dialog.
+    if (!answerFileDialog(file))
+        return false;
     return QTest::qWaitFor([&] { return !dialog || !dialog->property("visible").toBool(); }, dialogTimeoutMs);
 }
 
 bool WindowDriver::answerFileDialog(const QString &path, Answer answer)
 {
-    QFileDialog *widget = awaitFileDialog();
-    auto *name = widget ? widget->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-    QPushButton *accept = widget ? acceptButton(widget) : nullptr;
+    // The dialog may be gone once answered.
+    QPointer<QFileDialog> widget = awaitFileDialog();
+    QPointer<QLineEdit> name = widget ? widget->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+    QPointer<QPushButton> accept = widget ? acceptButton(widget) : nullptr;
     if (!name || !accept)
         return false;
     if (answer == Answer::TypedPath) {
         name->selectAll();
         QTest::keyClick(name, Qt::Key_Delete);
         QTest::keyClicks(name, path);
-        // The completion list would take the Enter meant for the dialog.
-        if (QCompleter *completer = name->completer(); completer && completer->popup()->isVisible())
-            completer->popup()->hide();
-        if (name->text() != path || !QTest::qWaitFor([&] { return accept->isEnabled(); }, dialogTimeoutMs))
+        if (name->text() != path || !QTest::qWaitFor([&] { return accept && accept->isEnabled(); }, dialogTimeoutMs))
             return false;
         QTest::keyClick(name, Qt::Key_Return);
+        // Enter while the list of completions shows only closes the list: the
+        // user presses it once more.
+        if (widget && widget->isVisible() && name)
+            QTest::keyClick(name, Qt::Key_Return);
     } else {
         const QFileInfo chosen(path);
-        // Qt's dialog keeps the name given at its last use; a user picking
-        // in the list sees it replaced, here it is cleared first.
+        // A name the dialog proposes is replaced by the entry a user picks;
+        // here it is cleared first.
         name->clear();
         widget->setDirectory(chosen.absolutePath());
         // The list or the detail view, whichever the dialog shows.
@@ -370,9 +369,9 @@ bool WindowDriver::answerFileDialog(const QString &path, Answer answer)
     return backFromDialog(widget);
 }
 
-bool WindowDriver::backFromDialog(QWidget *dialog)
+bool WindowDriver::backFromDialog(const QPointer<QFileDialog> &dialog)
 {
-    if (!QTest::qWaitFor([&] { return !dialog->isVisible(); }, dialogTimeoutMs))
+    if (!QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, dialogTimeoutMs))
         return false;
     // Without a window manager the closed dialog hands the keyboard back to
     // no one: the window takes it, as a desktop gives it back.
@@ -380,16 +379,34 @@ bool WindowDriver::backFromDialog(QWidget *dialog)
     return QTest::qWaitForWindowActive(m_window);
 }
 
+QList<QWindow *> WindowDriver::otherWindows() const
+{
+    QList<QWindow *> shown;
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows) {
+        if (window != m_window && window->isVisible())
+            shown << window;
+    }
+    return shown;
+}
+
+bool WindowDriver::fileDialogExists()
+{
+    const auto widgets = QApplication::allWidgets();
+    return std::any_of(widgets.begin(), widgets.end(),
+                       [](const QWidget *widget) { return qobject_cast<const QFileDialog *>(widget); });
+}
+
 QString WindowDriver::shownDialogName() const
 {
-    QFileDialog *widget = shownFileDialog();
+    QFileDialog *widget = awaitFileDialog();
     auto *name = widget ? widget->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
     return name ? name->text() : QString();
 }
 
 bool WindowDriver::cancelFileDialog()
 {
-    QFileDialog *widget = awaitFileDialog();
+    QPointer<QFileDialog> widget = awaitFileDialog();
     auto *buttons = widget ? widget->findChild<QDialogButtonBox *>() : nullptr;
     QAbstractButton *cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
     if (!cancel)

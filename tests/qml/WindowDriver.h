@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QFileDialog;
 class QQmlApplicationEngine;
 
 // Drives the tool's real window as a person does: clicks on what is shown,
@@ -63,12 +64,17 @@ public:
     // Answers the file dialog the window shows now with `path`; false when no
     // dialog shows or the path cannot be given.
     bool answerFileDialog(const QString &path, Answer answer = Answer::TypedPath);
-    // The folder a dialog shown now opens in, and the name it proposes; empty
-    // without a dialog.
+    // The folder the file dialog opens in once it shows, and the name it
+    // proposes; empty when none shows.
     QString shownDialogFolder() const;
     QString shownDialogName() const;
     // Closes the file dialog shown now with its Cancel button.
     bool cancelFileDialog();
+    // The windows shown now besides the tool's own: a dialog, or a list of
+    // completions a dialog left behind.
+    QList<QWindow *> otherWindows() const;
+    // Whether a file dialog of Qt exists now, shown or hidden.
+    static bool fileDialogExists();
 
     // Whether the window asks what becomes of unsaved edits, and the answer
     // clicked: "unsavedSaveButton", "unsavedDiscardButton" or
@@ -94,7 +100,7 @@ private:
     bool chooseInDialog(const QString &buttonName, const QString &dialogType, const QString &file);
     QString awaitOutcome(const std::function<bool()> &start);
     // Waits for the file dialog to close and gives the window the keyboard back.
-    bool backFromDialog(QWidget *dialog);
+    bool backFromDialog(const QPointer<QFileDialog> &dialog);
 
     QPointer<QQuickWindow> m_window;
     QPointer<QObject> m_model;

@@ -25,9 +25,13 @@ private slots:
     void reportKeyPairLandsInTheChosenFolder();
     void cancelledKeyFolderKeepsTheImagesKey();
     void dialogsOpenInTheImageFolderThenInTheLastOneOfTheirKind();
+    void dialogsLeaveNoWindowBehind_data();
+    void dialogsLeaveNoWindowBehind();
+    void dialogsProposeTheirOwnNameNeverTheLastTyped();
 
 private:
     bool askForKeyFolder();
+    QString workflowName(int index) const;
 
     TestImages m_images;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -151,6 +155,101 @@ void tst_ChosenFiles::dialogsOpenInTheImageFolderThenInTheLastOneOfTheirKind()
     QVERIFY(m_driver.click(m_driver.find(QStringLiteral("loadButton"))));
     QCOMPARE(m_driver.shownDialogFolder(), imageFolder);
     QVERIFY(m_driver.cancelFileDialog());
+}
+
+QString tst_ChosenFiles::workflowName(int index) const
+{
+    const auto *workflow = m_driver.model()->property("workflow").value<QObject *>();
+    return workflow ? workflow->property("workflowList").toStringList().value(index) : QString();
+}
+
+void tst_ChosenFiles::dialogsLeaveNoWindowBehind_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("content");
+
+    QTest::newRow("preferences") << "General"
+                                 << "PreferencesSerializationWidget"
+                                 << "importButton"
+                                 << "settings.xml" << m_images.fullPreferences(QStringLiteral("4.10"));
+    QTest::newRow("hybrid list") << "OS"
+                                 << "HybridDBSerializationWidget"
+                                 << "importButton"
+                                 << "drives.txt"
+                                 << "ST1000DM003\n";
+    QTest::newRow("CA certificate") << "Networking"
+                                    << "NetworkSecurityWidget"
+                                    << "uploadCaCertificate"
+                                    << "ca.pem"
+                                    << "not a certificate\n";
+    QTest::newRow("workflow") << "Workflow"
+                              << "WorkflowEmbeddedWidget"
+                              << "importWorkflow"
+                              << "quick-wipe.vexlor"
+                              << "{\"name\": \"Quick wipe\"}\n";
+}
+
+// A file named by typing its path and pressing Enter, as users do: the
+// dialog's list of completions, filled once the typed folder is read, would
+// stay on screen as a window of its own and take the next click.
+void tst_ChosenFiles::dialogsLeaveNoWindowBehind()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, widget);
+    QFETCH(QString, button);
+    QFETCH(QString, fileName);
+    QFETCH(QString, content);
+    QVERIFY(m_images.load(m_driver.model(), m_images.fullImage(QStringLiteral("4.10"))));
+    const QString file = m_images.folder() + QLatin1Char('/') + fileName;
+    QVERIFY(m_images.writeText(file, content));
+
+    const auto openDialog = [&] {
+        QQuickItem *box = m_driver.openPage(page) ? m_driver.findType(widget).value(0) : nullptr;
+        return box && m_driver.click(m_driver.find(button, box));
+    };
+    QVERIFY(openDialog());
+    QVERIFY(m_driver.answerFileDialog(file));
+    QTRY_VERIFY2(m_driver.otherWindows().isEmpty(),
+                 qPrintable(QStringLiteral("%1 window(s) left").arg(m_driver.otherWindows().size())));
+    QTRY_VERIFY(!WindowDriver::fileDialogExists());
+    // The next click reaches the window.
+    QVERIFY(m_driver.openPage(QStringLiteral("Report")));
+
+    // Opened again, it offers no name: a path typed now is the whole name.
+    QVERIFY(openDialog());
+    QCOMPARE(m_driver.shownDialogName(), QString());
+    QVERIFY(m_driver.cancelFileDialog());
+    QTRY_VERIFY(m_driver.otherWindows().isEmpty());
+}
+
+void tst_ChosenFiles::dialogsProposeTheirOwnNameNeverTheLastTyped()
+{
+    QVERIFY(m_images.load(m_driver.model(), m_images.fullImage(QStringLiteral("4.10"))));
+    const QString workflow = workflowName(0);
+    QVERIFY(!workflow.isEmpty());
+    QVERIFY(m_driver.openPage(QStringLiteral("Workflow")));
+    QQuickItem *box = m_driver.findType(QStringLiteral("WorkflowEmbeddedWidget")).value(0);
+    QVERIFY(box);
+    QQuickItem *row = m_driver.find(QStringLiteral("workflowRow_") + workflow, box);
+    QVERIFY(row);
+    QVERIFY(m_driver.click(m_driver.find(QStringLiteral("workflowSelected"), row)));
+
+    const QString folder = m_images.folder();
+    for (const QString &typed : {QStringLiteral("elsewhere.vexlor"), QString()}) {
+        QVERIFY(m_driver.click(m_driver.find(QStringLiteral("exportWorkflow"), box)));
+        QCOMPARE(m_driver.shownDialogName(), workflow + QStringLiteral(".vexlor"));
+        if (typed.isEmpty()) {
+            QVERIFY(m_driver.cancelFileDialog());
+        } else {
+            QSignalSpy succeeded(m_driver.model(), SIGNAL(successMessageRequested(QString)));
+            QVERIFY(m_driver.answerFileDialog(folder + QLatin1Char('/') + typed));
+            QTRY_COMPARE(succeeded.count(), 1);
+            QVERIFY(QFile::exists(folder + QLatin1Char('/') + typed));
+        }
+    }
 }
 
 QTEST_MAIN(tst_ChosenFiles)

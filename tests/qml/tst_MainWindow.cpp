@@ -214,7 +214,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void loadedImageIsAnnouncedInTheWindow();
-    void navigationScrollsWhenItDoesNotFit();
+    void navigationFitsAndScrollsOnlyBelowTheSmallestSize();
     void pagesShowTheirWidgets_data();
     void pagesShowTheirWidgets();
     void everyLanguageTranslatesThePagesAndOpensItsManual_data();
@@ -355,27 +355,32 @@ void tst_MainWindow::loadedImageIsAnnouncedInTheWindow()
     QTRY_VERIFY(!languageList->property("visible").toBool());
 }
 
-// At the smallest size the verification product's navigation is higher than
-// the window: a scroll bar beside the entries shows it, and the last entry can
-// be reached. Nothing of the bar stands elsewhere.
-void tst_MainWindow::navigationScrollsWhenItDoesNotFit()
+// At the window's smallest size the verification product's navigation, its
+// longest, shows every entry: the entries give up part of their padding.
+// Lower still, on a smaller screen, a scroll bar beside the entries shows it,
+// and the last entry can be reached. Nothing of the bar stands elsewhere.
+void tst_MainWindow::navigationFitsAndScrollsOnlyBelowTheSmallestSize()
 {
     QCOMPARE(m_driver.loadThroughDialog(imageFile({QStringLiteral("4.10"), true, false})), QString());
     QQuickItem *view = m_driver.find(QStringLiteral("navigationView"));
     QQuickItem *bar = m_driver.find(QStringLiteral("navigationScrollBar"));
     QVERIFY(view && bar);
+    QQuickItem *os = m_driver.navigationEntry(QStringLiteral("OS"));
+    const auto osInView = [&] { return os->mapRectToItem(view, QRectF(0, 0, os->width(), os->height())); };
 
-    // The bar follows the new size once the window has laid itself out again.
-    resize(QSize(1600, 900));
-    QTRY_VERIFY(!bar->isVisible());
+    for (const QSize &size : {QSize(1600, 900), QSize(1024, 768)}) {
+        resize(size);
+        QTRY_VERIFY(!bar->isVisible());
+        QTRY_VERIFY2(osInView().bottom() <= view->height(), qPrintable(QStringLiteral("%1 px").arg(size.height())));
+    }
+    saveScreenshot(QStringLiteral("navigation-verification-1024x768"));
 
-    resize(QSize(1024, 768));
+    resize(QSize(1024, 480));
     QTRY_VERIFY(bar->isVisible());
     const QRectF barInView = bar->mapRectToItem(view, QRectF(0, 0, bar->width(), bar->height()));
     QCOMPARE(barInView.right(), view->width());
     QVERIFY(barInView.height() > view->height() / 2);
-    QQuickItem *os = m_driver.navigationEntry(QStringLiteral("OS"));
-    QVERIFY(os->mapRectToItem(view, QRectF(0, 0, os->width(), os->height())).right() <= barInView.left());
+    QVERIFY(osInView().right() <= barInView.left());
 
     // The checked entry would hide a stray mark: look at the column's top left
     // with another page open.
@@ -390,12 +395,10 @@ void tst_MainWindow::navigationScrollsWhenItDoesNotFit()
             QVERIFY2(pixel == background, qPrintable(QStringLiteral("%1 at %2, %3").arg(pixel.name()).arg(x).arg(y)));
         }
     }
-    saveScreenshot(QStringLiteral("navigation-verification-1024x768"));
 
     QVERIFY(m_driver.openPage(QStringLiteral("OS")));
-    const QRectF osInView = os->mapRectToItem(view, QRectF(0, 0, os->width(), os->height()));
-    QVERIFY(osInView.top() >= 0 && osInView.bottom() <= view->height());
-    saveScreenshot(QStringLiteral("navigation-verification-scrolled-1024x768"));
+    QVERIFY(osInView().top() >= 0 && osInView().bottom() <= view->height());
+    saveScreenshot(QStringLiteral("navigation-verification-scrolled-1024x480"));
     resize(QSize(1600, 900));
 }
 

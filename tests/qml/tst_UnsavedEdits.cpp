@@ -22,12 +22,15 @@ private slots:
     void initTestCase();
     void titleNamesTheFileAndMarksEdits();
     void loadAsksFirst();
+    void questionOpensOnTheAnswerThatLosesNothing();
+    void questionOnAnImageThatCannotBeSavedSaysWhy();
     void closeAsksFirst();
 
 private:
     QString copyOfImage(const QString &name);
     QQuickItem *descriptionField();
     QString windowTitle() const { return m_driver.window()->title(); }
+    QString focusedAnswer() const;
     void edit(const QString &text);
 
     TestImages m_images;
@@ -106,7 +109,8 @@ void tst_UnsavedEdits::loadAsksFirst()
     QVERIFY(m_driver.click(m_driver.find(QStringLiteral("loadButton"))));
     QVERIFY(m_driver.unsavedChangesAsked());
     QVERIFY(m_driver.answerUnsavedChanges(QStringLiteral("unsavedCancelButton")));
-    QCOMPARE(m_driver.shownDialogFolder(), QString());
+    // The dialogs exist only while they are open.
+    QVERIFY(!WindowDriver::fileDialogExists());
     QCOMPARE(descriptionField()->property("text").toString(), QStringLiteral("Kept after cancel"));
     QVERIFY(m_driver.model()->property("modified").toBool());
     QCOMPARE(windowTitle(), QStringLiteral("load.iso*") + product);
@@ -128,6 +132,64 @@ void tst_UnsavedEdits::loadAsksFirst()
     QTRY_VERIFY(!m_driver.model()->property("hasPendingImage").toBool());
     QTRY_COMPARE(descriptionField()->property("text").toString(), QStringLiteral("Kept after cancel"));
     QCOMPARE(windowTitle(), QStringLiteral("load.iso") + product);
+}
+
+QString tst_UnsavedEdits::focusedAnswer() const
+{
+    const QQuickItem *focused = m_driver.window()->activeFocusItem();
+    return focused ? focused->objectName() : QString();
+}
+
+// Space or Enter right after the question must never throw edits away: a
+// Discard answered before leaves no mark on the next question.
+void tst_UnsavedEdits::questionOpensOnTheAnswerThatLosesNothing()
+{
+    const QString image = copyOfImage(QStringLiteral("focus.iso"));
+    QCOMPARE(m_driver.loadThroughDialog(image), QString());
+    edit(QStringLiteral("Saved with Enter"));
+    QVERIFY(m_driver.click(m_driver.find(QStringLiteral("loadButton"))));
+    QVERIFY(m_driver.answerUnsavedChanges(QStringLiteral("unsavedDiscardButton")));
+    QVERIFY(m_driver.cancelFileDialog());
+    QVERIFY(m_driver.model()->property("modified").toBool());
+
+    QVERIFY(m_driver.click(m_driver.find(QStringLiteral("loadButton"))));
+    QVERIFY(m_driver.unsavedChangesAsked());
+    QTRY_COMPARE(focusedAnswer(), QStringLiteral("unsavedSaveButton"));
+    QTest::keyClick(m_driver.window(), Qt::Key_Return);
+    // Saved, the step asked about goes on: the load dialog opens.
+    QVERIFY(m_driver.cancelFileDialog());
+    QTRY_VERIFY(!m_driver.model()->property("modified").toBool());
+    QVERIFY(m_images.preferencesOf(QUrl::fromLocalFile(image)).contains(QStringLiteral("Saved with Enter")));
+}
+
+// Invalid settings keep an image from being saved: the question opens on
+// Cancel and says, beside the greyed Save, which pages hold them.
+void tst_UnsavedEdits::questionOnAnImageThatCannotBeSavedSaysWhy()
+{
+    const QString outOfRangeTimeout =
+        TestImages::manualProcess()
+        + QStringLiteral("<raid><show_logical_disks>false</show_logical_disks>"
+                         "<enable_passthrough>true</enable_passthrough></raid>"
+                         "<report><per_drive>true</per_drive></report>"
+                         "<hotplug><enabled>true</enabled><timeout>10</timeout></hotplug>");
+    const QString image =
+        m_images.image(m_images.preferencesXml(QStringLiteral("4.10"), outOfRangeTimeout)).toLocalFile();
+    QVERIFY2(!image.isEmpty(), "the test image could not be built");
+    QCOMPARE(m_driver.loadThroughDialog(image), QString());
+    edit(QStringLiteral("Kept by Cancel"));
+    QVERIFY(!m_driver.find(QStringLiteral("saveButton"))->isEnabled());
+
+    QVERIFY(!m_driver.window()->close());
+    QVERIFY(m_driver.unsavedChangesAsked());
+    QTRY_COMPARE(focusedAnswer(), QStringLiteral("unsavedCancelButton"));
+    QQuickItem *reason = m_driver.find(QStringLiteral("unsavedSaveReason"));
+    QVERIFY(reason && reason->isVisible());
+    QCOMPARE(reason->property("text").toString(),
+             QStringLiteral("The image cannot be saved while these pages hold invalid settings: Process"));
+    QTest::keyClick(m_driver.window(), Qt::Key_Return);
+    QTRY_VERIFY(!m_driver.unsavedChangesAsked());
+    QVERIFY(m_driver.window()->isVisible());
+    QCOMPARE(descriptionField()->property("text").toString(), QStringLiteral("Kept by Cancel"));
 }
 
 // Last: the window ends up closed.
