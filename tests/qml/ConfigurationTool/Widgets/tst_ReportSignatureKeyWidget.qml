@@ -44,9 +44,16 @@ TestCase {
 
     function generate(widget, label, folder) {
         var exportDialog = askForFolder(widget, label)
-        exportDialog.folderChosen(TestImages.fileUrl(folder))
-        exportDialog.close()
+        chooseFolder(exportDialog, folder)
         tryCompare(exportDialog, "visible", false)
+    }
+
+    // The answer of the real dialog, as the dialog hands it over once the
+    // user chose a folder: hidden first, so that no key typed later reaches it.
+    // What the real dialog does is driven in tst_ChosenFiles.
+    function chooseFolder(exportDialog, folder) {
+        exportDialog.shown.visible = false
+        exportDialog.done(exportDialog.folderChosen, TestImages.fileUrl(folder))
     }
 
     // The private key the image holds, as a file's text.
@@ -107,12 +114,10 @@ TestCase {
         var announced = spy("reportSignatureKeyChanged")
 
         var exportDialog = askForFolder(widget, "after")
-        if (data.cancel) {
-            exportDialog.reject()
-        } else {
-            exportDialog.folderChosen(TestImages.fileUrl(folder))
+        if (data.cancel)
             exportDialog.close()
-        }
+        else
+            chooseFolder(exportDialog, folder)
         tryCompare(exportDialog, "visible", false)
 
         if (data.cancel) {
