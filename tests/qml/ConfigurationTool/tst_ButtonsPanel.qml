@@ -1,5 +1,6 @@
 import QtQuick 2.14
 import QtTest 1.14
+import ConfigurationTool.Pages 1.0
 import ConfigurationTool.Panels 1.0
 import Orvik 1.0
 
@@ -229,6 +230,57 @@ TestCase {
             console.selectedTypeIdx = i
         compare(console.selectedTypeId, ImagePreferences.ECT_MC)
         verify(!entry(panel, 3).enabled)
+    }
+
+    Component {
+        id: workflowPageComponent
+        WorkflowPage {}
+    }
+
+    // A preference import over a document whose Workflow tab is invalid, of a
+    // document whose process closes the Workflow entry: while the import is
+    // adopted, the page's verdict may still be the previous document's, and
+    // the entry must not fall back to the default workflow in the imported
+    // one. The window makes the navigation first; either order must keep the
+    // imported document as the data layer reads it.
+    function test_importClosingTheWorkflowEntryKeepsTheImportedDocument_data() {
+        return [{ tag: "navigation made first", navigationFirst: true },
+                { tag: "page made first", navigationFirst: false }]
+    }
+
+    function test_importClosingTheWorkflowEntryKeepsTheImportedDocument(data) {
+        verify(TestImages.loadVersion(CT.model, "4.10",
+            processDocument("workflow", "local", '<workflow offline="false" default="false"></workflow>')))
+        var panel
+        if (data.navigationFirst) {
+            panel = createTemporaryObject(panelComponent, testCase)
+            createTemporaryObject(workflowPageComponent, testCase)
+        } else {
+            createTemporaryObject(workflowPageComponent, testCase)
+            panel = createTemporaryObject(panelComponent, testCase)
+        }
+        verify(entry(panel, 3).enabled)
+        verify(CT.model.validity.workflowTabInvalid)
+
+        var folder = TestImages.folder()
+        CT.model.exportPreferences(TestImages.fileUrl(folder + "/own.xml"))
+        var own = TestImages.readText(folder + "/own.xml")
+        var file = own.replace('<process selected="true">workflow</process>', "<process>workflow</process>")
+                      .replace("<process>auto</process>", '<process selected="true">auto</process>')
+                      .replace(/<workflow [^>]*><\/workflow>/, '<workflow offline="false" default="false">Lab flow</workflow>')
+        verify(file.indexOf('<process selected="true">auto</process>') >= 0, file)
+        verify(file.indexOf(">Lab flow</workflow>") >= 0, file)
+        verify(TestImages.writeText(folder + "/import.xml", file))
+        CT.model.importPreferences(TestImages.fileUrl(folder + "/import.xml"))
+        compare(CT.model.selectedProcessId, ImagePreferences.PRT_AUTO)
+        verify(!entry(panel, 3).enabled)
+        compare(CT.model.workflow.text, "Lab flow")
+        verify(!CT.model.workflow.isDefault)
+
+        var target = TestImages.fileUrl(folder + "/saved.iso")
+        CT.model.saveAs(target)
+        TestImages.finishTask(CT.model)
+        compare(TestImages.preferencesOf(target), TestImages.writtenAsImported(file))
     }
 
     function test_hardwareTestsEntryFollowsTheReport() {
