@@ -25,10 +25,12 @@ Model::Model(QObject *parent)
                                    bindBootingParams();
                                    m_bootingParams.notifyAll();
                                })
-    , m_workflows(m_notifier, m_models.workflow,
-                  [this](const QString &filepath, const QString &workflowName) {
-                      emit duplicateWorkflowPopupRequested(filepath, workflowName);
-                  })
+    , m_workflows(
+          m_notifier, m_models.workflow,
+          [this](const QString &filepath, const QString &workflowName) {
+              emit duplicateWorkflowPopupRequested(filepath, workflowName);
+          },
+          [this]() -> ImageSession & { return *m_session; })
     , m_reportSignatureKeys(m_notifier, *m_models.report.customSignature(),
                             [this] { emit reportSignatureKeyChanged(hasReportSignatureKey()); })
     , m_certificates(m_notifier, [this] { announceCertificates(); })
@@ -43,7 +45,8 @@ Model::Model(QObject *parent)
     connect(&m_notifier, &Notifier::warningMessageRequested, this, &Model::warningMessageRequested);
     connect(&m_notifier, &Notifier::busyMessageRequested, this, &Model::busyMessageRequested);
     connect(&m_notifier, &Notifier::busyMessageDismissed, this, &Model::busyMessageDismissed);
-    connect(&m_tasks, &ImageTasks::pendingChanged, this, &Model::pendingImageChanged);
+    connect(&m_tasks, &ImageTasks::pendingChanged, this, &Model::announcePending);
+    connect(&m_workflows, &WorkflowExchange::readingChanged, this, &Model::announcePending);
     connect(&m_models.version, &preferences::XmlVersionModel::versionChanged, this, &Model::versionChanged);
     connect(&m_models.customFields, &preferences::CustomFieldsModel::invalidFieldsFlagChanged, this,
             &Model::updateCanSaveCustomFieldsState);
@@ -131,6 +134,7 @@ void Model::saveAs(const QUrl &imageUrl)
 void Model::adopt(std::unique_ptr<ImageSession> session)
 {
     m_session.swap(session);
+    m_workflows.sessionReplaced();
     showAdopted(true);
     m_unsaved.markSaved();
     emit imageUrlChanged(imageUrl());
@@ -219,6 +223,14 @@ void Model::announceSessionState()
     emit reportSignatureKeyChanged(hasReportSignatureKey());
     announceCertificates();
     emit verifierModeChanged(verifierMode());
+}
+
+void Model::announcePending()
+{
+    if (hasPendingImage() == m_pendingAnnounced)
+        return;
+    m_pendingAnnounced = hasPendingImage();
+    emit pendingImageChanged(m_pendingAnnounced);
 }
 
 void Model::announceCertificates()

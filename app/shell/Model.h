@@ -108,7 +108,8 @@ public:
     static QString toolVersionText();
 
     bool hasImage() const;
-    bool hasPendingImage() const { return m_tasks.pending(); }
+    // An image task runs, or a workflow file is being read: the window waits.
+    bool hasPendingImage() const { return m_tasks.pending() || m_workflows.reading(); }
     bool adoptingDocument() const { return m_adoptingDocument; }
     QUrl imageUrl() const;
     bool modified() const { return hasImage() && m_unsaved.modified(); }
@@ -301,11 +302,13 @@ private:
     // Before a save: custom fields without a title and repeated titles go.
     void removeInvalidItems();
     void announceSessionState();
+    void announcePending();
     void announceCertificates();
     std::vector<int> allowedProcessTypes() const;
 
     Notifier m_notifier;
     bool m_adoptingDocument = false;
+    bool m_pendingAnnounced = false;
     std::unique_ptr<ImageSession> m_session;
     ValidityManager m_validity;
     SectionModels m_models;
