@@ -27,6 +27,13 @@ const QList<Import> imports = {
     {QStringLiteral("sealed secrets over plain ones"),
      [](TestImages &images, const QString &kind, const QString &) { return images.fullPreferences(kind); }},
     {QStringLiteral("itself"), [](TestImages &, const QString &, const QString &own) { return own; }},
+    // A workflow process on the local console without a workflow name.
+    {QStringLiteral("a document whose Workflow tab is invalid"),
+     [](TestImages &images, const QString &kind, const QString &) {
+         return images.invalidWorkflowTabPreferences(kind);
+     }},
+    // Another process closes the Workflow entry while the tab is still
+    // invalid from the document before; the Hardware tests table opens.
     {QStringLiteral("another full document"),
      [](TestImages &images, const QString &kind, const QString &) { return images.otherFullPreferences(kind); }},
     {QStringLiteral("every list empty"),
@@ -34,6 +41,22 @@ const QList<Import> imports = {
     {QStringLiteral("full again"),
      [](TestImages &images, const QString &kind, const QString &) { return images.fullPreferences(kind); }},
 };
+
+// Each validity flag that blocks the save, and the navigation entry of the
+// page that holds its inputs.
+struct Tab
+{
+    const char *flag;
+    int entry;
+};
+
+const Tab tabs[] = {
+    {"processTabInvalid", 2},       {"workflowTabInvalid", 3},     {"securityTabInvalid", 4},
+    {"verificationTabInvalid", 5},  {"hardwareTestTabInvalid", 6}, {"customFieldTabInvalid", 8},
+    {"communicationTabInvalid", 9}, {"networkingTabInvalid", 10},
+};
+
+constexpr int hardwareTestsEntry = 6;
 
 // The first line where `saved` differs from `expected`, both shown.
 QString firstDifference(const QString &expected, const QString &saved)
@@ -49,13 +72,33 @@ QString firstDifference(const QString &expected, const QString &saved)
     return {};
 }
 
+// What one pass through every page found.
+struct Walk
+{
+    QStringList pages;
+    QList<int> entries;
+    int fields = 0;
+    // The entries whose page shows a field in error.
+    QList<int> showingErrors;
+    // What the window shows wrong, one line each.
+    QStringList faults;
+};
+
 } // namespace
 
-// The real window over documents as full as real ones. The focus passes
-// through every field of every page the navigation opens, found from the
-// window's item tree: after a load, in each of the window's languages, the save
-// writes the loaded document byte for byte; after each preference import it
-// writes exactly what the data layer writes for the imported file.
+// The real window over documents as full as real ones, among their values
+// many the fields would write in another form. The focus passes through every
+// field of every page the navigation opens, found from the window's item
+// tree: after a load, in each of the window's languages, the save writes the
+// loaded document byte for byte; after each preference import it writes
+// exactly what the data layer writes for the imported file. After each load
+// and import, every tab that keeps the image from being saved shows the field
+// in error on its page, and every choice field without a default shows red in
+// both of its views.
+//
+// Each run walks one document (CTest starts one process per document, each
+// on an X server of its own); a function walks it after a load in every
+// language, the other through a row of imports.
 class tst_FullDocumentWalk : public QObject
 {
     Q_OBJECT
@@ -70,7 +113,11 @@ private slots:
 private:
     QString exportPreferences();
     QString importFile(const QString &text);
-    int walkFocusThroughEveryPage(QStringList &pagesWalked);
+    Walk walkFocusThroughEveryPage(int onlyEntry = 0);
+    QStringList localesEndingWithTheCurrentOne() const;
+    bool pageShowsAnError(QQuickItem *page);
+    void walkChoicePreviews(QQuickItem *page, Walk &walk);
+    void checkInvalidTabsAreShown(Walk &walk);
     QString savedPreferences();
 
     TestImages m_images;
@@ -110,36 +157,126 @@ QString tst_FullDocumentWalk::importFile(const QString &text)
     return warned.isEmpty() ? QString() : warned.first().first().toString();
 }
 
-// Opens every page the navigation offers and gives the focus to every field
-// on it that takes the focus from the keyboard, one after the other; the
-// number of fields passed.
-int tst_FullDocumentWalk::walkFocusThroughEveryPage(QStringList &pagesWalked)
+// Whether any field of the page shows itself in error. A field shows its
+// error only while it is in view, so the page is scrolled through.
+bool tst_FullDocumentWalk::pageShowsAnError(QQuickItem *page)
 {
+    const auto showsError = [&] {
+        const auto items = m_driver.items(page);
+        return std::any_of(items.begin(), items.end(),
+                           [](QQuickItem *item) { return item->isVisible() && item->property("erroneous").toBool(); });
+    };
+    const bool scrolls = page->inherits("QQuickFlickable");
+    const qreal height = page->height();
+    const qreal contentHeight = scrolls ? page->property("contentHeight").toReal() : 0;
+    bool shown = showsError();
+    for (qreal y = height; !shown && y < contentHeight; y += height) {
+        page->setProperty("contentY", std::min(y, contentHeight - height));
+        shown = showsError();
+    }
+    if (scrolls)
+        page->setProperty("contentY", 0);
+    return shown;
+}
+
+// Each choice field of the custom-field table shown as the operator sees it,
+// with the row's own button: its preview control takes the focus too, and
+// where the field lacks a default it shows red.
+void tst_FullDocumentWalk::walkChoicePreviews(QQuickItem *page, Walk &walk)
+{
+    const auto rows = m_driver.findType(QStringLiteral("CustomFieldRowDelegate"), page);
+    for (QQuickItem *row : rows) {
+        QObject *field = row->property("field").value<QObject *>();
+        QQuickItem *button = m_driver.find(QStringLiteral("previewModeButton"), row);
+        if (!field || !button || !button->isEnabled())
+            continue;
+        const auto toggle = [&] {
+            button->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(m_driver.window(), Qt::Key_Space);
+        };
+        toggle();
+        QQuickItem *preview = nullptr;
+        for (const char *name : {"valuePreviewBox", "valuePreviewMultiBox"}) {
+            QQuickItem *control = m_driver.find(QString::fromLatin1(name), row);
+            if (control && control->isVisible())
+                preview = control;
+        }
+        const QString title = field->property("title").toString();
+        if (!preview) {
+            walk.faults << QStringLiteral("the preview of \"%1\" shows no control").arg(title);
+            continue;
+        }
+        if (field->property("isDefaultMissing").toBool() && !preview->property("erroneous").toBool())
+            walk.faults << QStringLiteral("the preview of \"%1\" lacks its default, yet is not red").arg(title);
+        preview->forceActiveFocus(Qt::TabFocusReason);
+        ++walk.fields;
+        toggle();
+    }
+}
+
+// Opens every page the navigation offers (or the one of `onlyEntry`) and gives
+// the focus to every field on it that takes the focus from the keyboard, one
+// after the other.
+Walk tst_FullDocumentWalk::walkFocusThroughEveryPage(int onlyEntry)
+{
+    Walk walk;
     QList<QQuickItem *> entries = m_driver.findType(QStringLiteral("CTPageButton"));
     std::sort(entries.begin(), entries.end(),
               [](QQuickItem *a, QQuickItem *b) { return a->property("index").toInt() < b->property("index").toInt(); });
-    int passed = 0;
     for (QQuickItem *entry : entries) {
-        if (!entry->isVisible() || !entry->isEnabled())
+        if (!entry->isVisible() || !entry->isEnabled()
+            || (onlyEntry != 0 && entry->property("index").toInt() != onlyEntry))
             continue;
         const QString text = entry->property("text").toString();
         if (!m_driver.openPage(text))
             continue;
-        pagesWalked << text;
+        const int index = entry->property("index").toInt();
+        walk.pages << text;
+        walk.entries << index;
         QQuickItem *page = m_driver.currentPage();
         if (!page)
             continue;
+        if (pageShowsAnError(page))
+            walk.showingErrors << index;
         const auto items = m_driver.items(page);
         for (QQuickItem *item : items) {
             if (!item->activeFocusOnTab() || !item->isVisible() || !item->isEnabled())
                 continue;
             item->forceActiveFocus(Qt::TabFocusReason);
-            ++passed;
+            ++walk.fields;
         }
+        walkChoicePreviews(page, walk);
         entry->forceActiveFocus(Qt::TabFocusReason);
         m_driver.settle(20);
     }
-    return passed;
+    if (onlyEntry == 0)
+        checkInvalidTabsAreShown(walk);
+    return walk;
+}
+
+// The window's languages, the current one last: a walk through them ends in
+// the language it started in, which the next test finds.
+QStringList tst_FullDocumentWalk::localesEndingWithTheCurrentOne() const
+{
+    QQuickItem *localeSwitch = m_driver.find(QStringLiteral("localeSwitch"));
+    QStringList locales = localeSwitch ? localeSwitch->property("model").toStringList() : QStringList();
+    const QString current = m_ct->locale();
+    locales.removeAll(current);
+    locales.append(current);
+    return locales;
+}
+
+// A tab that keeps the image from being saved must lead the user to what is
+// wrong: its entry opens a page that shows a field in error.
+void tst_FullDocumentWalk::checkInvalidTabsAreShown(Walk &walk)
+{
+    QObject *validity = m_driver.model()->property("validity").value<QObject *>();
+    for (const Tab &tab : tabs) {
+        if (validity->property(tab.flag).toBool() && !walk.showingErrors.contains(tab.entry))
+            walk.faults << QStringLiteral("%1 is set, yet the page of entry %2 shows no field in error")
+                               .arg(QString::fromLatin1(tab.flag))
+                               .arg(tab.entry);
+    }
 }
 
 QString tst_FullDocumentWalk::savedPreferences()
@@ -169,22 +306,16 @@ void tst_FullDocumentWalk::focusPassInEveryLanguageChangesNothing()
     QVERIFY(m_images.load(m_driver.model(), image));
     m_driver.settle(200);
 
-    QQuickItem *localeSwitch = m_driver.find(QStringLiteral("localeSwitch"));
-    QVERIFY(localeSwitch);
-    QStringList locales = localeSwitch->property("model").toStringList();
+    const QStringList locales = localesEndingWithTheCurrentOne();
     QCOMPARE(locales.size(), 14);
-    // The walk ends in the language it started in, which the next test finds.
-    const QString first = m_ct->locale();
-    locales.removeAll(first);
-    locales.append(first);
-
-    for (const QString &locale : qAsConst(locales)) {
+    for (const QString &locale : locales) {
         m_ct->setLocale(locale);
         QCOMPARE(m_ct->locale(), locale);
-        QStringList pages;
-        const int fields = walkFocusThroughEveryPage(pages);
-        QVERIFY2(pages.size() >= 8, qPrintable(locale + QStringLiteral(": ") + pages.join(QLatin1String(", "))));
-        QVERIFY2(fields > 40, qPrintable(locale + QStringLiteral(": %1 fields").arg(fields)));
+        const Walk walk = walkFocusThroughEveryPage();
+        const QString where = locale + QStringLiteral(": ");
+        QVERIFY2(walk.pages.size() >= 8, qPrintable(where + walk.pages.join(QLatin1String(", "))));
+        QVERIFY2(walk.fields > 40, qPrintable(where + QStringLiteral("%1 fields").arg(walk.fields)));
+        QVERIFY2(walk.faults.isEmpty(), qPrintable(where + walk.faults.join(QLatin1String("; "))));
     }
     const QString saved = savedPreferences();
     QVERIFY2(saved == loaded, qPrintable(kind + QStringLiteral(": ") + firstDifference(loaded, saved)));
@@ -203,18 +334,33 @@ void tst_FullDocumentWalk::focusPassAfterImportsChangesNothing()
     QVERIFY(m_images.load(m_driver.model(), image));
     m_driver.settle(200);
 
+    QObject *validity = m_driver.model()->property("validity").value<QObject *>();
     for (const Import &import : imports) {
         const QString file = import.file(m_images, kind, exportPreferences());
-        QVERIFY2(!file.isEmpty(), qPrintable(import.name));
+        const QString where = kind + QStringLiteral(", ") + import.name + QStringLiteral(": ");
+        QVERIFY2(!file.isEmpty(), qPrintable(where));
         QCOMPARE(importFile(file), QString());
-        QStringList pages;
-        const int fields = walkFocusThroughEveryPage(pages);
-        QVERIFY2(pages.size() >= 8, qPrintable(import.name + QStringLiteral(": ") + pages.join(QLatin1String(", "))));
-        QVERIFY2(fields > 40, qPrintable(import.name + QStringLiteral(": %1 fields").arg(fields)));
+        const Walk walk = walkFocusThroughEveryPage();
+        QVERIFY2(walk.pages.size() >= 7, qPrintable(where + walk.pages.join(QLatin1String(", "))));
+        QVERIFY2(walk.fields > 40, qPrintable(where + QStringLiteral("%1 fields").arg(walk.fields)));
+        QVERIFY2(walk.faults.isEmpty(), qPrintable(where + walk.faults.join(QLatin1String("; "))));
+        if (import.name == imports.at(2).name)
+            QVERIFY2(validity->property("workflowTabInvalid").toBool(), qPrintable(where + "the tab is valid"));
+        // The document that opens the Hardware tests page has it walked in
+        // every language, as the loaded one has the others.
+        if (import.name == imports.at(3).name) {
+            QVERIFY2(walk.entries.contains(hardwareTestsEntry), qPrintable(where + walk.pages.join(", ")));
+            for (const QString &locale : localesEndingWithTheCurrentOne()) {
+                m_ct->setLocale(locale);
+                const Walk hardwareTests = walkFocusThroughEveryPage(hardwareTestsEntry);
+                QVERIFY2(hardwareTests.fields > 20 && hardwareTests.faults.isEmpty(),
+                         qPrintable(where + locale + QStringLiteral(", %1 fields: ").arg(hardwareTests.fields)
+                                    + hardwareTests.faults.join(QLatin1String("; "))));
+            }
+        }
         const QString saved = savedPreferences();
         const QString expected = m_images.writtenAsImported(file);
-        QVERIFY2(saved == expected, qPrintable(kind + QStringLiteral(", ") + import.name + QStringLiteral(": ")
-                                               + firstDifference(expected, saved)));
+        QVERIFY2(saved == expected, qPrintable(where + firstDifference(expected, saved)));
     }
 }
 
