@@ -8,6 +8,8 @@
 #include "WorkflowModel.h"
 
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -324,6 +326,31 @@ TEST_F(Workflows, WindowWaitsWhileTheFileIsRead)
     finishImageTask(model);
     EXPECT_EQ(log.take(), (Log{importedFrom(erase), "pendingImageChanged(false)"}));
     EXPECT_EQ(workflowList(), (QStringList{"wipe", "erase"}));
+}
+
+// The window's thread only starts the read: with every pool thread busy, the
+// import returns before a byte of the file is read, and what is stored is the
+// file as it stands when a pool thread gets to it.
+TEST_F(Workflows, ImportReturnsBeforeTheFileIsRead)
+{
+    loadImage();
+    const std::string path = file("{\"name\": \"first\"}");
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    QSemaphore busy;
+    QSemaphore release;
+    for (int thread = 0; thread < threads; ++thread) {
+        pool->start([&] {
+            busy.release();
+            release.acquire();
+        });
+    }
+    busy.acquire(threads);
+    model.importWorkflow(url(path));
+    testsupport::writeFile(path, "{\"name\": \"second\"}");
+    release.release(threads);
+    EXPECT_EQ(outcome(), Log{importedFrom(path)});
+    EXPECT_EQ(workflowList(), (QStringList{"wipe", "second"}));
 }
 
 TEST_F(Workflows, LongestNameAUstarHeaderHoldsIsStored)
