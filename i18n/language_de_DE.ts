@@ -174,7 +174,7 @@
         <translation>Workflow</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Security</source>
         <translation>Sicherheit</translation>
     </message>
@@ -582,7 +582,7 @@
         <translation>Der Standardwert darf nicht leer sein</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>Werte bearbeiten</translation>
     </message>
@@ -1033,7 +1033,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Ohne Benutzernamen muss das Kennwort leer bleiben</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-75"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1062,7 +1062,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>%1 Element(e) ausgewählt</translation>
     </message>
@@ -1341,7 +1341,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>IEEE-802.1X-Authentifizierung</translation>
     </message>
@@ -1540,7 +1540,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Aus %1 konnte kein gültiges Image von Kelmora Skorvane geladen werden (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+137"/>
         <source>insufficient file permissions</source>
         <translation>unzureichende Dateiberechtigungen</translation>
     </message>
@@ -1782,14 +1782,14 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Export der Berichtsignatur fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>Ungültige Workflow-Datei</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+28"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>Ungültige Workflow-Datei %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>Workflow-Datei konnte nicht importiert werden</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>Workflow-Datei konnte nicht aus %1 importiert werden (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1797,7 +1797,37 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Workflow-Datei konnte nicht exportiert werden</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>sie ist kein JSON-Dokument</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>sie nennt keinen Workflow</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>das Image kann keinen Workflow dieses Namens aufnehmen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>sie ist größer, als das Image aufnehmen kann</translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>the image keeps no workflows</source>
+        <translation>das Image enthält keine Workflows</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>another image was opened meanwhile</source>
+        <translation>inzwischen wurde ein anderes Image geöffnet</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Workflow-Datei erfolgreich aus %1 importiert</translation>
     </message>
@@ -2320,7 +2350,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Warnung: Der Grenzwert für Schreibfehler dient dazu, die Löschung abzubrechen, sobald Schreibfehler erkannt werden. Treten Schreibfehler auf, schlägt die Löschung fehl, ob der Grenzwert aktiviert ist oder nicht: Der Grenzwert sorgt lediglich dafür, dass die Löschung schnell fehlschlägt. Ist der Grenzwert deaktiviert (oder hoch eingestellt), können Löschungen ganze Tage dauern und am Ende dennoch fehlschlagen.</translation>
     </message>
@@ -2350,7 +2380,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Löschstandard</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>Art des Überschreibmusters</translation>
     </message>
@@ -2365,7 +2395,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Aperiodisch zufällig</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>Muster</translation>
     </message>

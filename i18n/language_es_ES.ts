@@ -174,7 +174,7 @@
         <translation>Flujo de trabajo</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Security</source>
         <translation>Seguridad</translation>
     </message>
@@ -582,7 +582,7 @@
         <translation>El valor predeterminado no puede estar vacío</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>Editar los valores</translation>
     </message>
@@ -1033,7 +1033,7 @@ segundo valor~,tercer valor</translation>
         <translation>La contraseña debe quedar vacía si el nombre de usuario está vacío</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-75"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1062,7 +1062,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>%1 elemento(s) seleccionado(s)</translation>
     </message>
@@ -1341,7 +1341,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Autenticación IEEE 802.1X</translation>
     </message>
@@ -1540,7 +1540,7 @@ segundo valor~,tercer valor</translation>
         <translation>No se pudo cargar una imagen válida de Kelmora Skorvane desde %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+137"/>
         <source>insufficient file permissions</source>
         <translation>permisos de archivo insuficientes</translation>
     </message>
@@ -1782,14 +1782,14 @@ segundo valor~,tercer valor</translation>
         <translation>No se pudo exportar la firma de informes</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>Archivo de flujo de trabajo no válido</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+28"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>Archivo de flujo de trabajo no válido %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>No se pudo importar un archivo de flujo de trabajo</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>No se pudo importar un archivo de flujo de trabajo desde %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1797,7 +1797,37 @@ segundo valor~,tercer valor</translation>
         <translation>No se pudo exportar un archivo de flujo de trabajo</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>no es un documento JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>no indica el nombre de ningún flujo de trabajo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>la imagen no puede guardar un flujo de trabajo con ese nombre</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>es más grande de lo que la imagen puede contener</translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>the image keeps no workflows</source>
+        <translation>la imagen no guarda flujos de trabajo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>another image was opened meanwhile</source>
+        <translation>mientras tanto se abrió otra imagen</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Archivo de flujo de trabajo importado correctamente desde %1</translation>
     </message>
@@ -2320,7 +2350,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Advertencia: el umbral de errores de escritura sirve para detener el borrado si se detectan errores de escritura. Si se producen errores de escritura, el borrado fallará tanto si el umbral está activado como si no: el umbral solo permite que el borrado falle rápidamente. Si se desactiva el umbral (o se fijan valores altos), los borrados pueden durar días enteros y fallar al final.</translation>
     </message>
@@ -2350,7 +2380,7 @@ segundo valor~,tercer valor</translation>
         <translation>Estándar de borrado</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>Tipo de patrón de sobrescritura</translation>
     </message>
@@ -2365,7 +2395,7 @@ segundo valor~,tercer valor</translation>
         <translation>Aleatorio aperiódico</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>Patrón</translation>
     </message>

@@ -174,7 +174,7 @@
         <translation>Flux de travail</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Security</source>
         <translation>Sécurité</translation>
     </message>
@@ -582,7 +582,7 @@
         <translation>La valeur par défaut ne doit pas être vide</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>Modifier les valeurs</translation>
     </message>
@@ -1033,7 +1033,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Le mot de passe doit rester vide si le nom d&apos;utilisateur est vide</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-75"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1062,7 +1062,7 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>%1 élément(s) sélectionné(s)</translation>
     </message>
@@ -1341,7 +1341,7 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Authentification IEEE 802.1X</translation>
     </message>
@@ -1540,7 +1540,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Impossible de charger une image Kelmora Skorvane valide depuis %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+137"/>
         <source>insufficient file permissions</source>
         <translation>autorisations de fichier insuffisantes</translation>
     </message>
@@ -1782,14 +1782,14 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Échec de l&apos;exportation de la signature des rapports</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>Fichier de flux de travail non valide</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+28"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>Fichier de flux de travail non valide %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>Impossible d&apos;importer un fichier de flux de travail</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>Impossible d&apos;importer un fichier de flux de travail depuis %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1797,7 +1797,37 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Impossible d&apos;exporter un fichier de flux de travail</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>ce n&apos;est pas un document JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>il ne nomme aucun flux de travail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>l&apos;image ne peut pas conserver un flux de travail portant ce nom</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>il est plus volumineux que ce que l&apos;image peut contenir</translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>the image keeps no workflows</source>
+        <translation>l&apos;image ne conserve aucun flux de travail</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>another image was opened meanwhile</source>
+        <translation>une autre image a été ouverte entre-temps</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Fichier de flux de travail importé depuis %1</translation>
     </message>
@@ -2320,7 +2350,7 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Avertissement&#xa0;: le seuil d&apos;erreurs d&apos;écriture sert à arrêter l&apos;effacement dès que des erreurs d&apos;écriture sont détectées. En cas d&apos;erreurs d&apos;écriture, l&apos;effacement échouera, que le seuil soit activé ou non&#xa0;: le seuil permet simplement à l&apos;effacement d&apos;échouer rapidement. Désactiver le seuil (ou choisir des valeurs élevées) peut faire durer les effacements des journées entières pour finalement échouer.</translation>
     </message>
@@ -2350,7 +2380,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Norme d&apos;effacement</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>Type de motif d&apos;écrasement</translation>
     </message>
@@ -2365,7 +2395,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Aléatoire apériodique</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>Motif</translation>
     </message>

@@ -174,7 +174,7 @@
         <translation>Munkafolyamat</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Security</source>
         <translation>Biztonság</translation>
     </message>
@@ -582,7 +582,7 @@
         <translation>Az alapértelmezett érték nem lehet üres</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>Értékek szerkesztése</translation>
     </message>
@@ -1033,7 +1033,7 @@ második érték~,harmadik érték</translation>
         <translation>Üres felhasználónév esetén a jelszót is üresen kell hagyni</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-75"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1062,7 +1062,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>%1 elem kiválasztva</translation>
     </message>
@@ -1341,7 +1341,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>IEEE 802.1x hitelesítés</translation>
     </message>
@@ -1540,7 +1540,7 @@ második érték~,harmadik érték</translation>
         <translation>Nem sikerült érvényes Kelmora Skorvane-lemezképet betölteni innen: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+137"/>
         <source>insufficient file permissions</source>
         <translation>nincs elegendő jogosultság a fájlhoz</translation>
     </message>
@@ -1782,14 +1782,14 @@ második érték~,harmadik érték</translation>
         <translation>Nem sikerült exportálni a jelentés aláírását</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>Érvénytelen munkafolyamatfájl</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+28"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>Érvénytelen munkafolyamatfájl: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>Nem sikerült importálni a munkafolyamatfájlt</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>Nem sikerült importálni a munkafolyamatfájlt innen: %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1797,7 +1797,37 @@ második érték~,harmadik érték</translation>
         <translation>Nem sikerült exportálni a munkafolyamatfájlt</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>nem JSON-dokumentum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>nem nevez meg munkafolyamatot</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>a lemezkép nem tárolhat ilyen nevű munkafolyamatot</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>nagyobb, mint amennyit a lemezkép tárolni tud</translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>the image keeps no workflows</source>
+        <translation>a lemezkép nem tárol munkafolyamatokat</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>another image was opened meanwhile</source>
+        <translation>közben egy másik lemezkép nyílt meg</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Munkafolyamatfájl sikeresen importálva innen: %1</translation>
     </message>
@@ -2320,7 +2350,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Figyelem: az írási hibák küszöbértéke arra szolgál, hogy írási hibák észlelésekor leállítsa a törlést. Írási hibák esetén a törlés sikertelen lesz, akár be van kapcsolva a küszöbérték, akár nincs: a küszöbérték csupán lehetővé teszi, hogy a törlés gyorsan sikertelenül végződjön. A küszöbérték kikapcsolása (vagy magas értékek megadása) azt eredményezheti, hogy a törlések napokig tartanak, és végül sikertelenek lesznek.</translation>
     </message>
@@ -2350,7 +2380,7 @@ második érték~,harmadik érték</translation>
         <translation>Törlési szabvány</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>Felülírási minta típusa</translation>
     </message>
@@ -2365,7 +2395,7 @@ második érték~,harmadik érték</translation>
         <translation>Aperiodikus véletlen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>Minta</translation>
     </message>

@@ -174,7 +174,7 @@
         <translation>Flusso di lavoro</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Security</source>
         <translation>Sicurezza</translation>
     </message>
@@ -582,7 +582,7 @@
         <translation>Il valore predefinito non può essere vuoto</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>Modifica i valori</translation>
     </message>
@@ -1033,7 +1033,7 @@ secondo valore~,terzo valore</translation>
         <translation>Se il nome utente è vuoto, anche la password deve restare vuota</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-75"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1062,7 +1062,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>%1 elemento/i selezionato/i</translation>
     </message>
@@ -1341,7 +1341,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Autenticazione IEEE 802.1X</translation>
     </message>
@@ -1540,7 +1540,7 @@ secondo valore~,terzo valore</translation>
         <translation>Impossibile caricare un&apos;immagine Kelmora Skorvane valida da %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+137"/>
         <source>insufficient file permissions</source>
         <translation>autorizzazioni sul file insufficienti</translation>
     </message>
@@ -1782,14 +1782,14 @@ secondo valore~,terzo valore</translation>
         <translation>Esportazione della firma dei report non riuscita</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>File del flusso di lavoro non valido</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+28"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>File del flusso di lavoro non valido %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>Impossibile importare un file di flusso di lavoro</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>Impossibile importare un file di flusso di lavoro da %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1797,7 +1797,37 @@ secondo valore~,terzo valore</translation>
         <translation>Impossibile esportare un file di flusso di lavoro</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>non è un documento JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>non indica il nome di alcun flusso di lavoro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>l&apos;immagine non può conservare un flusso di lavoro con quel nome</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>è più grande di quanto l&apos;immagine possa contenere</translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>the image keeps no workflows</source>
+        <translation>l&apos;immagine non conserva flussi di lavoro</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>another image was opened meanwhile</source>
+        <translation>nel frattempo è stata aperta un&apos;altra immagine</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>File di flusso di lavoro importato correttamente da %1</translation>
     </message>
@@ -2320,7 +2350,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Attenzione: la soglia degli errori di scrittura serve a interrompere la cancellazione quando vengono rilevati errori di scrittura. In presenza di errori di scrittura la cancellazione non riuscirà, che la soglia sia abilitata o meno: la soglia consente semplicemente alla cancellazione di fallire rapidamente. Disabilitando la soglia (o impostando valori elevati), le cancellazioni possono durare giorni interi e fallire alla fine.</translation>
     </message>
@@ -2350,7 +2380,7 @@ secondo valore~,terzo valore</translation>
         <translation>Standard di cancellazione</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>Tipo di pattern di sovrascrittura</translation>
     </message>
@@ -2365,7 +2395,7 @@ secondo valore~,terzo valore</translation>
         <translation>Casuale aperiodico</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>Pattern</translation>
     </message>

@@ -174,7 +174,7 @@
         <translation>ワークフロー</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Security</source>
         <translation>セキュリティ</translation>
     </message>
@@ -582,7 +582,7 @@
         <translation>既定値は空にできません</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>値を編集</translation>
     </message>
@@ -1033,7 +1033,7 @@ second value~,third value</source>
         <translation>ユーザー名が空の場合、パスワードは空のままにしてください</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-75"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1062,7 +1062,7 @@ second value~,third value</source>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>%1 個の項目を選択済み</translation>
     </message>
@@ -1341,7 +1341,7 @@ second value~,third value</source>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>IEEE 802.1x 認証</translation>
     </message>
@@ -1540,7 +1540,7 @@ second value~,third value</source>
         <translation>%1 から有効な Kelmora Skorvane イメージを読み込めませんでした (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+137"/>
         <source>insufficient file permissions</source>
         <translation>ファイルのアクセス許可が不足しています</translation>
     </message>
@@ -1782,14 +1782,14 @@ second value~,third value</source>
         <translation>レポート署名をエクスポートできませんでした</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>無効なワークフローファイルです</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+28"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>無効なワークフローファイルです: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>ワークフローファイルをインポートできませんでした</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>%1 からワークフローファイルをインポートできませんでした (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1797,7 +1797,37 @@ second value~,third value</source>
         <translation>ワークフローファイルをエクスポートできませんでした</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>JSON ドキュメントではありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>ワークフロー名が指定されていません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>この名前のワークフローはイメージに保存できません</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>イメージに収まらない大きさです</translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>the image keeps no workflows</source>
+        <translation>このイメージはワークフローを保存できません</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>another image was opened meanwhile</source>
+        <translation>その間に別のイメージが開かれました</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>%1 からワークフローファイルをインポートしました</translation>
     </message>
@@ -2320,7 +2350,7 @@ second value~,third value</source>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>警告: 書き込みエラーしきい値は、書き込みエラーが検出されたときに消去を停止するためのものです。書き込みエラーが発生した場合、しきい値の有効/無効にかかわらず消去は失敗します。しきい値は消去を早く失敗させるだけです。しきい値を無効にする (または大きな値を設定する) と、消去が何日も続いた末に失敗する場合があります。</translation>
     </message>
@@ -2350,7 +2380,7 @@ second value~,third value</source>
         <translation>消去規格</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>上書きパターンの種類</translation>
     </message>
@@ -2365,7 +2395,7 @@ second value~,third value</source>
         <translation>非周期ランダム</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>パターン</translation>
     </message>

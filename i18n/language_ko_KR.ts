@@ -174,7 +174,7 @@
         <translation>워크플로</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Security</source>
         <translation>보안</translation>
     </message>
@@ -582,7 +582,7 @@
         <translation>기본값은 비워 둘 수 없습니다</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>값 편집</translation>
     </message>
@@ -1033,7 +1033,7 @@ second value~,third value</source>
         <translation>사용자 이름이 비어 있으면 비밀번호도 비워 두어야 합니다</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-75"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1062,7 +1062,7 @@ second value~,third value</source>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>%1개 항목 선택됨</translation>
     </message>
@@ -1341,7 +1341,7 @@ second value~,third value</source>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>IEEE 802.1x 인증</translation>
     </message>
@@ -1540,7 +1540,7 @@ second value~,third value</source>
         <translation>%1에서 유효한 Kelmora Skorvane 이미지를 불러오지 못했습니다(%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+137"/>
         <source>insufficient file permissions</source>
         <translation>파일 권한이 부족합니다</translation>
     </message>
@@ -1782,14 +1782,14 @@ second value~,third value</source>
         <translation>보고서 서명을 내보내지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>잘못된 워크플로 파일입니다</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+28"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>잘못된 워크플로 파일입니다: %1(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>워크플로 파일을 가져오지 못했습니다</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>%1에서 워크플로 파일을 가져오지 못했습니다(%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1797,7 +1797,37 @@ second value~,third value</source>
         <translation>워크플로 파일을 내보내지 못했습니다</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>JSON 문서가 아닙니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>워크플로 이름이 없습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>이미지에 해당 이름의 워크플로를 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>이미지에 담을 수 있는 크기보다 큽니다</translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>the image keeps no workflows</source>
+        <translation>이 이미지는 워크플로를 저장하지 않습니다</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>another image was opened meanwhile</source>
+        <translation>그 사이에 다른 이미지가 열렸습니다</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>%1에서 워크플로 파일을 가져왔습니다</translation>
     </message>
@@ -2320,7 +2350,7 @@ second value~,third value</source>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>경고: 쓰기 오류 임계값은 쓰기 오류가 감지되면 삭제를 중지하기 위한 것입니다. 쓰기 오류가 발생하면 임계값 사용 여부와 관계없이 삭제는 실패합니다. 임계값은 단지 삭제가 빨리 실패하도록 할 뿐입니다. 임계값을 사용하지 않거나 높은 값으로 설정하면 삭제가 며칠 동안 계속된 끝에 결국 실패할 수 있습니다.</translation>
     </message>
@@ -2350,7 +2380,7 @@ second value~,third value</source>
         <translation>삭제 표준</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>덮어쓰기 패턴 유형</translation>
     </message>
@@ -2365,7 +2395,7 @@ second value~,third value</source>
         <translation>비주기적 무작위</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>패턴</translation>
     </message>

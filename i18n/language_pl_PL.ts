@@ -174,7 +174,7 @@
         <translation>Przepływ pracy</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Security</source>
         <translation>Bezpieczeństwo</translation>
     </message>
@@ -582,7 +582,7 @@
         <translation>Wartość domyślna nie może być pusta</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>Edytuj wartości</translation>
     </message>
@@ -1033,7 +1033,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Przy pustej nazwie użytkownika hasło powinno pozostać puste</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-75"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1062,7 +1062,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>Wybrane elementy: %1</translation>
     </message>
@@ -1341,7 +1341,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Uwierzytelnianie IEEE 802.1x</translation>
     </message>
@@ -1540,7 +1540,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Nie udało się wczytać prawidłowego obrazu Kelmora Skorvane z %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+137"/>
         <source>insufficient file permissions</source>
         <translation>niewystarczające uprawnienia do pliku</translation>
     </message>
@@ -1782,14 +1782,14 @@ druga wartość~,trzecia wartość</translation>
         <translation>Nie udało się wyeksportować podpisu raportów</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>Nieprawidłowy plik przepływu pracy</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+28"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>Nieprawidłowy plik przepływu pracy %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>Nie udało się zaimportować pliku przepływu pracy</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>Nie udało się zaimportować pliku przepływu pracy z %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1797,7 +1797,37 @@ druga wartość~,trzecia wartość</translation>
         <translation>Nie udało się wyeksportować pliku przepływu pracy</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>nie jest dokumentem JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>nie podaje nazwy przepływu pracy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>obraz nie może przechować przepływu pracy o tej nazwie</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>jest większy, niż obraz może pomieścić</translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>the image keeps no workflows</source>
+        <translation>obraz nie przechowuje przepływów pracy</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>another image was opened meanwhile</source>
+        <translation>w międzyczasie otwarto inny obraz</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Pomyślnie zaimportowano plik przepływu pracy z %1</translation>
     </message>
@@ -2320,7 +2350,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Ostrzeżenie: próg błędów zapisu służy do przerwania wymazywania po wykryciu błędów zapisu. Jeśli wystąpią błędy zapisu, wymazywanie zakończy się niepowodzeniem niezależnie od tego, czy próg jest włączony, czy wyłączony: próg pozwala jedynie szybciej zakończyć je niepowodzeniem. Wyłączenie progu (lub ustawienie wysokich wartości) może sprawić, że wymazywanie będzie trwało całymi dniami i ostatecznie zakończy się niepowodzeniem.</translation>
     </message>
@@ -2350,7 +2380,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Standard wymazywania</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>Typ wzorca nadpisywania</translation>
     </message>
@@ -2365,7 +2395,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Losowy nieokresowy</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>Wzorzec</translation>
     </message>

@@ -174,7 +174,7 @@
         <translation>Fluxo de trabalho</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Security</source>
         <translation>Segurança</translation>
     </message>
@@ -582,7 +582,7 @@
         <translation>O valor padrão não pode ficar vazio</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>Editar os valores</translation>
     </message>
@@ -1033,7 +1033,7 @@ segundo valor~,terceiro valor</translation>
         <translation>A senha deve ficar vazia quando o nome de usuário estiver vazio</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-75"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1062,7 +1062,7 @@ segundo valor~,terceiro valor</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>%1 item(ns) selecionado(s)</translation>
     </message>
@@ -1341,7 +1341,7 @@ segundo valor~,terceiro valor</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Autenticação IEEE 802.1x</translation>
     </message>
@@ -1540,7 +1540,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Falha ao carregar uma imagem válida do Kelmora Skorvane de %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+137"/>
         <source>insufficient file permissions</source>
         <translation>permissões de arquivo insuficientes</translation>
     </message>
@@ -1782,14 +1782,14 @@ segundo valor~,terceiro valor</translation>
         <translation>Falha ao exportar a assinatura de relatórios</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>Arquivo de fluxo de trabalho inválido</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+28"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>Arquivo de fluxo de trabalho inválido %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>Falha ao importar um arquivo de fluxo de trabalho</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>Falha ao importar um arquivo de fluxo de trabalho de %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1797,7 +1797,37 @@ segundo valor~,terceiro valor</translation>
         <translation>Falha ao exportar um arquivo de fluxo de trabalho</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>não é um documento JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>não indica o nome de nenhum fluxo de trabalho</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>a imagem não pode guardar um fluxo de trabalho com esse nome</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>é maior do que a imagem pode conter</translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>the image keeps no workflows</source>
+        <translation>a imagem não guarda fluxos de trabalho</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>another image was opened meanwhile</source>
+        <translation>outra imagem foi aberta nesse meio-tempo</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Arquivo de fluxo de trabalho importado com sucesso de %1</translation>
     </message>
@@ -2320,7 +2350,7 @@ segundo valor~,terceiro valor</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Atenção: o limite de erros de gravação serve para interromper o apagamento quando forem detectados erros de gravação. Se ocorrerem erros de gravação, o apagamento falhará com o limite ativado ou desativado: o limite apenas faz o apagamento falhar mais rápido. Desativar o limite (ou definir valores altos) pode fazer com que apagamentos durem dias inteiros e falhem no final.</translation>
     </message>
@@ -2350,7 +2380,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Padrão de apagamento</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>Tipo de padrão de sobrescrita</translation>
     </message>
@@ -2365,7 +2395,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Aleatório aperiódico</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>Padrão de dados</translation>
     </message>

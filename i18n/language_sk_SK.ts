@@ -174,7 +174,7 @@
         <translation>Pracovný postup</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Security</source>
         <translation>Zabezpečenie</translation>
     </message>
@@ -582,7 +582,7 @@
         <translation>Predvolená hodnota nesmie byť prázdna</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>Upraviť hodnoty</translation>
     </message>
@@ -1033,7 +1033,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Pri prázdnom mene používateľa má heslo zostať prázdne</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-74"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-75"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1062,7 +1062,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>Vybraté položky: %1</translation>
     </message>
@@ -1341,7 +1341,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Overovanie IEEE 802.1x</translation>
     </message>
@@ -1540,7 +1540,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Nepodarilo sa načítať platný obraz Kelmora Skorvane z %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/FileExchange.cpp" line="+141"/>
+        <location filename="../app/exchange/FileExchange.cpp" line="+137"/>
         <source>insufficient file permissions</source>
         <translation>nedostatočné oprávnenia k súboru</translation>
     </message>
@@ -1782,14 +1782,14 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Podpis správ sa nepodarilo exportovať</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>Neplatný súbor pracovného postupu</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+28"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>Neplatný súbor pracovného postupu %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>Nepodarilo sa importovať súbor pracovného postupu</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>Nepodarilo sa importovať súbor pracovného postupu z %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1797,7 +1797,37 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Nepodarilo sa exportovať súbor pracovného postupu</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>nie je to dokument JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>neuvádza názov pracovného postupu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>obraz nemôže uchovať pracovný postup s týmto názvom</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>je väčší, než obraz dokáže pojať</translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>the image keeps no workflows</source>
+        <translation>obraz neuchováva pracovné postupy</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>another image was opened meanwhile</source>
+        <translation>medzitým sa otvoril iný obraz</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Súbor pracovného postupu bol úspešne importovaný z %1</translation>
     </message>
@@ -2320,7 +2350,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Upozornenie: prah chýb zápisu slúži na zastavenie vymazania pri zistení chýb zápisu. Ak sa vyskytnú chyby zápisu, vymazanie zlyhá bez ohľadu na to, či je prah zapnutý alebo vypnutý: prah iba umožní, aby vymazanie zlyhalo rýchlo. Vypnutie prahu (alebo nastavenie vysokých hodnôt) môže viesť k vymazaniam, ktoré trvajú celé dni a nakoniec zlyhajú.</translation>
     </message>
@@ -2350,7 +2380,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Štandard vymazania</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>Typ vzoru prepisovania</translation>
     </message>
@@ -2365,7 +2395,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Aperiodický náhodný</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>Vzor</translation>
     </message>
