@@ -6,15 +6,15 @@
 #include "LocalFile.h"
 #include "Notifications.h"
 #include "Notifier.h"
+#include "PoolReads.h"
 #include "StoredNames.h"
 #include "WorkflowModel.h"
 
-#include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QThreadPool>
 #include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
 
 #include <algorithm>
 
@@ -116,15 +116,15 @@ WorkflowExchange::Read readWorkflow(const QString &path, std::uint64_t maxSize)
 
 } // namespace
 
-WorkflowExchange::WorkflowExchange(Notifier &notifier, preferences::WorkflowModel &model, AskToReplace askToReplace,
-                                   Session session)
-    : m_notifier(notifier), m_model(model), m_askToReplace(std::move(askToReplace)), m_session(std::move(session))
+WorkflowExchange::WorkflowExchange(Notifier &notifier, PoolReads &reads, preferences::WorkflowModel &model,
+                                   AskToReplace askToReplace, Session session)
+    : m_notifier(notifier)
+    , m_reads(reads)
+    , m_model(model)
+    , m_askToReplace(std::move(askToReplace))
+    , m_session(std::move(session))
 {
 }
-
-// A read still running finishes on the pool into its own result, which no one
-// takes any more.
-WorkflowExchange::~WorkflowExchange() = default;
 
 void WorkflowExchange::refuseInvalid(const QString &path, const char *reason)
 {
@@ -144,12 +144,6 @@ void WorkflowExchange::readWorkflowList(const ImageSession &session)
             names.append(*name);
     }
     m_model.showStoredWorkflows(names);
-}
-
-void WorkflowExchange::sessionReplaced()
-{
-    ++m_sessionGeneration;
-    m_held.reset();
 }
 
 void WorkflowExchange::importWorkflow(ImageSession &session, const QUrl &url)
@@ -183,21 +177,14 @@ void WorkflowExchange::startRead(const ImageSession &session, const QString &pat
         return;
     }
     const std::uint64_t maxSize = mostWorkflowRoom(session);
-    const unsigned generation = m_sessionGeneration;
-    auto *watcher = new QFutureWatcher<Read>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, knownName, generation] {
-        Read read = watcher->result();
-        watcher->deleteLater();
-        if (generation == m_sessionGeneration)
-            finishRead(path, knownName, std::move(read));
-        else
+    m_reads.run(
+        [this, path, knownName, maxSize]() -> PoolReads::Outcome {
+            auto read = std::make_shared<Read>(readWorkflow(path, maxSize));
+            return [this, path, knownName, read] { finishRead(path, knownName, std::move(*read)); };
+        },
+        [this, path] {
             refuseImport(path, notification(QT_TRANSLATE_NOOP("Notifications", "another image was opened meanwhile")));
-        if (--m_reads == 0)
-            emit readingChanged(false);
-    });
-    if (m_reads++ == 0)
-        emit readingChanged(true);
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), readWorkflow, path, maxSize));
+        });
 }
 
 void WorkflowExchange::finishRead(const QString &path, const std::optional<QString> &knownName, Read read)

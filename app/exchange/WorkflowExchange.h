@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 
 #include <cstdint>
@@ -14,6 +13,7 @@ namespace orvik::image_configuration {
 
 class ImageSession;
 class Notifier;
+class PoolReads;
 
 namespace preferences {
 class WorkflowModel;
@@ -24,15 +24,11 @@ class WorkflowModel;
 // load, importing, replacing, exporting and removing them. The container
 // changes in memory at once and reaches the image with its next save.
 //
-// A workflow file is read and parsed on the pool, so that no file keeps the
-// window waiting; `reading` holds meanwhile, and the controller keeps the
-// window disabled as it does for an image task. Each file is read once: the
-// bytes whose name the import learned are the bytes stored, also after the
-// user agreed to replace a workflow of that name.
-class WorkflowExchange : public QObject
+// A workflow file is read and parsed on the pool (`PoolReads`). Each file is
+// read once: the bytes whose name the import learned are the bytes stored,
+// also after the user agreed to replace a workflow of that name.
+class WorkflowExchange
 {
-    Q_OBJECT
-
 public:
     // Asked when an imported workflow's name is listed already; the user's
     // "Replace" comes back as saveWorkflow.
@@ -40,19 +36,17 @@ public:
     // The open session, when a read has ended.
     using Session = std::function<ImageSession &()>;
 
-    WorkflowExchange(Notifier &notifier, preferences::WorkflowModel &model, AskToReplace askToReplace, Session session);
-    ~WorkflowExchange() override;
-
-    bool reading() const { return m_reads > 0; }
+    WorkflowExchange(Notifier &notifier, PoolReads &reads, preferences::WorkflowModel &model, AskToReplace askToReplace,
+                     Session session);
 
     void readWorkflowList(const ImageSession &session);
     void importWorkflow(ImageSession &session, const QUrl &url);
     void saveWorkflow(ImageSession &session, const QString &filepath, const QString &workflowName);
     void exportWorkflow(const ImageSession &session, const QUrl &url);
     void removeSelectedWorkflows(ImageSession &session);
-    // Another image replaced the session: reads still running belong to the
-    // previous one, and so do bytes waiting for the user's "Replace".
-    void sessionReplaced();
+    // Another image replaced the session: bytes waiting for the user's
+    // "Replace" belong to the previous one.
+    void sessionReplaced() { m_held.reset(); }
 
     // A workflow file as the pool read it.
     struct Read
@@ -65,9 +59,6 @@ public:
         QString name;
     };
 
-signals:
-    void readingChanged(bool reading);
-
 private:
     // Reads `path` on the pool, then stores it under its own name, or under
     // `knownName` where the user already chose to replace that workflow.
@@ -79,13 +70,10 @@ private:
     void refuseImport(const QString &path, const QString &reason);
 
     Notifier &m_notifier;
+    PoolReads &m_reads;
     preferences::WorkflowModel &m_model;
     AskToReplace m_askToReplace;
     Session m_session;
-    int m_reads = 0;
-    // Counts the sessions replaced, so that a read knows whether the session
-    // it was started for is still open.
-    unsigned m_sessionGeneration = 0;
     // The file the user is asked about, as read.
     struct Held
     {

@@ -17,7 +17,7 @@ Model::Model(QObject *parent)
     , m_session(std::make_unique<ImageSession>())
     , m_models(m_session->document())
     , m_bootingParams(&m_session->bootingParameters(), &m_session->document().memtest)
-    , m_preferencesExchange(m_notifier,
+    , m_preferencesExchange(m_notifier, m_reads,
                             [this](std::unique_ptr<ImagePreferences> document) { adoptDocument(std::move(document)); })
     , m_hybridDatabaseExchange(m_notifier)
     , m_bootParametersExchange(m_notifier,
@@ -26,7 +26,7 @@ Model::Model(QObject *parent)
                                    m_bootingParams.notifyAll();
                                })
     , m_workflows(
-          m_notifier, m_models.workflow,
+          m_notifier, m_reads, m_models.workflow,
           [this](const QString &filepath, const QString &workflowName) {
               emit duplicateWorkflowPopupRequested(filepath, workflowName);
           },
@@ -46,7 +46,7 @@ Model::Model(QObject *parent)
     connect(&m_notifier, &Notifier::busyMessageRequested, this, &Model::busyMessageRequested);
     connect(&m_notifier, &Notifier::busyMessageDismissed, this, &Model::busyMessageDismissed);
     connect(&m_tasks, &ImageTasks::pendingChanged, this, &Model::announcePending);
-    connect(&m_workflows, &WorkflowExchange::readingChanged, this, &Model::announcePending);
+    connect(&m_reads, &PoolReads::runningChanged, this, &Model::announcePending);
     connect(&m_models.version, &preferences::XmlVersionModel::versionChanged, this, &Model::versionChanged);
     connect(&m_models.customFields, &preferences::CustomFieldsModel::invalidFieldsFlagChanged, this,
             &Model::updateCanSaveCustomFieldsState);
@@ -134,6 +134,7 @@ void Model::saveAs(const QUrl &imageUrl)
 void Model::adopt(std::unique_ptr<ImageSession> session)
 {
     m_session.swap(session);
+    m_reads.forget();
     m_workflows.sessionReplaced();
     showAdopted(true);
     m_unsaved.markSaved();

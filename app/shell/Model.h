@@ -6,6 +6,7 @@
 #include "HybridDatabaseExchange.h"
 #include "ImageTasks.h"
 #include "Notifier.h"
+#include "PoolReads.h"
 #include "PreferencesExchange.h"
 #include "ReportSignatureKeys.h"
 #include "SectionModels.h"
@@ -108,8 +109,9 @@ public:
     static QString toolVersionText();
 
     bool hasImage() const;
-    // An image task runs, or a workflow file is being read: the window waits.
-    bool hasPendingImage() const { return m_tasks.pending() || m_workflows.reading(); }
+    // An image task runs, or an imported file is read on the pool: the window
+    // waits.
+    bool hasPendingImage() const { return m_tasks.pending() || m_reads.running(); }
     bool adoptingDocument() const { return m_adoptingDocument; }
     QUrl imageUrl() const;
     bool modified() const { return hasImage() && m_unsaved.modified(); }
@@ -307,6 +309,7 @@ private:
     std::vector<int> allowedProcessTypes() const;
 
     Notifier m_notifier;
+    PoolReads m_reads;
     bool m_adoptingDocument = false;
     bool m_pendingAnnounced = false;
     std::unique_ptr<ImageSession> m_session;

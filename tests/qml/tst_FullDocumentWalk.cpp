@@ -166,6 +166,7 @@ QString tst_FullDocumentWalk::importFile(const QString &text)
     QSignalSpy failed(m_driver.model(), SIGNAL(errorMessageRequested(QString)));
     QSignalSpy warned(m_driver.model(), SIGNAL(warningMessageRequested(QString)));
     QMetaObject::invokeMethod(m_driver.model(), "importPreferences", Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+    m_images.finishTask(m_driver.model());
     m_driver.settle(100);
     if (!failed.isEmpty())
         return failed.first().first().toString();

@@ -221,6 +221,7 @@ public:
             break;
         case Import::Preferences:
             model.importPreferences(url(path));
+            finishImageTask(model);
             break;
         case Import::HybridList:
             model.importHybridDb(url(path));

@@ -8,8 +8,6 @@
 #include "WorkflowModel.h"
 
 #include <QRegularExpression>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -335,20 +333,10 @@ TEST_F(Workflows, ImportReturnsBeforeTheFileIsRead)
 {
     loadImage();
     const std::string path = file("{\"name\": \"first\"}");
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int threads = pool->maxThreadCount();
-    QSemaphore busy;
-    QSemaphore release;
-    for (int thread = 0; thread < threads; ++thread) {
-        pool->start([&] {
-            busy.release();
-            release.acquire();
-        });
-    }
-    busy.acquire(threads);
+    PoolHeld pool;
     model.importWorkflow(url(path));
     testsupport::writeFile(path, "{\"name\": \"second\"}");
-    release.release(threads);
+    pool.release();
     EXPECT_EQ(outcome(), Log{importedFrom(path)});
     EXPECT_EQ(workflowList(), (QStringList{"wipe", "second"}));
 }

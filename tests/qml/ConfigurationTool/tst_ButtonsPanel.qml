@@ -272,6 +272,7 @@ TestCase {
         verify(file.indexOf(">Lab flow</workflow>") >= 0, file)
         verify(TestImages.writeText(folder + "/import.xml", file))
         CT.model.importPreferences(TestImages.fileUrl(folder + "/import.xml"))
+        TestImages.finishTask(CT.model)
         compare(CT.model.selectedProcessId, ImagePreferences.PRT_AUTO)
         verify(!entry(panel, 3).enabled)
         compare(CT.model.workflow.text, "Lab flow")
