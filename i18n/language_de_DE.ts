@@ -1706,7 +1706,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Der Verifizierungsanteil wurde auf den Standardwert des gewählten Löschstandards gesetzt</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Konfiguration konnte nicht aus %1 importiert werden (%2)</translation>
     </message>
@@ -1721,27 +1721,27 @@ zweiter Wert~,dritter Wert</translation>
         <translation>die Konfiguration ist zu groß für das Image</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+156"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Die Konfiguration wurde erfolgreich aus %1 importiert</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Die Datei %1 enthält keine Konfiguration von Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Import der Konfiguration fehlgeschlagen: Integrität verletzt!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>Einstellungen aus einer anderen Version von Kelmora Skorvane dürfen nicht importiert werden!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Die Konfiguration wurde erfolgreich nach %1 exportiert</translation>
     </message>
@@ -1817,17 +1817,18 @@ zweiter Wert~,dritter Wert</translation>
         <translation>sie ist größer, als das Image aufnehmen kann</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+133"/>
         <source>the image keeps no workflows</source>
         <translation>das Image enthält keine Workflows</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
         <source>another image was opened meanwhile</source>
         <translation>inzwischen wurde ein anderes Image geöffnet</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+48"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Workflow-Datei erfolgreich aus %1 importiert</translation>
     </message>

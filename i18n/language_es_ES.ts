@@ -1706,7 +1706,7 @@ segundo valor~,tercer valor</translation>
         <translation>El porcentaje de verificación se ha establecido en el valor predeterminado del estándar de borrado seleccionado</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>No se pudo importar la configuración desde %1 (%2)</translation>
     </message>
@@ -1721,27 +1721,27 @@ segundo valor~,tercer valor</translation>
         <translation>la configuración es demasiado grande para la imagen</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+156"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>La configuración se ha importado correctamente desde %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>¡El archivo %1 no contiene ninguna configuración de Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>No se pudo importar la configuración: ¡integridad comprometida!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>¡No se permite importar preferencias de otra versión de Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>La configuración se ha exportado correctamente a %1</translation>
     </message>
@@ -1817,17 +1817,18 @@ segundo valor~,tercer valor</translation>
         <translation>es más grande de lo que la imagen puede contener</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+133"/>
         <source>the image keeps no workflows</source>
         <translation>la imagen no guarda flujos de trabajo</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
         <source>another image was opened meanwhile</source>
         <translation>mientras tanto se abrió otra imagen</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+48"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Archivo de flujo de trabajo importado correctamente desde %1</translation>
     </message>

@@ -1706,7 +1706,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Le pourcentage de vérification a été réglé sur la valeur par défaut de la norme d&apos;effacement sélectionnée</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Impossible d&apos;importer la configuration depuis %1 (%2)</translation>
     </message>
@@ -1721,27 +1721,27 @@ deuxième valeur~,troisième valeur</translation>
         <translation>la configuration est trop volumineuse pour l&apos;image</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+156"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>La configuration a été importée depuis %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Le fichier %1 ne contient aucune configuration Kelmora Skorvane&#xa0;!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Échec de l&apos;importation de la configuration&#xa0;: intégrité compromise&#xa0;!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>L&apos;importation de préférences d&apos;une autre version de Kelmora Skorvane n&apos;est pas autorisée&#xa0;!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>La configuration a été exportée vers %1</translation>
     </message>
@@ -1817,17 +1817,18 @@ deuxième valeur~,troisième valeur</translation>
         <translation>il est plus volumineux que ce que l&apos;image peut contenir</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+133"/>
         <source>the image keeps no workflows</source>
         <translation>l&apos;image ne conserve aucun flux de travail</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
         <source>another image was opened meanwhile</source>
         <translation>une autre image a été ouverte entre-temps</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+48"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Fichier de flux de travail importé depuis %1</translation>
     </message>

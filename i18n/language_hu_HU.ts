@@ -1706,7 +1706,7 @@ második érték~,harmadik érték</translation>
         <translation>Az ellenőrzési százalék a kiválasztott törlési szabvány alapértelmezett értékére állt be</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Nem sikerült importálni a konfigurációt innen: %1 (%2)</translation>
     </message>
@@ -1721,27 +1721,27 @@ második érték~,harmadik érték</translation>
         <translation>a konfiguráció túl nagy a lemezképhez</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+156"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>A konfiguráció importálása sikerült innen: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>A(z) %1 fájl nem tartalmaz Kelmora Skorvane-konfigurációt!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Nem sikerült importálni a konfigurációt: sérült az integritása!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>A Kelmora Skorvane más verziójából származó beállítások importálása nem engedélyezett!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>A konfiguráció exportálása sikerült ide: %1</translation>
     </message>
@@ -1817,17 +1817,18 @@ második érték~,harmadik érték</translation>
         <translation>nagyobb, mint amennyit a lemezkép tárolni tud</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+133"/>
         <source>the image keeps no workflows</source>
         <translation>a lemezkép nem tárol munkafolyamatokat</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
         <source>another image was opened meanwhile</source>
         <translation>közben egy másik lemezkép nyílt meg</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+48"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Munkafolyamatfájl sikeresen importálva innen: %1</translation>
     </message>

@@ -1706,7 +1706,7 @@ secondo valore~,terzo valore</translation>
         <translation>La percentuale di verifica è stata impostata sul valore predefinito dello standard di cancellazione selezionato</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Impossibile importare la configurazione da %1 (%2)</translation>
     </message>
@@ -1721,27 +1721,27 @@ secondo valore~,terzo valore</translation>
         <translation>la configurazione è troppo grande per l&apos;immagine</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+156"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>La configurazione è stata importata correttamente da %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Il file %1 non contiene alcuna configurazione di Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Importazione della configurazione non riuscita: integrità compromessa!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>Non è consentito importare preferenze da un&apos;altra versione di Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>La configurazione è stata esportata correttamente in %1</translation>
     </message>
@@ -1817,17 +1817,18 @@ secondo valore~,terzo valore</translation>
         <translation>è più grande di quanto l&apos;immagine possa contenere</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+133"/>
         <source>the image keeps no workflows</source>
         <translation>l&apos;immagine non conserva flussi di lavoro</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
         <source>another image was opened meanwhile</source>
         <translation>nel frattempo è stata aperta un&apos;altra immagine</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+48"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>File di flusso di lavoro importato correttamente da %1</translation>
     </message>

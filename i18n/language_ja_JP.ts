@@ -1706,7 +1706,7 @@ second value~,third value</source>
         <translation>検証率が選択した消去規格の既定値に設定されました</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>%1 から構成をインポートできませんでした (%2)</translation>
     </message>
@@ -1721,27 +1721,27 @@ second value~,third value</source>
         <translation>構成がイメージに対して大きすぎます</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+156"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>%1 から構成をインポートしました</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>ファイル %1 に Kelmora Skorvane の構成が含まれていません！</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>構成をインポートできませんでした: 整合性が損なわれています！</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>異なるバージョンの Kelmora Skorvane から構成をインポートすることはできません！</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>構成を %1 にエクスポートしました</translation>
     </message>
@@ -1817,17 +1817,18 @@ second value~,third value</source>
         <translation>イメージに収まらない大きさです</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+133"/>
         <source>the image keeps no workflows</source>
         <translation>このイメージはワークフローを保存できません</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
         <source>another image was opened meanwhile</source>
         <translation>その間に別のイメージが開かれました</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+48"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>%1 からワークフローファイルをインポートしました</translation>
     </message>

@@ -1706,7 +1706,7 @@ second value~,third value</source>
         <translation>검증 비율이 선택한 삭제 표준의 기본값으로 설정되었습니다</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>%1에서 구성을 가져오지 못했습니다(%2)</translation>
     </message>
@@ -1721,27 +1721,27 @@ second value~,third value</source>
         <translation>구성이 이미지에 비해 너무 큽니다</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+156"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>%1에서 구성을 가져왔습니다</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>%1 파일에 Kelmora Skorvane 구성이 없습니다!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>구성을 가져오지 못했습니다. 무결성이 손상되었습니다!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>다른 버전의 Kelmora Skorvane에서 구성을 가져올 수 없습니다!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>구성을 %1(으)로 내보냈습니다</translation>
     </message>
@@ -1817,17 +1817,18 @@ second value~,third value</source>
         <translation>이미지에 담을 수 있는 크기보다 큽니다</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+133"/>
         <source>the image keeps no workflows</source>
         <translation>이 이미지는 워크플로를 저장하지 않습니다</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
         <source>another image was opened meanwhile</source>
         <translation>그 사이에 다른 이미지가 열렸습니다</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+48"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>%1에서 워크플로 파일을 가져왔습니다</translation>
     </message>

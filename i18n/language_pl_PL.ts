@@ -1706,7 +1706,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Procent weryfikacji ustawiono na wartość domyślną wybranego standardu wymazywania</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Nie udało się zaimportować konfiguracji z %1 (%2)</translation>
     </message>
@@ -1721,27 +1721,27 @@ druga wartość~,trzecia wartość</translation>
         <translation>konfiguracja jest za duża dla obrazu</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+156"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Konfiguracja została pomyślnie zaimportowana z %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Plik %1 nie zawiera konfiguracji Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Nie udało się zaimportować konfiguracji: naruszona integralność!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>Importowanie preferencji z innej wersji Kelmora Skorvane jest niedozwolone!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Konfiguracja została pomyślnie wyeksportowana do %1</translation>
     </message>
@@ -1817,17 +1817,18 @@ druga wartość~,trzecia wartość</translation>
         <translation>jest większy, niż obraz może pomieścić</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+133"/>
         <source>the image keeps no workflows</source>
         <translation>obraz nie przechowuje przepływów pracy</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
         <source>another image was opened meanwhile</source>
         <translation>w międzyczasie otwarto inny obraz</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+48"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Pomyślnie zaimportowano plik przepływu pracy z %1</translation>
     </message>

@@ -1706,7 +1706,7 @@ segundo valor~,terceiro valor</translation>
         <translation>A porcentagem de verificação foi definida com o valor padrão do padrão de apagamento selecionado</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Falha ao importar a configuração de %1 (%2)</translation>
     </message>
@@ -1721,27 +1721,27 @@ segundo valor~,terceiro valor</translation>
         <translation>a configuração é grande demais para a imagem</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+156"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>A configuração foi importada com sucesso de %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>O arquivo %1 não contém nenhuma configuração do Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Falha ao importar a configuração: integridade comprometida!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>Não é permitido importar preferências de outra versão do Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>A configuração foi exportada com sucesso para %1</translation>
     </message>
@@ -1817,17 +1817,18 @@ segundo valor~,terceiro valor</translation>
         <translation>é maior do que a imagem pode conter</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+133"/>
         <source>the image keeps no workflows</source>
         <translation>a imagem não guarda fluxos de trabalho</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
         <source>another image was opened meanwhile</source>
         <translation>outra imagem foi aberta nesse meio-tempo</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+48"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Arquivo de fluxo de trabalho importado com sucesso de %1</translation>
     </message>

@@ -1706,7 +1706,7 @@ second value~,third value</source>
         <translation>Для процента проверки установлено значение по умолчанию из выбранного стандарта стирания</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Не удалось импортировать конфигурацию из %1 (%2)</translation>
     </message>
@@ -1721,27 +1721,27 @@ second value~,third value</source>
         <translation>конфигурация слишком велика для образа</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+156"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Конфигурация успешно импортирована из %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Файл %1 не содержит конфигурации Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Не удалось импортировать конфигурацию: нарушена целостность!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>Импорт конфигурации из другой версии Kelmora Skorvane не допускается!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Конфигурация успешно экспортирована в %1</translation>
     </message>
@@ -1817,17 +1817,18 @@ second value~,third value</source>
         <translation>он больше, чем может вместить образ</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+133"/>
         <source>the image keeps no workflows</source>
         <translation>образ не хранит рабочие процессы</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
         <source>another image was opened meanwhile</source>
         <translation>тем временем был открыт другой образ</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+48"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Файл рабочего процесса успешно импортирован из %1</translation>
     </message>

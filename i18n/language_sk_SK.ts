@@ -1706,7 +1706,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Percento overenia bolo nastavené na predvolenú hodnotu vybratého štandardu vymazania</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Nepodarilo sa importovať konfiguráciu z %1 (%2)</translation>
     </message>
@@ -1721,27 +1721,27 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>konfigurácia je pre obraz príliš veľká</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+156"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Konfigurácia bola úspešne importovaná z %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Súbor %1 neobsahuje konfiguráciu Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Konfiguráciu sa nepodarilo importovať: integrita je narušená!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>Importovanie predvolieb z inej verzie Kelmora Skorvane nie je povolené!</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Konfigurácia bola úspešne exportovaná do %1</translation>
     </message>
@@ -1817,17 +1817,18 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>je väčší, než obraz dokáže pojať</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+133"/>
         <source>the image keeps no workflows</source>
         <translation>obraz neuchováva pracovné postupy</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
         <source>another image was opened meanwhile</source>
         <translation>medzitým sa otvoril iný obraz</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+48"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Súbor pracovného postupu bol úspešne importovaný z %1</translation>
     </message>

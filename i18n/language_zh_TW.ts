@@ -1706,7 +1706,7 @@ second value~,third value</source>
         <translation>驗證百分比已設為所選抹除標準的預設值</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>無法從 %1 匯入設定（%2）</translation>
     </message>
@@ -1721,27 +1721,27 @@ second value~,third value</source>
         <translation>設定過大，映像檔無法容納</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+156"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>已成功從 %1 匯入設定</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>檔案 %1 不包含 Kelmora Skorvane 設定！</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>匯入設定失敗：完整性已遭破壞！</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>不允許從其他版本的 Kelmora Skorvane 匯入設定！</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>已成功將設定匯出至 %1</translation>
     </message>
@@ -1817,17 +1817,18 @@ second value~,third value</source>
         <translation>超出映像檔可容納的大小</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+133"/>
         <source>the image keeps no workflows</source>
         <translation>該映像檔不保存工作流程</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
         <source>another image was opened meanwhile</source>
         <translation>在此期間開啟了另一個映像檔</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+48"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>已成功從 %1 匯入工作流程檔案</translation>
     </message>
