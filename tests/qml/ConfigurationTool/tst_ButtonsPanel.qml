@@ -23,6 +23,7 @@ TestCase {
 
             property bool hasImage: true
             property bool hasPendingImage: false
+            property bool adoptingDocument: false
             property int selectedProcessId: ImagePreferences.PRT_WORKFLOW
             property bool verifierMode: false
             property string documentVersion: "4.6.0"
@@ -182,16 +183,22 @@ TestCase {
     }
 
     // The controller falls back to the default workflow when the closed page
-    // holds invalid settings; a load only shows what the image says.
+    // holds invalid settings; a loaded or imported document only shows what it
+    // says, whether or not an image task runs meanwhile.
     function test_closingTheWorkflowEntryAsksForTheReset_data() {
-        return [ { tag: "edit", load: false, resets: 1 }, { tag: "load", load: true, resets: 0 } ]
+        return [ { tag: "edit", pending: false, adopting: false, resets: 1 },
+                 { tag: "load", pending: true, adopting: true, resets: 0 },
+                 { tag: "image task", pending: true, adopting: false, resets: 0 },
+                 { tag: "document adopted", pending: false, adopting: true, resets: 0 } ]
     }
 
     function test_closingTheWorkflowEntryAsksForTheReset(data) {
         var panel = makePanel({})
         verify(entry(panel, 3).enabled)
-        panel.model.hasPendingImage = data.load
+        panel.model.hasPendingImage = data.pending
+        panel.model.adoptingDocument = data.adopting
         panel.model.selectedProcessId = ImagePreferences.PRT_AUTO
+        panel.model.adoptingDocument = false
         panel.model.hasPendingImage = false
         verify(!entry(panel, 3).enabled)
         compare(panel.model.workflowResets, data.resets)
