@@ -119,6 +119,7 @@ void PreferencesExchange::importPreferences(const ImageSession &session, const Q
     m_reads.run(
         [this, path, expected]() -> PoolReads::Outcome {
             auto checked = std::make_shared<Checked>(check(path, expected));
+            // Only taken up on the window's thread, while this object is there.
             return [this, path, checked] { finishImport(path, std::move(*checked)); };
         },
         [this, path] {
@@ -128,8 +129,8 @@ void PreferencesExchange::importPreferences(const ImageSession &session, const Q
         });
 }
 
-// Pool thread: reads only the file, into a fresh document. The checks come in
-// their order, each with its own message.
+// Reads only the file, into a fresh document. The checks come in their order,
+// each with its own message.
 PreferencesExchange::Checked PreferencesExchange::check(const QString &path, const Expected &expected)
 {
     Checked checked;
@@ -161,8 +162,11 @@ PreferencesExchange::Checked PreferencesExchange::check(const QString &path, con
                       notification(QT_TRANSLATE_NOOP(
                           "Notifications",
                           "Importing preferences from a different version of Kelmora Skorvane is not allowed!")));
-    if (!isSupportedVersion(m_notifier, candidate))
-        return checked;
+    Notifier unsupported;
+    QObject::connect(&unsupported, &Notifier::errorMessageRequested,
+                     [&](const QString &message) { checked.message = message; });
+    if (!isSupportedVersion(unsupported, candidate))
+        return refuse(Checked::Tell::Error, checked.message);
     auto document = std::make_unique<ImagePreferences>(file.data, true, true);
     // What the next save would write must fit the image and leave its sections
     // where they are.
@@ -184,11 +188,9 @@ void PreferencesExchange::finishImport(const QString &path, Checked checked)
     case Checked::Tell::Warning:
         emit m_notifier.warningMessageRequested(checked.message);
         return;
-    case Checked::Tell::Nothing:
+    case Checked::Tell::Adopt:
         break;
     }
-    if (!checked.document)
-        return;
     m_adoptDocument(std::move(checked.document));
     emit m_notifier.successMessageRequested(
         notification(QT_TRANSLATE_NOOP("Notifications", "Configuration has been successfully imported from %1"))

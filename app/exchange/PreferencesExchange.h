@@ -45,18 +45,20 @@ public:
         image_preferences::ProductVersion productVersion;
     };
     // An import as the pool found it: the document to adopt, or what the
-    // user is told instead (nothing where the check told it already).
+    // user is told instead.
     struct Checked
     {
-        enum class Tell { Nothing, Error, Warning };
+        enum class Tell { Adopt, Error, Warning };
 
         std::unique_ptr<ImagePreferences> document;
-        Tell tell = Tell::Nothing;
+        Tell tell = Tell::Adopt;
         QString message;
     };
 
 private:
-    Checked check(const QString &path, const Expected &expected);
+    // Pool thread: touches nothing of the controller, which may be gone by the
+    // time the work ends.
+    static Checked check(const QString &path, const Expected &expected);
     void finishImport(const QString &path, Checked checked);
 
     Notifier &m_notifier;

@@ -180,6 +180,7 @@ void WorkflowExchange::startRead(const ImageSession &session, const QString &pat
     m_reads.run(
         [this, path, knownName, maxSize]() -> PoolReads::Outcome {
             auto read = std::make_shared<Read>(readWorkflow(path, maxSize));
+            // Only taken up on the window's thread, while this object is there.
             return [this, path, knownName, read] { finishRead(path, knownName, std::move(*read)); };
         },
         [this, path] {
