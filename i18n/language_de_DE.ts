@@ -1721,12 +1721,12 @@ zweiter Wert~,dritter Wert</translation>
         <translation>die Konfiguration ist zu groß für das Image</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Die Konfiguration wurde erfolgreich aus %1 importiert</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Die Datei %1 enthält keine Konfiguration von Kelmora Skorvane!</translation>
     </message>
@@ -1741,7 +1741,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Einstellungen aus einer anderen Version von Kelmora Skorvane dürfen nicht importiert werden!</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Die Konfiguration wurde erfolgreich nach %1 exportiert</translation>
     </message>
@@ -1822,8 +1822,8 @@ zweiter Wert~,dritter Wert</translation>
         <translation>das Image enthält keine Workflows</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-80"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+11"/>
         <source>another image was opened meanwhile</source>
         <translation>inzwischen wurde ein anderes Image geöffnet</translation>
     </message>

@@ -1721,12 +1721,12 @@ second value~,third value</translation>
         <translation>the configuration is too large for the image</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Configuration has been successfully imported from %1</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>The file %1 contains no Kelmora Skorvane configuration!</translation>
     </message>
@@ -1741,7 +1741,7 @@ second value~,third value</translation>
         <translation>Importing preferences from a different version of Kelmora Skorvane is not allowed!</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Configuration has been successfully exported to %1</translation>
     </message>
@@ -1822,8 +1822,8 @@ second value~,third value</translation>
         <translation>the image keeps no workflows</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-80"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+11"/>
         <source>another image was opened meanwhile</source>
         <translation>another image was opened meanwhile</translation>
     </message>

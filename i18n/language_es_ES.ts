@@ -1721,12 +1721,12 @@ segundo valor~,tercer valor</translation>
         <translation>la configuración es demasiado grande para la imagen</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>La configuración se ha importado correctamente desde %1</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>¡El archivo %1 no contiene ninguna configuración de Kelmora Skorvane!</translation>
     </message>
@@ -1741,7 +1741,7 @@ segundo valor~,tercer valor</translation>
         <translation>¡No se permite importar preferencias de otra versión de Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>La configuración se ha exportado correctamente a %1</translation>
     </message>
@@ -1822,8 +1822,8 @@ segundo valor~,tercer valor</translation>
         <translation>la imagen no guarda flujos de trabajo</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-80"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+11"/>
         <source>another image was opened meanwhile</source>
         <translation>mientras tanto se abrió otra imagen</translation>
     </message>

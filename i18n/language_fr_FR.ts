@@ -1721,12 +1721,12 @@ deuxième valeur~,troisième valeur</translation>
         <translation>la configuration est trop volumineuse pour l&apos;image</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>La configuration a été importée depuis %1</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Le fichier %1 ne contient aucune configuration Kelmora Skorvane&#xa0;!</translation>
     </message>
@@ -1741,7 +1741,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>L&apos;importation de préférences d&apos;une autre version de Kelmora Skorvane n&apos;est pas autorisée&#xa0;!</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>La configuration a été exportée vers %1</translation>
     </message>
@@ -1822,8 +1822,8 @@ deuxième valeur~,troisième valeur</translation>
         <translation>l&apos;image ne conserve aucun flux de travail</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-80"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+11"/>
         <source>another image was opened meanwhile</source>
         <translation>une autre image a été ouverte entre-temps</translation>
     </message>

@@ -1721,12 +1721,12 @@ második érték~,harmadik érték</translation>
         <translation>a konfiguráció túl nagy a lemezképhez</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>A konfiguráció importálása sikerült innen: %1</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>A(z) %1 fájl nem tartalmaz Kelmora Skorvane-konfigurációt!</translation>
     </message>
@@ -1741,7 +1741,7 @@ második érték~,harmadik érték</translation>
         <translation>A Kelmora Skorvane más verziójából származó beállítások importálása nem engedélyezett!</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>A konfiguráció exportálása sikerült ide: %1</translation>
     </message>
@@ -1822,8 +1822,8 @@ második érték~,harmadik érték</translation>
         <translation>a lemezkép nem tárol munkafolyamatokat</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-80"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+11"/>
         <source>another image was opened meanwhile</source>
         <translation>közben egy másik lemezkép nyílt meg</translation>
     </message>

@@ -1721,12 +1721,12 @@ secondo valore~,terzo valore</translation>
         <translation>la configurazione è troppo grande per l&apos;immagine</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>La configurazione è stata importata correttamente da %1</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Il file %1 non contiene alcuna configurazione di Kelmora Skorvane!</translation>
     </message>
@@ -1741,7 +1741,7 @@ secondo valore~,terzo valore</translation>
         <translation>Non è consentito importare preferenze da un&apos;altra versione di Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>La configurazione è stata esportata correttamente in %1</translation>
     </message>
@@ -1822,8 +1822,8 @@ secondo valore~,terzo valore</translation>
         <translation>l&apos;immagine non conserva flussi di lavoro</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-80"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+11"/>
         <source>another image was opened meanwhile</source>
         <translation>nel frattempo è stata aperta un&apos;altra immagine</translation>
     </message>

@@ -1721,12 +1721,12 @@ second value~,third value</source>
         <translation>構成がイメージに対して大きすぎます</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>%1 から構成をインポートしました</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>ファイル %1 に Kelmora Skorvane の構成が含まれていません！</translation>
     </message>
@@ -1741,7 +1741,7 @@ second value~,third value</source>
         <translation>異なるバージョンの Kelmora Skorvane から構成をインポートすることはできません！</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>構成を %1 にエクスポートしました</translation>
     </message>
@@ -1822,8 +1822,8 @@ second value~,third value</source>
         <translation>このイメージはワークフローを保存できません</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-80"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+11"/>
         <source>another image was opened meanwhile</source>
         <translation>その間に別のイメージが開かれました</translation>
     </message>

@@ -1721,12 +1721,12 @@ second value~,third value</source>
         <translation>구성이 이미지에 비해 너무 큽니다</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>%1에서 구성을 가져왔습니다</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>%1 파일에 Kelmora Skorvane 구성이 없습니다!</translation>
     </message>
@@ -1741,7 +1741,7 @@ second value~,third value</source>
         <translation>다른 버전의 Kelmora Skorvane에서 구성을 가져올 수 없습니다!</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>구성을 %1(으)로 내보냈습니다</translation>
     </message>
@@ -1822,8 +1822,8 @@ second value~,third value</source>
         <translation>이 이미지는 워크플로를 저장하지 않습니다</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-80"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+11"/>
         <source>another image was opened meanwhile</source>
         <translation>그 사이에 다른 이미지가 열렸습니다</translation>
     </message>

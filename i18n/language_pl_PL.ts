@@ -1721,12 +1721,12 @@ druga wartość~,trzecia wartość</translation>
         <translation>konfiguracja jest za duża dla obrazu</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Konfiguracja została pomyślnie zaimportowana z %1</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Plik %1 nie zawiera konfiguracji Kelmora Skorvane!</translation>
     </message>
@@ -1741,7 +1741,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Importowanie preferencji z innej wersji Kelmora Skorvane jest niedozwolone!</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Konfiguracja została pomyślnie wyeksportowana do %1</translation>
     </message>
@@ -1822,8 +1822,8 @@ druga wartość~,trzecia wartość</translation>
         <translation>obraz nie przechowuje przepływów pracy</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-80"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+11"/>
         <source>another image was opened meanwhile</source>
         <translation>w międzyczasie otwarto inny obraz</translation>
     </message>

@@ -1721,12 +1721,12 @@ segundo valor~,terceiro valor</translation>
         <translation>a configuração é grande demais para a imagem</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>A configuração foi importada com sucesso de %1</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>O arquivo %1 não contém nenhuma configuração do Kelmora Skorvane!</translation>
     </message>
@@ -1741,7 +1741,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Não é permitido importar preferências de outra versão do Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>A configuração foi exportada com sucesso para %1</translation>
     </message>
@@ -1822,8 +1822,8 @@ segundo valor~,terceiro valor</translation>
         <translation>a imagem não guarda fluxos de trabalho</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-80"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+11"/>
         <source>another image was opened meanwhile</source>
         <translation>outra imagem foi aberta nesse meio-tempo</translation>
     </message>

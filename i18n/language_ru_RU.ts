@@ -1721,12 +1721,12 @@ second value~,third value</source>
         <translation>конфигурация слишком велика для образа</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Конфигурация успешно импортирована из %1</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Файл %1 не содержит конфигурации Kelmora Skorvane!</translation>
     </message>
@@ -1741,7 +1741,7 @@ second value~,third value</source>
         <translation>Импорт конфигурации из другой версии Kelmora Skorvane не допускается!</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Конфигурация успешно экспортирована в %1</translation>
     </message>
@@ -1822,8 +1822,8 @@ second value~,third value</source>
         <translation>образ не хранит рабочие процессы</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-80"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+11"/>
         <source>another image was opened meanwhile</source>
         <translation>тем временем был открыт другой образ</translation>
     </message>

@@ -1721,12 +1721,12 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>konfigurácia je pre obraz príliš veľká</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Konfigurácia bola úspešne importovaná z %1</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Súbor %1 neobsahuje konfiguráciu Kelmora Skorvane!</translation>
     </message>
@@ -1741,7 +1741,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Importovanie predvolieb z inej verzie Kelmora Skorvane nie je povolené!</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Konfigurácia bola úspešne exportovaná do %1</translation>
     </message>
@@ -1822,8 +1822,8 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>obraz neuchováva pracovné postupy</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-80"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+11"/>
         <source>another image was opened meanwhile</source>
         <translation>medzitým sa otvoril iný obraz</translation>
     </message>

@@ -1721,12 +1721,12 @@ second value~,third value</source>
         <translation>配置过大，镜像无法容纳</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>已成功从 %1 导入配置</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>文件 %1 不包含 Kelmora Skorvane 配置！</translation>
     </message>
@@ -1741,7 +1741,7 @@ second value~,third value</source>
         <translation>不允许从其他版本的 Kelmora Skorvane 导入配置！</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>已成功将配置导出到 %1</translation>
     </message>
@@ -1822,8 +1822,8 @@ second value~,third value</source>
         <translation>该镜像不保存工作流</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-80"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+11"/>
         <source>another image was opened meanwhile</source>
         <translation>在此期间打开了另一个镜像</translation>
     </message>

@@ -1721,12 +1721,12 @@ second value~,third value</source>
         <translation>設定過大，映像檔無法容納</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+158"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>已成功從 %1 匯入設定</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>檔案 %1 不包含 Kelmora Skorvane 設定！</translation>
     </message>
@@ -1741,7 +1741,7 @@ second value~,third value</source>
         <translation>不允許從其他版本的 Kelmora Skorvane 匯入設定！</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>已成功將設定匯出至 %1</translation>
     </message>
@@ -1822,8 +1822,8 @@ second value~,third value</source>
         <translation>該映像檔不保存工作流程</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="-79"/>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+10"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="-80"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+11"/>
         <source>another image was opened meanwhile</source>
         <translation>在此期間開啟了另一個映像檔</translation>
     </message>
