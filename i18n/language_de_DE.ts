@@ -177,7 +177,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+15"/>
         <source>Security</source>
         <translation>Sicherheit</translation>
     </message>
@@ -600,7 +600,7 @@
         <translation>Der Standardwert darf nicht leer sein</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>Werte bearbeiten</translation>
     </message>
@@ -1051,7 +1051,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Ohne Benutzernamen muss das Kennwort leer bleiben</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-83"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-84"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1080,7 +1080,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>%1 Element(e) ausgewählt</translation>
     </message>
@@ -1359,7 +1359,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>IEEE-802.1X-Authentifizierung</translation>
     </message>
@@ -1769,7 +1769,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Der Verifizierungsanteil wurde auf den Standardwert des gewählten Löschstandards gesetzt</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Konfiguration konnte nicht aus %1 importiert werden (%2)</translation>
     </message>
@@ -1784,27 +1784,33 @@ zweiter Wert~,dritter Wert</translation>
         <translation>die Konfiguration ist zu groß für das Image</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+90"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+187"/>
+        <source>another image was opened meanwhile</source>
+        <translation>inzwischen wurde ein anderes Image geöffnet</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Die Konfiguration wurde erfolgreich aus %1 importiert</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Die Datei %1 enthält keine Konfiguration von Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Import der Konfiguration fehlgeschlagen: Integrität verletzt!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>Einstellungen aus einer anderen Version von Kelmora Skorvane dürfen nicht importiert werden!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Die Konfiguration wurde erfolgreich nach %1 exportiert</translation>
     </message>
@@ -1860,14 +1866,14 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Der Berichtsignaturschlüssel konnte nicht nach %1 exportiert werden (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>Ungültige Workflow-Datei</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="-159"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>Ungültige Workflow-Datei %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>Workflow-Datei konnte nicht importiert werden</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>Workflow-Datei konnte nicht aus %1 importiert werden (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1875,7 +1881,32 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Workflow-Datei konnte nicht exportiert werden</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>sie ist kein JSON-Dokument</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>sie nennt keinen Workflow</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>das Image kann keinen Workflow dieses Namens aufnehmen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>sie ist größer, als das Image aufnehmen kann</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>the image keeps no workflows</source>
+        <translation>das Image enthält keine Workflows</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Workflow-Datei erfolgreich aus %1 importiert</translation>
     </message>
@@ -2398,7 +2429,7 @@ zweiter Wert~,dritter Wert</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Warnung: Der Grenzwert für Schreibfehler dient dazu, die Löschung abzubrechen, sobald Schreibfehler erkannt werden. Treten Schreibfehler auf, schlägt die Löschung fehl, ob der Grenzwert aktiviert ist oder nicht: Der Grenzwert sorgt lediglich dafür, dass die Löschung schnell fehlschlägt. Ist der Grenzwert deaktiviert (oder hoch eingestellt), können Löschungen ganze Tage dauern und am Ende dennoch fehlschlagen.</translation>
     </message>
@@ -2428,7 +2459,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Löschstandard</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>Art des Überschreibmusters</translation>
     </message>
@@ -2443,7 +2474,7 @@ zweiter Wert~,dritter Wert</translation>
         <translation>Aperiodisch zufällig</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>Muster</translation>
     </message>

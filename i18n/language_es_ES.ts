@@ -177,7 +177,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+15"/>
         <source>Security</source>
         <translation>Seguridad</translation>
     </message>
@@ -600,7 +600,7 @@
         <translation>El valor predeterminado no puede estar vacío</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>Editar los valores</translation>
     </message>
@@ -1051,7 +1051,7 @@ segundo valor~,tercer valor</translation>
         <translation>La contraseña debe quedar vacía si el nombre de usuario está vacío</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-83"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-84"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1080,7 +1080,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>%1 elemento(s) seleccionado(s)</translation>
     </message>
@@ -1359,7 +1359,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Autenticación IEEE 802.1X</translation>
     </message>
@@ -1769,7 +1769,7 @@ segundo valor~,tercer valor</translation>
         <translation>El porcentaje de verificación se ha establecido en el valor predeterminado del estándar de borrado seleccionado</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>No se pudo importar la configuración desde %1 (%2)</translation>
     </message>
@@ -1784,27 +1784,33 @@ segundo valor~,tercer valor</translation>
         <translation>la configuración es demasiado grande para la imagen</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+90"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+187"/>
+        <source>another image was opened meanwhile</source>
+        <translation>mientras tanto se abrió otra imagen</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>La configuración se ha importado correctamente desde %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>¡El archivo %1 no contiene ninguna configuración de Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>No se pudo importar la configuración: ¡integridad comprometida!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>¡No se permite importar preferencias de otra versión de Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>La configuración se ha exportado correctamente a %1</translation>
     </message>
@@ -1860,14 +1866,14 @@ segundo valor~,tercer valor</translation>
         <translation>No se pudo exportar la clave de firma de informes a %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>Archivo de flujo de trabajo no válido</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="-159"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>Archivo de flujo de trabajo no válido %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>No se pudo importar un archivo de flujo de trabajo</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>No se pudo importar un archivo de flujo de trabajo desde %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1875,7 +1881,32 @@ segundo valor~,tercer valor</translation>
         <translation>No se pudo exportar un archivo de flujo de trabajo</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>no es un documento JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>no indica el nombre de ningún flujo de trabajo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>la imagen no puede guardar un flujo de trabajo con ese nombre</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>es más grande de lo que la imagen puede contener</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>the image keeps no workflows</source>
+        <translation>la imagen no guarda flujos de trabajo</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Archivo de flujo de trabajo importado correctamente desde %1</translation>
     </message>
@@ -2398,7 +2429,7 @@ segundo valor~,tercer valor</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Advertencia: el umbral de errores de escritura sirve para detener el borrado si se detectan errores de escritura. Si se producen errores de escritura, el borrado fallará tanto si el umbral está activado como si no: el umbral solo permite que el borrado falle rápidamente. Si se desactiva el umbral (o se fijan valores altos), los borrados pueden durar días enteros y fallar al final.</translation>
     </message>
@@ -2428,7 +2459,7 @@ segundo valor~,tercer valor</translation>
         <translation>Estándar de borrado</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>Tipo de patrón de sobrescritura</translation>
     </message>
@@ -2443,7 +2474,7 @@ segundo valor~,tercer valor</translation>
         <translation>Aleatorio aperiódico</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>Patrón</translation>
     </message>

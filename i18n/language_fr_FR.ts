@@ -177,7 +177,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+15"/>
         <source>Security</source>
         <translation>Sécurité</translation>
     </message>
@@ -600,7 +600,7 @@
         <translation>La valeur par défaut ne doit pas être vide</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>Modifier les valeurs</translation>
     </message>
@@ -1051,7 +1051,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Le mot de passe doit rester vide si le nom d&apos;utilisateur est vide</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-83"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-84"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1080,7 +1080,7 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>%1 élément(s) sélectionné(s)</translation>
     </message>
@@ -1359,7 +1359,7 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Authentification IEEE 802.1X</translation>
     </message>
@@ -1769,7 +1769,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Le pourcentage de vérification a été réglé sur la valeur par défaut de la norme d&apos;effacement sélectionnée</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Impossible d&apos;importer la configuration depuis %1 (%2)</translation>
     </message>
@@ -1784,27 +1784,33 @@ deuxième valeur~,troisième valeur</translation>
         <translation>la configuration est trop volumineuse pour l&apos;image</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+90"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+187"/>
+        <source>another image was opened meanwhile</source>
+        <translation>une autre image a été ouverte entre-temps</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>La configuration a été importée depuis %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Le fichier %1 ne contient aucune configuration Kelmora Skorvane&#xa0;!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Échec de l&apos;importation de la configuration&#xa0;: intégrité compromise&#xa0;!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>L&apos;importation de préférences d&apos;une autre version de Kelmora Skorvane n&apos;est pas autorisée&#xa0;!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>La configuration a été exportée vers %1</translation>
     </message>
@@ -1860,14 +1866,14 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Impossible d&apos;exporter la clé de signature des rapports vers %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>Fichier de flux de travail non valide</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="-159"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>Fichier de flux de travail non valide %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>Impossible d&apos;importer un fichier de flux de travail</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>Impossible d&apos;importer un fichier de flux de travail depuis %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1875,7 +1881,32 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Impossible d&apos;exporter un fichier de flux de travail</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>ce n&apos;est pas un document JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>il ne nomme aucun flux de travail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>l&apos;image ne peut pas conserver un flux de travail portant ce nom</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>il est plus volumineux que ce que l&apos;image peut contenir</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>the image keeps no workflows</source>
+        <translation>l&apos;image ne conserve aucun flux de travail</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Fichier de flux de travail importé depuis %1</translation>
     </message>
@@ -2398,7 +2429,7 @@ deuxième valeur~,troisième valeur</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Avertissement&#xa0;: le seuil d&apos;erreurs d&apos;écriture sert à arrêter l&apos;effacement dès que des erreurs d&apos;écriture sont détectées. En cas d&apos;erreurs d&apos;écriture, l&apos;effacement échouera, que le seuil soit activé ou non&#xa0;: le seuil permet simplement à l&apos;effacement d&apos;échouer rapidement. Désactiver le seuil (ou choisir des valeurs élevées) peut faire durer les effacements des journées entières pour finalement échouer.</translation>
     </message>
@@ -2428,7 +2459,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Norme d&apos;effacement</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>Type de motif d&apos;écrasement</translation>
     </message>
@@ -2443,7 +2474,7 @@ deuxième valeur~,troisième valeur</translation>
         <translation>Aléatoire apériodique</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>Motif</translation>
     </message>

@@ -177,7 +177,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+15"/>
         <source>Security</source>
         <translation>Biztonság</translation>
     </message>
@@ -600,7 +600,7 @@
         <translation>Az alapértelmezett érték nem lehet üres</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>Értékek szerkesztése</translation>
     </message>
@@ -1051,7 +1051,7 @@ második érték~,harmadik érték</translation>
         <translation>Üres felhasználónév esetén a jelszót is üresen kell hagyni</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-83"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-84"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1080,7 +1080,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>%1 elem kiválasztva</translation>
     </message>
@@ -1359,7 +1359,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>IEEE 802.1x hitelesítés</translation>
     </message>
@@ -1769,7 +1769,7 @@ második érték~,harmadik érték</translation>
         <translation>Az ellenőrzési százalék a kiválasztott törlési szabvány alapértelmezett értékére állt be</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Nem sikerült importálni a konfigurációt innen: %1 (%2)</translation>
     </message>
@@ -1784,27 +1784,33 @@ második érték~,harmadik érték</translation>
         <translation>a konfiguráció túl nagy a lemezképhez</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+90"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+187"/>
+        <source>another image was opened meanwhile</source>
+        <translation>közben egy másik lemezkép nyílt meg</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>A konfiguráció importálása sikerült innen: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>A(z) %1 fájl nem tartalmaz Kelmora Skorvane-konfigurációt!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Nem sikerült importálni a konfigurációt: sérült az integritása!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>A Kelmora Skorvane más verziójából származó beállítások importálása nem engedélyezett!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>A konfiguráció exportálása sikerült ide: %1</translation>
     </message>
@@ -1860,14 +1866,14 @@ második érték~,harmadik érték</translation>
         <translation>Nem sikerült exportálni a jelentés-aláíró kulcsot ide: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>Érvénytelen munkafolyamatfájl</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="-159"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>Érvénytelen munkafolyamatfájl: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>Nem sikerült importálni a munkafolyamatfájlt</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>Nem sikerült importálni a munkafolyamatfájlt innen: %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1875,7 +1881,32 @@ második érték~,harmadik érték</translation>
         <translation>Nem sikerült exportálni a munkafolyamatfájlt</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>nem JSON-dokumentum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>nem nevez meg munkafolyamatot</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>a lemezkép nem tárolhat ilyen nevű munkafolyamatot</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>nagyobb, mint amennyit a lemezkép tárolni tud</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>the image keeps no workflows</source>
+        <translation>a lemezkép nem tárol munkafolyamatokat</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Munkafolyamatfájl sikeresen importálva innen: %1</translation>
     </message>
@@ -2398,7 +2429,7 @@ második érték~,harmadik érték</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Figyelem: az írási hibák küszöbértéke arra szolgál, hogy írási hibák észlelésekor leállítsa a törlést. Írási hibák esetén a törlés sikertelen lesz, akár be van kapcsolva a küszöbérték, akár nincs: a küszöbérték csupán lehetővé teszi, hogy a törlés gyorsan sikertelenül végződjön. A küszöbérték kikapcsolása (vagy magas értékek megadása) azt eredményezheti, hogy a törlések napokig tartanak, és végül sikertelenek lesznek.</translation>
     </message>
@@ -2428,7 +2459,7 @@ második érték~,harmadik érték</translation>
         <translation>Törlési szabvány</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>Felülírási minta típusa</translation>
     </message>
@@ -2443,7 +2474,7 @@ második érték~,harmadik érték</translation>
         <translation>Aperiodikus véletlen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>Minta</translation>
     </message>

@@ -177,7 +177,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+15"/>
         <source>Security</source>
         <translation>Sicurezza</translation>
     </message>
@@ -600,7 +600,7 @@
         <translation>Il valore predefinito non può essere vuoto</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>Modifica i valori</translation>
     </message>
@@ -1051,7 +1051,7 @@ secondo valore~,terzo valore</translation>
         <translation>Se il nome utente è vuoto, anche la password deve restare vuota</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-83"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-84"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1080,7 +1080,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>%1 elemento/i selezionato/i</translation>
     </message>
@@ -1359,7 +1359,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Autenticazione IEEE 802.1X</translation>
     </message>
@@ -1769,7 +1769,7 @@ secondo valore~,terzo valore</translation>
         <translation>La percentuale di verifica è stata impostata sul valore predefinito dello standard di cancellazione selezionato</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Impossibile importare la configurazione da %1 (%2)</translation>
     </message>
@@ -1784,27 +1784,33 @@ secondo valore~,terzo valore</translation>
         <translation>la configurazione è troppo grande per l&apos;immagine</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+90"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+187"/>
+        <source>another image was opened meanwhile</source>
+        <translation>nel frattempo è stata aperta un&apos;altra immagine</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>La configurazione è stata importata correttamente da %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Il file %1 non contiene alcuna configurazione di Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Importazione della configurazione non riuscita: integrità compromessa!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>Non è consentito importare preferenze da un&apos;altra versione di Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>La configurazione è stata esportata correttamente in %1</translation>
     </message>
@@ -1860,14 +1866,14 @@ secondo valore~,terzo valore</translation>
         <translation>Impossibile esportare la chiave di firma dei report in %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>File del flusso di lavoro non valido</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="-159"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>File del flusso di lavoro non valido %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>Impossibile importare un file di flusso di lavoro</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>Impossibile importare un file di flusso di lavoro da %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1875,7 +1881,32 @@ secondo valore~,terzo valore</translation>
         <translation>Impossibile esportare un file di flusso di lavoro</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>non è un documento JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>non indica il nome di alcun flusso di lavoro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>l&apos;immagine non può conservare un flusso di lavoro con quel nome</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>è più grande di quanto l&apos;immagine possa contenere</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>the image keeps no workflows</source>
+        <translation>l&apos;immagine non conserva flussi di lavoro</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>File di flusso di lavoro importato correttamente da %1</translation>
     </message>
@@ -2398,7 +2429,7 @@ secondo valore~,terzo valore</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Attenzione: la soglia degli errori di scrittura serve a interrompere la cancellazione quando vengono rilevati errori di scrittura. In presenza di errori di scrittura la cancellazione non riuscirà, che la soglia sia abilitata o meno: la soglia consente semplicemente alla cancellazione di fallire rapidamente. Disabilitando la soglia (o impostando valori elevati), le cancellazioni possono durare giorni interi e fallire alla fine.</translation>
     </message>
@@ -2428,7 +2459,7 @@ secondo valore~,terzo valore</translation>
         <translation>Standard di cancellazione</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>Tipo di pattern di sovrascrittura</translation>
     </message>
@@ -2443,7 +2474,7 @@ secondo valore~,terzo valore</translation>
         <translation>Casuale aperiodico</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>Pattern</translation>
     </message>

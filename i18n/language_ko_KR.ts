@@ -177,7 +177,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+15"/>
         <source>Security</source>
         <translation>보안</translation>
     </message>
@@ -600,7 +600,7 @@
         <translation>기본값은 비워 둘 수 없습니다</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>값 편집</translation>
     </message>
@@ -1051,7 +1051,7 @@ second value~,third value</source>
         <translation>사용자 이름이 비어 있으면 비밀번호도 비워 두어야 합니다</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-83"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-84"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1080,7 +1080,7 @@ second value~,third value</source>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>%1개 항목 선택됨</translation>
     </message>
@@ -1359,7 +1359,7 @@ second value~,third value</source>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>IEEE 802.1x 인증</translation>
     </message>
@@ -1769,7 +1769,7 @@ second value~,third value</source>
         <translation>검증 비율이 선택한 삭제 표준의 기본값으로 설정되었습니다</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>%1에서 구성을 가져오지 못했습니다(%2)</translation>
     </message>
@@ -1784,27 +1784,33 @@ second value~,third value</source>
         <translation>구성이 이미지에 비해 너무 큽니다</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+90"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+187"/>
+        <source>another image was opened meanwhile</source>
+        <translation>그 사이에 다른 이미지가 열렸습니다</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>%1에서 구성을 가져왔습니다</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>%1 파일에 Kelmora Skorvane 구성이 없습니다!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>구성을 가져오지 못했습니다. 무결성이 손상되었습니다!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>다른 버전의 Kelmora Skorvane에서 구성을 가져올 수 없습니다!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>구성을 %1(으)로 내보냈습니다</translation>
     </message>
@@ -1860,14 +1866,14 @@ second value~,third value</source>
         <translation>보고서 서명 키를 %1(으)로 내보내지 못했습니다 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>잘못된 워크플로 파일입니다</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="-159"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>잘못된 워크플로 파일입니다: %1(%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>워크플로 파일을 가져오지 못했습니다</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>%1에서 워크플로 파일을 가져오지 못했습니다(%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1875,7 +1881,32 @@ second value~,third value</source>
         <translation>워크플로 파일을 내보내지 못했습니다</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>JSON 문서가 아닙니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>워크플로 이름이 없습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>이미지에 해당 이름의 워크플로를 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>이미지에 담을 수 있는 크기보다 큽니다</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>the image keeps no workflows</source>
+        <translation>이 이미지는 워크플로를 저장하지 않습니다</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>%1에서 워크플로 파일을 가져왔습니다</translation>
     </message>
@@ -2398,7 +2429,7 @@ second value~,third value</source>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>경고: 쓰기 오류 임계값은 쓰기 오류가 감지되면 삭제를 중지하기 위한 것입니다. 쓰기 오류가 발생하면 임계값 사용 여부와 관계없이 삭제는 실패합니다. 임계값은 단지 삭제가 빨리 실패하도록 할 뿐입니다. 임계값을 사용하지 않거나 높은 값으로 설정하면 삭제가 며칠 동안 계속된 끝에 결국 실패할 수 있습니다.</translation>
     </message>
@@ -2428,7 +2459,7 @@ second value~,third value</source>
         <translation>삭제 표준</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>덮어쓰기 패턴 유형</translation>
     </message>
@@ -2443,7 +2474,7 @@ second value~,third value</source>
         <translation>비주기적 무작위</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>패턴</translation>
     </message>

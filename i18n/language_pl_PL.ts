@@ -177,7 +177,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+15"/>
         <source>Security</source>
         <translation>Bezpieczeństwo</translation>
     </message>
@@ -600,7 +600,7 @@
         <translation>Wartość domyślna nie może być pusta</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>Edytuj wartości</translation>
     </message>
@@ -1051,7 +1051,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Przy pustej nazwie użytkownika hasło powinno pozostać puste</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-83"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-84"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1080,7 +1080,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>Wybrane elementy: %1</translation>
     </message>
@@ -1359,7 +1359,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Uwierzytelnianie IEEE 802.1x</translation>
     </message>
@@ -1769,7 +1769,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Procent weryfikacji ustawiono na wartość domyślną wybranego standardu wymazywania</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Nie udało się zaimportować konfiguracji z %1 (%2)</translation>
     </message>
@@ -1784,27 +1784,33 @@ druga wartość~,trzecia wartość</translation>
         <translation>konfiguracja jest za duża dla obrazu</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+90"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+187"/>
+        <source>another image was opened meanwhile</source>
+        <translation>w międzyczasie otwarto inny obraz</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Konfiguracja została pomyślnie zaimportowana z %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Plik %1 nie zawiera konfiguracji Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Nie udało się zaimportować konfiguracji: naruszona integralność!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>Importowanie preferencji z innej wersji Kelmora Skorvane jest niedozwolone!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Konfiguracja została pomyślnie wyeksportowana do %1</translation>
     </message>
@@ -1860,14 +1866,14 @@ druga wartość~,trzecia wartość</translation>
         <translation>Nie udało się wyeksportować klucza podpisu raportów do %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>Nieprawidłowy plik przepływu pracy</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="-159"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>Nieprawidłowy plik przepływu pracy %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>Nie udało się zaimportować pliku przepływu pracy</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>Nie udało się zaimportować pliku przepływu pracy z %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1875,7 +1881,32 @@ druga wartość~,trzecia wartość</translation>
         <translation>Nie udało się wyeksportować pliku przepływu pracy</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>nie jest dokumentem JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>nie podaje nazwy przepływu pracy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>obraz nie może przechować przepływu pracy o tej nazwie</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>jest większy, niż obraz może pomieścić</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>the image keeps no workflows</source>
+        <translation>obraz nie przechowuje przepływów pracy</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Pomyślnie zaimportowano plik przepływu pracy z %1</translation>
     </message>
@@ -2398,7 +2429,7 @@ druga wartość~,trzecia wartość</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Ostrzeżenie: próg błędów zapisu służy do przerwania wymazywania po wykryciu błędów zapisu. Jeśli wystąpią błędy zapisu, wymazywanie zakończy się niepowodzeniem niezależnie od tego, czy próg jest włączony, czy wyłączony: próg pozwala jedynie szybciej zakończyć je niepowodzeniem. Wyłączenie progu (lub ustawienie wysokich wartości) może sprawić, że wymazywanie będzie trwało całymi dniami i ostatecznie zakończy się niepowodzeniem.</translation>
     </message>
@@ -2428,7 +2459,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Standard wymazywania</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>Typ wzorca nadpisywania</translation>
     </message>
@@ -2443,7 +2474,7 @@ druga wartość~,trzecia wartość</translation>
         <translation>Losowy nieokresowy</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>Wzorzec</translation>
     </message>

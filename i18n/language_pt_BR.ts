@@ -177,7 +177,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+15"/>
         <source>Security</source>
         <translation>Segurança</translation>
     </message>
@@ -600,7 +600,7 @@
         <translation>O valor padrão não pode ficar vazio</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>Editar os valores</translation>
     </message>
@@ -1051,7 +1051,7 @@ segundo valor~,terceiro valor</translation>
         <translation>A senha deve ficar vazia quando o nome de usuário estiver vazio</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-83"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-84"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1080,7 +1080,7 @@ segundo valor~,terceiro valor</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>%1 item(ns) selecionado(s)</translation>
     </message>
@@ -1359,7 +1359,7 @@ segundo valor~,terceiro valor</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Autenticação IEEE 802.1x</translation>
     </message>
@@ -1769,7 +1769,7 @@ segundo valor~,terceiro valor</translation>
         <translation>A porcentagem de verificação foi definida com o valor padrão do padrão de apagamento selecionado</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Falha ao importar a configuração de %1 (%2)</translation>
     </message>
@@ -1784,27 +1784,33 @@ segundo valor~,terceiro valor</translation>
         <translation>a configuração é grande demais para a imagem</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+90"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+187"/>
+        <source>another image was opened meanwhile</source>
+        <translation>outra imagem foi aberta nesse meio-tempo</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>A configuração foi importada com sucesso de %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>O arquivo %1 não contém nenhuma configuração do Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Falha ao importar a configuração: integridade comprometida!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>Não é permitido importar preferências de outra versão do Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>A configuração foi exportada com sucesso para %1</translation>
     </message>
@@ -1860,14 +1866,14 @@ segundo valor~,terceiro valor</translation>
         <translation>Falha ao exportar a chave de assinatura de relatórios para %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>Arquivo de fluxo de trabalho inválido</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="-159"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>Arquivo de fluxo de trabalho inválido %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>Falha ao importar um arquivo de fluxo de trabalho</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>Falha ao importar um arquivo de fluxo de trabalho de %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1875,7 +1881,32 @@ segundo valor~,terceiro valor</translation>
         <translation>Falha ao exportar um arquivo de fluxo de trabalho</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>não é um documento JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>não indica o nome de nenhum fluxo de trabalho</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>a imagem não pode guardar um fluxo de trabalho com esse nome</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>é maior do que a imagem pode conter</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>the image keeps no workflows</source>
+        <translation>a imagem não guarda fluxos de trabalho</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Arquivo de fluxo de trabalho importado com sucesso de %1</translation>
     </message>
@@ -2398,7 +2429,7 @@ segundo valor~,terceiro valor</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Atenção: o limite de erros de gravação serve para interromper o apagamento quando forem detectados erros de gravação. Se ocorrerem erros de gravação, o apagamento falhará com o limite ativado ou desativado: o limite apenas faz o apagamento falhar mais rápido. Desativar o limite (ou definir valores altos) pode fazer com que apagamentos durem dias inteiros e falhem no final.</translation>
     </message>
@@ -2428,7 +2459,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Padrão de apagamento</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>Tipo de padrão de sobrescrita</translation>
     </message>
@@ -2443,7 +2474,7 @@ segundo valor~,terceiro valor</translation>
         <translation>Aleatório aperiódico</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>Padrão de dados</translation>
     </message>

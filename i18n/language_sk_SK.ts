@@ -177,7 +177,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+14"/>
+        <location filename="../ConfigurationTool/Panels/ButtonsPanel.qml" line="+15"/>
         <source>Security</source>
         <translation>Zabezpečenie</translation>
     </message>
@@ -600,7 +600,7 @@
         <translation>Predvolená hodnota nesmie byť prázdna</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Edit the values</source>
         <translation>Upraviť hodnoty</translation>
     </message>
@@ -1051,7 +1051,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Pri prázdnom mene používateľa má heslo zostať prázdne</translation>
     </message>
     <message>
-        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-83"/>
+        <location filename="../ConfigurationTool/Widgets/CustomFieldRowDelegate.qml" line="-84"/>
         <location filename="../ConfigurationTool/Widgets/NvmeOverFabricsWidget.qml" line="+151"/>
         <location filename="../ConfigurationTool/Widgets/ProcessConnectedDevicesWidget.qml" line="+28"/>
         <source>Please use unique values</source>
@@ -1080,7 +1080,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>KM_MultiselectComboBox</name>
     <message>
-        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+23"/>
+        <location filename="../Kelmora/Controls/KM_MultiselectComboBox.qml" line="+24"/>
         <source>%1 item(s) selected</source>
         <translation>Vybraté položky: %1</translation>
     </message>
@@ -1359,7 +1359,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>NetworkSecurityWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+20"/>
+        <location filename="../ConfigurationTool/Widgets/NetworkSecurityWidget.qml" line="+21"/>
         <source>IEEE 802.1x authentication</source>
         <translation>Overovanie IEEE 802.1x</translation>
     </message>
@@ -1769,7 +1769,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Percento overenia bolo nastavené na predvolenú hodnotu vybratého štandardu vymazania</translation>
     </message>
     <message>
-        <location filename="../app/exchange/PreferencesExchange.cpp" line="+31"/>
+        <location filename="../app/exchange/PreferencesExchange.cpp" line="+33"/>
         <source>Failed to import configuration from %1 (%2)</source>
         <translation>Nepodarilo sa importovať konfiguráciu z %1 (%2)</translation>
     </message>
@@ -1784,27 +1784,33 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>konfigurácia je pre obraz príliš veľká</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+90"/>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="+187"/>
+        <source>another image was opened meanwhile</source>
+        <translation>medzitým sa otvoril iný obraz</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Configuration has been successfully imported from %1</source>
         <translation>Konfigurácia bola úspešne importovaná z %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-47"/>
         <source>The file %1 contains no Kelmora Skorvane configuration!</source>
         <translation>Súbor %1 neobsahuje konfiguráciu Kelmora Skorvane!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Failed importing configuration: integrity compromised!</source>
         <translation>Konfiguráciu sa nepodarilo importovať: integrita je narušená!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Importing preferences from a different version of Kelmora Skorvane is not allowed!</source>
         <translation>Importovanie predvolieb z inej verzie Kelmora Skorvane nie je povolené!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+43"/>
         <source>Configuration has been successfully exported to %1</source>
         <translation>Konfigurácia bola úspešne exportovaná do %1</translation>
     </message>
@@ -1860,14 +1866,14 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Kľúč na podpisovanie správ sa nepodarilo exportovať do %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/exchange/WorkflowExchange.cpp" line="+25"/>
-        <source>Invalid workflow file</source>
-        <translation>Neplatný súbor pracovného postupu</translation>
+        <location filename="../app/exchange/WorkflowExchange.cpp" line="-159"/>
+        <source>Invalid workflow file %1 (%2)</source>
+        <translation>Neplatný súbor pracovného postupu %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Failed to import a workflow file</source>
-        <translation>Nepodarilo sa importovať súbor pracovného postupu</translation>
+        <location line="+2"/>
+        <source>Failed to import a workflow file from %1 (%2)</source>
+        <translation>Nepodarilo sa importovať súbor pracovného postupu z %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1875,7 +1881,32 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Nepodarilo sa exportovať súbor pracovného postupu</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+1"/>
+        <source>it is no JSON document</source>
+        <translation>nie je to dokument JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it names no workflow</source>
+        <translation>neuvádza názov pracovného postupu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the image cannot keep a workflow of that name</source>
+        <translation>obraz nemôže uchovať pracovný postup s týmto názvom</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is larger than the image can hold</source>
+        <translation>je väčší, než obraz dokáže pojať</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>the image keeps no workflows</source>
+        <translation>obraz neuchováva pracovné postupy</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Successfully imported a workflow file from %1</source>
         <translation>Súbor pracovného postupu bol úspešne importovaný z %1</translation>
     </message>
@@ -2398,7 +2429,7 @@ druhá hodnota~,tretia hodnota</translation>
 <context>
     <name>SecurityOptionWidget</name>
     <message>
-        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+23"/>
+        <location filename="../ConfigurationTool/Widgets/SecurityOptionWidget.qml" line="+27"/>
         <source>Warning: the purpose of write errors threshold is to stop the erasure if write errors are detected. If write errors happen the erasure will fail, whether the threshold is enabled or disabled: the threshold simply allows the erasure to fail quickly. Disabling the threshold (or setting high values) may result in erasures lasting for entire days and failing in the end.</source>
         <translation>Upozornenie: prah chýb zápisu slúži na zastavenie vymazania pri zistení chýb zápisu. Ak sa vyskytnú chyby zápisu, vymazanie zlyhá bez ohľadu na to, či je prah zapnutý alebo vypnutý: prah iba umožní, aby vymazanie zlyhalo rýchlo. Vypnutie prahu (alebo nastavenie vysokých hodnôt) môže viesť k vymazaniam, ktoré trvajú celé dni a nakoniec zlyhajú.</translation>
     </message>
@@ -2428,7 +2459,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Štandard vymazania</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Overwriting pattern type</source>
         <translation>Typ vzoru prepisovania</translation>
     </message>
@@ -2443,7 +2474,7 @@ druhá hodnota~,tretia hodnota</translation>
         <translation>Aperiodický náhodný</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Pattern</source>
         <translation>Vzor</translation>
     </message>

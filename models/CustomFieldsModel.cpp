@@ -48,11 +48,13 @@ void CustomFieldsModel::editRow(int index, bool revalidate, Edit edit)
     rowChanged(index, {FieldRole});
 }
 
+// A title finished as the field shows it is no edit, even where the document
+// holds it with blanks around it.
 void CustomFieldsModel::setItemTitle(int index, const QString &title)
 {
     editRow(index, true, [&](CustomFieldModel &row) {
         const QString trimmed = title.trimmed();
-        if (trimmed == row.title())
+        if (title == row.title() || trimmed == row.title())
             return false;
         row.setTitle(trimmed);
         return true;

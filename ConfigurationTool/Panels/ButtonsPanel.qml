@@ -76,9 +76,10 @@ Column {
         erroneous: enabled && panel.model.validity.workflowTabInvalid
         ButtonGroup.group: pages
         // A closed page whose settings are invalid would keep the save blocked.
-        // A load only shows what the image says.
+        // A loaded or imported document only shows what it says: while it is
+        // adopted, the page's verdict may still be the previous document's.
         onEnabledChanged: {
-            if (!enabled && !panel.model.hasPendingImage)
+            if (!enabled && !panel.model.hasPendingImage && !panel.model.adoptingDocument)
                 panel.model.resetWorkflowTabIfInvalid()
         }
     }

@@ -131,6 +131,7 @@ CTTableViewRowDelegate {
                         visible: rowItem.previewMode && rowItem.field !== null
                                  && rowItem.field.type === ImagePreferences.CFT_MULTIDROPDOWN
                         model: visible ? rowItem.field.values : null
+                        erroneous: rowItem.field !== null && rowItem.field.isDefaultMissing && !activeFocus
                         onUserSelectionCompleted: rowItem.fields.validateModel()
                     }
                 }

@@ -13,9 +13,10 @@ CTGroupBox {
     readonly property var security: CT.model.networkSecurity
     readonly property bool hasCaCertificate: CT.model.networkSecurityCertificateFileName !== ""
     readonly property bool tls: security.protocols.selectedEntry === "tls"
-    // Saving needs the certificates that the chosen settings use.
-    readonly property bool caCertificateValid: !security.certificate || hasCaCertificate
-    readonly property bool userCertificateValid: !tls || CT.model.hasUserCertificate
+    // Saving needs the certificates that the chosen settings use, where the
+    // widget takes input at all.
+    readonly property bool caCertificateValid: !enabled || !security.certificate || hasCaCertificate
+    readonly property bool userCertificateValid: !enabled || !tls || CT.model.hasUserCertificate
 
     title: qsTr("IEEE 802.1x authentication")
 

@@ -17,6 +17,10 @@ CTGroupBox {
     readonly property var selectedStandard: standards.selected
     readonly property var guiSettings: CT.model.guiSettings
     readonly property var sidBlock: guiSettings.sidBlock
+    // Where the product takes no pattern type, the erasure product takes no
+    // pattern either; the verification product always takes one.
+    readonly property bool patternTypeShown: versionAtLeast("4.8.0") && !verifier
+    readonly property bool patternShown: verifier || patternTypeShown
     // The management console answers the SID-block dialog itself.
     readonly property bool sidBlockEditable: guiSettings.erasureConsole.selectedTypeId !== ImagePreferences.ECT_MC
 
@@ -158,8 +162,7 @@ CTGroupBox {
         }
 
         CTFormRow {
-            id: patternTypeRow
-            visible: widget.versionAtLeast("4.8.0") && !widget.verifier
+            visible: widget.patternTypeShown
             text: qsTr("Overwriting pattern type")
 
             CTComboBox {
@@ -172,8 +175,11 @@ CTGroupBox {
             }
         }
 
+        // Hidden, it takes no input: a stored pattern the field would refuse
+        // must not keep the image from being saved.
         CTFormRow {
-            visible: widget.verifier || patternTypeRow.visible
+            visible: widget.patternShown
+            enabled: widget.patternShown
             text: qsTr("Pattern")
 
             CTTextField {

@@ -10,6 +10,7 @@ ComboBox {
     // Keeps the list open against outside clicks and Escape, for hosts that open it
     // on the user's behalf.
     property bool preventPopupClosure: false
+    property bool erroneous: false
 
     signal userSelectionCompleted()
 
@@ -91,7 +92,10 @@ ComboBox {
         elide: Text.ElideRight
     }
 
-    background: KM_FieldBackground { control: control }
+    background: KM_FieldBackground {
+        control: control
+        erroneous: control.erroneous
+    }
 
     popup: KM_ComboBoxPopup {
         comboBox: control

@@ -8,6 +8,7 @@
 #include "Model.h"
 #include "Notifications.h"
 #include "Notifier.h"
+#include "PoolReads.h"
 #include "SectionContent.h"
 #include "SectionKey.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace orvik::image_configuration {
 
@@ -103,8 +105,8 @@ std::size_t mostAttributesInAnElement(const std::vector<std::uint8_t> &bytes)
 
 } // namespace
 
-PreferencesExchange::PreferencesExchange(Notifier &notifier, AdoptDocument adoptDocument)
-    : m_notifier(notifier), m_adoptDocument(std::move(adoptDocument))
+PreferencesExchange::PreferencesExchange(Notifier &notifier, PoolReads &reads, AdoptDocument adoptDocument)
+    : m_notifier(notifier), m_reads(reads), m_adoptDocument(std::move(adoptDocument))
 {
 }
 
@@ -113,57 +115,86 @@ void PreferencesExchange::importPreferences(const ImageSession &session, const Q
     const QString path = url.toLocalFile();
     if (!isFileReadable(m_notifier, path, importFailureFormat))
         return;
+    const Expected expected{preferencesRoom(session), session.xmlVersion(), session.productVersion()};
+    m_reads.run(
+        [this, path, expected]() -> PoolReads::Outcome {
+            auto checked = std::make_shared<Checked>(check(path, expected));
+            // Only taken up on the window's thread, while this object is there.
+            return [this, path, checked] { finishImport(path, std::move(*checked)); };
+        },
+        [this, path] {
+            emit m_notifier.errorMessageRequested(
+                notification(importFailureFormat)
+                    .arg(path, notification(QT_TRANSLATE_NOOP("Notifications", "another image was opened meanwhile"))));
+        });
+}
+
+// Reads only the file, into a fresh document. The checks come in their order,
+// each with its own message.
+PreferencesExchange::Checked PreferencesExchange::check(const QString &path, const Expected &expected)
+{
+    Checked checked;
+    const auto refuse = [&](Checked::Tell tell, const QString &message) {
+        checked.tell = tell;
+        checked.message = message;
+        return std::move(checked);
+    };
     // A document larger than the section could never be saved into the image.
-    const FileBytes file = readFileBytes(path, preferencesRoom(session));
+    const FileBytes file = readFileBytes(path, expected.room);
     if (!file) {
         const QString reason = file.status == FileBytes::Status::TooLarge ? tooLargeReason() : fileReason(file);
-        emit m_notifier.errorMessageRequested(notification(importFailureFormat).arg(path, reason));
-        return;
+        return refuse(Checked::Tell::Error, notification(importFailureFormat).arg(path, reason));
     }
-    if (!isAcceptable(session, path, file.data))
-        return;
+    const QString noConfiguration =
+        notification(QT_TRANSLATE_NOOP("Notifications", "The file %1 contains no Kelmora Skorvane configuration!"))
+            .arg(path);
+    if (mostAttributesInAnElement(file.data) > maxAttributesPerElement)
+        return refuse(Checked::Tell::Error, noConfiguration);
+    const ImagePreferences candidate(file.data, false, false);
+    if (candidate.isMalformed())
+        return refuse(Checked::Tell::Error, noConfiguration);
+    if (candidate.isIntegrityCompromised())
+        return refuse(
+            Checked::Tell::Error,
+            notification(QT_TRANSLATE_NOOP("Notifications", "Failed importing configuration: integrity compromised!")));
+    if (candidate.header != expected.xmlVersion || candidate.productVersion != expected.productVersion)
+        return refuse(Checked::Tell::Warning,
+                      notification(QT_TRANSLATE_NOOP(
+                          "Notifications",
+                          "Importing preferences from a different version of Kelmora Skorvane is not allowed!")));
+    Notifier unsupported;
+    QObject::connect(&unsupported, &Notifier::errorMessageRequested,
+                     [&](const QString &message) { checked.message = message; });
+    if (!isSupportedVersion(unsupported, candidate))
+        return refuse(Checked::Tell::Error, checked.message);
     auto document = std::make_unique<ImagePreferences>(file.data, true, true);
     // What the next save would write must fit the image and leave its sections
     // where they are.
     const std::vector<std::uint8_t> written = document->toXml(Model::toolVersionText());
-    if (written.size() > preferencesRoom(session) || containsSectionMarker(written)) {
+    if (written.size() > expected.room || containsSectionMarker(written)) {
         const QString reason = containsSectionMarker(written) ? sectionMarkerReason() : tooLargeReason();
-        emit m_notifier.errorMessageRequested(notification(importFailureFormat).arg(path, reason));
-        return;
+        return refuse(Checked::Tell::Error, notification(importFailureFormat).arg(path, reason));
     }
-    m_adoptDocument(std::move(document));
+    checked.document = std::move(document);
+    return checked;
+}
+
+void PreferencesExchange::finishImport(const QString &path, Checked checked)
+{
+    switch (checked.tell) {
+    case Checked::Tell::Error:
+        emit m_notifier.errorMessageRequested(checked.message);
+        return;
+    case Checked::Tell::Warning:
+        emit m_notifier.warningMessageRequested(checked.message);
+        return;
+    case Checked::Tell::Adopt:
+        break;
+    }
+    m_adoptDocument(std::move(checked.document));
     emit m_notifier.successMessageRequested(
         notification(QT_TRANSLATE_NOOP("Notifications", "Configuration has been successfully imported from %1"))
             .arg(path));
-}
-
-// The checks a document must pass before it is parsed for good, each with its
-// own message.
-bool PreferencesExchange::isAcceptable(const ImageSession &session, const QString &path,
-                                       const std::vector<std::uint8_t> &bytes)
-{
-    const auto noConfiguration = [&] {
-        emit m_notifier.errorMessageRequested(
-            notification(QT_TRANSLATE_NOOP("Notifications", "The file %1 contains no Kelmora Skorvane configuration!"))
-                .arg(path));
-        return false;
-    };
-    if (mostAttributesInAnElement(bytes) > maxAttributesPerElement)
-        return noConfiguration();
-    const ImagePreferences candidate(bytes, false, false);
-    if (candidate.isMalformed())
-        return noConfiguration();
-    if (candidate.isIntegrityCompromised()) {
-        emit m_notifier.errorMessageRequested(
-            notification(QT_TRANSLATE_NOOP("Notifications", "Failed importing configuration: integrity compromised!")));
-        return false;
-    }
-    if (candidate.header != session.xmlVersion() || candidate.productVersion != session.productVersion()) {
-        emit m_notifier.warningMessageRequested(notification(QT_TRANSLATE_NOOP(
-            "Notifications", "Importing preferences from a different version of Kelmora Skorvane is not allowed!")));
-        return false;
-    }
-    return isSupportedVersion(m_notifier, candidate);
 }
 
 void PreferencesExchange::exportPreferences(ImageSession &session, const QUrl &url)

@@ -17,7 +17,7 @@ Model::Model(QObject *parent)
     , m_session(std::make_unique<ImageSession>())
     , m_models(m_session->document())
     , m_bootingParams(&m_session->bootingParameters(), &m_session->document().memtest)
-    , m_preferencesExchange(m_notifier,
+    , m_preferencesExchange(m_notifier, m_reads,
                             [this](std::unique_ptr<ImagePreferences> document) { adoptDocument(std::move(document)); })
     , m_hybridDatabaseExchange(m_notifier)
     , m_bootParametersExchange(m_notifier,
@@ -25,10 +25,12 @@ Model::Model(QObject *parent)
                                    bindBootingParams();
                                    m_bootingParams.notifyAll();
                                })
-    , m_workflows(m_notifier, m_models.workflow,
-                  [this](const QString &filepath, const QString &workflowName) {
-                      emit duplicateWorkflowPopupRequested(filepath, workflowName);
-                  })
+    , m_workflows(
+          m_notifier, m_reads, m_models.workflow,
+          [this](const QString &filepath, const QString &workflowName) {
+              emit duplicateWorkflowPopupRequested(filepath, workflowName);
+          },
+          [this]() -> ImageSession & { return *m_session; })
     , m_reportSignatureKeys(m_notifier, *m_models.report.customSignature(),
                             [this] { emit reportSignatureKeyChanged(hasReportSignatureKey()); })
     , m_certificates(m_notifier, [this] { announceCertificates(); })
@@ -43,7 +45,8 @@ Model::Model(QObject *parent)
     connect(&m_notifier, &Notifier::warningMessageRequested, this, &Model::warningMessageRequested);
     connect(&m_notifier, &Notifier::busyMessageRequested, this, &Model::busyMessageRequested);
     connect(&m_notifier, &Notifier::busyMessageDismissed, this, &Model::busyMessageDismissed);
-    connect(&m_tasks, &ImageTasks::pendingChanged, this, &Model::pendingImageChanged);
+    connect(&m_tasks, &ImageTasks::pendingChanged, this, &Model::announcePending);
+    connect(&m_reads, &PoolReads::runningChanged, this, &Model::announcePending);
     connect(&m_models.version, &preferences::XmlVersionModel::versionChanged, this, &Model::versionChanged);
     connect(&m_models.customFields, &preferences::CustomFieldsModel::invalidFieldsFlagChanged, this,
             &Model::updateCanSaveCustomFieldsState);
@@ -131,6 +134,8 @@ void Model::saveAs(const QUrl &imageUrl)
 void Model::adopt(std::unique_ptr<ImageSession> session)
 {
     m_session.swap(session);
+    m_reads.forget();
+    m_workflows.sessionReplaced();
     showAdopted(true);
     m_unsaved.markSaved();
     emit imageUrlChanged(imageUrl());
@@ -219,6 +224,14 @@ void Model::announceSessionState()
     emit reportSignatureKeyChanged(hasReportSignatureKey());
     announceCertificates();
     emit verifierModeChanged(verifierMode());
+}
+
+void Model::announcePending()
+{
+    if (hasPendingImage() == m_pendingAnnounced)
+        return;
+    m_pendingAnnounced = hasPendingImage();
+    emit pendingImageChanged(m_pendingAnnounced);
 }
 
 void Model::announceCertificates()

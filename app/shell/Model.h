@@ -6,6 +6,7 @@
 #include "HybridDatabaseExchange.h"
 #include "ImageTasks.h"
 #include "Notifier.h"
+#include "PoolReads.h"
 #include "PreferencesExchange.h"
 #include "ReportSignatureKeys.h"
 #include "SectionModels.h"
@@ -108,7 +109,9 @@ public:
     static QString toolVersionText();
 
     bool hasImage() const;
-    bool hasPendingImage() const { return m_tasks.pending(); }
+    // An image task runs, or an imported file is read on the pool: the window
+    // waits.
+    bool hasPendingImage() const { return m_tasks.pending() || m_reads.running(); }
     bool adoptingDocument() const { return m_adoptingDocument; }
     QUrl imageUrl() const;
     bool modified() const { return hasImage() && m_unsaved.modified(); }
@@ -303,11 +306,14 @@ private:
     // Before a save: custom fields without a title and repeated titles go.
     void removeInvalidItems();
     void announceSessionState();
+    void announcePending();
     void announceCertificates();
     std::vector<int> allowedProcessTypes() const;
 
     Notifier m_notifier;
+    PoolReads m_reads;
     bool m_adoptingDocument = false;
+    bool m_pendingAnnounced = false;
     std::unique_ptr<ImageSession> m_session;
     ValidityManager m_validity;
     SectionModels m_models;

@@ -118,6 +118,26 @@ void patchFile(const std::string &path, const std::string &from, const std::stri
     testsupport::writeFile(path, bytes);
 }
 
+PoolHeld::PoolHeld() : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+{
+    for (int thread = 0; thread < m_threads; ++thread) {
+        QThreadPool::globalInstance()->start([this] {
+            m_busy.release();
+            m_released.acquire();
+        });
+    }
+    m_busy.acquire(m_threads);
+}
+
+// Waits for the pool to be idle, so that no thread still waits on the
+// semaphores when they go.
+void PoolHeld::release()
+{
+    m_released.release(m_threads);
+    m_threads = 0;
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 void finishImageTask(orvik::image_configuration::Model &model)
 {
     QThreadPool::globalInstance()->waitForDone();

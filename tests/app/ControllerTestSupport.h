@@ -4,6 +4,7 @@
 #include "SignalLog.h"
 #include "TestSupport.h"
 
+#include <QSemaphore>
 #include <QStringList>
 #include <QUrl>
 
@@ -110,6 +111,25 @@ public:
 private:
     rlimit m_previous{};
     void (*m_previousHandler)(int) = nullptr;
+};
+
+// Keeps every thread of the global pool busy until it is released, so that
+// work started meanwhile waits: what a call leaves to the pool has not run
+// when the call returns. The release lets all work on the pool end.
+class PoolHeld
+{
+public:
+    PoolHeld();
+    ~PoolHeld() { release(); }
+    PoolHeld(const PoolHeld &) = delete;
+    PoolHeld &operator=(const PoolHeld &) = delete;
+
+    void release();
+
+private:
+    QSemaphore m_busy;
+    QSemaphore m_released;
+    int m_threads = 0;
 };
 
 // A controller with an image of the test's own loaded, for the operations on

@@ -3,11 +3,13 @@
 #include "Encryptor.h"
 #include "ImagePreferences.h"
 #include "TestSupport.h"
+#include "XmlVersionNumber.h"
 
 #include <QRegularExpression>
 #include <QString>
 
 #include <map>
+#include <regex>
 #include <stdexcept>
 
 namespace fulldocuments {
@@ -41,6 +43,15 @@ std::string rewritten(const std::string &xml, bool imported)
     return std::string(bytes.begin(), bytes.end());
 }
 
+// Replaces the one occurrence of `from`; a fixture without it is out of date.
+void replaceOnce(std::string &xml, const std::string &from, const std::string &to)
+{
+    const std::size_t at = xml.find(from);
+    if (at == std::string::npos || xml.find(from, at + 1) != std::string::npos)
+        throw std::runtime_error("the full document holds \"" + from + "\" not exactly once");
+    xml.replace(at, from.size(), to);
+}
+
 QString sourceOf(const Kind &kind)
 {
     QString xml = QString::fromStdString(source());
@@ -48,6 +59,10 @@ QString sourceOf(const Kind &kind)
                 QStringLiteral("version=\"%1\"").arg(QString::fromStdString(kind.version)));
     if (kind.verifier)
         xml = emptied(xml, QStringLiteral("erasure_standards"), QStringLiteral("type=\"array\" key=\"standard\""));
+    // The erasure product shows the pattern from 4.8 on.
+    using orvik::image_preferences::parseXmlVersion;
+    if (parseXmlVersion(QString::fromStdString(kind.version)) < parseXmlVersion(QStringLiteral("4.8.0")))
+        xml.replace(QStringLiteral("pattern=\"0xabc\""), QStringLiteral("pattern=\"zz\""));
     return xml;
 }
 
@@ -150,16 +165,44 @@ std::string otherPreferences(const Kind &kind)
     std::string xml = preferences(kind);
     const std::pair<std::string, std::string> changes[] = {
         {"Lab 3 – Grüße", "Lab 7 – Außenstelle"},
-        {"<title>Site</title>", "<title>Standort</title>"},
-        {"<end_sector>2047</end_sector>", "<end_sector>1023</end_sector>"},
-        {"address=\"192.168.10.20\"", "address=\"192.168.10.21\""},
+        {"<title> Site </title>", "<title>Standort</title>"},
+        {"<process selected=\"true\">workflow</process>", "<process>workflow</process>"},
+        {"<process>manual</process>", "<process selected=\"true\">manual</process>"},
+        {"<per_drive>true</per_drive>", "<per_drive>false</per_drive>"},
+        {"</custom_fields>",
+         "  <custom_field type=\"multidropdown\" mandatory=\"true\" locked=\"false\" per_drive=\"false\" "
+         "show_in_editor=\"true\" pattern=\"\" hint=\"\">\n"
+         "        <name>cf_tags</name>\n        <title>Tags</title>\n"
+         "        <values type=\"array\" key=\"value\">\n          <value></value>\n        </values>\n"
+         "      </custom_field>\n    </custom_fields>"},
     };
-    for (const auto &[from, to] : changes) {
-        const std::size_t at = xml.find(from);
-        if (at != std::string::npos)
+    for (const auto &[from, to] : changes)
+        replaceOnce(xml, from, to);
+    // The machine's tests, switched off while the report was per drive, run
+    // again; the Chromebook tests further down stay as they are.
+    const std::string machineTests = "<hardware_tests type=\"array\" key=\"test\" enabled=\"false\">";
+    const std::size_t tests = xml.find(machineTests);
+    if (tests == std::string::npos)
+        throw std::runtime_error("the full document lacks its hardware tests");
+    xml.replace(tests, machineTests.size(), "<hardware_tests type=\"array\" key=\"test\" enabled=\"true\">");
+    // Skipped ranges and NVMe connections, where the version writes them.
+    for (const auto &[from, to] :
+         {std::pair<std::string, std::string>{"<end_sector>2047</end_sector>", "<end_sector>1023</end_sector>"},
+          {"address=\"192.168.10.20\"", "address=\"192.168.10.21\""}}) {
+        if (const std::size_t at = xml.find(from); at != std::string::npos)
             xml.replace(at, from.size(), to);
     }
+    static const std::regex workflow("<workflow [^>]*>[^<]*</workflow>");
+    xml = std::regex_replace(xml, workflow, "<workflow offline=\"false\" default=\"false\">Lab flow</workflow>");
     return rewritten(xml, false);
+}
+
+std::string invalidWorkflowTabPreferences(const Kind &kind)
+{
+    static const std::regex workflow("<workflow [^>]*>[^<]*</workflow>");
+    return rewritten(
+        std::regex_replace(preferences(kind), workflow, "<workflow offline=\"false\" default=\"false\"></workflow>"),
+        false);
 }
 
 std::string writtenAsImported(const std::string &file)

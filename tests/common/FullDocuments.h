@@ -12,6 +12,13 @@
 // certificate, a user certificate and a report-signing key. The document
 // source is tests/common/fixtures/full-document.xml; the data layer writes it
 // at each version, so only what a version knows remains.
+//
+// Many values stand in a form the window's fields would write differently,
+// as real images hold them: a title with blanks around it, a drop-down
+// without a marked default and with a repeated option, an overwrite pattern in
+// lower case with an odd number of digits, a console time-out below its
+// field's range. Where the version hides the pattern, the pattern is one the
+// field would refuse.
 namespace fulldocuments {
 
 struct Kind
@@ -36,8 +43,15 @@ std::string preferences(const Kind &kind, bool emptyLists = false);
 // every secret in plain text, no integrity value.
 std::string plainPreferences(const Kind &kind);
 
-// Another document of `kind` as full, with other values and rows.
+// Another document of `kind` as full, with other values and rows: another
+// process than the workflow one, a report for the whole machine (the Hardware
+// tests page shows its table), a console workflow by name, and a required
+// multiple-choice custom field without any option text.
 std::string otherPreferences(const Kind &kind);
+
+// The document of `kind` with the Workflow tab invalid: the workflow process
+// on the local console, asking the console for a workflow without a name.
+std::string invalidWorkflowTabPreferences(const Kind &kind);
 
 // What the data layer alone writes for the preference file `file` imported:
 // what the next save must write after an import of it without edits.

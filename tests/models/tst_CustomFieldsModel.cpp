@@ -288,7 +288,8 @@ TEST_F(CustomFields, FiftyFieldsAddedEditedAndRemovedUnderTheTesters)
 }
 
 // A list as an image holds it, not in the form the table would write: a
-// drop-down without a marked default, a repeated option, a repeated title.
+// drop-down without a marked default, a repeated option, a repeated title, a
+// title with blanks around it.
 std::vector<CustomField> uncanonicalList()
 {
     std::vector<CustomField> list;
@@ -298,7 +299,7 @@ std::vector<CustomField> uncanonicalList()
     list[1].title = "Colour";
     list[1].mandatory.set(true);
     list.emplace_back(CFT_INPUT, "site", CustomField::Values{{" padded ", false}});
-    list[2].title = "Site";
+    list[2].title = " Site ";
     list[2].hint = "hint";
     list[2].pattern.set("^.*$");
     return list;

@@ -95,6 +95,12 @@ QString TestImages::otherFullPreferences(const QString &kind) const
     return QString::fromStdString(fulldocuments::otherPreferences(fulldocuments::kind(kind.toStdString())));
 }
 
+QString TestImages::invalidWorkflowTabPreferences(const QString &kind) const
+{
+    return QString::fromStdString(
+        fulldocuments::invalidWorkflowTabPreferences(fulldocuments::kind(kind.toStdString())));
+}
+
 QString TestImages::writtenAsImported(const QString &file) const
 {
     return QString::fromStdString(fulldocuments::writtenAsImported(file.toStdString()));

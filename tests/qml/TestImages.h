@@ -41,6 +41,8 @@ public:
     Q_INVOKABLE QString fullPreferences(const QString &kind, bool emptyLists = false) const;
     // Another full document of `kind`, with other values and rows.
     Q_INVOKABLE QString otherFullPreferences(const QString &kind) const;
+    // The full document of `kind` with its Workflow tab invalid.
+    Q_INVOKABLE QString invalidWorkflowTabPreferences(const QString &kind) const;
     // What the data layer alone writes for the preference file text `file`
     // imported.
     Q_INVOKABLE QString writtenAsImported(const QString &file) const;

@@ -74,6 +74,7 @@ protected:
         const std::string path = dir.file(name);
         testsupport::writeFile(path, file);
         model.importPreferences(url(path));
+        finishImageTask(model);
         ASSERT_EQ(shown(), QStringList{"successMessageRequested(Configuration has been successfully imported from "
                                        + qpath(path) + ")"});
         EXPECT_EQ(ModelTesterFindings::take(), QStringList());
@@ -126,6 +127,7 @@ TEST_P(FullDocumentImport, ExportImportExportIsByteStable)
 {
     const std::string first = exported("first.xml");
     model.importPreferences(url(dir.file("first.xml")));
+    finishImageTask(model);
     ASSERT_EQ(shown().size(), 1);
     const std::string second = exported("second.xml");
     std::string expected = first;
@@ -134,6 +136,7 @@ TEST_P(FullDocumentImport, ExportImportExportIsByteStable)
     expected.replace(mark, std::string("imported=\"false\"").size(), "imported=\"true\"");
     EXPECT_EQ(second, expected);
     model.importPreferences(url(dir.file("second.xml")));
+    finishImageTask(model);
     ASSERT_EQ(shown().size(), 1);
     EXPECT_EQ(exported("third.xml"), second);
 }

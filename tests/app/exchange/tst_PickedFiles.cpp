@@ -221,6 +221,7 @@ public:
             break;
         case Import::Preferences:
             model.importPreferences(url(path));
+            finishImageTask(model);
             break;
         case Import::HybridList:
             model.importHybridDb(url(path));
@@ -236,6 +237,7 @@ public:
             break;
         case Import::Workflow:
             model.importWorkflow(url(path));
+            finishImageTask(model);
             break;
         case Import::BootFolder:
             model.importBootingParams(url(path));
@@ -270,7 +272,7 @@ QString notRegular(Import import, const std::string &path)
     case Import::SigningKey:
         return "The key file is invalid and cannot be uploaded!";
     case Import::Workflow:
-        return "Invalid workflow file";
+        return "Failed to import a workflow file from " + p + " (it is not a regular file)";
     case Import::BootFolder:
         return "Failed to import boot parameters from " + p;
     }
@@ -291,6 +293,8 @@ QString unopenable(Import import, const std::string &path)
     case Import::CaCertificate:
     case Import::UserCertificate:
         return "Failed to load network certificate from " + p + " (insufficient file permissions)";
+    case Import::Workflow:
+        return "Failed to import a workflow file from " + p + " (the file cannot be read)";
     default:
         return notRegular(import, path);
     }
@@ -309,6 +313,8 @@ QString emptyFile(Import import, const std::string &path)
     case Import::CaCertificate:
     case Import::UserCertificate:
         return "Failed to load network certificate from " + p + " (unsupported certificate format)";
+    case Import::Workflow:
+        return "Invalid workflow file " + p + " (it is no JSON document)";
     default:
         return notRegular(import, path);
     }
@@ -473,7 +479,10 @@ std::vector<PickCase> limitCases()
                          [name = std::string(name)](PickedFiles &t) {
                              return Picked{t.file("workflow.vexlor", "{\"name\": \"" + name + "\"}"), {}};
                          },
-                         [](const std::string &) { return QString("Invalid workflow file"); }});
+                         [](const std::string &path) {
+                             return "Invalid workflow file " + QString::fromStdString(path)
+                                    + " (the image cannot keep a workflow of that name)";
+                         }});
     }
     return cases;
 }
@@ -546,6 +555,7 @@ TEST_F(PickedFilesAtTheLimit, AWorkflowLargerThanTheContainerThatPacksSmallIsTak
     const std::string path = dir.file("large.vexlor");
     writeFile(path, "{\"name\": \"large\", \"pad\": \"" + std::string(400 * 1024, ' ') + "\"}");
     model.importWorkflow(url(path));
+    finishImageTask(model);
     EXPECT_EQ(shown(),
               QStringList{"successMessageRequested(Successfully imported a workflow file from " + qpath(path) + ")"});
     EXPECT_TRUE(model.workflow()->workflowList().contains("large"));

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -57,10 +58,14 @@ protected:
         return testsupport::readFile(dir.file(name));
     }
 
+    // The file is read and checked on the pool while the window waits; what
+    // the controller said once it is done, without the waiting itself.
     QStringList import(const std::string &path)
     {
         model.importPreferences(url(path));
-        return log.take();
+        finishImageTask(model);
+        EXPECT_FALSE(model.hasPendingImage());
+        return log.take().filter(QRegularExpression("^(?!pendingImageChanged)"));
     }
 };
 
@@ -165,6 +170,23 @@ TEST_F(PreferencesExchange, ImportReplacesTheDocumentAndShowsIt)
     EXPECT_EQ(model.description(), "Lab 9");
 }
 
+// The window's thread only starts the import: with every pool thread busy, the
+// call returns before a byte of the file is read, and the document adopted is
+// the file as it stands when a pool thread gets to it.
+TEST_F(PreferencesExchange, ImportReturnsBeforeTheFileIsRead)
+{
+    const std::string path = dir.file("import.xml");
+    const std::string own = exported("own.xml");
+    testsupport::writeFile(path, replaced(own, "Lab 3", "Lab 8"));
+    PoolHeld pool;
+    model.importPreferences(url(path));
+    EXPECT_TRUE(model.hasPendingImage());
+    testsupport::writeFile(path, replaced(own, "Lab 3", "Lab 9"));
+    pool.release();
+    finishImageTask(model);
+    EXPECT_EQ(model.description(), "Lab 9");
+}
+
 // Export, import and export again write the same bytes, apart from the mark
 // that the document was imported, and the file is well-formed XML.
 TEST_F(PreferencesExchange, ExportImportExportRoundTrips)
@@ -225,6 +247,7 @@ TEST_P(PreferencesExchangeSignature, FollowsTheKeyHeld)
     const std::string path = dir.file("import.xml");
     testsupport::writeFile(path, writtenDocument(preferencesXml("4.5", GetParam().importedSignature ? signature : "")));
     model.importPreferences(url(path));
+    finishImageTask(model);
     ASSERT_EQ(shown().size(), 1);
 
     model.exportPreferences(url(dir.file("after.xml")));

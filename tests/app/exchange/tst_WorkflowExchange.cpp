@@ -7,6 +7,7 @@
 #include "SignalLog.h"
 #include "WorkflowModel.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,24 @@ QString importedFrom(const std::string &path)
 {
     return "successMessageRequested(Successfully imported a workflow file from " + q(path) + ")";
 }
+
+// The two refusals, each naming the file and the reason.
+QString invalidFile(const std::string &path, const QString &reason)
+{
+    return error("Invalid workflow file " + q(path) + " (" + reason + ")");
+}
+
+QString importFailure(const std::string &path, const QString &reason)
+{
+    return error("Failed to import a workflow file from " + q(path) + " (" + reason + ")");
+}
+
+const QString noJson = QStringLiteral("it is no JSON document");
+const QString noName = QStringLiteral("it names no workflow");
+const QString unkeptName = QStringLiteral("the image cannot keep a workflow of that name");
+const QString tooLarge = QStringLiteral("it is larger than the image can hold");
+const QString unreadable = QStringLiteral("the file cannot be read");
+const QString notRegular = QStringLiteral("it is not a regular file");
 
 // A JSON workflow of exactly `size` bytes.
 std::string workflowOfSize(const std::string &name, std::size_t size)
@@ -96,6 +115,27 @@ protected:
     }
 
     QStringList workflowList() { return model.workflow()->workflowList(); }
+
+    // The file is read on the pool; the window waits meanwhile. What the
+    // user is told and asked, once the read has ended.
+    Log importWorkflow(const std::string &path)
+    {
+        model.importWorkflow(url(path));
+        return outcome();
+    }
+
+    Log saveWorkflow(const std::string &path, const QString &name)
+    {
+        model.saveWorkflow(q(path), name);
+        return outcome();
+    }
+
+    Log outcome()
+    {
+        finishImageTask(model);
+        EXPECT_FALSE(model.hasPendingImage());
+        return log.take().filter(QRegularExpression("^(?!pendingImageChanged)"));
+    }
 
     std::string saveCopy()
     {
@@ -167,8 +207,8 @@ TEST_F(Workflows, ImageBelowTheContainerVersionListsNoneAndTakesNone)
 {
     loadImage("4.4");
     EXPECT_EQ(workflowList(), QStringList{});
-    model.importWorkflow(url(file("{\"name\": \"erase\"}")));
-    EXPECT_EQ(messages(log.take()), Log{error("Failed to import a workflow file")});
+    const std::string erase = file("{\"name\": \"erase\"}");
+    EXPECT_EQ(importWorkflow(erase), Log{importFailure(erase, "the image keeps no workflows")});
     EXPECT_EQ(workflowList(), QStringList{});
 }
 
@@ -177,8 +217,7 @@ TEST_F(Workflows, SavedPayloadHoldsEachImportedWorkflowForGnuTar)
     loadImage();
     EXPECT_EQ(workflowList(), QStringList{"wipe"});
     const std::string erase = file("{\"name\": \"erase\", \"steps\": [1, 2]}");
-    model.importWorkflow(url(erase));
-    EXPECT_EQ(log.take(), Log{importedFrom(erase)});
+    EXPECT_EQ(importWorkflow(erase), Log{importedFrom(erase)});
     EXPECT_EQ(workflowList(), (QStringList{"wipe", "erase"}));
 
     const std::string payload = savedPayload();
@@ -188,17 +227,18 @@ TEST_F(Workflows, SavedPayloadHoldsEachImportedWorkflowForGnuTar)
     EXPECT_EQ(tar("-xzOf " + payload + " workflows/wipe.vexlor"), wipeBytes);
 }
 
+// The bytes stored are those whose name the import read: the file is not
+// read again when the user agrees, whatever became of it meanwhile.
 TEST_F(Workflows, ListedNameIsStoredOnlyAfterReplace)
 {
     loadImage();
     const std::string newer = file("{\"name\": \"wipe\", \"passes\": 3}");
-    model.importWorkflow(url(newer));
-    EXPECT_EQ(log.take(), Log{"duplicateWorkflowPopupRequested(" + q(newer) + ",wipe)"});
+    EXPECT_EQ(importWorkflow(newer), Log{"duplicateWorkflowPopupRequested(" + q(newer) + ",wipe)"});
     std::string payload = savedPayload();
     EXPECT_EQ(tar("-xzOf " + payload + " workflows/wipe.vexlor"), wipeBytes);
 
-    model.saveWorkflow(q(newer), "wipe");
-    EXPECT_EQ(log.take(), Log{importedFrom(newer)});
+    testsupport::writeFile(newer, "{\"name\": \"other\"}");
+    EXPECT_EQ(saveWorkflow(newer, "wipe"), Log{importedFrom(newer)});
     EXPECT_EQ(workflowList(), QStringList{"wipe"});
     payload = savedPayload();
     EXPECT_EQ(tar("-xzOf " + payload + " workflows/wipe.vexlor"), "{\"name\": \"wipe\", \"passes\": 3}");
@@ -210,25 +250,23 @@ struct RefusedImport
     const char *tag;
     // The file's bytes; none for a path that names no file.
     std::optional<std::string> bytes;
-    QString message;
+    // The refusal, given the file's path.
+    QString (*message)(const std::string &path, const QString &reason);
+    QString reason;
 };
 
 class WorkflowRefusals : public Workflows, public ::testing::WithParamInterface<RefusedImport>
 {};
 
-const QString invalidFile = QStringLiteral("Invalid workflow file");
-const QString importFailure = QStringLiteral("Failed to import a workflow file");
-
 // The entry name becomes a path that the booted product unpacks, and the
-// container's room is fixed: a refused file changes nothing, and the next save
-// still succeeds.
+// container's room is fixed: a refused file changes nothing, the user reads
+// which file was refused and why, and the next save still succeeds.
 TEST_P(WorkflowRefusals, ReportOneErrorAndLeaveTheContainerUnchanged)
 {
     loadImage();
     const std::string before = savedListing();
     const std::string path = GetParam().bytes ? file(*GetParam().bytes) : dir.file("missing.vexlor");
-    model.importWorkflow(url(path));
-    EXPECT_EQ(messages(log.take()), Log{error(GetParam().message)});
+    EXPECT_EQ(importWorkflow(path), Log{GetParam().message(path, GetParam().reason)});
     EXPECT_EQ(workflowList(), QStringList{"wipe"});
     EXPECT_EQ(savedListing(), before);
 }
@@ -236,30 +274,79 @@ TEST_P(WorkflowRefusals, ReportOneErrorAndLeaveTheContainerUnchanged)
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorkflowRefusals,
     ::testing::Values(
-        RefusedImport{"NoJson", "name: x", invalidFile},
-        RefusedImport{"NoNameMember", "{\"title\": \"x\"}", invalidFile},
-        RefusedImport{"NameNoText", "{\"name\": 5}", invalidFile},
-        RefusedImport{"EmptyName", "{\"name\": \"\"}", invalidFile}, RefusedImport{"Array", "[\"name\"]", invalidFile},
-        RefusedImport{"EmptyFile", "", invalidFile}, RefusedImport{"MissingFile", std::nullopt, invalidFile},
-        RefusedImport{"ParentFolders", "{\"name\": \"../../x\"}", invalidFile},
-        RefusedImport{"Slash", "{\"name\": \"a/b\"}", invalidFile},
-        RefusedImport{"Backslash", "{\"name\": \"a\\\\b\"}", invalidFile},
-        RefusedImport{"DotDot", "{\"name\": \"..\"}", invalidFile},
-        RefusedImport{"Tab", "{\"name\": \"a\\tb\"}", invalidFile},
-        RefusedImport{"Delete", "{\"name\": \"a\\u007fb\"}", invalidFile},
-        RefusedImport{"C1Control", "{\"name\": \"a\\u0085b\"}", invalidFile},
-        RefusedImport{"EntryNameOver100Bytes", "{\"name\": \"" + std::string(84, 'n') + "\"}", invalidFile},
+        RefusedImport{"NoJson", "name: x", invalidFile, noJson},
+        RefusedImport{"NoNameMember", "{\"title\": \"x\"}", invalidFile, noName},
+        RefusedImport{"NameNoText", "{\"name\": 5}", invalidFile, noName},
+        RefusedImport{"EmptyName", "{\"name\": \"\"}", invalidFile, noName},
+        RefusedImport{"Array", "[\"name\"]", invalidFile, noName}, RefusedImport{"EmptyFile", "", invalidFile, noJson},
+        RefusedImport{"MissingFile", std::nullopt, importFailure, unreadable},
+        RefusedImport{"ParentFolders", "{\"name\": \"../../x\"}", invalidFile, unkeptName},
+        RefusedImport{"Slash", "{\"name\": \"a/b\"}", invalidFile, unkeptName},
+        RefusedImport{"Backslash", "{\"name\": \"a\\\\b\"}", invalidFile, unkeptName},
+        RefusedImport{"DotDot", "{\"name\": \"..\"}", invalidFile, unkeptName},
+        RefusedImport{"Tab", "{\"name\": \"a\\tb\"}", invalidFile, unkeptName},
+        RefusedImport{"Delete", "{\"name\": \"a\\u007fb\"}", invalidFile, unkeptName},
+        RefusedImport{"C1Control", "{\"name\": \"a\\u0085b\"}", invalidFile, unkeptName},
+        RefusedImport{"EntryNameOver100Bytes", "{\"name\": \"" + std::string(84, 'n') + "\"}", invalidFile, unkeptName},
         RefusedImport{"EntryNameOver100BytesInUtf8",
-                      "{\"name\": \"" + std::string(78, 'n') + "\\u00fc\\u00fc\\u00fc\"}", invalidFile},
-        RefusedImport{"DoesNotPackIntoTheFreeRoom", incompressibleWorkflow("big", 2 * containerSize), importFailure},
-        RefusedImport{"FourTimesTheContainerPacked", incompressibleWorkflow("big", 4 * containerSize), importFailure}),
+                      "{\"name\": \"" + std::string(78, 'n') + "\\u00fc\\u00fc\\u00fc\"}", invalidFile, unkeptName},
+        RefusedImport{"DoesNotPackIntoTheFreeRoom", incompressibleWorkflow("big", 2 * containerSize), importFailure,
+                      tooLarge},
+        RefusedImport{"FourTimesTheContainerPacked", incompressibleWorkflow("big", 4 * containerSize), importFailure,
+                      tooLarge}),
     [](const auto &info) { return std::string(info.param.tag); });
+
+// No file larger than the container's block could ever hold packed is read or
+// parsed: its size alone refuses it. A file of zero bytes one byte smaller is
+// read, and found to be no JSON.
+TEST_F(Workflows, FileTheBlockCouldNeverHoldIsRefusedBeforeItIsParsed)
+{
+    loadImage();
+    // Deflate's best ratio over the container's block.
+    const std::uint64_t mostEverHeld = std::uint64_t(containerSize) * 1032;
+    const std::string tooBig = dir.file("too-big.vexlor");
+    const std::string largest = dir.file("largest.vexlor");
+    ASSERT_EQ(testsupport::runCommand("truncate -s " + std::to_string(mostEverHeld + 1) + " " + tooBig).exitCode, 0);
+    ASSERT_EQ(testsupport::runCommand("truncate -s " + std::to_string(mostEverHeld) + " " + largest).exitCode, 0);
+    EXPECT_EQ(importWorkflow(tooBig), Log{importFailure(tooBig, tooLarge)});
+    EXPECT_EQ(importWorkflow(largest), Log{invalidFile(largest, noJson)});
+}
+
+// While the file is read the window waits, as during an image task; it is
+// told when the outcome is in place.
+TEST_F(Workflows, WindowWaitsWhileTheFileIsRead)
+{
+    loadImage();
+    const std::string erase = file("{\"name\": \"erase\"}");
+    model.importWorkflow(url(erase));
+    EXPECT_TRUE(model.hasPendingImage());
+    EXPECT_EQ(log.take(), Log{"pendingImageChanged(true)"});
+    finishImageTask(model);
+    EXPECT_EQ(log.take(), (Log{importedFrom(erase), "pendingImageChanged(false)"}));
+    EXPECT_EQ(workflowList(), (QStringList{"wipe", "erase"}));
+}
+
+// The window's thread only starts the read: with every pool thread busy, the
+// import returns before a byte of the file is read, and what is stored is the
+// file as it stands when a pool thread gets to it.
+TEST_F(Workflows, ImportReturnsBeforeTheFileIsRead)
+{
+    loadImage();
+    const std::string path = file("{\"name\": \"first\"}");
+    PoolHeld pool;
+    model.importWorkflow(url(path));
+    testsupport::writeFile(path, "{\"name\": \"second\"}");
+    pool.release();
+    EXPECT_EQ(outcome(), Log{importedFrom(path)});
+    EXPECT_EQ(workflowList(), (QStringList{"wipe", "second"}));
+}
 
 TEST_F(Workflows, LongestNameAUstarHeaderHoldsIsStored)
 {
     loadImage();
     const std::string name(83, 'n');
-    model.importWorkflow(url(file("{\"name\": \"" + name + "\"}")));
+    const std::string path = file("{\"name\": \"" + name + "\"}");
+    EXPECT_EQ(importWorkflow(path), Log{importedFrom(path)});
     EXPECT_EQ(workflowList(), (QStringList{"wipe", q(name)}));
     EXPECT_NE(savedListing().find(" workflows/" + name + ".vexlor\n"), std::string::npos);
 }
@@ -268,8 +355,7 @@ TEST_F(Workflows, FileAsLargeAsTheFreeRoomIsTakenWhenItPacksSmallEnough)
 {
     loadImage();
     const std::string big = file(workflowOfSize("big", freeRoom));
-    model.importWorkflow(url(big));
-    EXPECT_EQ(messages(log.take()), Log{importedFrom(big)});
+    EXPECT_EQ(importWorkflow(big), Log{importedFrom(big)});
     EXPECT_EQ(workflowList(), (QStringList{"wipe", "big"}));
     saveCopy();
 }
@@ -282,22 +368,23 @@ TEST_F(Workflows, SaveWorkflowRefusesHostileNamesAndUnreadableFiles)
     const std::string valid = file("{\"name\": \"x\"}");
     const std::string folder = dir.file("folder");
     testsupport::runCommand("mkdir -p " + folder);
+    const std::string missing = dir.file("missing.vexlor");
+    const std::string empty = file("");
     const struct
     {
         std::string path;
         QString name;
         QString message;
     } cases[] = {
-        {valid, "../../x", invalidFile},        {valid, "a/b", invalidFile},
-        {valid, "a\\b", invalidFile},           {valid, "..", invalidFile},
-        {valid, "a\nb", invalidFile},           {valid, "", invalidFile},
-        {valid, QString(84, 'n'), invalidFile}, {dir.file("missing.vexlor"), "x", importFailure},
-        {folder, "x", importFailure},           {file(""), "x", invalidFile},
+        {valid, "../../x", invalidFile(valid, unkeptName)},        {valid, "a/b", invalidFile(valid, unkeptName)},
+        {valid, "a\\b", invalidFile(valid, unkeptName)},           {valid, "..", invalidFile(valid, unkeptName)},
+        {valid, "a\nb", invalidFile(valid, unkeptName)},           {valid, "", invalidFile(valid, unkeptName)},
+        {valid, QString(84, 'n'), invalidFile(valid, unkeptName)}, {missing, "x", importFailure(missing, unreadable)},
+        {folder, "x", importFailure(folder, notRegular)},          {empty, "x", invalidFile(empty, noJson)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path + " as " + c.name.toStdString());
-        model.saveWorkflow(q(c.path), c.name);
-        EXPECT_EQ(messages(log.take()), Log{error(c.message)});
+        EXPECT_EQ(saveWorkflow(c.path, c.name), Log{c.message});
         EXPECT_EQ(workflowList(), QStringList{"wipe"});
     }
     EXPECT_EQ(savedListing(), before);
@@ -310,10 +397,8 @@ TEST_F(Workflows, OversizedFileIsRefusedAtImportAndTheNextSaveSucceeds)
     loadImage();
     const std::string huge = dir.file("huge.vexlor");
     ASSERT_EQ(testsupport::runCommand("truncate -s 4G " + huge).exitCode, 0);
-    model.importWorkflow(url(huge));
-    EXPECT_EQ(messages(log.take()), Log{error(importFailure)});
-    model.saveWorkflow(q(huge), "huge");
-    EXPECT_EQ(messages(log.take()), Log{error(importFailure)});
+    EXPECT_EQ(importWorkflow(huge), Log{importFailure(huge, tooLarge)});
+    EXPECT_EQ(saveWorkflow(huge, "huge"), Log{importFailure(huge, tooLarge)});
     saveCopy();
 }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.14
 import QtTest 1.14
+import ConfigurationTool.Pages 1.0
 import ConfigurationTool.Panels 1.0
 import Orvik 1.0
 
@@ -22,6 +23,7 @@ TestCase {
 
             property bool hasImage: true
             property bool hasPendingImage: false
+            property bool adoptingDocument: false
             property int selectedProcessId: ImagePreferences.PRT_WORKFLOW
             property bool verifierMode: false
             property string documentVersion: "4.6.0"
@@ -181,16 +183,22 @@ TestCase {
     }
 
     // The controller falls back to the default workflow when the closed page
-    // holds invalid settings; a load only shows what the image says.
+    // holds invalid settings; a loaded or imported document only shows what it
+    // says, whether or not an image task runs meanwhile.
     function test_closingTheWorkflowEntryAsksForTheReset_data() {
-        return [ { tag: "edit", load: false, resets: 1 }, { tag: "load", load: true, resets: 0 } ]
+        return [ { tag: "edit", pending: false, adopting: false, resets: 1 },
+                 { tag: "load", pending: true, adopting: true, resets: 0 },
+                 { tag: "image task", pending: true, adopting: false, resets: 0 },
+                 { tag: "document adopted", pending: false, adopting: true, resets: 0 } ]
     }
 
     function test_closingTheWorkflowEntryAsksForTheReset(data) {
         var panel = makePanel({})
         verify(entry(panel, 3).enabled)
-        panel.model.hasPendingImage = data.load
+        panel.model.hasPendingImage = data.pending
+        panel.model.adoptingDocument = data.adopting
         panel.model.selectedProcessId = ImagePreferences.PRT_AUTO
+        panel.model.adoptingDocument = false
         panel.model.hasPendingImage = false
         verify(!entry(panel, 3).enabled)
         compare(panel.model.workflowResets, data.resets)
@@ -229,6 +237,58 @@ TestCase {
             console.selectedTypeIdx = i
         compare(console.selectedTypeId, ImagePreferences.ECT_MC)
         verify(!entry(panel, 3).enabled)
+    }
+
+    Component {
+        id: workflowPageComponent
+        WorkflowPage {}
+    }
+
+    // A preference import over a document whose Workflow tab is invalid, of a
+    // document whose process closes the Workflow entry: while the import is
+    // adopted, the page's verdict may still be the previous document's, and
+    // the entry must not fall back to the default workflow in the imported
+    // one. The window makes the navigation first; either order must keep the
+    // imported document as the data layer reads it.
+    function test_importClosingTheWorkflowEntryKeepsTheImportedDocument_data() {
+        return [{ tag: "navigation made first", navigationFirst: true },
+                { tag: "page made first", navigationFirst: false }]
+    }
+
+    function test_importClosingTheWorkflowEntryKeepsTheImportedDocument(data) {
+        verify(TestImages.loadVersion(CT.model, "4.10",
+            processDocument("workflow", "local", '<workflow offline="false" default="false"></workflow>')))
+        var panel
+        if (data.navigationFirst) {
+            panel = createTemporaryObject(panelComponent, testCase)
+            createTemporaryObject(workflowPageComponent, testCase)
+        } else {
+            createTemporaryObject(workflowPageComponent, testCase)
+            panel = createTemporaryObject(panelComponent, testCase)
+        }
+        verify(entry(panel, 3).enabled)
+        verify(CT.model.validity.workflowTabInvalid)
+
+        var folder = TestImages.folder()
+        CT.model.exportPreferences(TestImages.fileUrl(folder + "/own.xml"))
+        var own = TestImages.readText(folder + "/own.xml")
+        var file = own.replace('<process selected="true">workflow</process>', "<process>workflow</process>")
+                      .replace("<process>auto</process>", '<process selected="true">auto</process>')
+                      .replace(/<workflow [^>]*><\/workflow>/, '<workflow offline="false" default="false">Lab flow</workflow>')
+        verify(file.indexOf('<process selected="true">auto</process>') >= 0, file)
+        verify(file.indexOf(">Lab flow</workflow>") >= 0, file)
+        verify(TestImages.writeText(folder + "/import.xml", file))
+        CT.model.importPreferences(TestImages.fileUrl(folder + "/import.xml"))
+        TestImages.finishTask(CT.model)
+        compare(CT.model.selectedProcessId, ImagePreferences.PRT_AUTO)
+        verify(!entry(panel, 3).enabled)
+        compare(CT.model.workflow.text, "Lab flow")
+        verify(!CT.model.workflow.isDefault)
+
+        var target = TestImages.fileUrl(folder + "/saved.iso")
+        CT.model.saveAs(target)
+        TestImages.finishTask(CT.model)
+        compare(TestImages.preferencesOf(target), TestImages.writtenAsImported(file))
     }
 
     function test_hardwareTestsEntryFollowsTheReport() {

@@ -66,6 +66,46 @@ TestCase {
         compare(combo.currentIndex, 2)
     }
 
+    // The owner may refuse a choice: its index stays, announced again or not,
+    // and the box shows it again.
+    QtObject {
+        id: refusingOwner
+        property int chosen: 2
+        property bool announces: false
+        property int asked: 0
+    }
+
+    Component {
+        id: refusingComponent
+        CTComboBox {
+            model: ["one", "two", "three"]
+            selectedIndex: refusingOwner.chosen
+            onActivated: {
+                ++refusingOwner.asked
+                if (refusingOwner.announces)
+                    refusingOwner.chosenChanged()
+            }
+        }
+    }
+
+    function test_refusedChoiceShowsTheOwnersIndex_data() {
+        return [{ tag: "announced again", announces: true }, { tag: "not announced", announces: false }]
+    }
+
+    function test_refusedChoiceShowsTheOwnersIndex(data) {
+        refusingOwner.chosen = 2
+        refusingOwner.asked = 0
+        refusingOwner.announces = data.announces
+        var combo = createTemporaryObject(refusingComponent, testCase)
+        combo.forceActiveFocus()
+        keyClick(Qt.Key_Up)
+        compare(refusingOwner.asked, 1)
+        compare(combo.currentIndex, 2)
+        compare(combo.displayText, "three")
+        refusingOwner.chosen = 0
+        compare(combo.currentIndex, 0)
+    }
+
     TextInput { id: elsewhere }
 
     function test_focusPassWritesNothing() {

@@ -45,6 +45,34 @@ TestCase {
         verify(Support.findByName(page, "hardwareTests").visible)
     }
 
+    // Addresses to ping that the field refuses, where the page shows the
+    // table, where it shows the Chromebook tests instead, and where its
+    // navigation entry is closed: only the first may keep the image from being
+    // saved. Both others need a report per drive, which switches the tests off.
+    function test_hiddenTargetsNeverBlockTheSave_data() {
+        var manual = '<processes type="array" key="process"><process>workflow</process>'
+            + '<process>auto</process><process>semi</process><process selected="true">manual</process></processes>'
+            + "<raid><enable_passthrough>true</enable_passthrough></raid><network><enabled>true</enabled></network>"
+        var tests = '<hardware_tests type="array" key="test" enabled="true">'
+            + '<test enabled="true" mandatory="false" auto="true" targets="not an address">network</test>'
+            + '</hardware_tests>'
+        return [
+            { tag: "table shown", configuration: tests, shown: true },
+            { tag: "Chromebook tests shown", configuration: served + tests, shown: false },
+            { tag: "entry closed", configuration: manual + "<report><per_drive>true</per_drive></report>" + tests,
+              shown: false },
+        ]
+    }
+
+    function test_hiddenTargetsNeverBlockTheSave(data) {
+        verify(TestImages.load(CT.model, TestImages.image(TestImages.preferencesXml("4.7", data.configuration))))
+        var page = createTemporaryObject(pageComponent, testCase)
+        var targets = Support.findByName(page, "targets")
+        compare(targets.text, "not an address")
+        compare(CT.model.validity.hardwareTestTabInvalid, data.shown)
+        compare(CT.model.validity.canSave, !data.shown)
+    }
+
     function test_resetScrollsBackToTheTop() {
         verify(TestImages.loadVersion(CT.model, "4.10"))
         var page = createTemporaryObject(pageComponent, testCase)

@@ -34,6 +34,31 @@ TestCase {
         ]
     }
 
+    // The erasure product takes an overwriting pattern from 4.8.0 on; before,
+    // a stored pattern the field would refuse is out of the user's reach and
+    // must not keep the image from being saved.
+    function test_hiddenPatternNeverBlocksTheSave_data() {
+        return [
+            { tag: "4.5, hidden", version: "4.5", shown: false },
+            { tag: "4.7, hidden", version: "4.7", shown: false },
+            { tag: "4.8, shown", version: "4.8", shown: true },
+        ]
+    }
+
+    function test_hiddenPatternNeverBlocksTheSave(data) {
+        var standards = '<erasure_standards type="array" key="standard">'
+            + '<standard selected="true" enabled="true" id="all_bytes_same" name="All bytes same" pattern="zz"/>'
+            + '</erasure_standards>'
+        verify(TestImages.load(CT.model, TestImages.image(TestImages.preferencesXml(data.version, standards))))
+        var page = createTemporaryObject(pageComponent, testCase)
+        var pattern = Support.findByName(page, "pattern")
+        compare(pattern.text, "zz")
+        compare(pattern.visible, data.shown)
+        compare(pattern.erroneous, data.shown)
+        compare(CT.model.validity.securityTabInvalid, data.shown)
+        compare(CT.model.validity.canSave, !data.shown)
+    }
+
     function test_securityWidgets(data) {
         verify(TestImages.load(CT.model, TestImages.image(TestImages.preferencesXml(
             data.version, data.verifier ? Support.verificationStandards : ""))))

@@ -157,6 +157,38 @@ TestCase {
         tryCompare(widget.previewDialog, "visible", false)
     }
 
+    // A required choice field without any option text: both preview controls
+    // show it red, except while the user is in them.
+    readonly property string defaultsMissing:
+        '<custom_fields type="array" key="custom_field">'
+        + '<custom_field type="dropdown" mandatory="true"><name>bin</name><title>Bin</title>'
+        + '<values type="array" key="value"><value></value></values></custom_field>'
+        + '<custom_field type="multidropdown" mandatory="true"><name>tags</name><title>Tags</title>'
+        + '<values type="array" key="value"><value></value></values></custom_field>'
+        + '</custom_fields>'
+
+    function test_previewControlsAreRedWhileTheDefaultIsMissing_data() {
+        return [{ tag: "drop-down", row: 0, control: "valuePreviewBox" },
+                { tag: "multiple choice", row: 1, control: "valuePreviewMultiBox" }]
+    }
+
+    function test_previewControlsAreRedWhileTheDefaultIsMissing(data) {
+        verify(TestImages.load(CT.model, TestImages.image(TestImages.preferencesXml("4.10", "",
+                                                                                    autoProcess + defaultsMissing))))
+        var widget = createTemporaryObject(widgetComponent, testCase)
+        waitForRendering(widget)
+        tryCompare(widget.table, "rows", 2)
+        verify(CT.model.validity.customFieldTabInvalid)
+        mouseClick(findAll(widget.table, "previewModeButton", [])[data.row])
+        var control = findAll(widget.table, data.control, []).filter(function (c) { return c.visible })[0]
+        verify(control)
+        verify(control.erroneous)
+        control.forceActiveFocus()
+        verify(!control.erroneous)
+        elsewhere.forceActiveFocus()
+        verify(control.erroneous)
+    }
+
     function test_anEmptyPreviewSaysSo() {
         verify(TestImages.loadVersion(CT.model, "4.10"))
         var widget = createTemporaryObject(widgetComponent, testCase)
@@ -171,7 +203,7 @@ TestCase {
     TextInput { id: elsewhere }
 
     // As an image may hold them: a drop-down without a marked default, a
-    // repeated option, two fields of one title.
+    // repeated option, two fields of one title, a title with blanks around it.
     readonly property string uncanonicalFields:
         '<custom_fields type="array" key="custom_field">'
         + '<custom_field type="dropdown"><name>colour</name><title>Colour</title>'
@@ -179,7 +211,7 @@ TestCase {
         + '<custom_field type="multidropdown" mandatory="true"><name>size</name><title>Colour</title>'
         + '<values type="array" key="value"><value selected="true">S</value><value>S</value><value>M</value></values>'
         + '</custom_field>'
-        + '<custom_field type="input" hint="h" pattern="^.*$"><name>site</name><title>Site</title><value> x </value>'
+        + '<custom_field type="input" hint="h" pattern="^.*$"><name>site</name><title> Site </title><value> x </value>'
         + '</custom_field>'
         + '</custom_fields>'
 
@@ -202,6 +234,7 @@ TestCase {
         })
         verify(saved)
         verify(saved[0].indexOf("<value>Red</value>") >= 0, saved[0])
+        verify(saved[0].indexOf("<title> Site </title>") >= 0, saved[0])
         compare(saved[1], saved[0])
     }
 }

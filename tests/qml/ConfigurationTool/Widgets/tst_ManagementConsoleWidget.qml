@@ -206,6 +206,7 @@ TestCase {
         var sealed = TestImages.folder() + "/sealed.xml"
         CT.model.exportPreferences(TestImages.fileUrl(sealed))
         CT.model.importPreferences(TestImages.fileUrl(sealed))
+        TestImages.finishTask(CT.model)
         compare(field(widget, "username").text, "")
         verify(CT.model.mc.username.encrypted)
         WidgetTest.passThrough([field(widget, "username"), field(widget, "password")], elsewhere)

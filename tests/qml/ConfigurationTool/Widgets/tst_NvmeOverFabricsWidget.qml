@@ -147,6 +147,7 @@ TestCase {
         loadConnections("4.10", true, [["10.0.0.7", 4420, "rdma"]])
         createTemporaryObject(widgetComponent, testCase)
         CT.model.importPreferences(TestImages.fileUrl(file))
+        TestImages.finishTask(CT.model)
         compare(CT.model.nvmeOverFabrics.enabled, false)
         compare(CT.model.nvmeOverFabrics.rowCount(), 3)
         compare(CT.model.validity.processTabInvalid, false)

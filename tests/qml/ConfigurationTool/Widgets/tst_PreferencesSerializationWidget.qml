@@ -32,6 +32,7 @@ TestCase {
         verify(TestImages.writeText(folder + "/edited.xml", exported.replace("Lab 3", "Lab 9")))
         importDialog.file = TestImages.fileUrl(folder + "/edited.xml")
         importDialog.accepted()
+        TestImages.finishTask(CT.model)
         compare(CT.model.description, "Lab 9")
     }
 }

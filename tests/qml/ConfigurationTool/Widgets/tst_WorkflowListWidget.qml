@@ -52,6 +52,7 @@ TestCase {
             var path = TestImages.folder() + "/w.vexlor"
             TestImages.writeText(path, "{\"name\": \"w" + i + "\"}")
             CT.model.importWorkflow(TestImages.fileUrl(path))
+            TestImages.finishTask(CT.model)
         }
         rowOf(list, "w19")
         var body = findChild(list, "tableBody")

@@ -58,6 +58,7 @@ TestCase {
                            "<workflow offline=\"true\" default=\"false\">wipe</workflow>"))
         createTemporaryObject(widgetComponent, testCase)
         CT.model.importPreferences(TestImages.fileUrl(file))
+        TestImages.finishTask(CT.model)
         verify(CT.model.workflow.isOfflineMode)
         var after = TestImages.folder() + "/after.xml"
         CT.model.exportPreferences(TestImages.fileUrl(after))
