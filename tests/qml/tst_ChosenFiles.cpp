@@ -215,6 +215,8 @@ void tst_ChosenFiles::dialogsLeaveNoWindowBehind()
     QTRY_VERIFY2(m_driver.otherWindows().isEmpty(),
                  qPrintable(QStringLiteral("%1 window(s) left").arg(m_driver.otherWindows().size())));
     QTRY_VERIFY(!WindowDriver::fileDialogExists());
+    // An import reads its file while the window waits.
+    QTRY_VERIFY(!m_driver.model()->property("hasPendingImage").toBool());
     // The next click reaches the window.
     QVERIFY(m_driver.openPage(QStringLiteral("Report")));
 
