@@ -194,6 +194,22 @@ std::string otherPreferences(const Kind &kind)
     }
     static const std::regex workflow("<workflow [^>]*>[^<]*</workflow>");
     xml = std::regex_replace(xml, workflow, "<workflow offline=\"false\" default=\"false\">Lab flow</workflow>");
+    // The chosen standard is one the list has switched off, ahead of the
+    // enabled ones: the choice box cannot show it among them.
+    const auto rewriteStandard = [&xml](const std::string &id, bool selected, bool enabled) {
+        static const std::regex attribute(" (selected|enabled)=\"[a-z]*\"");
+        const std::regex tag("<standard [^>]*id=\"" + id + "\"[^>]*>");
+        std::smatch found;
+        if (!std::regex_search(xml, found, tag))
+            return;
+        std::string rewrittenTag = std::regex_replace(found.str(), attribute, "");
+        rewrittenTag.insert(std::string("<standard").size(), std::string(selected ? " selected=\"true\"" : "")
+                                                                 + " enabled=\"" + (enabled ? "true" : "false") + "\"");
+        xml.replace(static_cast<std::size_t>(found.position()), found.length(), rewrittenTag);
+    };
+    rewriteStandard("all_bytes_same", true, false);
+    rewriteStandard("ieee_purge", true, false);
+    rewriteStandard("km_verify", false, true);
     return rewritten(xml, false);
 }
 

@@ -45,8 +45,9 @@ std::string plainPreferences(const Kind &kind);
 
 // Another document of `kind` as full, with other values and rows: another
 // process than the workflow one, a report for the whole machine (the Hardware
-// tests page shows its table), a console workflow by name, and a required
-// multiple-choice custom field without any option text.
+// tests page shows its table), a console workflow by name, a required
+// multiple-choice custom field without any option text, and a chosen standard
+// that the list has switched off.
 std::string otherPreferences(const Kind &kind);
 
 // The document of `kind` with the Workflow tab invalid: the workflow process

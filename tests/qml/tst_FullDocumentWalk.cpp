@@ -108,8 +108,8 @@ Q_DECLARE_METATYPE(QList<int>)
 // loaded document byte for byte; after each preference import it writes
 // exactly what the data layer writes for the imported file. After each load
 // and import, every tab that keeps the image from being saved shows the field
-// in error on its page, and every choice field without a default shows red in
-// both of its views.
+// in error on its page, every choice field without a default shows red in
+// both of its views, and every choice box shows the choice the save keeps.
 //
 // CTest runs one document per process, each on an X server of its own; each
 // test function walks one document and one group of pages, or one row of
@@ -132,6 +132,7 @@ private:
     QStringList localesEndingWithTheCurrentOne() const;
     bool pageShowsAnError(QQuickItem *page);
     void walkChoicePreviews(QQuickItem *page, Walk &walk);
+    void checkChoicesShowWhatIsKept(QQuickItem *page, Walk &walk);
     void checkInvalidTabsAreShown(const Scope &scope, Walk &walk);
     QString savedPreferences();
 
@@ -230,6 +231,42 @@ void tst_FullDocumentWalk::walkChoicePreviews(QQuickItem *page, Walk &walk)
     }
 }
 
+// Every choice box of the page shows its owner's choice, in every language:
+// a box showing another entry than the one the save keeps misleads the user
+// even though it writes nothing. The standard's box shows the standard the
+// document keeps, or none where that one is switched off.
+void tst_FullDocumentWalk::checkChoicesShowWhatIsKept(QQuickItem *page, Walk &walk)
+{
+    const auto boxes = m_driver.findType(QStringLiteral("CTComboBox"), page);
+    for (QQuickItem *box : boxes) {
+        if (!box->isVisible())
+            continue;
+        const int shown = box->property("currentIndex").toInt();
+        const int kept = box->property("selectedIndex").toInt();
+        if (shown != kept)
+            walk.faults << QStringLiteral("the choice box \"%1\" shows entry %2 where its owner keeps %3")
+                               .arg(box->objectName())
+                               .arg(shown)
+                               .arg(kept);
+    }
+    QQuickItem *standardBox = m_driver.find(QStringLiteral("standard"), page);
+    if (!standardBox || !standardBox->isVisible())
+        return;
+    QObject *model = m_driver.model();
+    QObject *standards =
+        model->property(model->property("verifierMode").toBool() ? "verificationStandards" : "erasureStandards")
+            .value<QObject *>();
+    QObject *chosen = standards ? standards->property("selected").value<QObject *>() : nullptr;
+    const QString expected =
+        chosen && chosen->property("enabled").toBool() ? chosen->property("name").toString() : QString();
+    const QString shown = standardBox->property("displayText").toString();
+    if (shown != expected)
+        walk.faults << QStringLiteral("the standard's box shows \"%1\" where the document keeps \"%2\"%3")
+                           .arg(shown, chosen ? chosen->property("name").toString() : QString(),
+                                chosen && !chosen->property("enabled").toBool() ? QStringLiteral(", switched off")
+                                                                                 : QString());
+}
+
 // Opens every page of the scope that the navigation offers and gives the
 // focus to every field on it that takes the focus from the keyboard, one after
 // the other.
@@ -260,6 +297,7 @@ Walk tst_FullDocumentWalk::walkFocusThroughPages(const Scope &scope)
             item->forceActiveFocus(Qt::TabFocusReason);
             ++walk.fields;
         }
+        checkChoicesShowWhatIsKept(page, walk);
         if (scope.checks)
             walkChoicePreviews(page, walk);
         entry->forceActiveFocus(Qt::TabFocusReason);
